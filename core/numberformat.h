@@ -1,0 +1,13 @@
+#pragma once
+// Fixed-point display of numbers, the same for every window and printout:
+// FormatFixed(v, w, d) is v with d decimals, right-aligned in at least w
+// characters, never cut. The value is first expanded to 18 significant digits
+// (rounded to nearest), then that digit string is rounded half away from zero
+// at the d-th decimal, so 0.0625 with 3 decimals is "0.063". A negative value
+// keeps its minus sign even when every digit shown is zero ("-0.000"). The
+// decimal separator is always a point. Magnitudes of 1e36 and above are shown
+// in exponent form.
+
+#include <string>
+
+std::string FormatFixed(long double value, int width, int decimals);

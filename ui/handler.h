@@ -1,0 +1,29 @@
+#pragma once
+// Every event handler runs through Guarded: an error raised in it abandons the
+// handler and is shown in the standard error box, and the program goes on.
+//
+//   connect(button, &QPushButton::clicked, this, Guarded(this, [this] { Click(); }));
+
+#include "apperror.h"
+#include "messageboxes.h"
+
+#include <QString>
+#include <exception>
+#include <utility>
+
+class QWidget;
+
+// Shows an error caught from a handler.
+void ReportError(QWidget *parent, const std::exception &error);
+
+template <typename Handler>
+auto Guarded(QWidget *parent, Handler handler)
+{
+    return [parent, handler = std::move(handler)](auto &&...args) {
+        try {
+            handler(std::forward<decltype(args)>(args)...);
+        } catch (const std::exception &error) {
+            ReportError(parent, error);
+        }
+    };
+}
