@@ -1,12 +1,19 @@
+// Tarvello: how much a board swells or shrinks when the climate changes.
+
+#include "programwindows.h"
+
 #include <QApplication>
-#include <QMainWindow>
+#include <QPrinter>
+#include <QTimer>
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName("Tarvello");
-    QMainWindow window;
-    window.setWindowTitle("Tarvello");
-    window.show();
-    return app.exec();
+    QApplication application(argc, argv);
+    SetUpApplication(application);
+
+    QPrinter printer(QPrinter::HighResolution); // the program's one printer
+    ProgramWindows windows(ProgramFiles::BesideExecutable(), printer);
+    windows.ShowMainWindow();
+    QTimer::singleShot(0, windows.Form1.get(), [&windows] { windows.Form1->ReportTruncatedSpeciesFiles(); });
+    return application.exec();
 }

@@ -4,6 +4,7 @@
 // line ends; lines the program does not own (other sections, other keys,
 // comments) are kept as they are when the file is written back.
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -32,9 +33,26 @@ public:
     void Save() const;
 
 private:
+    enum class Kind { Other, Section, Key };
+    // One line of the file, kept byte for byte so that lines the program does
+    // not own are written back as they were read.
     struct Line {
-        std::string text; // the line as read, or as written by us
+        std::string text;   // the line without its line end
+        std::string ending; // "\r\n", "\n", or "" for a last line without one
+        Kind kind = Kind::Other;
+        std::string name;   // section name or key, blanks trimmed
+        std::size_t valueStart = 0;  // the key's value within text, blanks trimmed
+        std::size_t valueLength = 0;
     };
+
+    static Line ParseLine(std::string text, std::string ending);
+    static constexpr std::size_t kNotFound = static_cast<std::size_t>(-1);
+    std::size_t FindSection(const std::string &section) const;
+    std::size_t SectionEnd(std::size_t header) const;
+    std::size_t FindKey(const std::string &section, const std::string &key) const;
+
     std::string path_;
-    std::vector<std::string> lines_;
+    std::vector<Line> lines_;
+    std::string newline_ = "\n"; // the line end of the file, for lines we add
+    bool unreadable_ = false;     // the file exists but could not be read
 };

@@ -1,1 +1,253 @@
-// placeholder, filled by its author
+#include "species.h"
+
+#include "apperror.h"
+#include "texttosingle.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr char CarriageReturn = '\r';
+constexpr char LineFeed = '\n';
+constexpr char EndOfFileMark = 26; // Ctrl-Z: the text ends here
+
+// Unicode code points of the bytes 0x80 to 0x9F in Windows-1252; the bytes
+// the code page leaves undefined keep their own number.
+constexpr char32_t Windows1252High[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+void AppendUtf8(std::string &out, char32_t code)
+{
+    if (code < 0x80) {
+        out += static_cast<char>(code);
+    } else if (code < 0x800) {
+        out += static_cast<char>(0xC0 | (code >> 6));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | (code >> 12));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    }
+}
+
+// Removes leading and trailing characters with codes 0 to 32.
+std::string_view Trimmed(std::string_view text)
+{
+    const auto isBlank = [](char c) { return static_cast<unsigned char>(c) <= 32; };
+    while (!text.empty() && isBlank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && isBlank(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+// Splits one line into its three fields and stores them as entry `index`.
+void StoreLine(SpeciesTable &table, int index, std::string_view line)
+{
+    std::string_view name;
+    std::size_t tab = line.find('\t');
+    if (tab != std::string_view::npos) {
+        name = line.substr(0, tab);
+        line.remove_prefix(tab + 1);
+    }
+    std::string_view radial;
+    tab = line.find('\t');
+    if (tab != std::string_view::npos) {
+        radial = line.substr(0, tab);
+        line.remove_prefix(tab + 1);
+    }
+    const auto i = static_cast<std::size_t>(index);
+    table.names[i] = Windows1252ToUtf8(Trimmed(name));
+    table.radial[i] = TextToSingle(Trimmed(radial));
+    table.tangential[i] = TextToSingle(Trimmed(line));
+}
+
+// Closes a file descriptor when leaving the scope.
+class FileHandle {
+public:
+    explicit FileHandle(int fd) : fd_(fd) {}
+    ~FileHandle() { ::close(fd_); }
+    FileHandle(const FileHandle &) = delete;
+    FileHandle &operator=(const FileHandle &) = delete;
+    int fd() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+[[noreturn]] void RaiseInOutError(int systemError)
+{
+    throw AppError(InOutErrorMessage(systemError));
+}
+
+int OpenForReading(const std::string &path)
+{
+    // An inner NUL would silently cut the path short.
+    if (path.find('\0') != std::string::npos)
+        RaiseInOutError(EINVAL);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        RaiseInOutError(errno);
+    return fd;
+}
+
+// Reads one group's file into `table`. Lines are stored as they are read; the
+// count is set only once the whole file has been read, so a failure leaves
+// the count as it was. Lines past the table's capacity are counted, not kept.
+void LoadSpeciesFile(SpeciesTable &table, const std::string &path, const char *fileName,
+                     std::vector<TruncatedFile> &truncated)
+{
+    const FileHandle file(OpenForReading(path));
+    struct stat status {};
+    if (::fstat(file.fd(), &status) == 0 && S_ISDIR(status.st_mode))
+        RaiseInOutError(EISDIR);
+
+    long long lineCount = 0;
+    std::string line;          // the current line, while it is to be stored
+    bool lineStarted = false;  // characters read since the last line end
+    bool afterCarriageReturn = false; // an LF right here belongs to that line end
+
+    const auto finishLine = [&] {
+        if (lineCount < MaxSpeciesPerGroup)
+            StoreLine(table, static_cast<int>(lineCount), line);
+        ++lineCount;
+        line.clear();
+        lineStarted = false;
+    };
+
+    char buffer[65536];
+    bool endOfText = false;
+    while (!endOfText) {
+        const ssize_t got = ::read(file.fd(), buffer, sizeof buffer);
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            RaiseInOutError(errno);
+        }
+        if (got == 0)
+            break;
+
+        const char *next = buffer;
+        const char *const end = buffer + got;
+        if (afterCarriageReturn) {
+            afterCarriageReturn = false;
+            if (*next == LineFeed)
+                ++next;
+        }
+        while (next < end) {
+            const char *stop = next;
+            while (stop < end && *stop != CarriageReturn && *stop != EndOfFileMark)
+                ++stop;
+            if (stop > next) {
+                lineStarted = true;
+                if (lineCount < MaxSpeciesPerGroup)
+                    line.append(next, stop);
+            }
+            if (stop == end)
+                break;
+            if (*stop == EndOfFileMark) {
+                endOfText = true;
+                break;
+            }
+            finishLine();
+            next = stop + 1;
+            if (next == end)
+                afterCarriageReturn = true;
+            else if (*next == LineFeed)
+                ++next;
+        }
+    }
+    if (lineStarted)
+        finishLine();
+
+    table.count = static_cast<std::int32_t>(std::min<long long>(lineCount, MaxSpeciesPerGroup));
+    if (lineCount > MaxSpeciesPerGroup)
+        truncated.push_back({fileName, lineCount - MaxSpeciesPerGroup});
+}
+
+} // namespace
+
+WoodSpecies SpeciesTable::entry(int i) const
+{
+    const auto index = static_cast<std::size_t>(i);
+    return {names.at(index), radial.at(index), tangential.at(index)};
+}
+
+std::string InOutErrorMessage(int systemError)
+{
+    switch (systemError) {
+    case ENOENT:
+    case ENOTDIR:
+        return "File not found";
+    case EACCES:
+    case EPERM:
+    case EISDIR:
+        return "File access denied";
+    case EMFILE:
+    case ENFILE:
+        return "Too many open files";
+    case ENAMETOOLONG:
+    case EINVAL:
+        return "Invalid filename";
+    case ENOSPC:
+    case EDQUOT:
+        return "Disk full";
+    default:
+        return "I/O error " + std::to_string(systemError);
+    }
+}
+
+std::string Windows1252ToUtf8(std::string_view bytes)
+{
+    std::string out;
+    out.reserve(bytes.size());
+    for (const char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte == 0)
+            continue;
+        if (byte >= 0x80 && byte <= 0x9F)
+            AppendUtf8(out, Windows1252High[byte - 0x80]);
+        else
+            AppendUtf8(out, byte);
+    }
+    return out;
+}
+
+std::string ApplicationDirectory()
+{
+    std::string path(256, '\0');
+    for (;;) {
+        const ssize_t length = ::readlink("/proc/self/exe", path.data(), path.size());
+        if (length < 0)
+            RaiseInOutError(errno);
+        if (static_cast<std::size_t>(length) < path.size()) {
+            path.resize(static_cast<std::size_t>(length));
+            break;
+        }
+        path.resize(path.size() * 2); // the link may have been cut short
+    }
+    return path.substr(0, path.rfind('/') + 1);
+}
+
+void LoadSpeciesTables(SpeciesTables &tables, const std::string &directory)
+{
+    tables.truncated.clear();
+    for (int g = 0; g < WoodGroupCount; ++g) {
+        const auto index = static_cast<std::size_t>(g);
+        LoadSpeciesFile(tables.groups[index], directory + SpeciesFileNames[index],
+                        SpeciesFileNames[index], tables.truncated);
+    }
+}
+
+void LoadSpeciesTables(SpeciesTables &tables)
+{
+    LoadSpeciesTables(tables, ApplicationDirectory());
+}

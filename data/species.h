@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 enum WoodGroupIndex : int { DomesticHardwoods = 0, DomesticSoftwoods = 1, ImportedWoods = 2 };
@@ -46,7 +47,8 @@ struct SpeciesTables {
 };
 
 // The folder of the running executable, ending with '/'. The working
-// directory plays no part.
+// directory plays no part. Raises AppError when the system cannot tell where
+// the executable lies.
 std::string ApplicationDirectory();
 
 // Reads the three files from `directory` (ending with '/') into `tables`, in
@@ -58,3 +60,14 @@ void LoadSpeciesTables(SpeciesTables &tables, const std::string &directory);
 
 // The same from ApplicationDirectory().
 void LoadSpeciesTables(SpeciesTables &tables);
+
+// Message of the input/output error for a system error number (errno): "File
+// not found", "File access denied", "Too many open files", "Invalid filename",
+// "Disk full", or "I/O error <number>" for any other cause.
+std::string InOutErrorMessage(int systemError);
+
+// A name from a species file (Windows-1252 bytes) as UTF-8. Bytes the code
+// page leaves undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D) become the control
+// characters of the same number; NUL bytes are left out, so that a name is
+// always a valid C string.
+std::string Windows1252ToUtf8(std::string_view bytes);

@@ -1,0 +1,67 @@
+#include "textlayout.h"
+
+TextLayout::TextLayout(TextSurface &surface, double pageWidth, double pageHeight)
+    : surface_(surface), pageWidth_(pageWidth), pageHeight_(pageHeight)
+{
+}
+
+void TextLayout::Write(const QString &text)
+{
+    QString rest = text;
+    while (!rest.isEmpty()) {
+        const double width = surface_.TextWidth(rest);
+        if (x_ + width <= pageWidth_) {
+            Place(rest, width);
+            return;
+        }
+        const qsizetype fitting = FittingLength(rest);
+        const QString part = rest.left(fitting);
+        if (!part.isEmpty())
+            Place(part, surface_.TextWidth(part));
+        EndLine();
+        rest = rest.mid(fitting);
+    }
+}
+
+void TextLayout::EndLine()
+{
+    x_ = 0;
+    y_ += lineHeight_ > 0 ? lineHeight_ : surface_.CharacterHeight();
+    if (y_ > pageHeight_ - 2 * lineHeight_) {
+        surface_.NewPage();
+        y_ = 0;
+    }
+    lineHeight_ = 0;
+}
+
+qsizetype TextLayout::FittingLength(const QString &text) const
+{
+    // Binary search for the longest start that fits; widths grow with length.
+    qsizetype low = 0;              // fits
+    qsizetype high = text.size();   // does not fit (the caller checked)
+    while (high - low > 1) {
+        const qsizetype middle = (low + high) / 2;
+        if (x_ + surface_.TextWidth(text.left(middle)) <= pageWidth_)
+            low = middle;
+        else
+            high = middle;
+    }
+    // Never split a character made of two UTF-16 units.
+    if (low > 0 && text.at(low - 1).isHighSurrogate())
+        --low;
+    // At the left edge at least one character is taken, even on a page too
+    // narrow for it; otherwise the text would never get printed and the
+    // layout would end lines for ever.
+    if (low == 0 && x_ == 0)
+        low = text.at(0).isHighSurrogate() && text.size() > 1 ? 2 : 1;
+    return low;
+}
+
+void TextLayout::Place(const QString &part, double width)
+{
+    surface_.DrawText(x_, y_, part);
+    const double height = surface_.CharacterHeight();
+    if (lineHeight_ < height)
+        lineHeight_ = height + 2;
+    x_ += width;
+}

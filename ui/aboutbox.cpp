@@ -1,0 +1,38 @@
+#include "aboutbox.h"
+
+#include "ui_aboutbox.h"
+
+#include <QIcon>
+
+TAboutBox::TAboutBox(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint),
+      ui_(std::make_unique<Ui::TAboutBox>())
+{
+    ui_->setupUi(this);
+    setFixedSize(298, 213);
+    QFont name = ui_->ProductName->font();
+    name.setPixelSize(13);
+    ui_->ProductName->setFont(name);
+    QFont comments = ui_->Comments->font();
+    comments.setPixelSize(13);
+    ui_->Comments->setFont(comments);
+    ui_->ProgramIcon->setPixmap(QIcon(":/tarvello.svg").pixmap(41, 41));
+    connect(ui_->OKButton, &QPushButton::clicked, this, &QDialog::accept);
+    FormCreate();
+}
+
+TAboutBox::~TAboutBox() = default;
+
+void TAboutBox::FormCreate()
+{
+    ui_->Version->setText(tr("Version 1.0"));
+    ui_->Copyright->setText(tr("Copyright \u00A9 2026 The Tarvello developers"));
+    ui_->Comments->setText(tr("Tarvello may be freely distributed and used for non-commercial purposes."));
+}
+
+void TAboutBox::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    ui_->OKButton->setFocus();
+}

@@ -1,0 +1,31 @@
+#include "credits.h"
+
+#include "ui_credits.h"
+
+TCreditsDlg::TCreditsDlg(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint),
+      ui_(std::make_unique<Ui::TCreditsDlg>())
+{
+    ui_->setupUi(this);
+    setFixedSize(313, 214);
+    ui_->Memo1->setPlainText(
+        tr("The wood shrinkage data (Tables 4-3 and 4-4) and the equilibrium moisture content "
+           "formula (the Hailwood-Horrobin equation with its Wood Handbook coefficients) were "
+           "adapted from the Wood Handbook: Wood as an Engineering Material, USDA Forest Products "
+           "Laboratory, Madison, Wisconsin, 2010 edition (General Technical Report FPL-GTR-190); "
+           "the same coefficients appear in its 1999 edition.\n"
+           "\n"
+           "Some shrinkage data was also adapted from Understanding Wood: A Craftsman's Guide to "
+           "Wood Technology, by R. Bruce Hoadley, The Taunton Press, 1980."));
+    connect(ui_->OKBtn, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+TCreditsDlg::~TCreditsDlg() = default;
+
+void TCreditsDlg::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    ui_->Memo1->moveCursor(QTextCursor::Start);
+    ui_->OKBtn->setFocus();
+}

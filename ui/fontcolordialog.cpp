@@ -1,0 +1,92 @@
+#include "fontcolordialog.h"
+
+#include <QColorDialog>
+#include <QDialogButtonBox>
+#include <QFontDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+bool answerQueued = false;
+std::optional<PrintFont> nextAnswer;
+} // namespace
+
+FontColorDialog::FontColorDialog(QWidget *parent) : QDialog(parent)
+{
+    setWindowTitle(tr("Font"));
+    fonts_ = new QFontDialog(this);
+    fonts_->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
+    fonts_->setWindowFlags(Qt::Widget);
+
+    auto *colorLabel = new QLabel(tr("Colo&ur:"), this);
+    colorButton_ = new QPushButton(this);
+    colorButton_->setMinimumWidth(80);
+    colorLabel->setBuddy(colorButton_);
+    connect(colorButton_, &QPushButton::clicked, this, [this] {
+        const QColor chosen = QColorDialog::getColor(color_, this, tr("Font Colour"));
+        if (chosen.isValid()) {
+            color_ = chosen;
+            ShowColor();
+        }
+    });
+
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto *colorRow = new QHBoxLayout;
+    colorRow->addWidget(colorLabel);
+    colorRow->addWidget(colorButton_);
+    colorRow->addStretch();
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(fonts_);
+    layout->addLayout(colorRow);
+    layout->addWidget(buttons);
+}
+
+void FontColorDialog::setCurrentFont(const PrintFont &font)
+{
+    fonts_->setCurrentFont(font.font);
+    color_ = font.color;
+    ShowColor();
+}
+
+PrintFont FontColorDialog::currentFont() const
+{
+    return PrintFont{fonts_->currentFont(), color_};
+}
+
+void FontColorDialog::ShowColor()
+{
+    QPixmap swatch(32, 14);
+    swatch.fill(color_);
+    colorButton_->setIcon(QIcon(swatch));
+    colorButton_->setText(color_.name());
+}
+
+bool FontColorDialog::Choose(QWidget *parent, PrintFont &font)
+{
+    if (answerQueued) {
+        answerQueued = false;
+        const std::optional<PrintFont> answer = std::move(nextAnswer);
+        nextAnswer.reset();
+        if (!answer)
+            return false;
+        font = *answer;
+        return true;
+    }
+    FontColorDialog dialog(parent);
+    dialog.setCurrentFont(font);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    font = dialog.currentFont();
+    return true;
+}
+
+void FontColorDialog::SetNextAnswer(std::optional<PrintFont> answer)
+{
+    answerQueued = true;
+    nextAnswer = std::move(answer);
+}

@@ -1,0 +1,113 @@
+#pragma once
+// The main window: the user picks a species, describes the initial and final
+// states, and starts one of the four calculations. It owns the calculation
+// state and the species tables.
+
+#include "calculationstate.h"
+#include "mainwindowinputs.h"
+#include "species.h"
+
+#include <QMainWindow>
+#include <memory>
+#include <string>
+
+class QButtonGroup;
+class QPrinter;
+class TAboutBox;
+class TCreditsDlg;
+class TResults;
+class TShrinkTable;
+class TEMCform;
+class TRHGraphForm;
+
+namespace Ui {
+class TForm1;
+}
+
+// Where the program finds its files: the species files and the settings file
+// lie beside the executable.
+struct ProgramFiles {
+    std::string speciesDirectory; // ends with '/'
+    std::string settingsPath;
+
+    static ProgramFiles BesideExecutable();
+};
+
+// The windows that the main window shows over itself.
+struct ResultWindows {
+    TAboutBox *AboutBox = nullptr;
+    TCreditsDlg *CreditsDlg = nullptr;
+    TResults *Results = nullptr;
+    TShrinkTable *ShrinkTable = nullptr;
+    TEMCform *EMCform = nullptr;
+    TRHGraphForm *RHGraphForm = nullptr;
+};
+
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+public:
+    // Runs FormCreate; an error there is shown in the standard error box and
+    // leaves the window in its designed state.
+    TForm1(ProgramFiles files, QPrinter &printer, QWidget *parent = nullptr);
+    ~TForm1() override;
+
+    void SetResultWindows(const ResultWindows &windows) { windows_ = windows; }
+
+    CalculationState &State() { return state_; }
+    const SpeciesTables &Species() const { return species_; }
+    MainWindowInputs Inputs() const;
+    Ui::TForm1 *Controls() const { return ui_.get(); }
+
+    // Radio group selections (-1: none) and their programmatic change, which
+    // fires the group's click handler as a user's click does.
+    int WoodGroupIndex() const;
+    int ModeIndex() const;
+    int TemperatureIndex() const;
+    int CalculationIndex() const;
+    void SelectWoodGroup(int item);
+    void SelectMode(int item);
+    void SelectTemperature(int item);
+    void SelectCalculation(int item);
+
+    // A plain message for each species file cut at its table's capacity.
+    void ReportTruncatedSpeciesFiles();
+
+    void RefreshControls();
+    void WoodGroupClick();
+    void WoodListClick();
+    void ModeSelectorClick();
+    void CalculationsGroupClick();
+    void TemperatureGroupClick();
+    void InitialRadialLengthEditExit();
+    void InitialTangentialLengthEditExit();
+    void ComputeButtonClick();
+    void PrinterFont1Click();
+    void PrinterSetup1Click();
+    void Exit1Click();
+    void TableFont1Click();
+    void TablePrinterSetup1Click();
+    void Credits1Click();
+    void About1Click();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void FormCreate();
+    void FormClose();
+    void ConnectHandlers();
+    void ChooseFont(PrintFont &font);
+    void SetupPrinter(std::uint8_t &orientation);
+
+    std::unique_ptr<Ui::TForm1> ui_;
+    ProgramFiles files_;
+    QPrinter &printer_;
+    CalculationState state_;
+    SpeciesTables species_;
+    ResultWindows windows_;
+    QButtonGroup *woodGroup_ = nullptr;
+    QButtonGroup *modeSelector_ = nullptr;
+    QButtonGroup *temperatureGroup_ = nullptr;
+    QButtonGroup *calculationsGroup_ = nullptr;
+    bool closed_ = false;
+};

@@ -1,0 +1,38 @@
+#pragma once
+// The initial/final results window: both equilibrium moisture contents, the
+// final lengths and the changes, and their printout.
+
+#include "calculationstate.h"
+#include "mainwindowinputs.h"
+
+#include <QDialog>
+#include <memory>
+
+class QPrinter;
+
+namespace Ui {
+class TResults;
+}
+
+class TResults : public QDialog {
+    Q_OBJECT
+public:
+    TResults(CalculationState &state, QPrinter &printer, QWidget *parent = nullptr);
+    ~TResults() override;
+
+    // Fills every field from the inputs and the selected species; the caller
+    // shows the window. A floating-point fault stops at the step where it
+    // arose: the state keeps what was written before it.
+    void ComputeInitialFinal(const MainWindowInputs &inputs);
+
+    // Prints the results report once per copy chosen in the print dialog.
+    void PrintBtnClick();
+
+    Ui::TResults *Controls() const { return ui_.get(); }
+
+private:
+    std::unique_ptr<Ui::TResults> ui_;
+    CalculationState &state_;
+    QPrinter &printer_;
+    MainWindowInputs inputs_;
+};

@@ -1,0 +1,264 @@
+#include "stringgrid.h"
+
+#include <QAbstractTableModel>
+#include <QApplication>
+#include <QClipboard>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyleOptionHeader>
+#include <array>
+
+// The texts of the grid. The view shows columns 1..19 and data rows as its
+// items; the titles of those columns are the horizontal header, the label
+// column is the vertical header and its title is painted in the corner.
+class StringGridModel : public QAbstractTableModel {
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+
+    static bool Valid(int col, int gridRow)
+    {
+        return col >= 0 && col < StringGrid::ColCount && gridRow >= 0
+            && gridRow < StringGrid::RowCount;
+    }
+
+    // gridRow 0 is the title row.
+    QString Text(int col, int gridRow) const
+    {
+        return Valid(col, gridRow) ? m_texts[gridRow][col] : QString();
+    }
+
+    void SetText(int col, int gridRow, const QString &text)
+    {
+        if (!Valid(col, gridRow) || m_texts[gridRow][col] == text)
+            return;
+        m_texts[gridRow][col] = text;
+        if (gridRow == 0 && col > 0) {
+            emit headerDataChanged(Qt::Horizontal, col - 1, col - 1);
+        } else if (col == 0 && gridRow > 0) {
+            emit headerDataChanged(Qt::Vertical, gridRow - 1, gridRow - 1);
+        } else if (col > 0) {
+            const QModelIndex changed = index(gridRow - 1, col - 1);
+            emit dataChanged(changed, changed, {Qt::DisplayRole});
+        }
+    }
+
+    int rowCount(const QModelIndex &parent = {}) const override
+    {
+        return parent.isValid() ? 0 : StringGrid::DataRowCount;
+    }
+
+    int columnCount(const QModelIndex &parent = {}) const override
+    {
+        return parent.isValid() ? 0 : StringGrid::ColCount - 1;
+    }
+
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (!index.isValid())
+            return {};
+        if (role == Qt::DisplayRole)
+            return Text(index.column() + 1, index.row() + 1);
+        if (role == Qt::TextAlignmentRole)
+            return int(Qt::AlignCenter);
+        return {};
+    }
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (role == Qt::DisplayRole) {
+            return orientation == Qt::Horizontal ? Text(section + 1, 0) : Text(0, section + 1);
+        }
+        if (role == Qt::TextAlignmentRole)
+            return int(Qt::AlignCenter);
+        return {};
+    }
+
+    Qt::ItemFlags flags(const QModelIndex &index) const override
+    {
+        if (!index.isValid())
+            return Qt::NoItemFlags;
+        return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    }
+
+private:
+    std::array<std::array<QString, StringGrid::ColCount>, StringGrid::RowCount> m_texts;
+};
+
+// The title of the label column, drawn like a header section, right-aligned.
+class StringGridCorner : public QWidget {
+public:
+    explicit StringGridCorner(StringGrid *grid) : QWidget(grid), m_grid(grid) {}
+
+    void SetText(const QString &text)
+    {
+        m_text = text;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        QStyleOptionHeader option;
+        option.initFrom(this);
+        option.rect = rect();
+        option.state |= QStyle::State_Raised | QStyle::State_Horizontal;
+        option.orientation = Qt::Horizontal;
+        option.position = QStyleOptionHeader::OnlyOneSection;
+        option.section = 0;
+        style()->drawControl(QStyle::CE_HeaderSection, &option, &painter, this);
+
+        const int margin = 2;
+        painter.setPen(palette().color(QPalette::ButtonText));
+        painter.drawText(rect().adjusted(margin, 0, -margin, 0),
+                         Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine, m_text);
+    }
+
+private:
+    StringGrid *m_grid;
+    QString m_text;
+};
+
+StringGrid::StringGrid(QWidget *parent)
+    : QTableView(parent), m_model(new StringGridModel(this)), m_corner(new StringGridCorner(this))
+{
+    setModel(m_model);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::ContiguousSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setCornerButtonEnabled(false);
+    setWordWrap(false);
+    // Texts are centred and clipped at the cell's edge rather than shortened
+    // with an ellipsis: "-0.025" must stay readable in a 40-pixel column.
+    setTextElideMode(Qt::ElideNone);
+
+    QHeaderView *titles = horizontalHeader();
+    titles->setSectionResizeMode(QHeaderView::Fixed);
+    titles->setMinimumSectionSize(1);
+    titles->setDefaultSectionSize(ColumnWidth);
+    titles->setDefaultAlignment(Qt::AlignCenter);
+    titles->setTextElideMode(Qt::ElideNone);
+    titles->setHighlightSections(false);
+    titles->setFixedHeight(TitleRowHeight);
+
+    QHeaderView *labels = verticalHeader();
+    labels->setSectionResizeMode(QHeaderView::Fixed);
+    labels->setMinimumSectionSize(1);
+    labels->setDefaultSectionSize(DataRowHeight);
+    labels->setDefaultAlignment(Qt::AlignCenter);
+    labels->setTextElideMode(Qt::ElideNone);
+    labels->setHighlightSections(false);
+    labels->setFixedWidth(ColumnWidth);
+
+    m_corner->show();
+}
+
+void StringGrid::setTitle(int col, const QString &text)
+{
+    m_model->SetText(col, 0, text);
+    if (col == 0)
+        m_corner->SetText(text);
+}
+
+QString StringGrid::title(int col) const
+{
+    return m_model->Text(col, 0);
+}
+
+void StringGrid::setCell(int col, int dataRow, const QString &text)
+{
+    m_model->SetText(col, dataRow + 1, text);
+}
+
+QString StringGrid::cell(int col, int dataRow) const
+{
+    return m_model->Text(col, dataRow + 1);
+}
+
+void StringGrid::setLabelColumnAutoExpand(bool expand)
+{
+    m_autoExpand = expand;
+    updateGeometries();
+}
+
+bool StringGrid::labelColumnAutoExpand() const
+{
+    return m_autoExpand;
+}
+
+int StringGrid::labelColumnWidth() const
+{
+    return verticalHeader()->width();
+}
+
+QString StringGrid::selectedText() const
+{
+    const QModelIndexList selected = selectionModel()->selectedIndexes();
+    if (selected.isEmpty())
+        return {};
+    int top = selected.first().row(), bottom = top;
+    int left = selected.first().column(), right = left;
+    for (const QModelIndex &index : selected) {
+        top = std::min(top, index.row());
+        bottom = std::max(bottom, index.row());
+        left = std::min(left, index.column());
+        right = std::max(right, index.column());
+    }
+
+    // View rows and columns are the grid's data rows and columns 1..19.
+    QString text = title(0);
+    for (int col = left + 1; col <= right + 1; ++col)
+        text += u'\t' + title(col);
+    text += u'\n';
+    for (int dataRow = top; dataRow <= bottom; ++dataRow) {
+        text += cell(0, dataRow);
+        for (int col = left + 1; col <= right + 1; ++col)
+            text += u'\t' + cell(col, dataRow);
+        text += u'\n';
+    }
+    return text;
+}
+
+void StringGrid::copySelection()
+{
+    const QString text = selectedText();
+    if (!text.isEmpty())
+        QApplication::clipboard()->setText(text);
+}
+
+void StringGrid::keyPressEvent(QKeyEvent *event)
+{
+    if (event == QKeySequence::Copy) {
+        copySelection();
+        event->accept();
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+int StringGrid::ExpandedLabelWidth() const
+{
+    if (!m_autoExpand)
+        return ColumnWidth;
+    int inner = width() - 2 * frameWidth();
+    if (verticalScrollBar()->isVisible())
+        inner -= verticalScrollBar()->width();
+    const int free = inner - (ColCount - 1) * ColumnWidth;
+    return std::max(ColumnWidth, free);
+}
+
+void StringGrid::updateGeometries()
+{
+    if (m_updatingGeometries)
+        return;
+    m_updatingGeometries = true;
+    const int labelWidth = ExpandedLabelWidth();
+    if (verticalHeader()->width() != labelWidth || verticalHeader()->minimumWidth() != labelWidth)
+        verticalHeader()->setFixedWidth(labelWidth);
+    QTableView::updateGeometries();
+    m_corner->setGeometry(frameWidth(), frameWidth(), labelWidth, horizontalHeader()->height());
+    m_corner->raise();
+    m_updatingGeometries = false;
+}
