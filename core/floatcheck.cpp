@@ -12,7 +12,11 @@ constexpr int Faults = FE_DIVBYZERO | FE_OVERFLOW | FE_INVALID;
 
 void Clear()
 {
-    std::feclearexcept(Faults);
+    // Clearing the x87 flags means storing and reloading its whole
+    // environment, which costs far more than the model itself: do it only
+    // when a flag is actually set.
+    if (std::fetestexcept(Faults) != 0)
+        std::feclearexcept(Faults);
 }
 
 void Raise()
@@ -21,11 +25,11 @@ void Raise()
     if (raised == 0)
         return;
     std::feclearexcept(Faults);
-    if (raised & FE_INVALID)
-        throw AppError(InvalidOperation);
     if (raised & FE_DIVBYZERO)
         throw AppError(DivisionByZero);
-    throw AppError(Overflow);
+    if (raised & FE_OVERFLOW)
+        throw AppError(Overflow);
+    throw AppError(InvalidOperation);
 }
 
 } // namespace floatcheck

@@ -1,7 +1,7 @@
 #pragma once
 // Floating-point faults are errors, not silent infinities or NaNs. The model
-// clears the status flags before a computation and checks them after each step
-// that can fault; the first fault found is raised as an AppError.
+// clears the status flags before a computation and checks them after it; the
+// flags are sticky, so no fault in between goes unnoticed.
 
 namespace floatcheck {
 
@@ -12,8 +12,10 @@ inline constexpr const char *InvalidOperation = "Invalid floating point operatio
 // Clears the division-by-zero, overflow and invalid-operation flags.
 void Clear();
 
-// Raises an AppError for a pending fault. Invalid wins over division by zero,
-// which wins over overflow: an invalid result is a NaN, the worst of the three.
+// Raises an AppError for a pending fault and clears the flags. When several
+// are pending, the one that caused the others is named: a division by zero or
+// an overflow yields an infinity, which may then make an invalid operation,
+// while a NaN raises nothing further.
 void Raise();
 
 } // namespace floatcheck

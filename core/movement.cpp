@@ -58,18 +58,13 @@ float ComputeEMC(bool celsius, float temperature, float relativeHumidity)
     const Extended K = Evaluate(set.K, t);
     const Extended K1 = Evaluate(set.K1, t);
     const Extended K2 = Evaluate(set.K2, t);
-    floatcheck::Raise();
 
     const Extended A = EMCNumerator / W;
-    floatcheck::Raise();
     const Extended Kh = K * h;
     const Extended B = Kh / (1.0L - Kh);
-    floatcheck::Raise();
     const Extended N = K1 * K * h + 2.0L * K1 * K2 * K * K * h * h;
     const Extended Dn = (K1 * K * h + 1.0L) + K1 * K2 * K * K * h * h;
-    floatcheck::Raise();
     const Extended ratio = N / Dn;
-    floatcheck::Raise();
     const float emc = static_cast<float>(A * (B + ratio));
     floatcheck::Raise();
     return emc;
@@ -93,7 +88,6 @@ float FinalLength(float initialLength, float initialMC, float finalMC, float coe
     const Extended u = 1.0L - Extended(ShrinkageFromGreen(initialMC, coefficient));
     floatcheck::Clear();
     const Extended ratio = t / u;
-    floatcheck::Raise();
     const float length = static_cast<float>(ratio * Extended(initialLength));
     floatcheck::Raise();
     return length;

@@ -10,7 +10,9 @@
 
 class IniFile {
 public:
-    // Reads the file at `path`; a missing or unreadable file is an empty one.
+    // Reads the file at `path`; a missing file is an empty one. A file that is
+    // there but cannot be read (or is no regular file) reads as empty too, and
+    // Save() then refuses to replace it.
     explicit IniFile(std::string path);
 
     const std::string &path() const { return path_; }

@@ -6,9 +6,11 @@
 #include "commalocale.h"
 
 #include <QtTest>
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <iconv.h>
+#include <optional>
 #include <sys/resource.h>
 #include <unistd.h>
 #include <vector>

@@ -1,0 +1,41 @@
+// How fast the model answers: one EMC, and the numbers of both 19 x 19
+// shrinkage tables (722 model evaluations: an EMC and two lengths per cell).
+#include "movement.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void ComputeEMCOnce(benchmark::State &state)
+{
+    float humidity = 50;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(ComputeEMC(false, 70.f, humidity));
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(ComputeEMCOnce);
+
+void ShrinkageTables(benchmark::State &state)
+{
+    const float initialEMC = ComputeEMC(false, 70.f, 50.f);
+    float radial[19][19];
+    float tangential[19][19];
+    for (auto _ : state) {
+        for (int row = 0; row < 19; ++row) {
+            const float temperature = 30.f + 10.f * static_cast<float>(row);
+            for (int column = 1; column <= 19; ++column) {
+                const float emc = ComputeEMC(false, temperature, 5.f * static_cast<float>(column));
+                radial[row][column - 1] = LengthChange(FinalLength(1.f, initialEMC, emc, 4.f), 1.f);
+                tangential[row][column - 1] = LengthChange(FinalLength(1.f, initialEMC, emc, 8.f), 1.f);
+            }
+        }
+        benchmark::DoNotOptimize(radial);
+        benchmark::DoNotOptimize(tangential);
+    }
+}
+BENCHMARK(ShrinkageTables)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
