@@ -18,6 +18,8 @@ void TextLayout::Write(const QString &text)
         const QString part = rest.left(fitting);
         if (!part.isEmpty())
             Place(part, surface_.TextWidth(part));
+        if (fitting == rest.size())
+            return; // a single character wider than the page: nothing left over
         EndLine();
         rest = rest.mid(fitting);
     }

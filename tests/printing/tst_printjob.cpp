@@ -1,0 +1,308 @@
+// The print-job scheme of the text printouts, printed to PDF files: the
+// dialog's answer, one job per document and copy, the orientation, and what
+// an error leaves behind.
+#include "apperror.h"
+#include "printjob.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+#include <functional>
+
+namespace {
+
+const PrintFont NormalFont{QFont("Times New Roman", 12), Qt::black};
+const PrintFont TableFont = [] {
+    QFont font("Courier New", 8);
+    font.setBold(true);
+    return PrintFont{font, Qt::black};
+}();
+
+PrintDocument Page(const QString &title)
+{
+    PrintDocument page(3); // three empty lines
+    page.push_back(PrintLine{PrintPiece{title, FontRole::Normal}});
+    page.push_back(PrintLine{});
+    page.push_back(PrintLine{PrintPiece{QString(158, '_'), FontRole::Table}});
+    return page;
+}
+
+// The documents of one copy of each printout.
+std::vector<PrintDocument> Printout(const QString &name)
+{
+    if (name == "results")
+        return {Page("Initial to Final Shrinkage for Example Wood")};
+    if (name == "shrinkage table")
+        return {Page("Estimated Radial Length Change for Example Wood"),
+                Page("Estimated Tangential Length Change for Example Wood")};
+    return {Page("Estimated Equilibrium Moisture Content")};
+}
+
+QString Tool(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(-1);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QString FirstTextLine(const QString &pdf)
+{
+    for (const QString &line : Tool("pdftotext", {pdf, "-"}).split('\n'))
+        if (!line.trimmed().isEmpty())
+            return line;
+    return QString();
+}
+
+// Landscape when the page of the file is wider than high.
+bool IsLandscape(const QString &pdf)
+{
+    const QRegularExpression size("Page size:\\s+([0-9.]+) x ([0-9.]+) pts");
+    const auto match = size.match(Tool("pdfinfo", {pdf}));
+    return match.captured(1).toDouble() > match.captured(2).toDouble();
+}
+
+void SetUpPdf(QPrinter &printer, const QString &fileName)
+{
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(fileName);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+}
+
+QString Message(const AppError &error)
+{
+    return QString::fromStdString(error.message());
+}
+
+} // namespace
+
+class TestPrintJob : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void printout_data();
+    void printout();
+    void fileNames_data();
+    void fileNames();
+    void failedJobEndsThePrintout();
+    void orientation_data();
+    void orientation();
+    void realDialog_data();
+    void realDialog();
+};
+
+void TestPrintJob::initTestCase()
+{
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty() || QStandardPaths::findExecutable("pdfinfo").isEmpty())
+        QSKIP("poppler-utils (pdftotext, pdfinfo) are needed");
+}
+
+void TestPrintJob::init()
+{
+    PrintJobLog::Take();
+}
+
+void TestPrintJob::printout_data()
+{
+    QTest::addColumn<QString>("printout");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<int>("copies");
+    QTest::addColumn<int>("orientation");
+    QTest::addColumn<QStringList>("firstLines"); // of out.pdf, out-2.pdf, ...
+
+    const QString results = "Initial to Final Shrinkage for Example Wood";
+    const QString radial = "Estimated Radial Length Change for Example Wood";
+    const QString tangential = "Estimated Tangential Length Change for Example Wood";
+    const QString emc = "Estimated Equilibrium Moisture Content";
+
+    QTest::newRow("cancelled") << "results" << false << 1 << 0 << QStringList{};
+    QTest::newRow("no copies") << "results" << true << 0 << 0 << QStringList{};
+    QTest::newRow("negative copies") << "shrinkage table" << true << -1 << 1 << QStringList{};
+    QTest::newRow("results, one copy") << "results" << true << 1 << 0 << QStringList{results};
+    QTest::newRow("results, two copies") << "results" << true << 2 << 0 << QStringList{results, results};
+    QTest::newRow("results in landscape") << "results" << true << 1 << 1 << QStringList{results};
+    QTest::newRow("shrinkage table, two copies")
+        << "shrinkage table" << true << 2 << 1 << QStringList{radial, tangential, radial, tangential};
+    QTest::newRow("shrinkage table in portrait") << "shrinkage table" << true << 1 << 0 << QStringList{radial, tangential};
+    QTest::newRow("EMC table, three copies") << "EMC table" << true << 3 << 1 << QStringList{emc, emc, emc};
+}
+
+// Every job is a file of its own: out.pdf, then out-2.pdf, out-3.pdf ... in
+// the order printed, each in the printout's orientation. The printer keeps a
+// copy count of 1 and gets its file name back.
+void TestPrintJob::printout()
+{
+    QFETCH(QString, printout);
+    QFETCH(bool, accepted);
+    QFETCH(int, copies);
+    QFETCH(int, orientation);
+    QFETCH(QStringList, firstLines);
+
+    QTemporaryDir dir;
+    const QString chosen = dir.filePath("out.pdf");
+    QPrinter printer(QPrinter::HighResolution);
+    SetUpPdf(printer, chosen);
+    printer.setCopyCount(5);
+    // The opposite of the wanted orientation, so that the printout must set it.
+    printer.setPageOrientation(orientation == 1 ? QPageLayout::Portrait : QPageLayout::Landscape);
+
+    PrintDialogSeam::SetNextAnswer(PrintDialogAnswer{accepted, copies});
+    RunTextPrintout(printer, nullptr, std::uint8_t(orientation), Printout(printout), NormalFont, TableFont);
+    QVERIFY(!PrintDialogSeam::HasPendingAnswer());
+
+    QStringList expectedFiles;
+    for (int job = 1; job <= firstLines.size(); ++job)
+        expectedFiles << (job == 1 ? QString("out.pdf") : QString("out-%1.pdf").arg(job));
+    QStringList written = QDir(dir.path()).entryList(QDir::Files);
+    written.sort();
+    QStringList expectedSorted = expectedFiles;
+    expectedSorted.sort();
+    QCOMPARE(written, expectedSorted);
+
+    const std::vector<PrintedJob> jobs = PrintJobLog::Take();
+    QCOMPARE(int(jobs.size()), firstLines.size());
+    const auto wanted = orientation == 1 ? QPageLayout::Landscape : QPageLayout::Portrait;
+    for (int job = 0; job < firstLines.size(); ++job) {
+        const QString file = dir.filePath(expectedFiles[job]);
+        QCOMPARE(jobs[job].outputFileName, file);
+        QCOMPARE(jobs[job].orientation, wanted);
+        QCOMPARE(jobs[job].copyCount, 1);
+        QCOMPARE(FirstTextLine(file), firstLines[job]);
+        QCOMPARE(IsLandscape(file), orientation == 1);
+    }
+    QCOMPARE(printer.outputFileName(), chosen);
+    if (accepted && copies > 0)
+        QCOMPARE(printer.copyCount(), 1);
+}
+
+void TestPrintJob::fileNames_data()
+{
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QStringList>("written");
+    QTest::newRow("extension") << "table.pdf" << QStringList{"table.pdf", "table-2.pdf", "table-3.pdf"};
+    QTest::newRow("last extension only") << "table.v1.pdf" << QStringList{"table.v1.pdf", "table.v1-2.pdf", "table.v1-3.pdf"};
+    QTest::newRow("no extension") << "table" << QStringList{"table", "table-2", "table-3"};
+    QTest::newRow("point in the folder's name") << "v1.2/table" << QStringList{"v1.2/table", "v1.2/table-2", "v1.2/table-3"};
+}
+
+// Three copies of the EMC table: the second and third job get numbered
+// names beside the chosen one.
+void TestPrintJob::fileNames()
+{
+    QFETCH(QString, chosen);
+    QFETCH(QStringList, written);
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkpath("v1.2"));
+    QPrinter printer(QPrinter::HighResolution);
+    SetUpPdf(printer, dir.filePath(chosen));
+
+    PrintDialogSeam::SetNextAnswer(PrintDialogAnswer{true, 3});
+    RunTextPrintout(printer, nullptr, 1, Printout("EMC table"), NormalFont, TableFont);
+
+    const std::vector<PrintedJob> jobs = PrintJobLog::Take();
+    QCOMPARE(jobs.size(), std::size_t(3));
+    for (int job = 0; job < 3; ++job) {
+        QCOMPARE(jobs[job].outputFileName, dir.filePath(written[job]));
+        QCOMPARE(FirstTextLine(dir.filePath(written[job])), QString("Estimated Equilibrium Moisture Content"));
+    }
+}
+
+// A job that cannot be started (here: the second job's file name is taken by
+// a folder) ends the printout with the printer's error; the first job stays
+// printed, nothing after the failing job is printed.
+void TestPrintJob::failedJobEndsThePrintout()
+{
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir("out-2.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    SetUpPdf(printer, dir.filePath("out.pdf"));
+
+    PrintDialogSeam::SetNextAnswer(PrintDialogAnswer{true, 2});
+    QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
+    try {
+        RunTextPrintout(printer, nullptr, 1, Printout("shrinkage table"), NormalFont, TableFont);
+        QFAIL("the printout went through");
+    } catch (const AppError &error) {
+        QCOMPARE(Message(error), QString("Printer selected is not valid"));
+    }
+    const std::vector<PrintedJob> jobs = PrintJobLog::Take();
+    QCOMPARE(jobs.size(), std::size_t(1));
+    QCOMPARE(jobs[0].outputFileName, dir.filePath("out.pdf"));
+    QVERIFY(!QFile::exists(dir.filePath("out-3.pdf")));
+    QVERIFY(!QFile::exists(dir.filePath("out-4.pdf")));
+    QCOMPARE(printer.outputFileName(), dir.filePath("out.pdf"));
+}
+
+void TestPrintJob::orientation_data()
+{
+    QTest::addColumn<int>("value");
+    QTest::addColumn<bool>("landscape");
+    QTest::newRow("0 portrait") << 0 << false;
+    QTest::newRow("1 landscape") << 1 << true;
+    QTest::newRow("2 is no orientation: portrait") << 2 << false;
+    QTest::newRow("255: portrait") << 255 << false;
+}
+
+void TestPrintJob::orientation()
+{
+    QFETCH(int, value);
+    QFETCH(bool, landscape);
+    QTemporaryDir dir;
+    QPrinter printer(QPrinter::HighResolution);
+    SetUpPdf(printer, dir.filePath("out.pdf"));
+    printer.setPageOrientation(landscape ? QPageLayout::Portrait : QPageLayout::Landscape);
+    SetPrinterOrientation(printer, std::uint8_t(value));
+    QCOMPARE(printer.pageLayout().orientation(), landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+}
+
+void TestPrintJob::realDialog_data()
+{
+    QTest::addColumn<bool>("accept");
+    QTest::newRow("cancelled: nothing is printed") << false;
+    QTest::newRow("confirmed: one copy printed") << true;
+}
+
+// Without a queued answer the real print dialog is shown; the test answers it.
+void TestPrintJob::realDialog()
+{
+    QFETCH(bool, accept);
+    QTemporaryDir dir;
+    const QString chosen = dir.filePath("dialog.pdf");
+    QPrinter printer(QPrinter::HighResolution);
+    SetUpPdf(printer, chosen);
+
+    bool answered = false;
+    std::function<void()> answer = [&] {
+        auto *dialog = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget());
+        if (!dialog) {
+            QTimer::singleShot(10, answer); // not shown yet
+            return;
+        }
+        answered = true;
+        if (accept)
+            dialog->accept();
+        else
+            dialog->reject();
+    };
+    QTimer::singleShot(0, answer);
+    RunTextPrintout(printer, nullptr, 0, Printout("results"), NormalFont, TableFont);
+
+    QVERIFY(answered);
+    const std::vector<PrintedJob> jobs = PrintJobLog::Take();
+    QCOMPARE(jobs.size(), std::size_t(accept ? 1 : 0));
+    QCOMPARE(QFile::exists(chosen), accept);
+    if (accept)
+        QCOMPARE(FirstTextLine(chosen), QString("Initial to Final Shrinkage for Example Wood"));
+}
+
+QTEST_MAIN(TestPrintJob)
+#include "tst_printjob.moc"

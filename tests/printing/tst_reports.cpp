@@ -1,0 +1,345 @@
+// The lines of the three text printouts, made from the texts of the windows.
+// The table texts are made here as the table windows make them.
+#include "movement.h"
+#include "numberformat.h"
+#include "reports.h"
+
+#include <QFile>
+#include <QtTest>
+
+namespace {
+
+QString Fixed(long double value, int width, int decimals)
+{
+    return QString::fromStdString(FormatFixed(value, width, decimals));
+}
+
+float RowTemperature(bool celsius, int row)
+{
+    return celsius ? 5.0f * row : 30.0f + 10.0f * row;
+}
+
+QString RowLabel(bool celsius, float temperature)
+{
+    return Fixed(temperature, 3, 0) + (celsius ? " C" : " F");
+}
+
+// A shrinkage table grid: the change of `length` from `initialEMC` to the EMC
+// of every row temperature and humidity.
+GridTexts ShrinkageGrid(bool celsius, float initialEMC, float length, float coefficient)
+{
+    GridTexts grid;
+    grid.titles[0] = "RH -->";
+    for (int column = 1; column < 20; ++column)
+        grid.titles[column] = Fixed(5 * column, 2, 0) + "%";
+    for (int row = 0; row < 19; ++row) {
+        const float temperature = RowTemperature(celsius, row);
+        grid.cells[0][row] = RowLabel(celsius, temperature);
+        for (int column = 1; column < 20; ++column) {
+            const float emc = ComputeEMC(celsius, temperature, 5.0f * column);
+            const float change = LengthChange(FinalLength(length, initialEMC, emc, coefficient), length);
+            grid.cells[column][row] = Fixed(change, 1, 3);
+        }
+    }
+    return grid;
+}
+
+GridTexts EMCGrid(bool celsius)
+{
+    GridTexts grid;
+    grid.titles[0] = "RH -->";
+    for (int column = 1; column < 20; ++column)
+        grid.titles[column] = QString::number(5 * column) + "%";
+    for (int row = 0; row < 19; ++row) {
+        const float temperature = RowTemperature(celsius, row);
+        grid.cells[0][row] = RowLabel(celsius, temperature);
+        for (int column = 1; column < 20; ++column)
+            grid.cells[column][row] = Fixed(ComputeEMC(celsius, temperature, 5.0f * column), 3, 1);
+    }
+    return grid;
+}
+
+// A species with radial and tangential coefficients 4.0 and 8.0.
+ShrinkageReportData ShrinkageData(bool tempRHMode, bool celsius, float length)
+{
+    ShrinkageReportData data;
+    data.woodName = "Example Wood";
+    data.tempRHMode = tempRHMode;
+    data.celsius = celsius;
+    data.initTempText = "70";
+    data.initRHText = "50";
+    data.initMCValue = 12;
+    const float initialEMC = tempRHMode ? ComputeEMC(celsius, 70, 50) : float(data.initMCValue);
+    data.radialLengthText = Fixed(length, 1, 3);
+    data.tangentialLengthText = Fixed(length, 1, 3);
+    data.radial = ShrinkageGrid(celsius, initialEMC, length, 4.0f);
+    data.tangential = ShrinkageGrid(celsius, initialEMC, length, 8.0f);
+    return data;
+}
+
+// The worked case of the results window: 70 deg F and 50 % to 70 deg F and
+// 80 %, coefficients 4.0 and 8.0, lengths 10.
+ResultsReportData ResultsTempRH(bool celsius)
+{
+    ResultsReportData data;
+    data.woodName = "Example Wood";
+    data.tempRHMode = true;
+    data.celsius = celsius;
+    data.initTemp = "70";
+    data.initRH = "50";
+    data.finalTemp = "70";
+    data.finalRH = "80";
+    data.initMC = "9.25";
+    data.initRadial = "10.000";
+    data.initTangential = "10.000";
+    data.finalMC = "16.00";
+    data.finalRadial = "10.093";
+    data.finalTangential = "10.191";
+    data.radialChange = "0.093";
+    data.tangentialChange = "0.191";
+    return data;
+}
+
+ResultsReportData ResultsMoistureContent()
+{
+    ResultsReportData data;
+    data.woodName = "Red Oak, Northern";
+    data.tempRHMode = false;
+    data.celsius = true;
+    data.initTemp = "20"; // not printed in this mode
+    data.initRH = "65";
+    data.finalTemp = "25";
+    data.finalRH = "30";
+    data.initMC = "12.00";
+    data.initRadial = "2.500";
+    data.initTangential = "4.000";
+    data.finalMC = "6.50";
+    data.finalRadial = "2.474";
+    data.finalTangential = "3.926";
+    data.radialChange = "-0.026";
+    data.tangentialChange = "-0.074";
+    return data;
+}
+
+PrintDocument Document(const QString &name)
+{
+    if (name == "results T/RH F")
+        return ResultsReport(ResultsTempRH(false));
+    if (name == "results T/RH C")
+        return ResultsReport(ResultsTempRH(true));
+    if (name == "results MC")
+        return ResultsReport(ResultsMoistureContent());
+    if (name == "shrinkage T/RH F radial")
+        return ShrinkageTableReport(ShrinkageData(true, false, 1)).at(0);
+    if (name == "shrinkage T/RH F tangential")
+        return ShrinkageTableReport(ShrinkageData(true, false, 1)).at(1);
+    if (name == "shrinkage MC C radial")
+        return ShrinkageTableReport(ShrinkageData(false, true, 2.5f)).at(0);
+    if (name == "shrinkage MC C tangential")
+        return ShrinkageTableReport(ShrinkageData(false, true, 2.5f)).at(1);
+    if (name == "shrinkage MC F radial")
+        return ShrinkageTableReport(ShrinkageData(false, false, 1)).at(0);
+    if (name == "EMC F")
+        return EMCTableReport(EMCReportData{false, EMCGrid(false)});
+    if (name == "EMC C")
+        return EMCTableReport(EMCReportData{true, EMCGrid(true)});
+    qFatal("unknown document %s", qPrintable(name));
+}
+
+QString Fixture(const QString &fileName)
+{
+    QFile file(QString(TEST_FIXTURES) + "/" + fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return "missing fixture " + fileName;
+    return QString::fromUtf8(file.readAll());
+}
+
+QString LineText(const PrintLine &line)
+{
+    QString text;
+    for (const PrintPiece &piece : line)
+        text += piece.text;
+    return text;
+}
+
+// Index of the table's heading line: the first line in the table font.
+std::size_t HeadingIndex(const PrintDocument &document)
+{
+    for (std::size_t i = 0; i < document.size(); ++i)
+        if (!document[i].empty() && document[i][0].role == FontRole::Table)
+            return i;
+    return document.size();
+}
+
+} // namespace
+
+class TestReports : public QObject {
+    Q_OBJECT
+private slots:
+    void golden_data();
+    void golden();
+    void tableLayout_data();
+    void tableLayout();
+    void resultsTemperatureLines_data();
+    void resultsTemperatureLines();
+    void tableCells_data();
+    void tableCells();
+    void shrinkageTablePagesInOrder();
+};
+
+void TestReports::golden_data()
+{
+    QTest::addColumn<QString>("document");
+    QTest::addColumn<QString>("fixture");
+
+    QTest::newRow("results, temperature and humidity, Fahrenheit") << "results T/RH F" << "results_trh_fahrenheit.txt";
+    QTest::newRow("results, moisture content") << "results MC" << "results_mc.txt";
+    QTest::newRow("shrinkage radial, T/RH, Fahrenheit") << "shrinkage T/RH F radial" << "shrinkage_trh_fahrenheit_radial.txt";
+    QTest::newRow("shrinkage tangential, T/RH, Fahrenheit") << "shrinkage T/RH F tangential" << "shrinkage_trh_fahrenheit_tangential.txt";
+    QTest::newRow("shrinkage radial, MC, Celsius") << "shrinkage MC C radial" << "shrinkage_mc_celsius_radial.txt";
+    QTest::newRow("shrinkage tangential, MC, Celsius") << "shrinkage MC C tangential" << "shrinkage_mc_celsius_tangential.txt";
+    QTest::newRow("EMC, Fahrenheit") << "EMC F" << "emc_fahrenheit.txt";
+    QTest::newRow("EMC, Celsius") << "EMC C" << "emc_celsius.txt";
+}
+
+// Each golden file holds the printout's lines, each ended by a line break.
+void TestReports::golden()
+{
+    QFETCH(QString, document);
+    QFETCH(QString, fixture);
+    QCOMPARE(DocumentText(Document(document)) + "\n", Fixture(fixture));
+}
+
+void TestReports::tableLayout_data()
+{
+    QTest::addColumn<QString>("document");
+    QTest::addColumn<int>("titleLines"); // lines in the printer font before the table
+    QTest::addColumn<int>("headingLength");
+
+    QTest::newRow("shrinkage, T/RH") << "shrinkage T/RH F tangential" << 14 << 157;
+    QTest::newRow("shrinkage, MC") << "shrinkage MC C radial" << 13 << 157;
+    QTest::newRow("EMC") << "EMC C" << 10 << 158;
+}
+
+// The title block is in the printer font; the heading, the rule and the data
+// lines in the table font, the rule and data lines 158 characters long, with
+// an empty line after every third data row from the fourth on.
+void TestReports::tableLayout()
+{
+    QFETCH(QString, document);
+    QFETCH(int, titleLines);
+    QFETCH(int, headingLength);
+
+    const PrintDocument page = Document(document);
+    QCOMPARE(page.size(), std::size_t(titleLines + 3 + 25));
+    QCOMPARE(HeadingIndex(page), std::size_t(titleLines));
+    for (int i = 0; i < titleLines; ++i)
+        for (const PrintPiece &piece : page[i])
+            QCOMPARE(piece.role, FontRole::Normal);
+
+    QCOMPARE(LineText(page[titleLines]).size(), headingLength);
+    QCOMPARE(LineText(page[titleLines + 1]), QString(158, '_'));
+    QVERIFY(page[titleLines + 2].empty());
+    int dataRow = 0;
+    for (std::size_t i = titleLines + 3; i < page.size(); ++i) {
+        QVERIFY2(page[i].size() == 1, qPrintable(QString("line %1").arg(i + 1)));
+        QCOMPARE(page[i][0].role, FontRole::Table);
+        QCOMPARE(page[i][0].text.size(), 158);
+        if (dataRow > 0 && dataRow % 3 == 0) {
+            ++i;
+            QVERIFY2(i < page.size() && page[i].empty(), qPrintable(QString("after row %1").arg(dataRow)));
+        }
+        ++dataRow;
+    }
+    QCOMPARE(dataRow, 19);
+}
+
+void TestReports::resultsTemperatureLines_data()
+{
+    QTest::addColumn<bool>("celsius");
+    QTest::addColumn<QString>("unit");
+    QTest::newRow("Fahrenheit") << false << " deg F";
+    QTest::newRow("Celsius") << true << " deg C";
+}
+
+// The temperature lines are written in two pieces, the label with the value
+// and then the unit; the whole report is in the printer font.
+void TestReports::resultsTemperatureLines()
+{
+    QFETCH(bool, celsius);
+    QFETCH(QString, unit);
+    const PrintDocument report = ResultsReport(ResultsTempRH(celsius));
+    QCOMPARE(report.size(), std::size_t(28));
+    for (std::size_t index : {std::size_t(8), std::size_t(17)}) {
+        QCOMPARE(report[index].size(), std::size_t(2));
+        QVERIFY(report[index][0].text.endsWith("Temperature: 70"));
+        QCOMPARE(report[index][1].text, unit);
+    }
+    for (const PrintLine &line : report)
+        for (const PrintPiece &piece : line)
+            QCOMPARE(piece.role, FontRole::Normal);
+}
+
+void TestReports::tableCells_data()
+{
+    QTest::addColumn<QString>("document");
+    QTest::addColumn<QString>("rowStart");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("field");
+
+    QTest::newRow("radial, 70 F, 50% is the initial state") << "shrinkage T/RH F radial" << "  70 F" << 10 << "   0.000";
+    QTest::newRow("tangential, 70 F, 50%") << "shrinkage T/RH F tangential" << "  70 F" << 10 << "   0.000";
+    QTest::newRow("radial, 70 F, 80%") << "shrinkage T/RH F radial" << "  70 F" << 16 << "   0.009";
+    QTest::newRow("tangential, 70 F, 80%") << "shrinkage T/RH F tangential" << "  70 F" << 16 << "   0.019";
+    QTest::newRow("radial, 70 F, 20%") << "shrinkage T/RH F radial" << "  70 F" << 4 << "  -0.007";
+    QTest::newRow("tangential, 70 F, 20%") << "shrinkage T/RH F tangential" << "  70 F" << 4 << "  -0.013";
+    QTest::newRow("radial, 210 F, 5%") << "shrinkage T/RH F radial" << " 210 F" << 1 << "  -0.012";
+    QTest::newRow("tangential, 210 F, 5%") << "shrinkage T/RH F tangential" << " 210 F" << 1 << "  -0.025";
+    QTest::newRow("radial, 30 F, 95%") << "shrinkage T/RH F radial" << "  30 F" << 19 << "   0.021";
+    QTest::newRow("tangential, 30 F, 95%") << "shrinkage T/RH F tangential" << "  30 F" << 19 << "   0.043";
+    QTest::newRow("radial from 12 % moisture, 70 F, 50%") << "shrinkage MC F radial" << "  70 F" << 10 << "  -0.004";
+    QTest::newRow("EMC, 70 F, 50%") << "EMC F" << "  70 F" << 10 << "     9.2";
+    QTest::newRow("EMC, 30 F, 5%") << "EMC F" << "  30 F" << 1 << "     1.4";
+    QTest::newRow("EMC, 210 F, 95%") << "EMC F" << " 210 F" << 19 << "    16.9";
+    QTest::newRow("EMC, 20 C, 65%") << "EMC C" << "  20 C" << 13 << "    12.0";
+    QTest::newRow("EMC, 0 C, 5%") << "EMC C" << "   0 C" << 1 << "     1.4";
+    QTest::newRow("EMC, 90 C, 95%") << "EMC C" << "  90 C" << 19 << "    17.9";
+    QTest::newRow("EMC, 0 C, 95%") << "EMC C" << "   0 C" << 19 << "    24.3";
+}
+
+// A cell of the printed table: the row found by its printed label, the
+// column by its place (6 characters of label, then 8 per column).
+void TestReports::tableCells()
+{
+    QFETCH(QString, document);
+    QFETCH(QString, rowStart);
+    QFETCH(int, column);
+    QFETCH(QString, field);
+
+    const PrintDocument page = Document(document);
+    QString row;
+    for (std::size_t i = HeadingIndex(page) + 1; i < page.size(); ++i)
+        if (LineText(page[i]).startsWith(rowStart))
+            row = LineText(page[i]);
+    QVERIFY2(!row.isEmpty(), qPrintable("no row " + rowStart));
+    QCOMPARE(row.mid(6 + 8 * (column - 1), 8), field);
+}
+
+// Radial page first, then tangential; the initial state of the main window.
+void TestReports::shrinkageTablePagesInOrder()
+{
+    ShrinkageReportData data = ShrinkageData(true, false, 1);
+    data.radialLengthText = "1.250";
+    data.tangentialLengthText = "3.000";
+    data.initRHText = "50.5";
+    const std::vector<PrintDocument> pages = ShrinkageTableReport(data);
+    QCOMPARE(pages.size(), std::size_t(2));
+    QCOMPARE(LineText(pages[0][6]), QString("Estimated Radial Length Change for Example Wood"));
+    QCOMPARE(LineText(pages[0][8]), QString("Initial Radial Length = 1.250"));
+    QCOMPARE(LineText(pages[1][6]), QString("Estimated Tangential Length Change for Example Wood"));
+    QCOMPARE(LineText(pages[1][8]), QString("Initial Tangential Length = 3.000"));
+    QCOMPARE(LineText(pages[1][10]), QString("Initial Relative Humidity = 50.5%"));
+}
+
+QTEST_APPLESS_MAIN(TestReports)
+#include "tst_reports.moc"
