@@ -9,6 +9,7 @@
 
 #include <QString>
 #include <exception>
+#include <type_traits>
 #include <utility>
 
 class QWidget;
@@ -21,7 +22,11 @@ auto Guarded(QWidget *parent, Handler handler)
 {
     return [parent, handler = std::move(handler)](auto &&...args) {
         try {
-            handler(std::forward<decltype(args)>(args)...);
+            // Signal arguments the handler does not take are dropped.
+            if constexpr (std::is_invocable_v<const Handler &, decltype(args)...>)
+                handler(std::forward<decltype(args)>(args)...);
+            else
+                handler();
         } catch (const std::exception &error) {
             ReportError(parent, error);
         }

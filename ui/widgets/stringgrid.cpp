@@ -89,7 +89,7 @@ private:
 // The title of the label column, drawn like a header section, right-aligned.
 class StringGridCorner : public QWidget {
 public:
-    explicit StringGridCorner(StringGrid *grid) : QWidget(grid), m_grid(grid) {}
+    explicit StringGridCorner(QWidget *grid) : QWidget(grid) {}
 
     void SetText(const QString &text)
     {
@@ -117,7 +117,6 @@ protected:
     }
 
 private:
-    StringGrid *m_grid;
     QString m_text;
 };
 
@@ -169,11 +168,15 @@ QString StringGrid::title(int col) const
 
 void StringGrid::setCell(int col, int dataRow, const QString &text)
 {
+    if (dataRow < 0) // the title row is reached through setTitle only
+        return;
     m_model->SetText(col, dataRow + 1, text);
 }
 
 QString StringGrid::cell(int col, int dataRow) const
 {
+    if (dataRow < 0)
+        return {};
     return m_model->Text(col, dataRow + 1);
 }
 

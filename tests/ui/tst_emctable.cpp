@@ -1,0 +1,207 @@
+#include "emctable.h"
+#include "stringgrid.h"
+
+#include <QApplication>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+QString CellAt(const StringGrid &grid, const QString &rowLabel, const QString &title)
+{
+    int row = -1, col = -1;
+    for (int i = 0; i < StringGrid::DataRowCount; ++i)
+        if (grid.cell(0, i) == rowLabel)
+            row = i;
+    for (int j = 1; j < StringGrid::ColCount; ++j)
+        if (grid.title(j) == title)
+            col = j;
+    if (row < 0 || col < 0)
+        return "<no such cell>";
+    return grid.cell(col, row);
+}
+
+QStringList Titles(const StringGrid &grid)
+{
+    QStringList titles;
+    for (int col = 0; col < StringGrid::ColCount; ++col)
+        titles << grid.title(col);
+    return titles;
+}
+
+QStringList Column(const StringGrid &grid, int col)
+{
+    QStringList texts;
+    for (int row = 0; row < StringGrid::DataRowCount; ++row)
+        texts << grid.cell(col, row);
+    return texts;
+}
+
+} // namespace
+
+class TestEMCTable : public QObject {
+    Q_OBJECT
+
+    QPrinter printer;
+
+private slots:
+    void initTestCase()
+    {
+        QFont font("Liberation Sans");
+        font.setPixelSize(11);
+        QApplication::setFont(font);
+    }
+
+    void cells_data()
+    {
+        QTest::addColumn<bool>("celsius");
+        QTest::addColumn<QString>("rowLabel");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("emc");
+
+        QTest::newRow("F, room") << false << " 70 F" << "50%" << "9.2";
+        QTest::newRow("F, cold and dry") << false << " 30 F" << "5%" << "1.4";
+        QTest::newRow("F, hot and humid") << false << "210 F" << "95%" << "16.9";
+        QTest::newRow("C, room") << true << " 20 C" << "65%" << "12.0";
+        QTest::newRow("C, freezing and dry") << true << "  0 C" << "5%" << "1.4";
+        QTest::newRow("C, hot and humid") << true << " 90 C" << "95%" << "17.9";
+        QTest::newRow("C, freezing and humid") << true << "  0 C" << "95%" << "24.3";
+    }
+
+    void cells()
+    {
+        QFETCH(bool, celsius);
+        QFETCH(QString, rowLabel);
+        QFETCH(QString, title);
+        QFETCH(QString, emc);
+
+        CalculationState state;
+        state.Celsius = celsius;
+        TEMCform window(state, printer);
+        window.ComputeEMCTable();
+        QCOMPARE(CellAt(*window.EMCGrid(), rowLabel, title), emc);
+    }
+
+    void rowLabelsAndTitles_data()
+    {
+        QTest::addColumn<bool>("celsius");
+        QTest::addColumn<QStringList>("rowLabels");
+
+        QStringList celsius, fahrenheit;
+        for (int i = 0; i < 19; ++i) {
+            celsius << QString("%1 C").arg(5 * i, 3);
+            fahrenheit << QString("%1 F").arg(30 + 10 * i, 3);
+        }
+        QCOMPARE(celsius.last(), QString(" 90 C"));
+        QCOMPARE(fahrenheit.first(), QString(" 30 F"));
+        QTest::newRow("Celsius") << true << celsius;
+        QTest::newRow("Fahrenheit") << false << fahrenheit;
+    }
+
+    void rowLabelsAndTitles()
+    {
+        QFETCH(bool, celsius);
+        QFETCH(QStringList, rowLabels);
+
+        // No leading blank before "5%", unlike the shrinkage tables.
+        QStringList titles{"RH -->"};
+        for (int rh = 5; rh <= 95; rh += 5)
+            titles << QString("%1%").arg(rh);
+
+        CalculationState state;
+        state.Celsius = celsius;
+        TEMCform window(state, printer);
+        window.ComputeEMCTable();
+        QCOMPARE(Column(*window.EMCGrid(), 0), rowLabels);
+        QCOMPARE(Titles(*window.EMCGrid()), titles);
+    }
+
+    // Switching the unit and computing again changes every row label and
+    // leaves nothing of the first table: the window then reads as one that
+    // only computed in the new unit. The titles stay. The same unit again
+    // gives the same table.
+    void unitSwitchReplacesEverything()
+    {
+        CalculationState state, celsiusState;
+        state.Celsius = false;
+        celsiusState.Celsius = true;
+        TEMCform window(state, printer), celsiusOnly(celsiusState, printer);
+        celsiusOnly.ComputeEMCTable();
+        window.ComputeEMCTable();
+        const StringGrid &grid = *window.EMCGrid();
+        QList<QStringList> fahrenheit;
+        for (int col = 0; col < StringGrid::ColCount; ++col)
+            fahrenheit << Column(grid, col);
+        const QStringList titles = Titles(grid);
+
+        state.Celsius = true;
+        window.ComputeEMCTable();
+        QCOMPARE(Titles(grid), titles);
+        for (int row = 0; row < StringGrid::DataRowCount; ++row)
+            QVERIFY(grid.cell(0, row) != fahrenheit[0][row]);
+        QVERIFY(Column(grid, 10) != fahrenheit[10]);
+        for (int col = 0; col < StringGrid::ColCount; ++col)
+            QCOMPARE(Column(grid, col), Column(*celsiusOnly.EMCGrid(), col));
+
+        state.Celsius = false;
+        window.ComputeEMCTable();
+        for (int col = 0; col < StringGrid::ColCount; ++col)
+            QCOMPARE(Column(grid, col), fahrenheit[col]);
+    }
+
+    // The table uses no species and writes nothing into the state.
+    void leavesStateAlone()
+    {
+        CalculationState state;
+        state.Celsius = true;
+        state.InitialEMC = 3;
+        state.FinalRadialLength = 4;
+        TEMCform window(state, printer);
+        window.ComputeEMCTable();
+        QCOMPARE(state.InitialEMC, 3.0f);
+        QCOMPARE(state.FinalRadialLength, 4.0f);
+        QVERIFY(state.SelectedWoodName.isEmpty());
+    }
+
+    void closeEndsModalRun()
+    {
+        CalculationState state;
+        TEMCform window(state, printer);
+        window.ComputeEMCTable();
+        bool sawWindow = false;
+        QTimer::singleShot(0, &window, [&] {
+            sawWindow = window.isVisible() && window.isModal();
+            window.findChild<QPushButton *>("CloseBtn")->click();
+        });
+        QCOMPARE(window.exec(), int(QDialog::Accepted));
+        QVERIFY(sawWindow);
+        QCOMPARE(window.EMCGrid()->cell(1, 0), QString("1.4"));
+    }
+
+    // The window can be resized; its controls stay where they were designed.
+    void controlsKeepPlacesWhenResized()
+    {
+        CalculationState state;
+        TEMCform window(state, printer);
+        window.ComputeEMCTable();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(window.EMCGrid()->geometry(), QRect(16, 16, 745, 385));
+
+        window.resize(1000, 700);
+        QCOMPARE(window.size(), QSize(1000, 700));
+        QCOMPARE(window.EMCGrid()->geometry(), QRect(16, 16, 745, 385));
+        QCOMPARE(window.findChild<QPushButton *>("PrintBtn")->geometry(), QRect(16, 424, 75, 25));
+        QCOMPARE(window.findChild<QPushButton *>("CloseBtn")->geometry(), QRect(688, 424, 75, 25));
+        window.resize(777, 467);
+
+        const QString dir = qEnvironmentVariable("TARVELLO_RENDER_DIR");
+        if (!dir.isEmpty())
+            QVERIFY(window.grab().save(dir + "/render_emctable.png"));
+    }
+};
+
+QTEST_MAIN(TestEMCTable)
+#include "tst_emctable.moc"

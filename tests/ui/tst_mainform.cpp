@@ -1,0 +1,488 @@
+// The main window: start-up, the state its controls derive, the species
+// choice, the Compute refusal, the font and printer commands, and the
+// settings kept between runs.
+#include "messageboxes.h"
+#include "fontcolordialog.h"
+#include "printersetup.h"
+#include "programwindows.h"
+#include "testsupport.h"
+#include "ui_mainform.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+const QString ShippedSpecies = QStringLiteral(SPECIES_DIR);
+
+// A folder with the three species files (copied from `from`) and room for the
+// settings file.
+struct ProgramFolder {
+    QTemporaryDir dir;
+    explicit ProgramFolder(const QString &from = ShippedSpecies)
+    {
+        for (const char *name : {"HardwoodTable.txt", "SoftwoodTable.txt", "ImportedWoodTable.txt"}) {
+            const QString source = from + "/" + name;
+            if (QFile::exists(source))
+                QFile::copy(source, dir.filePath(name));
+        }
+    }
+    ProgramFiles files() const
+    {
+        return ProgramFiles{(dir.path() + "/").toStdString(), dir.filePath("tarvello.ini").toStdString()};
+    }
+    QString settings() const
+    {
+        QFile file(dir.filePath("tarvello.ini"));
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+};
+
+bool Shown(QWidget *widget)
+{
+    return !widget->isHidden();
+}
+
+} // namespace
+
+class TestMainForm : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void startupDefaults();
+    void missingHardwoodFile();
+    void refreshControls_data();
+    void refreshControls();
+    void computeWithoutSpecies_data();
+    void computeWithoutSpecies();
+    void speciesPickedThenGroupChanged();
+    void blankNameCountsAsNoSelection();
+    void listClickWithoutSelectionKeepsSpecies();
+    void speciesNamesArePlainText();
+    void typedLengthShownWithThreeDecimals();
+    void unitChangeTouchesOnlyCaptions();
+    void fontDialog_data();
+    void fontDialog();
+    void printerSetup_data();
+    void printerSetup();
+    void settingsKeptThroughClose();
+    void truncatedFileToldOnce();
+    void accessibleNames();
+
+private:
+    QPrinter printer_;
+};
+
+void TestMainForm::initTestCase()
+{
+    UseProgramFont();
+}
+
+void TestMainForm::init()
+{
+    MessageBoxes::TakeRecorded();
+}
+
+void TestMainForm::startupDefaults()
+{
+    ProgramFolder folder;
+    ProgramWindows windows(folder.files(), printer_);
+    TForm1 &form = *windows.Form1;
+    Ui::TForm1 *ui = form.Controls();
+
+    QCOMPARE(MessageBoxes::TakeRecorded(), QStringList());
+    QCOMPARE(form.windowTitle(), QString("Tarvello"));
+    QCOMPARE(form.ModeIndex(), 0);
+    QCOMPARE(form.TemperatureIndex(), 1);
+    QCOMPARE(form.CalculationIndex(), 0);
+    QCOMPARE(form.WoodGroupIndex(), -1);
+    QCOMPARE(ui->WoodList->count(), 0);
+    QVERIFY(form.State().SelectedWoodName.isEmpty());
+    QCOMPARE(ui->InitialRadialLengthEdit->text(), QString("1.000"));
+    QCOMPARE(ui->InitialTangentialLengthEdit->text(), QString("1.000"));
+    QCOMPARE(ui->Label1->text(), QString("Temperature (deg F)"));
+    QCOMPARE(ui->Label4->text(), QString("Temperature (deg F)"));
+    QVERIFY(form.State().TempRHMode);
+    QVERIFY(ui->TemperatureGroup->isEnabled());
+    QVERIFY(!ui->ModeSelector->toolTip().isEmpty());
+    QCOMPARE(form.Species().group(DomesticHardwoods).count, 72);
+    QCOMPARE(ui->centralwidget->size(), QSize(754, 380));
+}
+
+void TestMainForm::missingHardwoodFile()
+{
+    ProgramFolder folder;
+    QFile::remove(folder.dir.filePath("HardwoodTable.txt"));
+    MessageBoxes::SetNextAnswer();
+    ProgramWindows windows(folder.files(), printer_);
+    TForm1 &form = *windows.Form1;
+    Ui::TForm1 *ui = form.Controls();
+
+    QCOMPARE(MessageBoxes::TakeRecorded(), QStringList{"error: File not found."});
+    // The designed state: nothing chosen, placeholders, lengths 0, no tooltip.
+    QCOMPARE(form.CalculationIndex(), -1);
+    QCOMPARE(form.TemperatureIndex(), -1);
+    QVERIFY(!ui->TemperatureGroup->isEnabled());
+    QCOMPARE(ui->Label1->text(), QString("xxxxxxxxx"));
+    QCOMPARE(ui->Label4->text(), QString("xxxxxxxxxxxx"));
+    QCOMPARE(ui->InitialRadialLengthEdit->value(), 0.0);
+    QVERIFY(ui->ModeSelector->toolTip().isEmpty());
+    for (int group = 0; group < WoodGroupCount; ++group)
+        QCOMPARE(form.Species().group(group).count, 0);
+
+    // The first choice brings the window into a consistent state.
+    form.SelectCalculation(0);
+    QCOMPARE(ui->Label1->text(), QString("Temperature (deg F)"));
+    QCOMPARE(ui->InitialRadialLengthEdit->text(), QString("0.000"));
+}
+
+void TestMainForm::refreshControls_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("calculation");
+    QTest::addColumn<bool>("initialPanel");
+    QTest::addColumn<bool>("finalPanel");
+    QTest::addColumn<bool>("initialTempRH");
+    QTest::addColumn<bool>("initialMC");
+    QTest::addColumn<bool>("finalTemp");
+    QTest::addColumn<bool>("finalRH");
+    QTest::addColumn<bool>("finalMC");
+    QTest::addColumn<bool>("temperatureGroup");
+
+    QTest::newRow("T/RH, initial/final") << 0 << 0 << true << true << true << false << true << true << false << true;
+    QTest::newRow("T/RH, table") << 0 << 1 << true << false << true << false << true << true << false << true;
+    QTest::newRow("T/RH, graph") << 0 << 2 << true << true << true << false << true << false << false << true;
+    QTest::newRow("T/RH, EMC") << 0 << 3 << false << false << true << false << true << true << false << true;
+    QTest::newRow("MC, initial/final") << 1 << 0 << true << true << false << true << false << false << true << false;
+    QTest::newRow("MC, table") << 1 << 1 << true << false << false << true << false << false << true << false;
+    QTest::newRow("MC, graph") << 1 << 2 << true << true << false << true << true << false << false << true;
+    QTest::newRow("MC, EMC") << 1 << 3 << false << false << false << true << false << false << true << false;
+}
+
+void TestMainForm::refreshControls()
+{
+    QFETCH(int, mode);
+    QFETCH(int, calculation);
+    QFETCH(bool, initialPanel);
+    QFETCH(bool, finalPanel);
+    QFETCH(bool, initialTempRH);
+    QFETCH(bool, initialMC);
+    QFETCH(bool, finalTemp);
+    QFETCH(bool, finalRH);
+    QFETCH(bool, finalMC);
+    QFETCH(bool, temperatureGroup);
+
+    ProgramFolder folder;
+    ProgramWindows windows(folder.files(), printer_);
+    TForm1 &form = *windows.Form1;
+    Ui::TForm1 *ui = form.Controls();
+    // Reach the state through other choices first: the result must not depend
+    // on the way there.
+    form.SelectCalculation(3 - calculation);
+    form.SelectMode(1 - mode);
+    form.SelectMode(mode);
+    form.SelectCalculation(calculation);
+
+    QCOMPARE(Shown(ui->InitialPanel), initialPanel);
+    QCOMPARE(Shown(ui->ModeSelector), initialPanel);
+    QCOMPARE(Shown(ui->FinalPanel), finalPanel);
+    QCOMPARE(ui->InitTempEdit->isEnabled(), initialTempRH);
+    QCOMPARE(ui->InitRHEdit->isEnabled(), initialTempRH);
+    QCOMPARE(ui->InitMCEdit->isEnabled(), initialMC);
+    QCOMPARE(ui->FinalTempEdit->isEnabled(), finalTemp);
+    QCOMPARE(ui->FinalRHEdit->isEnabled(), finalRH);
+    QCOMPARE(ui->FinalMCEdit->isEnabled(), finalMC);
+    QCOMPARE(ui->TemperatureGroup->isEnabled(), temperatureGroup);
+    QCOMPARE(form.State().TempRHMode, mode == 0);
+
+    // An input that cannot be typed into looks greyed.
+    const QColor face = QApplication::palette().color(QPalette::Button);
+    const QColor window = QApplication::palette().color(QPalette::Base);
+    QCOMPARE(ui->FinalMCEdit->palette().color(QPalette::Base), finalMC ? window : face);
+    QCOMPARE(ui->InitMCEdit->palette().color(QPalette::Base), initialMC ? window : face);
+}
+
+void TestMainForm::computeWithoutSpecies_data()
+{
+    QTest::addColumn<int>("calculation");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("window");
+
+    const QString refused = "message: A wood needs to be selected first";
+    QTest::newRow("initial/final") << 0 << refused << QString();
+    QTest::newRow("table") << 1 << refused << QString();
+    QTest::newRow("graph") << 2 << refused << QString();
+    QTest::newRow("EMC needs no species") << 3 << QString() << "EMCform";
+}
+
+void TestMainForm::computeWithoutSpecies()
+{
+    QFETCH(int, calculation);
+    QFETCH(QString, message);
+    QFETCH(QString, window);
+
+    ProgramFolder folder;
+    ProgramWindows windows(folder.files(), printer_);
+    TForm1 &form = *windows.Form1;
+    form.SelectCalculation(calculation);
+    QString shown;
+    if (!window.isEmpty())
+        OnNextModal([&shown](QWidget *modal) { shown = modal->objectName(); });
+    else
+        MessageBoxes::SetNextAnswer();
+    form.Controls()->ComputeButton->click();
+
+    const QStringList recorded = MessageBoxes::TakeRecorded();
+    QCOMPARE(recorded, message.isEmpty() ? QStringList() : QStringList{message});
+    QCOMPARE(shown, window);
+}
+
+void TestMainForm::speciesPickedThenGroupChanged()
+{
+    ProgramFolder folder;
+    ProgramWindows windows(folder.files(), printer_);
+    TForm1 &form = *windows.Form1;
+    Ui::TForm1 *ui = form.Controls();
+
+    form.SelectWoodGroup(DomesticHardwoods);
+    QCOMPARE(ui->WoodList->count(), 72);
+    ui->WoodList->setCurrentRow(0);
+    QCOMPARE(form.State().SelectedWoodName, QString("Alder, red"));
+    QCOMPARE(form.State().SelectedRadialShrinkage, 4.4f);
+    QCOMPARE(form.State().SelectedTangentialShrinkage, 7.3f);
+
+    form.SelectWoodGroup(DomesticSoftwoods);
+    QCOMPARE(ui->WoodList->count(), 42);
+    QVERIFY(ui->WoodList->selectedItems().isEmpty());
+    QCOMPARE(form.State().SelectedWoodName, QString("Alder, red"));
+
+    // Compute still runs for the species picked first.
+    QString species;
+    OnNextModal([&species](QWidget *modal) {
+        species = modal->findChild<QLineEdit *>("SelectedWoodEdit")->text();
+    });
+    ui->ComputeButton->click();
+    QCOMPARE(species, QString("Alder, red"));
+}
+
+void TestMainForm::blankNameCountsAsNoSelection()
+{
+    ProgramFolder folder(QStringLiteral(TEST_FIXTURES "/blankline"));
+    ProgramWindows windows(folder.files(), printer_);
+    TForm1 &form = *windows.Form1;
+    form.SelectWoodGroup(DomesticHardwoods);
+    QCOMPARE(form.Controls()->WoodList->count(), 3);
+    form.Controls()->WoodList->setCurrentRow(1);
+    QVERIFY(form.State().SelectedWoodName.isEmpty());
+
+    MessageBoxes::SetNextAnswer();
+    form.Controls()->ComputeButton->click();
+    QCOMPARE(MessageBoxes::TakeRecorded(), QStringList{"message: A wood needs to be selected first"});
+}
+
+void TestMainForm::listClickWithoutSelectionKeepsSpecies()
+{
+    ProgramFolder folder;
+    ProgramWindows windows(folder.files(), printer_);
+    TForm1 &form = *windows.Form1;
+    form.SelectWoodGroup(ImportedWoods);
+    form.Controls()->WoodList->setCurrentRow(2);
+    const QString picked = form.State().SelectedWoodName;
+    QVERIFY(!picked.isEmpty());
+    form.Controls()->WoodList->clearSelection();
+    form.WoodListClick();
+    form.Controls()->WoodList->setCurrentRow(-1);
+    form.WoodListClick();
+    QCOMPARE(form.State().SelectedWoodName, picked);
+}
+
+void TestMainForm::speciesNamesArePlainText()
+{
+    ProgramFolder folder(QStringLiteral(TEST_FIXTURES "/blankline"));
+    ProgramWindows windows(folder.files(), printer_);
+    TForm1 &form = *windows.Form1;
+    form.SelectWoodGroup(DomesticHardwoods);
+    QCOMPARE(form.Controls()->WoodList->item(2)->text(), QString("<b>Bold</b> Oak"));
+    form.Controls()->WoodList->setCurrentRow(2);
+    QString shown;
+    OnNextModal([&shown](QWidget *modal) {
+        shown = modal->findChild<QLineEdit *>("SelectedWoodEdit")->text();
+    });
+    form.Controls()->ComputeButton->click();
+    QCOMPARE(shown, QString("<b>Bold</b> Oak"));
+}
+
+void TestMainForm::typedLengthShownWithThreeDecimals()
+{
+    ProgramFolder folder;
+    ProgramWindows windows(folder.files(), printer_);
+    TForm1 &form = *windows.Form1;
+    Ui::TForm1 *ui = form.Controls();
+    ui->InitialRadialLengthEdit->setText("2.5");
+    form.InitialRadialLengthEditExit();
+    QCOMPARE(ui->InitialRadialLengthEdit->text(), QString("2.5"));
+    QCOMPARE(form.State().InitialRadialLength, 2.5f);
+    form.SelectCalculation(1);
+    QCOMPARE(ui->InitialRadialLengthEdit->text(), QString("2.500"));
+    QCOMPARE(ui->InitialTangentialLengthEdit->text(), QString("1.000"));
+}
+
+void TestMainForm::unitChangeTouchesOnlyCaptions()
+{
+    ProgramFolder folder;
+    ProgramWindows windows(folder.files(), printer_);
+    TForm1 &form = *windows.Form1;
+    Ui::TForm1 *ui = form.Controls();
+    ui->InitTempEdit->setText("70");
+    ui->FinalTempEdit->setText("21");
+    form.SelectTemperature(0);
+    QVERIFY(form.State().Celsius);
+    QCOMPARE(ui->Label1->text(), QString("Temperature (deg C)"));
+    QCOMPARE(ui->Label4->text(), QString("Temperature (deg C)"));
+    QCOMPARE(ui->InitTempEdit->text(), QString("70"));
+    QCOMPARE(ui->FinalTempEdit->text(), QString("21"));
+    form.SelectTemperature(1);
+    QVERIFY(!form.State().Celsius);
+    QCOMPARE(ui->Label1->text(), QString("Temperature (deg F)"));
+}
+
+void TestMainForm::fontDialog_data()
+{
+    QTest::addColumn<bool>("confirm");
+    QTest::addColumn<bool>("tableFont");
+    QTest::newRow("printer font, cancel") << false << false;
+    QTest::newRow("printer font, confirm") << true << false;
+    QTest::newRow("table font, cancel") << false << true;
+    QTest::newRow("table font, confirm") << true << true;
+}
+
+void TestMainForm::fontDialog()
+{
+    QFETCH(bool, confirm);
+    QFETCH(bool, tableFont);
+
+    ProgramFolder folder;
+    {
+        ProgramWindows windows(folder.files(), printer_);
+        TForm1 &form = *windows.Form1;
+        const PrintFont before = tableFont ? form.State().TableFont : form.State().NormalFont;
+        PrintFont chosen;
+        chosen.font = QFont("Liberation Serif");
+        chosen.font.setPointSize(14);
+        chosen.font.setBold(true);
+        chosen.font.setItalic(true);
+        chosen.color = QColor(200, 30, 10);
+        FontColorDialog::SetNextAnswer(confirm ? std::optional<PrintFont>(chosen) : std::nullopt);
+        (tableFont ? form.Controls()->TableFont1 : form.Controls()->PrinterFont1)->trigger();
+
+        const PrintFont &after = tableFont ? form.State().TableFont : form.State().NormalFont;
+        const PrintFont &other = tableFont ? form.State().NormalFont : form.State().TableFont;
+        QCOMPARE(after.font, confirm ? chosen.font : before.font);
+        QCOMPARE(after.color, confirm ? chosen.color : before.color);
+        QVERIFY(other.font != chosen.font);
+        form.close();
+    }
+    const QString settings = folder.settings();
+    const QString section = tableFont ? "[TableFont]" : "[NormalFont]";
+    const QString block = settings.mid(settings.indexOf(section), settings.indexOf("[", settings.indexOf(section) + 1) - settings.indexOf(section));
+    QCOMPARE(block.contains("Name=Liberation Serif"), confirm);
+    QCOMPARE(block.contains("Size=14"), confirm);
+    QCOMPARE(block.contains("Style=3"), confirm);
+    QCOMPARE(block.contains(QString("Color=%1").arg(10 << 16 | 30 << 8 | 200)), confirm);
+}
+
+void TestMainForm::printerSetup_data()
+{
+    QTest::addColumn<bool>("table");
+    QTest::addColumn<int>("answer"); // -1: cancelled
+    QTest::addColumn<int>("normal");
+    QTest::addColumn<int>("tableOrientation");
+    // Start: normal portrait (0), table landscape (1).
+    QTest::newRow("printer setup, landscape") << false << 1 << 1 << 1;
+    QTest::newRow("printer setup, cancelled") << false << -1 << 0 << 1;
+    QTest::newRow("table setup, portrait") << true << 0 << 0 << 0;
+    QTest::newRow("table setup, cancelled") << true << -1 << 0 << 1;
+}
+
+void TestMainForm::printerSetup()
+{
+    QFETCH(bool, table);
+    QFETCH(int, answer);
+    QFETCH(int, normal);
+    QFETCH(int, tableOrientation);
+
+    // Without a printer queue the shared printer prints to a PDF file, whose
+    // page setup works as a printer's does.
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    ProgramFolder folder;
+    ProgramWindows windows(folder.files(), printer);
+    TForm1 &form = *windows.Form1;
+    PrinterSetup::SetNextAnswer(answer < 0 ? std::nullopt : std::optional<quint8>(answer));
+    (table ? form.Controls()->TablePrinterSetup1 : form.Controls()->PrinterSetup1)->trigger();
+    QCOMPARE(MessageBoxes::TakeRecorded(), QStringList());
+    QCOMPARE(form.State().NormalOrientation, quint8(normal));
+    QCOMPARE(form.State().TableOrientation, quint8(tableOrientation));
+    form.close();
+    QVERIFY(folder.settings().contains(QString("Normal=%1").arg(normal)));
+    QVERIFY(folder.settings().contains(QString("Table=%1").arg(tableOrientation)));
+}
+
+void TestMainForm::settingsKeptThroughClose()
+{
+    ProgramFolder folder;
+    {
+        ProgramWindows windows(folder.files(), printer_);
+        TForm1 &form = *windows.Form1;
+        form.SelectTemperature(0);
+        form.Controls()->Exit1->trigger();
+    }
+    const QString settings = folder.settings();
+    QCOMPARE(settings.count('='), 15);
+    QVERIFY(settings.contains("Celsius=1"));
+    {
+        ProgramWindows windows(folder.files(), printer_);
+        QCOMPARE(windows.Form1->TemperatureIndex(), 0);
+        QCOMPARE(windows.Form1->Controls()->Label1->text(), QString("Temperature (deg C)"));
+        windows.Form1->close();
+    }
+}
+
+void TestMainForm::truncatedFileToldOnce()
+{
+    ProgramFolder folder;
+    {
+        QFile file(folder.dir.filePath("SoftwoodTable.txt"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        for (int i = 0; i < 510; ++i)
+            file.write(QString("Wood %1\t3.0\t6.0\r\n").arg(i).toLatin1());
+    }
+    ProgramWindows windows(folder.files(), printer_);
+    QCOMPARE(MessageBoxes::TakeRecorded(), QStringList());
+    MessageBoxes::SetNextAnswer();
+    windows.Form1->ReportTruncatedSpeciesFiles();
+    const QStringList told = MessageBoxes::TakeRecorded();
+    QCOMPARE(told.size(), 1);
+    QVERIFY2(told[0].contains("SoftwoodTable.txt") && told[0].contains(" 9 lines"), qPrintable(told[0]));
+    QCOMPARE(windows.Form1->Species().group(DomesticSoftwoods).count, 501);
+}
+
+void TestMainForm::accessibleNames()
+{
+    ProgramFolder folder;
+    ProgramWindows windows(folder.files(), printer_);
+    Ui::TForm1 *ui = windows.Form1->Controls();
+    QCOMPARE(ui->Label2->buddy(), static_cast<QWidget *>(ui->InitRHEdit));
+    QCOMPARE(ui->Label3->buddy(), static_cast<QWidget *>(ui->InitialRadialLengthEdit));
+    QCOMPARE(ui->Label10->buddy(), static_cast<QWidget *>(ui->FinalMCEdit));
+    QCOMPARE(ui->ComputeButton->text(), QString("&Compute"));
+    QCOMPARE(ui->HardwoodsButton->text(), QString("Domestic &Hardwoods"));
+}
+
+QTEST_MAIN(TestMainForm)
+#include "tst_mainform.moc"

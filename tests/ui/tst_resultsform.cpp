@@ -1,0 +1,179 @@
+// The initial/final results window: the texts it shows for known cases, and
+// what a floating-point fault leaves behind.
+#include "apperror.h"
+#include "resultsform.h"
+#include "testsupport.h"
+#include "ui_resultsform.h"
+
+#include <QPrinter>
+#include <QtTest>
+
+namespace {
+
+MainWindowInputs Inputs(const QString &initTemp, const QString &initRH, double initMC, const QString &finalTemp,
+                        const QString &finalRH, double finalMC, double radial = 10, double tangential = 10)
+{
+    MainWindowInputs inputs;
+    inputs.InitTemp = {initTemp, initTemp.toDouble()};
+    inputs.InitRH = {initRH, initRH.toDouble()};
+    inputs.InitMC = {QString::number(initMC), initMC};
+    inputs.FinalTemp = {finalTemp, finalTemp.toDouble()};
+    inputs.FinalRH = {finalRH, finalRH.toDouble()};
+    inputs.FinalMC = {QString::number(finalMC), finalMC};
+    inputs.InitialRadialLength = {QString::number(radial), radial};
+    inputs.InitialTangentialLength = {QString::number(tangential), tangential};
+    return inputs;
+}
+
+CalculationState Species(const QString &name, float radial, float tangential, bool tempRH, bool celsius = false)
+{
+    CalculationState state;
+    state.SelectedWoodName = name;
+    state.SelectedRadialShrinkage = radial;
+    state.SelectedTangentialShrinkage = tangential;
+    state.TempRHMode = tempRH;
+    state.Celsius = celsius;
+    return state;
+}
+
+QStringList Shown(const Ui::TResults *ui)
+{
+    return {ui->InitComputedMCEdit->text(), ui->FinalComputedMCEdit->text(), ui->InitRLenEdit->text(),
+            ui->InitTanLenEdit->text(),     ui->FinalRadialLenEdit->text(),  ui->FinalTanLenEdit->text(),
+            ui->RadialChangeEdit->text(),   ui->TangentialChangeEdit->text()};
+}
+
+} // namespace
+
+class TestResultsForm : public QObject {
+    Q_OBJECT
+private slots:
+    void shownTexts_data();
+    void shownTexts();
+    void stateWritten();
+    void unitMattersOnlyWithTemperatures();
+    void secondCalculationReplacesEverything();
+    void faultStopsAtItsStep();
+    void layout();
+
+private:
+    QPrinter printer_;
+};
+
+void TestResultsForm::shownTexts_data()
+{
+    QTest::addColumn<bool>("tempRH");
+    QTest::addColumn<MainWindowInputs>("inputs");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("70 F 50 % to 70 F 80 %") << true << Inputs("70", "50", 0, "70", "80", 0)
+        << QStringList{"9.25", "16.00", "10.000", "10.000", "10.093", "10.191", "0.093", "0.191"};
+    QTest::newRow("MC 8 to 12") << false << Inputs("0", "0", 8, "0", "0", 12)
+        << QStringList{"8.00", "12.00", "10.000", "10.000", "10.055", "10.113", "0.055", "0.113"};
+    QTest::newRow("MC 12 to 8") << false << Inputs("0", "0", 12, "0", "0", 8)
+        << QStringList{"12.00", "8.00", "10.000", "10.000", "9.945", "9.888", "-0.055", "-0.112"};
+    QTest::newRow("MC 30 to 0") << false << Inputs("0", "0", 30, "0", "0", 0)
+        << QStringList{"30.00", "0.00", "10.000", "10.000", "9.600", "9.200", "-0.400", "-0.800"};
+    QTest::newRow("equal conditions") << true << Inputs("70", "65", 0, "70", "65", 0)
+        << QStringList{"11.96", "11.96", "10.000", "10.000", "10.000", "10.000", "0.000", "0.000"};
+    QTest::newRow("8.01 to 8: tiny shrinkage keeps its sign") << false << Inputs("0", "0", 8.01, "0", "0", 8, 1, 1)
+        << QStringList{"8.01", "8.00", "1.000", "1.000", "1.000", "1.000", "-0.000", "-0.000"};
+    QTest::newRow("length 0") << false << Inputs("0", "0", 8, "0", "0", 12, 0, 0)
+        << QStringList{"8.00", "12.00", "0.000", "0.000", "0.000", "0.000", "0.000", "0.000"};
+    QTest::newRow("humidity typed as text the syntax refuses reads 0")
+        << true << Inputs("70", "50,5", 0, "70", "80", 0)
+        << QStringList{"0.00", "16.00", "10.000", "10.000", "10.222", "10.464", "0.222", "0.464"};
+}
+
+void TestResultsForm::shownTexts()
+{
+    QFETCH(bool, tempRH);
+    QFETCH(MainWindowInputs, inputs);
+    QFETCH(QStringList, expected);
+    CalculationState state = Species("Example Wood", 4.0f, 8.0f, tempRH);
+    TResults results(state, printer_);
+    results.ComputeInitialFinal(inputs);
+    QCOMPARE(Shown(results.Controls()), expected);
+    QCOMPARE(results.Controls()->SelectedWoodEdit->text(), QString("Example Wood"));
+}
+
+void TestResultsForm::stateWritten()
+{
+    CalculationState state = Species("Example Wood", 4.0f, 8.0f, true);
+    TResults results(state, printer_);
+    results.ComputeInitialFinal(Inputs("70", "50", 0, "70", "80", 0));
+    QCOMPARE(state.InitialEMC, 9.2463055f);
+    QCOMPARE(state.FinalEMC, 15.997029f);
+    QCOMPARE(state.InitialRadialLength, 10.f);
+    QCOMPARE(state.InitialTangentialLength, 10.f);
+    QCOMPARE(state.FinalRadialLength, 10.092571f);
+    QCOMPARE(state.FinalTangentialLength, 10.190566f);
+}
+
+void TestResultsForm::unitMattersOnlyWithTemperatures()
+{
+    const MainWindowInputs inputs = Inputs("21", "50", 8, "21", "80", 12);
+    QStringList shown[2][2];
+    for (int tempRH = 0; tempRH < 2; ++tempRH)
+        for (int celsius = 0; celsius < 2; ++celsius) {
+            CalculationState state = Species("W", 4.0f, 8.0f, tempRH, celsius);
+            TResults results(state, printer_);
+            results.ComputeInitialFinal(inputs);
+            shown[tempRH][celsius] = Shown(results.Controls());
+        }
+    QCOMPARE(shown[0][0], shown[0][1]);
+    QVERIFY(shown[1][0] != shown[1][1]);
+    QCOMPARE(shown[1][1][0], QString("9.25")); // 21 C, 50 %
+}
+
+void TestResultsForm::secondCalculationReplacesEverything()
+{
+    CalculationState state = Species("First Wood", 4.0f, 8.0f, true);
+    TResults results(state, printer_);
+    results.ComputeInitialFinal(Inputs("70", "50", 0, "70", "80", 0));
+    const QStringList first = Shown(results.Controls());
+    state = Species("Second Wood", 3.0f, 5.0f, false);
+    results.ComputeInitialFinal(Inputs("0", "0", 12, "0", "0", 8, 2, 3));
+    const QStringList second = Shown(results.Controls());
+    QCOMPARE(results.Controls()->SelectedWoodEdit->text(), QString("Second Wood"));
+    for (int i = 0; i < first.size(); ++i)
+        QVERIFY2(first[i] != second[i], qPrintable(QString("field %1 kept %2").arg(i).arg(first[i])));
+}
+
+void TestResultsForm::faultStopsAtItsStep()
+{
+    // A coefficient of 100 at 0 % moisture content divides by zero in the
+    // radial length: the EMCs and initial lengths are written, nothing after.
+    CalculationState state = Species("Bad Wood", 100.0f, 8.0f, false);
+    state.FinalRadialLength = -1;
+    state.FinalTangentialLength = -1;
+    TResults results(state, printer_);
+    try {
+        results.ComputeInitialFinal(Inputs("0", "0", 0, "0", "0", 12, 5, 6));
+        QFAIL("no fault raised");
+    } catch (const AppError &error) {
+        QCOMPARE(QString::fromStdString(error.message()), QString("Floating point division by zero"));
+    }
+    QCOMPARE(state.InitialEMC, 0.f);
+    QCOMPARE(state.FinalEMC, 12.f);
+    QCOMPARE(state.InitialRadialLength, 5.f);
+    QCOMPARE(state.InitialTangentialLength, 6.f);
+    QCOMPARE(state.FinalRadialLength, -1.f);
+    QCOMPARE(state.FinalTangentialLength, -1.f);
+    QVERIFY(results.isHidden());
+}
+
+void TestResultsForm::layout()
+{
+    UseProgramFont();
+    CalculationState state = Species("Example Wood", 4.0f, 8.0f, true);
+    TResults results(state, printer_);
+    QCOMPARE(results.size(), QSize(449, 315));
+    QCOMPARE(results.windowTitle(), QString("Estimated Wood Movement"));
+    QVERIFY(results.Controls()->OKBtn->isDefault());
+    QCOMPARE(results.Controls()->FinalTanLenEdit->geometry(), QRect(16, 144, 97, 21));
+    QVERIFY(results.Controls()->SelectedWoodEdit->isReadOnly());
+}
+
+QTEST_MAIN(TestResultsForm)
+#include "tst_resultsform.moc"

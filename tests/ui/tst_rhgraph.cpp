@@ -1,0 +1,542 @@
+#include "rhgraph.h"
+#include "ui_rhgraph.h"
+
+#include "apperror.h"
+#include "messageboxes.h"
+#include "movement.h"
+#include "xygraph.h"
+
+#include <QFile>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <cmath>
+
+namespace {
+
+// The worked case: species 4.0/8.0, both lengths 10, Fahrenheit,
+// temperature/humidity mode, 70 degrees and 50 % initially, 70 degrees finally.
+CalculationState WorkedState()
+{
+    CalculationState state;
+    state.SelectedWoodName = "S";
+    state.SelectedRadialShrinkage = 4.0f;
+    state.SelectedTangentialShrinkage = 8.0f;
+    state.Celsius = false;
+    state.TempRHMode = true;
+    return state;
+}
+
+EditReading Reading(double value)
+{
+    return {QString::number(value, 'g', 17), value};
+}
+
+MainWindowInputs WorkedInputs()
+{
+    MainWindowInputs inputs;
+    inputs.InitTemp = Reading(70);
+    inputs.InitRH = Reading(50);
+    inputs.InitMC = Reading(12);
+    inputs.InitialRadialLength = Reading(10);
+    inputs.InitialTangentialLength = Reading(10);
+    inputs.FinalTemp = Reading(70);
+    inputs.FinalRH = Reading(80);
+    inputs.FinalMC = Reading(6);
+    return inputs;
+}
+
+// A graph window with its own state and printer.
+struct Bench {
+    CalculationState state = WorkedState();
+    QPrinter printer;
+    TRHGraphForm form{state, printer};
+
+    XYGraph &graph() { return *form.ShrinkGraph(); }
+    const XYSeries &series(int number) { return *graph().FindSeries(number); }
+};
+
+int PdfPageCount(const QString &path, QSizeF *size)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    const QString text = QString::fromLatin1(file.readAll());
+    int count = 0;
+    auto pages = QRegularExpression(R"(/Type\s*/Page(?![A-Za-z]))").globalMatch(text);
+    while (pages.hasNext()) {
+        pages.next();
+        ++count;
+    }
+    const auto box = QRegularExpression(R"(/MediaBox\s*\[\s*([\d.]+)\s+([\d.]+)\s+([\d.]+)\s+([\d.]+))").match(text);
+    if (box.hasMatch())
+        *size = QSizeF(box.captured(3).toDouble() - box.captured(1).toDouble(),
+                       box.captured(4).toDouble() - box.captured(2).toDouble());
+    return count;
+}
+
+} // namespace
+
+class TestRHGraph : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+    void windowLayout();
+    void chartFollowsWindowSize();
+    void workedCasePoints_data();
+    void workedCasePoints();
+    void everyPointIsTheModelsFloatResult();
+    void workedCaseTitlesStylesAndLegend();
+    void graphTitle_data();
+    void graphTitle();
+    void legendTexts_data();
+    void legendTexts();
+    void secondRunReplacesFirst();
+    void moistureContentModeIgnoresInitialClimate();
+    void zeroLengthGivesFlatCurve();
+    void curvesCrossZeroAtInitialHumidity();
+    void writesNothingIntoTheState();
+    void markupInSpeciesNameStaysText();
+    void floatingPointFaultStopsRunAndNextRunClears();
+    void printUsesTableOrientation_data();
+    void printUsesTableOrientation();
+    void buttonsPrintAndCloseTheModalWindow();
+    void printerErrorIsReportedAndWindowStaysOpen();
+};
+
+void TestRHGraph::cleanup()
+{
+    MessageBoxes::TakeRecorded();
+}
+
+void TestRHGraph::windowLayout()
+{
+    Bench bench;
+    Ui::TRHGraphForm &ui = *bench.form.Controls();
+    QCOMPARE(bench.form.objectName(), QString("RHGraphForm"));
+    QCOMPARE(bench.form.windowTitle(), QString("Estimated Shrinkage"));
+    QVERIFY(bench.form.windowFlags() & Qt::WindowMinimizeButtonHint);
+    QVERIFY(bench.form.windowFlags() & Qt::WindowMaximizeButtonHint);
+    bench.form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&bench.form));
+
+    QCOMPARE(ui.ShrinkGraph->geometry(), QRect(0, 0, 792, 520));
+    QCOMPARE(ui.BtnPanel->geometry(), QRect(0, 520, 792, 53));
+    QCOMPARE(ui.PrintBtnPanel->geometry(), QRect(0, 0, 185, 53));
+    QCOMPARE(ui.CloseBtnPanel->geometry(), QRect(792 - 185, 0, 185, 53));
+    QCOMPARE(ui.PrintBtn->geometry(), QRect(54, 16, 75, 25));
+    QCOMPARE(ui.CloseBtn->geometry(), QRect(54, 16, 75, 25));
+    QCOMPARE(ui.PrintBtn->text(), QString("&Print"));
+    QCOMPARE(ui.CloseBtn->text(), QString("&Close"));
+}
+
+void TestRHGraph::chartFollowsWindowSize()
+{
+    Bench bench;
+    Ui::TRHGraphForm &ui = *bench.form.Controls();
+    bench.form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&bench.form));
+    bench.form.resize(1000, 700);
+    QTRY_COMPARE(ui.ShrinkGraph->geometry(), QRect(0, 0, 1000, 647));
+    QCOMPARE(ui.BtnPanel->geometry(), QRect(0, 647, 1000, 53));
+    QCOMPARE(ui.CloseBtnPanel->geometry(), QRect(1000 - 185, 0, 185, 53));
+}
+
+void TestRHGraph::workedCasePoints_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<double>("rh");
+    QTest::addColumn<double>("radial");
+    QTest::addColumn<double>("tangential");
+
+    QTest::newRow("5 %") << 0 << 5.0 << -0.108982 << -0.224349;
+    QTest::newRow("50 %") << 9 << 50.0 << 0.0 << 0.0;
+    QTest::newRow("80 %") << 15 << 80.0 << 0.0925713 << 0.190566;
+    QTest::newRow("95 %") << 18 << 95.0 << 0.200974 << 0.413723;
+}
+
+void TestRHGraph::workedCasePoints()
+{
+    QFETCH(int, index);
+    QFETCH(double, rh);
+    QFETCH(double, radial);
+    QFETCH(double, tangential);
+    Bench bench;
+    bench.form.ComputeShrinkageGraph(WorkedInputs());
+
+    const QPointF r = bench.series(1).Points().at(index);
+    const QPointF t = bench.series(2).Points().at(index);
+    QCOMPARE(r.x(), rh);
+    QCOMPARE(t.x(), rh);
+    QVERIFY2(std::fabs(r.y() - radial) < 5e-7, qPrintable(QString::number(r.y(), 'g', 9)));
+    QVERIFY2(std::fabs(t.y() - tangential) < 5e-7, qPrintable(QString::number(t.y(), 'g', 9)));
+}
+
+void TestRHGraph::everyPointIsTheModelsFloatResult()
+{
+    Bench bench;
+    bench.form.ComputeShrinkageGraph(WorkedInputs());
+    const QList<QPointF> radial = bench.series(1).Points();
+    const QList<QPointF> tangential = bench.series(2).Points();
+    QCOMPARE(radial.size(), 19);
+    QCOMPARE(tangential.size(), 19);
+
+    const float initialEMC = ComputeEMC(false, 70.0f, 50.0f);
+    for (int i = 0; i < 19; ++i) {
+        const float rh = 5.0f * (i + 1);
+        const float emc = ComputeEMC(false, 70.0f, rh);
+        const float r = LengthChange(FinalLength(10.0f, initialEMC, emc, 4.0f), 10.0f);
+        const float t = LengthChange(FinalLength(10.0f, initialEMC, emc, 8.0f), 10.0f);
+        QCOMPARE(radial[i], QPointF(rh, double(r)));
+        QCOMPARE(tangential[i], QPointF(rh, double(t)));
+    }
+}
+
+void TestRHGraph::workedCaseTitlesStylesAndLegend()
+{
+    Bench bench;
+    bench.form.ComputeShrinkageGraph(WorkedInputs());
+    XYGraph &graph = bench.graph();
+
+    QCOMPARE(graph.GraphTitle(), QString("Estimated Length Change for S from  70 deg F  @ RH of 50%  to  70 deg F"));
+    QCOMPARE(graph.AxisTitle(GraphAxis::Horizontal), QString("Relative Humidity (%)"));
+    QCOMPARE(graph.AxisTitle(GraphAxis::Vertical), QString("Estimated Change in Length"));
+    QCOMPARE(graph.SeriesNumbers(), QList<int>({1, 2}));
+
+    const XYSeries &radial = bench.series(1);
+    QCOMPARE(radial.LineColor(), QColor(Qt::black));
+    QCOMPARE(radial.PointColor(), QColor(Qt::black));
+    QCOMPARE(radial.Shape(), PointShape::Square);
+    QCOMPARE(radial.Style(), LineStyle::Solid);
+    QCOMPARE(radial.PointSize(), 6);
+    QVERIFY(radial.PointsFilled() && radial.LinesDrawn() && radial.PointsDrawn());
+
+    const XYSeries &tangential = bench.series(2);
+    QCOMPARE(tangential.LineColor(), QColor(Qt::black));
+    QCOMPARE(tangential.PointColor(), QColor(255, 0, 0));
+    QCOMPARE(tangential.Shape(), PointShape::Circle);
+    QCOMPARE(tangential.Style(), LineStyle::Dashed);
+    QCOMPARE(tangential.PointSize(), 6);
+    QVERIFY(tangential.PointsFilled() && tangential.LinesDrawn() && tangential.PointsDrawn());
+
+    const QList<LegendEntry> legend = graph.LegendEntries();
+    QCOMPARE(legend.size(), 2);
+    QCOMPARE(legend[0].text, QString("Radial (Initial Length 10.0)"));
+    QCOMPARE(legend[1].text, QString("Tangential (Initial Length 10.0)"));
+    for (const LegendEntry &entry : legend)
+        QVERIFY(entry.lineSample && entry.mark);
+    QCOMPARE(legend[0].lineStyle, LineStyle::Solid);
+    QCOMPARE(legend[1].lineStyle, LineStyle::Dashed);
+    QCOMPARE(legend[1].pointColor, QColor(255, 0, 0));
+
+    // The axes chosen for these curves.
+    const AxisScale x = graph.Scale(GraphAxis::Horizontal);
+    QCOMPARE(x.min, 0.0);
+    QCOMPARE(x.max, 100.0);
+    QCOMPARE(x.step, 20.0);
+    QCOMPARE(graph.TickLabels(GraphAxis::Vertical), QStringList({"-0.4", "-0.2", "0.0", "0.2", "0.4", "0.6"}));
+}
+
+void TestRHGraph::graphTitle_data()
+{
+    QTest::addColumn<bool>("celsius");
+    QTest::addColumn<bool>("tempRHMode");
+    QTest::addColumn<double>("initTemp");
+    QTest::addColumn<double>("initRH");
+    QTest::addColumn<double>("initMC");
+    QTest::addColumn<double>("finalTemp");
+    QTest::addColumn<QString>("title");
+
+    const QString lead = "Estimated Length Change for S";
+    QTest::newRow("Celsius, temperature and humidity")
+        << true << true << 20.0 << 65.0 << 12.0 << 30.0 << lead + " from  20 deg C  @ RH of 65%  to  30 deg C";
+    QTest::newRow("moisture content 12") << true << false << 20.0 << 65.0 << 12.0 << 30.0
+                                         << lead + " from EMC of12%  to  30 deg C";
+    QTest::newRow("moisture content 8") << false << false << 70.0 << 50.0 << 8.0 << 70.0
+                                        << lead + " from EMC of 8%  to  70 deg F";
+    QTest::newRow("three-digit temperature") << false << true << 100.0 << 50.0 << 12.0 << 105.0
+                                             << lead + " from 100 deg F  @ RH of 50%  to 105 deg F";
+    QTest::newRow("negative temperature") << true << true << -5.0 << 5.0 << 12.0 << -5.0
+                                          << lead + " from  -5 deg C  @ RH of  5%  to  -5 deg C";
+    // 69.4999999999 rounds to 69; as a 32-bit float it would be 69.5 and round to 70.
+    QTest::newRow("values as read, not as floats") << false << true << 69.4999999999 << 49.4999999999 << 12.0
+                                                   << 69.4999999999
+                                                   << lead + " from  69 deg F  @ RH of 49%  to  69 deg F";
+}
+
+void TestRHGraph::graphTitle()
+{
+    QFETCH(bool, celsius);
+    QFETCH(bool, tempRHMode);
+    QFETCH(double, initTemp);
+    QFETCH(double, initRH);
+    QFETCH(double, initMC);
+    QFETCH(double, finalTemp);
+    Bench bench;
+    bench.state.Celsius = celsius;
+    bench.state.TempRHMode = tempRHMode;
+    MainWindowInputs inputs = WorkedInputs();
+    inputs.InitTemp = Reading(initTemp);
+    inputs.InitRH = Reading(initRH);
+    inputs.InitMC = Reading(initMC);
+    inputs.FinalTemp = Reading(finalTemp);
+
+    bench.form.ComputeShrinkageGraph(inputs);
+    QTEST(bench.graph().GraphTitle(), "title");
+}
+
+void TestRHGraph::legendTexts_data()
+{
+    QTest::addColumn<double>("radialLength");
+    QTest::addColumn<double>("tangentialLength");
+    QTest::addColumn<QString>("radialText");
+    QTest::addColumn<QString>("tangentialText");
+
+    QTest::newRow("10 and 2.5") << 10.0 << 2.5 << "Radial (Initial Length 10.0)" << "Tangential (Initial Length  2.5)";
+    QTest::newRow("wider than four") << 123.46 << 0.04 << "Radial (Initial Length 123.5)"
+                                     << "Tangential (Initial Length  0.0)";
+    // Formatted from the 32-bit length: 0.2499999999 is 0.25 as a float, so
+    // 0.3 where the value as read would give 0.2.
+    QTest::newRow("from the float value") << 0.2499999999 << 1.25 << "Radial (Initial Length  0.3)"
+                                          << "Tangential (Initial Length  1.3)";
+}
+
+void TestRHGraph::legendTexts()
+{
+    QFETCH(double, radialLength);
+    QFETCH(double, tangentialLength);
+    Bench bench;
+    MainWindowInputs inputs = WorkedInputs();
+    inputs.InitialRadialLength = Reading(radialLength);
+    inputs.InitialTangentialLength = Reading(tangentialLength);
+
+    bench.form.ComputeShrinkageGraph(inputs);
+    QTEST(bench.series(1).Name(), "radialText");
+    QTEST(bench.series(2).Name(), "tangentialText");
+}
+
+void TestRHGraph::secondRunReplacesFirst()
+{
+    Bench bench;
+    bench.form.ComputeShrinkageGraph(WorkedInputs());
+    const XYSeries *firstRadial = bench.graph().FindSeries(1);
+
+    MainWindowInputs inputs = WorkedInputs();
+    inputs.InitialRadialLength = Reading(2.5);
+    inputs.InitialTangentialLength = Reading(5);
+    bench.state.SelectedWoodName = "Second";
+    bench.form.ComputeShrinkageGraph(inputs);
+
+    QCOMPARE(bench.graph().FindSeries(1), firstRadial); // the same series, reused
+    QCOMPARE(bench.graph().SeriesNumbers(), QList<int>({1, 2}));
+    QCOMPARE(bench.series(1).Points().size(), 19);
+    QCOMPARE(bench.series(2).Points().size(), 19);
+    QVERIFY(bench.graph().GraphTitle().startsWith("Estimated Length Change for Second from"));
+    QCOMPARE(bench.series(1).Name(), QString("Radial (Initial Length  2.5)"));
+    QCOMPARE(bench.series(2).Name(), QString("Tangential (Initial Length  5.0)"));
+    // A quarter of the length moves a quarter as much.
+    QVERIFY(std::fabs(bench.series(1).Points().last().y() - 0.200974 / 4) < 1e-6);
+    for (int i = 0; i < 19; ++i)
+        QCOMPARE(bench.series(1).Points()[i].x(), 5.0 * (i + 1));
+}
+
+void TestRHGraph::moistureContentModeIgnoresInitialClimate()
+{
+    Bench first;
+    first.state.TempRHMode = false;
+    MainWindowInputs inputs = WorkedInputs();
+    first.form.ComputeShrinkageGraph(inputs);
+
+    Bench second;
+    second.state.TempRHMode = false;
+    inputs.InitTemp = Reading(20);
+    inputs.InitRH = Reading(90);
+    second.form.ComputeShrinkageGraph(inputs);
+
+    QCOMPARE(second.series(1).Points(), first.series(1).Points());
+    QCOMPARE(second.series(2).Points(), first.series(2).Points());
+    QCOMPARE(second.graph().GraphTitle(), first.graph().GraphTitle());
+    QCOMPARE(second.graph().GraphTitle(), QString("Estimated Length Change for S from EMC of12%  to  70 deg F"));
+
+    // The final temperature still moves the curves.
+    Bench third;
+    third.state.TempRHMode = false;
+    inputs.FinalTemp = Reading(40);
+    third.form.ComputeShrinkageGraph(inputs);
+    QVERIFY(third.series(1).Points() != first.series(1).Points());
+}
+
+void TestRHGraph::zeroLengthGivesFlatCurve()
+{
+    Bench bench;
+    MainWindowInputs inputs = WorkedInputs();
+    inputs.InitialRadialLength = Reading(0);
+    inputs.InitialTangentialLength = Reading(0);
+    bench.form.ComputeShrinkageGraph(inputs);
+
+    for (int number : {1, 2}) {
+        QCOMPARE(bench.series(number).Points().size(), 19);
+        for (const QPointF &p : bench.series(number).Points())
+            QCOMPARE(p.y(), 0.0);
+    }
+    // A flat curve still gives a usable vertical axis.
+    QVERIFY(bench.graph().Scale(GraphAxis::Vertical).usable);
+    QCOMPARE(bench.graph().AxisTitle(GraphAxis::Vertical), QString("Estimated Change in Length"));
+}
+
+void TestRHGraph::curvesCrossZeroAtInitialHumidity()
+{
+    Bench bench;
+    MainWindowInputs inputs = WorkedInputs();
+    inputs.InitRH = Reading(65);
+    bench.form.ComputeShrinkageGraph(inputs);
+
+    for (int number : {1, 2}) {
+        const QList<QPointF> points = bench.series(number).Points();
+        QCOMPARE(points[12], QPointF(65, 0));
+        QVERIFY(points[11].y() < 0);
+        QVERIFY(points[13].y() > 0);
+    }
+}
+
+void TestRHGraph::writesNothingIntoTheState()
+{
+    Bench bench;
+    bench.state.InitialEMC = 1.5f;
+    bench.state.FinalEMC = 2.5f;
+    bench.state.InitialRadialLength = 3.5f;
+    bench.state.InitialTangentialLength = 4.5f;
+    bench.state.FinalRadialLength = 5.5f;
+    bench.state.FinalTangentialLength = 6.5f;
+
+    bench.form.ComputeShrinkageGraph(WorkedInputs());
+
+    QCOMPARE(bench.state.InitialEMC, 1.5f);
+    QCOMPARE(bench.state.FinalEMC, 2.5f);
+    QCOMPARE(bench.state.InitialRadialLength, 3.5f);
+    QCOMPARE(bench.state.InitialTangentialLength, 4.5f);
+    QCOMPARE(bench.state.FinalRadialLength, 5.5f);
+    QCOMPARE(bench.state.FinalTangentialLength, 6.5f);
+}
+
+void TestRHGraph::markupInSpeciesNameStaysText()
+{
+    Bench bench;
+    bench.state.SelectedWoodName = "<b>x</b> &amp;";
+    bench.form.ComputeShrinkageGraph(WorkedInputs());
+    QCOMPARE(bench.graph().GraphTitle(),
+             QString("Estimated Length Change for <b>x</b> &amp; from  70 deg F  @ RH of 50%  to  70 deg F"));
+}
+
+void TestRHGraph::floatingPointFaultStopsRunAndNextRunClears()
+{
+    Bench bench;
+    bench.form.ComputeShrinkageGraph(WorkedInputs());
+
+    // A coefficient of 100 at a moisture content of 0 divides by zero.
+    bench.state.TempRHMode = false;
+    bench.state.SelectedRadialShrinkage = 100.0f;
+    MainWindowInputs faulty = WorkedInputs();
+    faulty.InitMC = Reading(0);
+    QVERIFY_THROWS_EXCEPTION(AppError, bench.form.ComputeShrinkageGraph(faulty));
+    QVERIFY(bench.series(1).Points().size() < 19);
+
+    bench.state = WorkedState();
+    bench.form.ComputeShrinkageGraph(WorkedInputs());
+    QCOMPARE(bench.series(1).Points().size(), 19);
+    QCOMPARE(bench.series(2).Points().size(), 19);
+}
+
+void TestRHGraph::printUsesTableOrientation_data()
+{
+    QTest::addColumn<int>("tableOrientation");
+    QTest::addColumn<int>("normalOrientation");
+    QTest::addColumn<bool>("landscape");
+
+    QTest::newRow("default settings: landscape") << 1 << 0 << true;
+    QTest::newRow("table portrait") << 0 << 1 << false;
+}
+
+void TestRHGraph::printUsesTableOrientation()
+{
+    QFETCH(int, tableOrientation);
+    QFETCH(int, normalOrientation);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    Bench bench;
+    bench.state.TableOrientation = static_cast<std::uint8_t>(tableOrientation);
+    bench.state.NormalOrientation = static_cast<std::uint8_t>(normalOrientation);
+    bench.printer.setOutputFormat(QPrinter::PdfFormat);
+    bench.printer.setOutputFileName(dir.filePath("graph.pdf"));
+    bench.form.ComputeShrinkageGraph(WorkedInputs());
+    bench.form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&bench.form));
+
+    bench.form.PrintBtnClick();
+
+    QSizeF size;
+    QCOMPARE(PdfPageCount(dir.filePath("graph.pdf"), &size), 1);
+    QVERIFY(!size.isEmpty());
+    QTEST(size.width() > size.height(), "landscape");
+    QVERIFY(bench.form.isVisible());
+}
+
+void TestRHGraph::buttonsPrintAndCloseTheModalWindow()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    Bench bench;
+    bench.printer.setOutputFormat(QPrinter::PdfFormat);
+    bench.form.ComputeShrinkageGraph(WorkedInputs());
+
+    QStringList printed;
+    bool shownWhilePrinting = true;
+    QTimer::singleShot(0, &bench.form, [&] {
+        // Print twice: the window stays open in between.
+        for (const QString name : {"first.pdf", "second.pdf"}) {
+            bench.printer.setOutputFileName(dir.filePath(name));
+            bench.form.Controls()->PrintBtn->click();
+            shownWhilePrinting = shownWhilePrinting && bench.form.isVisible();
+            if (QFile::exists(dir.filePath(name)))
+                printed << name;
+        }
+        bench.form.Controls()->CloseBtn->click();
+    });
+    const int result = bench.form.exec();
+
+    QCOMPARE(result, int(QDialog::Accepted));
+    QVERIFY(shownWhilePrinting);
+    QCOMPARE(printed, QStringList({"first.pdf", "second.pdf"}));
+    QVERIFY(!bench.form.isVisible());
+    QVERIFY(MessageBoxes::TakeRecorded().isEmpty());
+}
+
+void TestRHGraph::printerErrorIsReportedAndWindowStaysOpen()
+{
+    Bench bench;
+    bench.printer.setOutputFormat(QPrinter::PdfFormat);
+    bench.printer.setOutputFileName("/nonexistent-folder/graph.pdf");
+    bench.form.ComputeShrinkageGraph(WorkedInputs());
+    MessageBoxes::SetNextAnswer();
+    QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
+
+    bool stillShown = false;
+    QTimer::singleShot(0, &bench.form, [&] {
+        bench.form.Controls()->PrintBtn->click();
+        stillShown = bench.form.isVisible();
+        bench.form.Controls()->CloseBtn->click();
+    });
+    bench.form.exec();
+
+    QVERIFY(stillShown);
+    QCOMPARE(MessageBoxes::TakeRecorded(), QStringList({"error: Printer selected is not valid."}));
+    QCOMPARE(bench.series(1).Points().size(), 19); // the chart is unchanged
+}
+
+QTEST_MAIN(TestRHGraph)
+#include "tst_rhgraph.moc"

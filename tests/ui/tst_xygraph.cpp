@@ -1,0 +1,394 @@
+#include "apperror.h"
+#include "xygraph.h"
+
+#include <QFile>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cmath>
+#include <limits>
+
+Q_DECLARE_METATYPE(PointShape)
+Q_DECLARE_METATYPE(LineStyle)
+Q_DECLARE_METATYPE(LegendMode)
+
+namespace {
+
+using Points = QList<QPointF>;
+
+// What a PDF file says about its pages: how many, and the first one's size.
+struct PdfPages {
+    int count = 0;
+    QSizeF size;
+};
+
+PdfPages ReadPdfPages(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QString text = QString::fromLatin1(file.readAll());
+    PdfPages pages;
+    auto pageObjects = QRegularExpression(R"(/Type\s*/Page(?![A-Za-z]))").globalMatch(text);
+    while (pageObjects.hasNext()) {
+        pageObjects.next();
+        ++pages.count;
+    }
+    const auto box = QRegularExpression(R"(/MediaBox\s*\[\s*([\d.]+)\s+([\d.]+)\s+([\d.]+)\s+([\d.]+))").match(text);
+    if (box.hasMatch())
+        pages.size = QSizeF(box.captured(3).toDouble() - box.captured(1).toDouble(),
+                            box.captured(4).toDouble() - box.captured(2).toDouble());
+    return pages;
+}
+
+void AddPoints(XYSeries &series, const Points &points)
+{
+    for (const QPointF &p : points)
+        series.AddPoint(p.x(), p.y());
+}
+
+constexpr double Infinity = std::numeric_limits<double>::infinity();
+const double NotANumber = std::numeric_limits<double>::quiet_NaN();
+
+} // namespace
+
+class TestXYGraph : public QObject {
+    Q_OBJECT
+
+private slots:
+    void newSeriesDefaults_data();
+    void newSeriesDefaults();
+    void pointsFilledBelowFive_data();
+    void pointsFilledBelowFive();
+    void seriesByNumberKeepsOneObjectInNumberOrder();
+    void pointsKeptInOrderOfX();
+    void clearKeepsStyleAndName();
+    void pointSizeRule_data();
+    void pointSizeRule();
+    void horizontalAxisFixedWithNiceStep();
+    void verticalAxisSizedToData_data();
+    void verticalAxisSizedToData();
+    void unusableRangeShowsErrorCaption_data();
+    void unusableRangeShowsErrorCaption();
+    void legendEntriesFollowMode_data();
+    void legendEntriesFollowMode();
+    void legendListsSeriesInNumberOrder();
+    void printsOnePageInPrinterOrientation_data();
+    void printsOnePageInPrinterOrientation();
+    void printToInvalidPrinterRaises();
+};
+
+void TestXYGraph::newSeriesDefaults_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QColor>("color");
+    QTest::addColumn<PointShape>("shape");
+    QTest::addColumn<LineStyle>("style");
+
+    QTest::newRow("series 1") << 1 << "Series 1" << QColor(0, 128, 0) << PointShape::Square << LineStyle::Solid;
+    QTest::newRow("series 2") << 2 << "Series 2" << QColor(0, 0, 255) << PointShape::Circle << LineStyle::Dashed;
+}
+
+void TestXYGraph::newSeriesDefaults()
+{
+    QFETCH(int, number);
+    XYGraph graph;
+    const XYSeries &series = graph.Series(number);
+
+    QCOMPARE(series.Number(), number);
+    QTEST(series.Name(), "name");
+    QTEST(series.LineColor(), "color");
+    QTEST(series.PointColor(), "color");
+    QTEST(series.Shape(), "shape");
+    QTEST(series.Style(), "style");
+    QCOMPARE(series.PointSize(), 4);
+    QVERIFY(series.PointsFilled());
+    QVERIFY(series.LinesDrawn());
+    QVERIFY(series.PointsDrawn());
+    QCOMPARE(series.ShowInLegend(), LegendMode::NotListed);
+    QVERIFY(series.Points().isEmpty());
+}
+
+void TestXYGraph::pointsFilledBelowFive_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<bool>("filled");
+    QTest::newRow("4") << 4 << true;
+    QTest::newRow("5") << 5 << false;
+}
+
+void TestXYGraph::pointsFilledBelowFive()
+{
+    QFETCH(int, number);
+    XYGraph graph;
+    QTEST(graph.Series(number).PointsFilled(), "filled");
+    QCOMPARE(graph.Series(number).Name(), QString("Series %1").arg(number));
+}
+
+void TestXYGraph::seriesByNumberKeepsOneObjectInNumberOrder()
+{
+    XYGraph graph;
+    QVERIFY(graph.FindSeries(1) == nullptr);
+    XYSeries &second = graph.Series(2);
+    XYSeries &first = graph.Series(1);
+    second.SetName("changed");
+
+    QCOMPARE(&graph.Series(2), &second);
+    QCOMPARE(&graph.Series(1), &first);
+    QCOMPARE(graph.Series(2).Name(), QString("changed"));
+    QCOMPARE(graph.SeriesNumbers(), QList<int>({1, 2}));
+}
+
+void TestXYGraph::pointsKeptInOrderOfX()
+{
+    XYGraph graph;
+    XYSeries &series = graph.Series(1);
+    // The second point at x = 10 goes after the first one.
+    AddPoints(series, {{50, 1}, {10, 2}, {30, 3}, {10, 4}, {95, 5}});
+    QCOMPARE(series.Points(), Points({{10, 2}, {10, 4}, {30, 3}, {50, 1}, {95, 5}}));
+}
+
+void TestXYGraph::clearKeepsStyleAndName()
+{
+    XYGraph graph;
+    XYSeries &series = graph.Series(2);
+    series.SetName("Tangential");
+    series.SetPointColor(Qt::red);
+    series.SetPointShape(PointShape::Diamond);
+    series.SetShowInLegend(LegendMode::NameLineAndMark);
+    AddPoints(series, {{5, 1}, {10, 2}});
+
+    series.Clear();
+
+    QVERIFY(series.Points().isEmpty());
+    QCOMPARE(series.Name(), QString("Tangential"));
+    QCOMPARE(series.PointColor(), QColor(Qt::red));
+    QCOMPARE(series.Shape(), PointShape::Diamond);
+    QCOMPARE(series.ShowInLegend(), LegendMode::NameLineAndMark);
+    QCOMPARE(series.Style(), LineStyle::Dashed);
+}
+
+void TestXYGraph::pointSizeRule_data()
+{
+    QTest::addColumn<PointShape>("shape");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("drawn");
+
+    QTest::newRow("even kept") << PointShape::Square << 6 << 6;
+    QTest::newRow("odd raised") << PointShape::Circle << 7 << 8;
+    QTest::newRow("one becomes two") << PointShape::Square << 1 << 2;
+    QTest::newRow("zero becomes two") << PointShape::Diamond << 0 << 2;
+    QTest::newRow("negative becomes two") << PointShape::Cross << -3 << 2;
+    QTest::newRow("largest odd raised past 16 bits") << PointShape::Square << 32767 << 32768;
+    QTest::newRow("step keeps odd") << PointShape::Step << 5 << 5;
+    QTest::newRow("step at least two") << PointShape::Step << 1 << 2;
+}
+
+void TestXYGraph::pointSizeRule()
+{
+    QFETCH(PointShape, shape);
+    QFETCH(int, size);
+    XYGraph graph;
+    XYSeries &series = graph.Series(1);
+    series.SetPointShape(shape);
+    series.SetPointSize(static_cast<std::int16_t>(size));
+    QTEST(series.PointSize(), "drawn");
+}
+
+void TestXYGraph::horizontalAxisFixedWithNiceStep()
+{
+    XYGraph graph;
+    AddPoints(graph.Series(1), {{5, 1}, {95, 2}});
+    const AxisScale scale = graph.Scale(GraphAxis::Horizontal);
+    QVERIFY(scale.usable);
+    QCOMPARE(scale.min, 0.0);
+    QCOMPARE(scale.max, 100.0);
+    QCOMPARE(scale.step, 20.0);
+    QCOMPARE(graph.TickLabels(GraphAxis::Horizontal), QStringList({"0", "20", "40", "60", "80", "100"}));
+}
+
+void TestXYGraph::verticalAxisSizedToData_data()
+{
+    QTest::addColumn<Points>("points");
+    QTest::addColumn<double>("min");
+    QTest::addColumn<double>("max");
+    QTest::addColumn<double>("step");
+    QTest::addColumn<QStringList>("labels");
+
+    QTest::newRow("no points: design range") << Points{} << 0.0 << 1.0 << 0.2
+                                             << QStringList{"0.0", "0.2", "0.4", "0.6", "0.8", "1.0"};
+    QTest::newRow("worked case: stored step kept")
+        << Points{{5, -0.224349}, {50, 0}, {95, 0.413723}} << -0.4 << 0.6 << 0.2
+        << QStringList{"-0.4", "-0.2", "0.0", "0.2", "0.4", "0.6"};
+    QTest::newRow("all zero: a range around zero") << Points{{5, 0}, {50, 0}, {95, 0}} << -1.0 << 1.0 << 0.2
+                                                    << QStringList{"-1.0", "-0.8", "-0.6", "-0.4", "-0.2", "0.0",
+                                                                   "0.2", "0.4", "0.6", "0.8", "1.0"};
+    QTest::newRow("all equal, not zero") << Points{{5, 5}, {95, 5}} << 2.0 << 8.0 << 1.0
+                                         << QStringList{"2", "3", "4", "5", "6", "7", "8"};
+    QTest::newRow("small data: finer step fills the plot")
+        << Points{{5, -0.0224349}, {95, 0.0413723}} << -0.04 << 0.06 << 0.02
+        << QStringList{"-0.04", "-0.02", "0.00", "0.02", "0.04", "0.06"};
+    QTest::newRow("data on ticks: not widened") << Points{{5, -0.4}, {95, 0.4}} << -0.4 << 0.4 << 0.1
+                                                << QStringList{"-0.4", "-0.3", "-0.2", "-0.1", "0.0",
+                                                               "0.1", "0.2", "0.3", "0.4"};
+    QTest::newRow("large data: coarser step") << Points{{5, -22.4}, {95, 41.4}} << -40.0 << 60.0 << 20.0
+                                              << QStringList{"-40", "-20", "0", "20", "40", "60"};
+}
+
+void TestXYGraph::verticalAxisSizedToData()
+{
+    QFETCH(Points, points);
+    XYGraph graph;
+    // The range covers the points of every series.
+    for (qsizetype i = 0; i < points.size(); ++i)
+        graph.Series(i % 2 + 1).AddPoint(points[i].x(), points[i].y());
+
+    QFETCH(double, min);
+    QFETCH(double, max);
+    QFETCH(double, step);
+    const AxisScale scale = graph.Scale(GraphAxis::Vertical);
+    QVERIFY(scale.usable);
+    QVERIFY2(std::fabs(scale.min - min) < 1e-12, qPrintable(QString::number(scale.min)));
+    QVERIFY2(std::fabs(scale.max - max) < 1e-12, qPrintable(QString::number(scale.max)));
+    QVERIFY2(std::fabs(scale.step - step) < 1e-12, qPrintable(QString::number(scale.step)));
+    QTEST(graph.TickLabels(GraphAxis::Vertical), "labels");
+    QVERIFY(scale.min <= scale.max);
+    for (const QPointF &p : points)
+        QVERIFY(scale.min <= p.y() && p.y() <= scale.max);
+}
+
+void TestXYGraph::unusableRangeShowsErrorCaption_data()
+{
+    QTest::addColumn<Points>("points");
+    QTest::newRow("not a number") << Points{{5, 0.1}, {50, NotANumber}};
+    QTest::newRow("infinite") << Points{{5, -Infinity}, {50, 0.1}};
+    QTest::newRow("span beyond double range") << Points{{5, -1e308}, {50, 1e308}};
+}
+
+void TestXYGraph::unusableRangeShowsErrorCaption()
+{
+    QFETCH(Points, points);
+    XYGraph graph;
+    graph.SetAxisTitle(GraphAxis::Horizontal, "Relative Humidity (%)");
+    graph.SetAxisTitle(GraphAxis::Vertical, "Estimated Change in Length");
+    XYSeries &series = graph.Series(1);
+    AddPoints(series, points);
+
+    QVERIFY(!graph.Scale(GraphAxis::Vertical).usable);
+    QCOMPARE(graph.AxisTitle(GraphAxis::Vertical), QString("MAX/MIN VALUES INCONSISTENT"));
+    QCOMPARE(graph.AxisTitle(GraphAxis::Horizontal), QString("Relative Humidity (%)"));
+    QVERIFY(graph.TickLabels(GraphAxis::Vertical).isEmpty());
+
+    // Usable data bring the title back.
+    series.Clear();
+    AddPoints(series, {{5, 0.1}, {50, 0.2}});
+    QVERIFY(graph.Scale(GraphAxis::Vertical).usable);
+    QCOMPARE(graph.AxisTitle(GraphAxis::Vertical), QString("Estimated Change in Length"));
+}
+
+void TestXYGraph::legendEntriesFollowMode_data()
+{
+    QTest::addColumn<LegendMode>("mode");
+    QTest::addColumn<int>("entries");
+    QTest::addColumn<bool>("lineSample");
+    QTest::addColumn<bool>("mark");
+
+    QTest::newRow("0 not listed") << LegendMode::NotListed << 0 << false << false;
+    QTest::newRow("1 name only") << LegendMode::NameOnly << 1 << false << false;
+    QTest::newRow("2 name and mark") << LegendMode::NameAndMark << 1 << false << true;
+    QTest::newRow("3 name and line") << LegendMode::NameAndLine << 1 << true << false;
+    QTest::newRow("4 name, line and mark") << LegendMode::NameLineAndMark << 1 << true << true;
+}
+
+void TestXYGraph::legendEntriesFollowMode()
+{
+    QFETCH(LegendMode, mode);
+    XYGraph graph;
+    XYSeries &series = graph.Series(2);
+    series.SetName("<b>Tangential</b> & more");
+    series.SetShowInLegend(mode);
+
+    const QList<LegendEntry> entries = graph.LegendEntries();
+    QTEST(int(entries.size()), "entries");
+    if (entries.isEmpty())
+        return;
+    const LegendEntry &entry = entries.first();
+    QCOMPARE(entry.text, QString("<b>Tangential</b> & more")); // plain text, as given
+    QTEST(entry.lineSample, "lineSample");
+    QTEST(entry.mark, "mark");
+    QCOMPARE(entry.lineStyle, LineStyle::Dashed);
+    QCOMPARE(entry.shape, PointShape::Circle);
+}
+
+void TestXYGraph::legendListsSeriesInNumberOrder()
+{
+    XYGraph graph;
+    graph.Series(2).SetName("Tangential");
+    graph.Series(1).SetName("Radial");
+    graph.Series(3).SetName("Unlisted");
+    graph.Series(2).SetShowInLegend(LegendMode::NameLineAndMark);
+    graph.Series(1).SetShowInLegend(LegendMode::NameLineAndMark);
+
+    const QList<LegendEntry> entries = graph.LegendEntries();
+    QCOMPARE(entries.size(), 2);
+    QCOMPARE(entries[0].text, QString("Radial"));
+    QCOMPARE(entries[0].lineStyle, LineStyle::Solid);
+    QCOMPARE(entries[0].shape, PointShape::Square);
+    QCOMPARE(entries[1].text, QString("Tangential"));
+    QCOMPARE(entries[1].lineStyle, LineStyle::Dashed);
+    QCOMPARE(entries[1].shape, PointShape::Circle);
+}
+
+void TestXYGraph::printsOnePageInPrinterOrientation_data()
+{
+    QTest::addColumn<QPageLayout::Orientation>("orientation");
+    QTest::newRow("landscape") << QPageLayout::Landscape;
+    QTest::newRow("portrait") << QPageLayout::Portrait;
+}
+
+void TestXYGraph::printsOnePageInPrinterOrientation()
+{
+    QFETCH(QPageLayout::Orientation, orientation);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    XYGraph graph;
+    graph.resize(792, 520);
+    graph.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&graph));
+    graph.SetGraphTitle("Chart");
+    AddPoints(graph.Series(1), {{5, -0.1}, {50, 0}, {95, 0.2}});
+
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath("graph.pdf"));
+    printer.setPageOrientation(orientation);
+    graph.Print(printer);
+
+    const PdfPages pages = ReadPdfPages(dir.filePath("graph.pdf"));
+    QCOMPARE(pages.count, 1);
+    QVERIFY(!pages.size.isEmpty());
+    QCOMPARE(pages.size.width() > pages.size.height(), orientation == QPageLayout::Landscape);
+    QVERIFY(!QGuiApplication::overrideCursor()); // the busy cursor is gone again
+}
+
+void TestXYGraph::printToInvalidPrinterRaises()
+{
+    XYGraph graph;
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName("/nonexistent-folder/graph.pdf");
+    QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
+    try {
+        graph.Print(printer);
+        QFAIL("printing to a printer that cannot be opened succeeded");
+    } catch (const AppError &error) {
+        QCOMPARE(QString::fromStdString(error.message()), QString("Printer selected is not valid"));
+    }
+    QVERIFY(!QGuiApplication::overrideCursor());
+}
+
+QTEST_MAIN(TestXYGraph)
+#include "tst_xygraph.moc"

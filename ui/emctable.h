@@ -1,0 +1,41 @@
+#pragma once
+// The EMC table window: the equilibrium moisture content of wood at 19
+// temperatures (rows) by 19 relative humidities (columns), in the chosen
+// temperature unit, and its printout.
+
+#include "calculationstate.h"
+
+#include <QDialog>
+#include <memory>
+
+class QPrinter;
+class StringGrid;
+
+namespace Ui {
+class TEMCform;
+}
+
+class TEMCform : public QDialog {
+    Q_OBJECT
+public:
+    TEMCform(CalculationState &state, QPrinter &printer, QWidget *parent = nullptr);
+    ~TEMCform() override;
+
+    // Fills the table for the temperature unit of the state; the caller shows
+    // the window.
+    void ComputeEMCTable();
+
+    // Prints the table once per copy chosen in the print dialog.
+    void PrintBtnClick();
+
+    Ui::TEMCform *Controls() const { return ui_.get(); }
+    StringGrid *EMCGrid() const;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    std::unique_ptr<Ui::TEMCform> ui_;
+    CalculationState &state_;
+    QPrinter &printer_;
+};

@@ -1,0 +1,381 @@
+#include "mainform.h"
+
+#include "aboutbox.h"
+#include "credits.h"
+#include "emctable.h"
+#include "fontcolordialog.h"
+#include "handler.h"
+#include "messageboxes.h"
+#include "numberformat.h"
+#include "printersetup.h"
+#include "printjob.h"
+#include "resultsform.h"
+#include "rhgraph.h"
+#include "settings.h"
+#include "shrinkagetable.h"
+#include "ui_mainform.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QLayout>
+#include <QPageLayout>
+#include <QPrinter>
+
+namespace {
+
+enum Mode { TemperatureRH = 0 };
+enum Calculation { InitialFinal = 0, ShrinkageTable = 1, ShrinkageGraph = 2, EMCTable = 3 };
+
+QButtonGroup *MakeGroup(QObject *owner, std::initializer_list<QAbstractButton *> items)
+{
+    auto *group = new QButtonGroup(owner);
+    int id = 0;
+    for (QAbstractButton *item : items)
+        group->addButton(item, id++);
+    return group;
+}
+
+// Selects item `item` of a radio group, or clears it for -1. Clearing fires
+// nothing; selecting fires the group's handler through idToggled.
+void Select(QButtonGroup *group, int item)
+{
+    if (item >= 0 && group->button(item)) {
+        group->button(item)->setChecked(true);
+        return;
+    }
+    group->setExclusive(false);
+    for (QAbstractButton *button : group->buttons())
+        button->setChecked(false);
+    group->setExclusive(true);
+}
+
+// An input that can be typed into shows the window colour, one that cannot
+// the face colour of a button.
+void SetInputState(QWidget *edit, bool on)
+{
+    const QColor colour = QApplication::palette(edit).color(on ? QPalette::Base : QPalette::Button);
+    QPalette palette = edit->palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        palette.setColor(group, QPalette::Base, colour);
+    edit->setPalette(palette);
+    edit->setEnabled(on);
+}
+
+} // namespace
+
+ProgramFiles ProgramFiles::BesideExecutable()
+{
+    return ProgramFiles{ApplicationDirectory(), SettingsFilePath()};
+}
+
+TForm1::TForm1(ProgramFiles files, QPrinter &printer, QWidget *parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                              Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      ui_(std::make_unique<Ui::TForm1>()), files_(std::move(files)), printer_(printer)
+{
+    ui_->setupUi(this);
+    ui_->centralwidget->setFixedSize(754, 380);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    woodGroup_ = MakeGroup(this, {ui_->HardwoodsButton, ui_->SoftwoodsButton, ui_->ImportedButton});
+    modeSelector_ = MakeGroup(this, {ui_->TempRHButton, ui_->MoistureButton});
+    temperatureGroup_ = MakeGroup(this, {ui_->CelsiusButton, ui_->FahrenheitButton});
+    calculationsGroup_ = MakeGroup(this, {ui_->InitialFinalButton, ui_->ShrinkageTableButton,
+                                          ui_->ShrinkageGraphButton, ui_->EMCTableButton});
+
+    for (SpinEdit *temperature : {ui_->InitTempEdit, ui_->FinalTempEdit})
+        temperature->setDecimals(0);
+    for (SpinEdit *edit : {ui_->InitRHEdit, ui_->FinalRHEdit, ui_->InitMCEdit, ui_->FinalMCEdit,
+                           ui_->InitialRadialLengthEdit, ui_->InitialTangentialLengthEdit})
+        edit->setDecimals(2);
+    ui_->InitRHEdit->setRange(0, 100);
+    ui_->FinalRHEdit->setRange(0, 100);
+    ui_->InitMCEdit->setRange(0, 30);
+    ui_->FinalMCEdit->setRange(0, 30);
+    for (SpinEdit *edit : {ui_->InitTempEdit, ui_->InitRHEdit, ui_->InitMCEdit, ui_->InitialRadialLengthEdit,
+                           ui_->InitialTangentialLengthEdit, ui_->FinalTempEdit, ui_->FinalRHEdit,
+                           ui_->FinalMCEdit})
+        edit->setValue(0);
+
+    ui_->WoodList->setUniformItemSizes(true);
+
+    // The designed state: item 0 of the mode selector, nothing else chosen,
+    // tooltips off until set-up turns them on.
+    ui_->TempRHButton->setChecked(true);
+    ui_->ModeSelector->setToolTip(QString());
+
+    ConnectHandlers();
+    try {
+        FormCreate();
+    } catch (const std::exception &error) {
+        ReportError(this, error);
+    }
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::ConnectHandlers()
+{
+    auto onSelect = [this](QButtonGroup *group, void (TForm1::*handler)()) {
+        connect(group, &QButtonGroup::idToggled, this, Guarded(this, [this, handler](int, bool checked) {
+                    if (checked)
+                        (this->*handler)();
+                }));
+    };
+    onSelect(woodGroup_, &TForm1::WoodGroupClick);
+    onSelect(modeSelector_, &TForm1::ModeSelectorClick);
+    onSelect(temperatureGroup_, &TForm1::TemperatureGroupClick);
+    onSelect(calculationsGroup_, &TForm1::CalculationsGroupClick);
+
+    connect(ui_->WoodList, &QListWidget::itemSelectionChanged, this, Guarded(this, [this] { WoodListClick(); }));
+    connect(ui_->InitialRadialLengthEdit, &SpinEdit::exited, this,
+            Guarded(this, [this] { InitialRadialLengthEditExit(); }));
+    connect(ui_->InitialTangentialLengthEdit, &SpinEdit::exited, this,
+            Guarded(this, [this] { InitialTangentialLengthEditExit(); }));
+    connect(ui_->ComputeButton, &QPushButton::clicked, this, Guarded(this, [this] { ComputeButtonClick(); }));
+
+    const std::pair<QAction *, void (TForm1::*)()> commands[] = {
+        {ui_->PrinterFont1, &TForm1::PrinterFont1Click},
+        {ui_->PrinterSetup1, &TForm1::PrinterSetup1Click},
+        {ui_->Exit1, &TForm1::Exit1Click},
+        {ui_->TableFont1, &TForm1::TableFont1Click},
+        {ui_->TablePrinterSetup1, &TForm1::TablePrinterSetup1Click},
+        {ui_->Credits1, &TForm1::Credits1Click},
+        {ui_->About1, &TForm1::About1Click},
+    };
+    for (const auto &[action, handler] : commands)
+        connect(action, &QAction::triggered, this, Guarded(this, [this, handler = handler] { (this->*handler)(); }));
+}
+
+void TForm1::FormCreate()
+{
+    const Settings settings = LoadSettings(files_.settingsPath);
+    ApplyFontSettings(settings.normalFont, state_.NormalFont);
+    ApplyFontSettings(settings.tableFont, state_.TableFont);
+    state_.NormalOrientation = settings.normalOrientation;
+    state_.TableOrientation = settings.tableOrientation;
+    state_.Celsius = settings.celsius;
+
+    LoadSpeciesTables(species_, files_.speciesDirectory);
+
+    ui_->ModeSelector->setToolTip(tr("Choose Temperature & RH vs Moisture Content"));
+    SelectMode(0);
+    SelectTemperature(state_.Celsius ? 0 : 1);
+    ui_->TemperatureGroup->setEnabled(true);
+    SelectCalculation(InitialFinal);
+    SelectWoodGroup(-1);
+    state_.InitialRadialLength = 1.0f;
+    state_.InitialTangentialLength = 1.0f;
+    RefreshControls();
+}
+
+void TForm1::FormClose()
+{
+    Settings settings;
+    settings.normalFont = FontSettingsOf(state_.NormalFont);
+    settings.tableFont = FontSettingsOf(state_.TableFont);
+    settings.normalOrientation = state_.NormalOrientation;
+    settings.tableOrientation = state_.TableOrientation;
+    settings.celsius = state_.Celsius;
+    SaveSettings(files_.settingsPath, settings);
+}
+
+void TForm1::closeEvent(QCloseEvent *event)
+{
+    // Closing is never vetoed; a failed save is reported and the program ends.
+    if (!closed_) {
+        closed_ = true;
+        try {
+            FormClose();
+        } catch (const std::exception &error) {
+            ReportError(this, error);
+        }
+    }
+    event->accept();
+}
+
+void TForm1::ReportTruncatedSpeciesFiles()
+{
+    for (const TruncatedFile &file : species_.truncated)
+        MessageBoxes::ShowMessage(
+            this, tr("%1 lists more species than Tarvello can hold: the first %2 lines were read and "
+                     "%3 lines were left out")
+                      .arg(QString::fromStdString(file.fileName))
+                      .arg(MaxSpeciesPerGroup)
+                      .arg(file.linesLeftOut));
+}
+
+MainWindowInputs TForm1::Inputs() const
+{
+    auto read = [](const SpinEdit *edit) { return EditReading{edit->text(), edit->value()}; };
+    MainWindowInputs inputs;
+    inputs.InitTemp = read(ui_->InitTempEdit);
+    inputs.InitRH = read(ui_->InitRHEdit);
+    inputs.InitMC = read(ui_->InitMCEdit);
+    inputs.InitialRadialLength = read(ui_->InitialRadialLengthEdit);
+    inputs.InitialTangentialLength = read(ui_->InitialTangentialLengthEdit);
+    inputs.FinalTemp = read(ui_->FinalTempEdit);
+    inputs.FinalRH = read(ui_->FinalRHEdit);
+    inputs.FinalMC = read(ui_->FinalMCEdit);
+    return inputs;
+}
+
+int TForm1::WoodGroupIndex() const { return woodGroup_->checkedId(); }
+int TForm1::ModeIndex() const { return modeSelector_->checkedId(); }
+int TForm1::TemperatureIndex() const { return temperatureGroup_->checkedId(); }
+int TForm1::CalculationIndex() const { return calculationsGroup_->checkedId(); }
+void TForm1::SelectWoodGroup(int item) { Select(woodGroup_, item); }
+void TForm1::SelectMode(int item) { Select(modeSelector_, item); }
+void TForm1::SelectTemperature(int item) { Select(temperatureGroup_, item); }
+void TForm1::SelectCalculation(int item) { Select(calculationsGroup_, item); }
+
+void TForm1::RefreshControls()
+{
+    const bool temperatureMode = ModeIndex() == TemperatureRH;
+    for (QWidget *edit : {static_cast<QWidget *>(ui_->InitTempEdit), static_cast<QWidget *>(ui_->InitRHEdit),
+                          static_cast<QWidget *>(ui_->FinalTempEdit), static_cast<QWidget *>(ui_->FinalRHEdit)})
+        SetInputState(edit, temperatureMode);
+    SetInputState(ui_->InitMCEdit, !temperatureMode);
+    SetInputState(ui_->FinalMCEdit, !temperatureMode);
+    for (QLabel *label : {ui_->Label1, ui_->Label2, ui_->Label4, ui_->Label5})
+        label->setEnabled(temperatureMode);
+    ui_->Label9->setEnabled(!temperatureMode);
+    ui_->Label10->setEnabled(!temperatureMode);
+    state_.TempRHMode = temperatureMode;
+    ui_->TemperatureGroup->setEnabled(temperatureMode);
+
+    const QString caption = state_.Celsius ? tr("Temperature (deg C)") : tr("Temperature (deg F)");
+    ui_->Label1->setText(caption);
+    ui_->Label4->setText(caption);
+
+    ui_->InitialRadialLengthEdit->setText(QString::fromStdString(FormatFixed(state_.InitialRadialLength, 1, 3)));
+    ui_->InitialTangentialLengthEdit->setText(
+        QString::fromStdString(FormatFixed(state_.InitialTangentialLength, 1, 3)));
+
+    const int calculation = CalculationIndex();
+    ui_->InitialPanel->setVisible(calculation != EMCTable);
+    ui_->ModeSelector->setVisible(calculation != EMCTable);
+    switch (calculation) {
+    case InitialFinal:
+        ui_->FinalPanel->setVisible(true);
+        break;
+    case ShrinkageTable:
+    case EMCTable:
+        ui_->FinalPanel->setVisible(false);
+        break;
+    case ShrinkageGraph:
+        ui_->FinalPanel->setVisible(true);
+        SetInputState(ui_->FinalTempEdit, true);
+        SetInputState(ui_->FinalRHEdit, false);
+        SetInputState(ui_->FinalMCEdit, false);
+        ui_->TemperatureGroup->setEnabled(true);
+        break;
+    default:
+        break;
+    }
+}
+
+void TForm1::WoodGroupClick()
+{
+    const int group = WoodGroupIndex();
+    if (group < 0 || group >= WoodGroupCount)
+        return;
+    ui_->WoodList->clear();
+    const SpeciesTable &table = species_.group(group);
+    QStringList names;
+    names.reserve(table.count);
+    for (int i = 0; i < table.count; ++i)
+        names << QString::fromStdString(table.names[static_cast<std::size_t>(i)]);
+    ui_->WoodList->addItems(names);
+}
+
+void TForm1::WoodListClick()
+{
+    const int group = WoodGroupIndex();
+    if (group < 0 || group >= WoodGroupCount)
+        return;
+    const int index = ui_->WoodList->currentRow();
+    const SpeciesTable &table = species_.group(group);
+    // With no line selected there is nothing to look up: the selection stays.
+    if (index < 0 || index >= table.count || !ui_->WoodList->currentItem()->isSelected())
+        return;
+    const WoodSpecies species = table.entry(index);
+    state_.SelectedWoodName = QString::fromStdString(species.SpeciesName);
+    state_.SelectedRadialShrinkage = species.RadialShrinkage;
+    state_.SelectedTangentialShrinkage = species.TangentialShrinkage;
+}
+
+void TForm1::ModeSelectorClick() { RefreshControls(); }
+
+void TForm1::CalculationsGroupClick() { RefreshControls(); }
+
+void TForm1::TemperatureGroupClick()
+{
+    const int item = TemperatureIndex();
+    if (item == 0)
+        state_.Celsius = true;
+    else if (item == 1)
+        state_.Celsius = false;
+    RefreshControls();
+}
+
+void TForm1::InitialRadialLengthEditExit()
+{
+    state_.InitialRadialLength = static_cast<float>(ui_->InitialRadialLengthEdit->value());
+}
+
+void TForm1::InitialTangentialLengthEditExit()
+{
+    state_.InitialTangentialLength = static_cast<float>(ui_->InitialTangentialLengthEdit->value());
+}
+
+void TForm1::ComputeButtonClick()
+{
+    const int calculation = CalculationIndex();
+    if (calculation != EMCTable && state_.SelectedWoodName.isEmpty()) {
+        MessageBoxes::ShowMessage(this, tr("A wood needs to be selected first"));
+        return;
+    }
+    switch (calculation) {
+    case InitialFinal:
+        windows_.Results->ComputeInitialFinal(Inputs());
+        windows_.Results->exec();
+        break;
+    case ShrinkageTable:
+        windows_.ShrinkTable->ComputeShrinkageTable(Inputs());
+        windows_.ShrinkTable->exec();
+        break;
+    case ShrinkageGraph:
+        windows_.RHGraphForm->ComputeShrinkageGraph(Inputs());
+        windows_.RHGraphForm->exec();
+        break;
+    case EMCTable:
+        windows_.EMCform->ComputeEMCTable();
+        windows_.EMCform->exec();
+        break;
+    default:
+        break;
+    }
+    RefreshControls();
+}
+
+void TForm1::ChooseFont(PrintFont &font)
+{
+    FontColorDialog::Choose(this, font);
+}
+
+void TForm1::SetupPrinter(std::uint8_t &orientation)
+{
+    SetPrinterOrientation(printer_, orientation);
+    PrinterSetup::Run(this, printer_);
+    orientation = printer_.pageLayout().orientation() == QPageLayout::Landscape ? 1 : 0;
+}
+
+void TForm1::PrinterFont1Click() { ChooseFont(state_.NormalFont); }
+void TForm1::TableFont1Click() { ChooseFont(state_.TableFont); }
+void TForm1::PrinterSetup1Click() { SetupPrinter(state_.NormalOrientation); }
+void TForm1::TablePrinterSetup1Click() { SetupPrinter(state_.TableOrientation); }
+void TForm1::Exit1Click() { close(); }
+void TForm1::Credits1Click() { windows_.CreditsDlg->exec(); }
+void TForm1::About1Click() { windows_.AboutBox->exec(); }

@@ -1,0 +1,105 @@
+#include "resultsform.h"
+
+#include "handler.h"
+#include "movement.h"
+#include "numberformat.h"
+#include "printjob.h"
+#include "reports.h"
+#include "texttosingle.h"
+#include "ui_resultsform.h"
+
+#include <QPrinter>
+
+namespace {
+
+QString Fixed(float value, int width, int decimals)
+{
+    return QString::fromStdString(FormatFixed(value, width, decimals));
+}
+
+float TextValue(const QString &text)
+{
+    return TextToSingle(text.toStdString());
+}
+
+} // namespace
+
+TResults::TResults(CalculationState &state, QPrinter &printer, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      ui_(std::make_unique<Ui::TResults>()), state_(state), printer_(printer)
+{
+    ui_->setupUi(this);
+    setFixedSize(449, 315);
+    QFont heading = ui_->Label8->font();
+    heading.setPixelSize(13);
+    ui_->Label8->setFont(heading);
+
+    // Print closes the window whether or not the printout succeeded.
+    connect(ui_->PrintBtn, &QPushButton::clicked, this, Guarded(this, [this] { PrintBtnClick(); }));
+    connect(ui_->PrintBtn, &QPushButton::clicked, this, &QDialog::accept);
+    connect(ui_->OKBtn, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+TResults::~TResults() = default;
+
+void TResults::ComputeInitialFinal(const MainWindowInputs &inputs)
+{
+    inputs_ = inputs;
+    ui_->SelectedWoodEdit->setText(state_.SelectedWoodName);
+    ui_->SelectedWoodEdit->setCursorPosition(0);
+
+    if (state_.TempRHMode)
+        state_.InitialEMC =
+            ComputeEMC(state_.Celsius, TextValue(inputs.InitTemp.text), TextValue(inputs.InitRH.text));
+    else
+        state_.InitialEMC = static_cast<float>(inputs.InitMC.value);
+    ui_->InitComputedMCEdit->setText(Fixed(state_.InitialEMC, 4, 2));
+
+    if (state_.TempRHMode)
+        state_.FinalEMC =
+            ComputeEMC(state_.Celsius, TextValue(inputs.FinalTemp.text), TextValue(inputs.FinalRH.text));
+    else
+        state_.FinalEMC = static_cast<float>(inputs.FinalMC.value);
+    ui_->FinalComputedMCEdit->setText(Fixed(state_.FinalEMC, 4, 2));
+
+    state_.InitialRadialLength = static_cast<float>(inputs.InitialRadialLength.value);
+    ui_->InitRLenEdit->setText(Fixed(state_.InitialRadialLength, 1, 3));
+    state_.InitialTangentialLength = static_cast<float>(inputs.InitialTangentialLength.value);
+    ui_->InitTanLenEdit->setText(Fixed(state_.InitialTangentialLength, 1, 3));
+
+    state_.FinalRadialLength = FinalLength(state_.InitialRadialLength, state_.InitialEMC, state_.FinalEMC,
+                                           state_.SelectedRadialShrinkage);
+    ui_->FinalRadialLenEdit->setText(Fixed(state_.FinalRadialLength, 1, 3));
+    state_.FinalTangentialLength = FinalLength(state_.InitialTangentialLength, state_.InitialEMC,
+                                               state_.FinalEMC, state_.SelectedTangentialShrinkage);
+    ui_->FinalTanLenEdit->setText(Fixed(state_.FinalTangentialLength, 1, 3));
+
+    ui_->RadialChangeEdit->setText(
+        Fixed(LengthChange(state_.FinalRadialLength, state_.InitialRadialLength), 1, 3));
+    ui_->TangentialChangeEdit->setText(
+        Fixed(LengthChange(state_.FinalTangentialLength, state_.InitialTangentialLength), 1, 3));
+    ui_->OKBtn->setFocus();
+}
+
+void TResults::PrintBtnClick()
+{
+    ResultsReportData report;
+    report.woodName = state_.SelectedWoodName;
+    report.tempRHMode = state_.TempRHMode;
+    report.celsius = state_.Celsius;
+    report.initTemp = inputs_.InitTemp.text;
+    report.initRH = inputs_.InitRH.text;
+    report.finalTemp = inputs_.FinalTemp.text;
+    report.finalRH = inputs_.FinalRH.text;
+    report.initMC = ui_->InitComputedMCEdit->text();
+    report.initRadial = ui_->InitRLenEdit->text();
+    report.initTangential = ui_->InitTanLenEdit->text();
+    report.finalMC = ui_->FinalComputedMCEdit->text();
+    report.finalRadial = ui_->FinalRadialLenEdit->text();
+    report.finalTangential = ui_->FinalTanLenEdit->text();
+    report.radialChange = ui_->RadialChangeEdit->text();
+    report.tangentialChange = ui_->TangentialChangeEdit->text();
+    RunTextPrintout(printer_, this, state_.NormalOrientation, {ResultsReport(report)}, state_.NormalFont,
+                    state_.TableFont);
+}

@@ -1,0 +1,115 @@
+#include "rhgraph.h"
+#include "ui_rhgraph.h"
+
+#include "apperror.h"
+#include "handler.h"
+#include "movement.h"
+#include "numberformat.h"
+#include "xygraph.h"
+
+#include <QPrinter>
+#include <QScreen>
+
+namespace {
+
+constexpr int PointCount = 19; // relative humidities 5, 10, ..., 95
+
+QString Fixed(double value, int width, int decimals)
+{
+    return QString::fromStdString(FormatFixed(value, width, decimals));
+}
+
+} // namespace
+
+TRHGraphForm::TRHGraphForm(CalculationState &state, QPrinter &printer, QWidget *parent)
+    : QDialog(parent), ui_(std::make_unique<Ui::TRHGraphForm>()), state_(state), printer_(printer)
+{
+    ui_->setupUi(this);
+    // Sizeable, with the system menu and the minimise and maximise buttons.
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+    // Centred on the screen rather than over the main window.
+    if (const QScreen *screen = this->screen())
+        move(screen->availableGeometry().center() - frameGeometry().center() + pos());
+
+    connect(ui_->PrintBtn, &QPushButton::clicked, this, Guarded(this, [this](auto &&...) { PrintBtnClick(); }));
+    connect(ui_->CloseBtn, &QPushButton::clicked, this, Guarded(this, [this](auto &&...) { accept(); }));
+}
+
+TRHGraphForm::~TRHGraphForm() = default;
+
+XYGraph *TRHGraphForm::ShrinkGraph() const
+{
+    return ui_->ShrinkGraph;
+}
+
+void TRHGraphForm::ComputeShrinkageGraph(const MainWindowInputs &inputs)
+{
+    XYGraph &graph = *ui_->ShrinkGraph;
+
+    // 1. Titles. The climates are shown as the fields read them, not as the
+    // 32-bit values the model gets.
+    const QString unit = state_.Celsius ? QStringLiteral(" deg C") : QStringLiteral(" deg F");
+    QString title = "Estimated Length Change for " + state_.SelectedWoodName;
+    if (state_.TempRHMode)
+        title += " from " + Fixed(inputs.InitTemp.value, 3, 0) + unit + "  @ RH of "
+            + Fixed(inputs.InitRH.value, 2, 0) + "%  to ";
+    else
+        title += " from EMC of" + Fixed(inputs.InitMC.value, 2, 0) + "%  to ";
+    title += Fixed(inputs.FinalTemp.value, 3, 0) + unit;
+    graph.SetGraphTitle(title);
+    graph.SetAxisTitle(GraphAxis::Horizontal, QStringLiteral("Relative Humidity (%)"));
+    graph.SetAxisTitle(GraphAxis::Vertical, QStringLiteral("Estimated Change in Length"));
+
+    // 2. The two series, emptied.
+    XYSeries &radial = graph.Series(1);
+    XYSeries &tangential = graph.Series(2);
+    radial.Clear();
+    tangential.Clear();
+
+    // 3. Styles; everything else keeps the defaults of a new series (lines
+    // and filled points drawn, series 1 solid).
+    radial.SetLineColor(Qt::black);
+    tangential.SetLineColor(Qt::black);
+    radial.SetPointColor(Qt::black);
+    tangential.SetPointColor(QColor(255, 0, 0));
+    radial.SetPointShape(PointShape::Square);
+    tangential.SetPointShape(PointShape::Circle);
+    tangential.SetLineStyle(LineStyle::Dashed);
+    radial.SetPointSize(6);
+    tangential.SetPointSize(6);
+
+    // 4. The initial EMC and the 32-bit inputs of the model.
+    const float initialEMC = state_.TempRHMode
+        ? ComputeEMC(state_.Celsius, static_cast<float>(inputs.InitTemp.value), static_cast<float>(inputs.InitRH.value))
+        : static_cast<float>(inputs.InitMC.value);
+    const float finalTemp = static_cast<float>(inputs.FinalTemp.value);
+    const float initialRadial = static_cast<float>(inputs.InitialRadialLength.value);
+    const float initialTangential = static_cast<float>(inputs.InitialTangentialLength.value);
+
+    // 5. Legend texts, radial listed first.
+    radial.SetName("Radial (Initial Length " + Fixed(initialRadial, 4, 1) + ")");
+    tangential.SetName("Tangential (Initial Length " + Fixed(initialTangential, 4, 1) + ")");
+    radial.SetShowInLegend(LegendMode::NameLineAndMark);
+    tangential.SetShowInLegend(LegendMode::NameLineAndMark);
+
+    // 6. One point per relative humidity, in rising order.
+    for (int i = 1; i <= PointCount; ++i) {
+        const float rh = 5.0f * i;
+        const float emc = ComputeEMC(state_.Celsius, finalTemp, rh);
+        const float radialLength = FinalLength(initialRadial, initialEMC, emc, state_.SelectedRadialShrinkage);
+        const float radialChange = LengthChange(radialLength, initialRadial);
+        const float tangentialLength = FinalLength(initialTangential, initialEMC, emc, state_.SelectedTangentialShrinkage);
+        const float tangentialChange = LengthChange(tangentialLength, initialTangential);
+        radial.AddPoint(rh, radialChange);
+        tangential.AddPoint(rh, tangentialChange);
+    }
+}
+
+void TRHGraphForm::PrintBtnClick()
+{
+    const auto orientation = state_.TableOrientation == 1 ? QPageLayout::Landscape : QPageLayout::Portrait;
+    if (!printer_.setPageOrientation(orientation))
+        throw AppError("Printer selected is not valid");
+    ui_->ShrinkGraph->Print(printer_);
+}

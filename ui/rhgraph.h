@@ -1,0 +1,41 @@
+#pragma once
+// The shrinkage graph window: the change in radial and tangential length
+// against relative humidity at the final temperature, and its printout.
+
+#include "calculationstate.h"
+#include "mainwindowinputs.h"
+
+#include <QDialog>
+#include <memory>
+
+class QPrinter;
+class XYGraph;
+
+namespace Ui {
+class TRHGraphForm;
+}
+
+class TRHGraphForm : public QDialog {
+    Q_OBJECT
+public:
+    TRHGraphForm(CalculationState &state, QPrinter &printer, QWidget *parent = nullptr);
+    ~TRHGraphForm() override;
+
+    // Sets the titles, the two series' styles and names, and 19 points per
+    // series; the caller shows the window. Writes nothing into the state. A
+    // floating-point fault stops the run where it arose; the series may keep
+    // the points added so far, and the next run clears them.
+    void ComputeShrinkageGraph(const MainWindowInputs &inputs);
+
+    // Prints the chart on one page in the table orientation; the window stays
+    // open.
+    void PrintBtnClick();
+
+    XYGraph *ShrinkGraph() const;
+    Ui::TRHGraphForm *Controls() const { return ui_.get(); }
+
+private:
+    std::unique_ptr<Ui::TRHGraphForm> ui_;
+    CalculationState &state_;
+    QPrinter &printer_;
+};

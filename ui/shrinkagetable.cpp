@@ -1,0 +1,161 @@
+#include "shrinkagetable.h"
+
+#include "gridtexts.h"
+#include "handler.h"
+#include "movement.h"
+#include "numberformat.h"
+#include "printjob.h"
+#include "stringgrid.h"
+#include "texttosingle.h"
+#include "ui_shrinkagetable.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+#include <string>
+
+namespace {
+
+constexpr int TableSize = 19; // temperatures by humidities, whatever the grids hold
+
+QString Fixed(float value, int width, int decimals)
+{
+    return QString::fromStdString(FormatFixed(value, width, decimals));
+}
+
+float ReadNumber(const QString &text)
+{
+    return TextToSingle(text.toStdString());
+}
+
+} // namespace
+
+TShrinkTable::TShrinkTable(CalculationState &state, QPrinter &printer, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                          | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      ui_(std::make_unique<Ui::TShrinkTable>()),
+      state_(state),
+      printer_(printer)
+{
+    ui_->setupUi(this);
+    setFixedSize(792, 573);
+
+    for (QLabel *label : findChildren<QLabel *>()) {
+        QFont font = label->font();
+        font.setPixelSize(13);
+        font.setBold(true);
+        label->setFont(font);
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, Qt::black);
+        label->setPalette(palette);
+    }
+    for (StringGrid *grid : {ui_->RadialGrid, ui_->TangentialGrid}) {
+        grid->setTitle(0, QStringLiteral("RH -->"));
+        grid->setLabelColumnAutoExpand(true);
+    }
+
+    connect(ui_->PrintBtn, &QPushButton::clicked, this, Guarded(this, [this] { PrintBtnClick(); }));
+    connect(ui_->CloseBtn, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+TShrinkTable::~TShrinkTable() = default;
+
+StringGrid *TShrinkTable::RadialGrid() const
+{
+    return ui_->RadialGrid;
+}
+
+StringGrid *TShrinkTable::TangentialGrid() const
+{
+    return ui_->TangentialGrid;
+}
+
+QString TShrinkTable::LabelText(const QString &name) const
+{
+    const QLabel *label = findChild<QLabel *>(name);
+    return label ? label->text() : QString();
+}
+
+void TShrinkTable::ComputeShrinkageTable(const MainWindowInputs &inputs)
+{
+    inputs_ = inputs;
+    const bool celsius = state_.Celsius;
+    const QString unit = celsius ? QStringLiteral(" C") : QStringLiteral(" F");
+
+    ui_->Label3->setText(state_.SelectedWoodName);
+    ui_->Label6->setText(state_.SelectedWoodName);
+
+    float initialEMC = 0;
+    if (state_.TempRHMode) {
+        // An unreadable text counts as 0, unreported.
+        const float temperature = ReadNumber(inputs.InitTemp.text);
+        const float humidity = ReadNumber(inputs.InitRH.text);
+        initialEMC = ComputeEMC(celsius, temperature, humidity);
+        ui_->Label9->setText(QStringLiteral("Initial Temperature: ") + inputs.InitTemp.text
+                             + (celsius ? QStringLiteral(" deg C") : QStringLiteral(" deg F"))
+                             + QStringLiteral(",      Initial RH: ") + inputs.InitRH.text
+                             + QStringLiteral("%"));
+    } else {
+        initialEMC = static_cast<float>(inputs.InitMC.value);
+        ui_->Label9->setText(QStringLiteral("Initial Equilibrium Moisture Content: ")
+                             + Fixed(initialEMC, 4, 2) + QStringLiteral("%"));
+    }
+    state_.InitialEMC = initialEMC;
+
+    state_.InitialRadialLength = static_cast<float>(inputs.InitialRadialLength.value);
+    ui_->Label5->setText(Fixed(state_.InitialRadialLength, 1, 3));
+    state_.InitialTangentialLength = static_cast<float>(inputs.InitialTangentialLength.value);
+    ui_->Label8->setText(Fixed(state_.InitialTangentialLength, 1, 3));
+
+    StringGrid *radial = ui_->RadialGrid;
+    StringGrid *tangential = ui_->TangentialGrid;
+    for (int row = 0; row < TableSize; ++row) {
+        const float temperature = celsius ? 5.0f * row : 30.0f + 10.0f * row;
+        const QString rowLabel = Fixed(temperature, 3, 0) + unit;
+        radial->setCell(0, row, rowLabel);
+        tangential->setCell(0, row, rowLabel);
+
+        for (int col = 1; col <= TableSize; ++col) {
+            const float humidity = 5.0f * col;
+            const float emc = ComputeEMC(celsius, temperature, humidity);
+            // The final lengths of the state serve as this cell's new lengths.
+            state_.FinalRadialLength =
+                FinalLength(state_.InitialRadialLength, state_.InitialEMC, emc, state_.SelectedRadialShrinkage);
+            state_.FinalTangentialLength = FinalLength(state_.InitialTangentialLength, state_.InitialEMC, emc,
+                                                       state_.SelectedTangentialShrinkage);
+            const float radialChange = LengthChange(state_.FinalRadialLength, state_.InitialRadialLength);
+            const float tangentialChange =
+                LengthChange(state_.FinalTangentialLength, state_.InitialTangentialLength);
+
+            const QString title = Fixed(humidity, 2, 0) + QStringLiteral("%");
+            radial->setTitle(col, title);
+            tangential->setTitle(col, title);
+            radial->setCell(col, row, Fixed(radialChange, 1, 3));
+            tangential->setCell(col, row, Fixed(tangentialChange, 1, 3));
+        }
+    }
+}
+
+void TShrinkTable::PrintBtnClick()
+{
+    ShrinkageReportData report;
+    report.woodName = state_.SelectedWoodName;
+    report.radialLengthText = ui_->Label5->text();
+    report.tangentialLengthText = ui_->Label8->text();
+    report.tempRHMode = state_.TempRHMode;
+    report.celsius = state_.Celsius;
+    report.initTempText = inputs_.InitTemp.text;
+    report.initRHText = inputs_.InitRH.text;
+    report.initMCValue = inputs_.InitMC.value;
+    report.radial = GridTextsOf(*RadialGrid());
+    report.tangential = GridTextsOf(*TangentialGrid());
+    RunTextPrintout(printer_, this, state_.TableOrientation, ShrinkageTableReport(report), state_.NormalFont,
+                    state_.TableFont);
+}
+
+void TShrinkTable::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}

@@ -1,0 +1,52 @@
+#pragma once
+// The shrinkage table window: for the selected species, the change of the
+// radial and of the tangential length from the initial state to equilibrium
+// at 19 temperatures (rows) by 19 relative humidities (columns), and its
+// printout.
+
+#include "calculationstate.h"
+#include "mainwindowinputs.h"
+
+#include <QDialog>
+#include <memory>
+
+class QLabel;
+class QPrinter;
+class StringGrid;
+
+namespace Ui {
+class TShrinkTable;
+}
+
+class TShrinkTable : public QDialog {
+    Q_OBJECT
+public:
+    TShrinkTable(CalculationState &state, QPrinter &printer, QWidget *parent = nullptr);
+    ~TShrinkTable() override;
+
+    // Fills both tables, the labels and the initial-state line from the inputs
+    // and the selected species, and stores the initial EMC and lengths in the
+    // state; the caller shows the window. A floating-point fault stops the
+    // run where it arose.
+    void ComputeShrinkageTable(const MainWindowInputs &inputs);
+
+    // Prints both tables once per copy chosen in the print dialog.
+    void PrintBtnClick();
+
+    Ui::TShrinkTable *Controls() const { return ui_.get(); }
+    StringGrid *RadialGrid() const;
+    StringGrid *TangentialGrid() const;
+    // The text of the label with that object name ("Label5"), empty if none.
+    QString LabelText(const QString &name) const;
+    // The inputs of the last run, which the printout reads.
+    const MainWindowInputs &Inputs() const { return inputs_; }
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    std::unique_ptr<Ui::TShrinkTable> ui_;
+    CalculationState &state_;
+    QPrinter &printer_;
+    MainWindowInputs inputs_;
+};
