@@ -27,8 +27,8 @@ TAboutBox::~TAboutBox() = default;
 void TAboutBox::FormCreate()
 {
     ui_->Version->setText(tr("Version 1.0"));
-    ui_->Copyright->setText(tr("Copyright \u00A9 2026 The Tarvello developers"));
-    ui_->Comments->setText(tr("Tarvello may be freely distributed and used for non-commercial purposes."));
+    ui_->Copyright->setText(tr("Copyright \u00A9 2026 Tarvello developers"));
+    ui_->Comments->setText(tr("Free to distribute and to use for non-commercial purposes."));
 }
 
 void TAboutBox::showEvent(QShowEvent *event)
