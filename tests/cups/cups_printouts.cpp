@@ -1,0 +1,98 @@
+// Prints each printout once through the default printer of the running print
+// system, as a person would with the print dialog confirmed: the results report
+// (two copies), the shrinkage tables (radial and tangential), the EMC table and
+// the graph. Prints one line per job it handed to the printer, in order:
+//   job <orientation> <document>
+#include "emctable.h"
+#include "messageboxes.h"
+#include "printjob.h"
+#include "programwindows.h"
+#include "resultsform.h"
+#include "rhgraph.h"
+#include "shrinkagetable.h"
+#include "ui_mainform.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QTemporaryDir>
+#include <cstdio>
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    SetUpApplication(application);
+
+    const QPrinterInfo defaultPrinter = QPrinterInfo::defaultPrinter();
+    if (defaultPrinter.isNull()) {
+        std::fprintf(stderr, "no default printer\n");
+        return 2;
+    }
+    QPrinter printer(QPrinter::HighResolution);
+    if (printer.outputFormat() != QPrinter::NativeFormat) {
+        std::fprintf(stderr, "the printer is not the print system's\n");
+        return 2;
+    }
+
+    QTemporaryDir dir;
+    for (const char *name : {"HardwoodTable.txt", "SoftwoodTable.txt", "ImportedWoodTable.txt"})
+        QFile::copy(QStringLiteral(SPECIES_DIR "/") + name, dir.filePath(name));
+    ProgramWindows windows(ProgramFiles{(dir.path() + "/").toStdString(), dir.filePath("t.ini").toStdString()},
+                           printer);
+    TForm1 &form = *windows.Form1;
+    Ui::TForm1 *ui = form.Controls();
+    form.SelectWoodGroup(DomesticHardwoods);
+    ui->WoodList->setCurrentRow(0);
+    ui->InitTempEdit->setText("70");
+    ui->InitRHEdit->setText("50");
+    ui->FinalTempEdit->setText("70");
+    ui->FinalRHEdit->setText("80");
+    const MainWindowInputs inputs = form.Inputs();
+
+    int failures = 0;
+    auto report = [&failures](const char *document, int expectedJobs) {
+        const QStringList errors = MessageBoxes::TakeRecorded();
+        for (const QString &error : errors) {
+            std::fprintf(stderr, "%s: %s\n", document, qPrintable(error));
+            ++failures;
+        }
+        const std::vector<PrintedJob> jobs = PrintJobLog::Take();
+        if (static_cast<int>(jobs.size()) != expectedJobs) {
+            std::fprintf(stderr, "%s: %zu jobs, expected %d\n", document, jobs.size(), expectedJobs);
+            ++failures;
+        }
+        for (const PrintedJob &job : jobs)
+            std::printf("job %s %s\n", job.orientation == QPageLayout::Landscape ? "landscape" : "portrait",
+                        document);
+    };
+
+    windows.Results->ComputeInitialFinal(inputs);
+    PrintDialogSeam::SetNextAnswer({true, 2});
+    MessageBoxes::SetNextAnswer();
+    windows.Results->PrintBtnClick();
+    report("results", 2);
+
+    windows.ShrinkTable->ComputeShrinkageTable(inputs);
+    PrintDialogSeam::SetNextAnswer({true, 1});
+    MessageBoxes::SetNextAnswer();
+    windows.ShrinkTable->PrintBtnClick();
+    report("shrinkage", 2);
+
+    windows.EMCform->ComputeEMCTable();
+    PrintDialogSeam::SetNextAnswer({true, 1});
+    MessageBoxes::SetNextAnswer();
+    windows.EMCform->PrintBtnClick();
+    report("emc", 1);
+
+    // The graph prints itself as one job, outside the text printouts' log.
+    windows.RHGraphForm->ComputeShrinkageGraph(inputs);
+    MessageBoxes::SetNextAnswer();
+    windows.RHGraphForm->PrintBtnClick();
+    report("graph", 0);
+    std::printf("job %s graph\n", printer.pageLayout().orientation() == QPageLayout::Landscape ? "landscape"
+                                                                                                : "portrait");
+    std::fflush(stdout);
+    form.close();
+    return failures == 0 ? 0 : 1;
+}
