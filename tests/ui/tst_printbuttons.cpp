@@ -1,0 +1,162 @@
+// The Print buttons of the result windows: which orientation each printout
+// uses, how many jobs it makes, and whether its window stays open.
+#include "emctable.h"
+#include "messageboxes.h"
+#include "printjob.h"
+#include "resultsform.h"
+#include "rhgraph.h"
+#include "shrinkagetable.h"
+#include "testsupport.h"
+#include "ui_resultsform.h"
+
+#include <QPushButton>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+MainWindowInputs WorkedCase()
+{
+    MainWindowInputs inputs;
+    inputs.InitTemp = {"70", 70};
+    inputs.InitRH = {"50", 50};
+    inputs.FinalTemp = {"70", 70};
+    inputs.FinalRH = {"80", 80};
+    inputs.InitialRadialLength = {"10", 10};
+    inputs.InitialTangentialLength = {"10", 10};
+    return inputs;
+}
+
+CalculationState Species()
+{
+    CalculationState state;
+    state.SelectedWoodName = "Example Wood";
+    state.SelectedRadialShrinkage = 4.0f;
+    state.SelectedTangentialShrinkage = 8.0f;
+    state.TempRHMode = true;
+    state.NormalOrientation = 0;
+    state.TableOrientation = 1;
+    return state;
+}
+
+QStringList Orientations(const std::vector<PrintedJob> &jobs)
+{
+    QStringList result;
+    for (const PrintedJob &job : jobs)
+        result << (job.orientation == QPageLayout::Landscape ? "landscape" : "portrait");
+    return result;
+}
+
+} // namespace
+
+class TestPrintButtons : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void resultsPrintout_data();
+    void resultsPrintout();
+    void tablePrintouts_data();
+    void tablePrintouts();
+    void graphUsesTableOrientation();
+
+private:
+    QTemporaryDir dir_;
+    QPrinter printer_;
+};
+
+void TestPrintButtons::init()
+{
+    printer_.setOutputFormat(QPrinter::PdfFormat);
+    printer_.setOutputFileName(dir_.filePath("out.pdf"));
+    PrintJobLog::Take();
+    MessageBoxes::TakeRecorded();
+}
+
+void TestPrintButtons::resultsPrintout_data()
+{
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<int>("copies");
+    QTest::addColumn<QStringList>("jobs");
+    QTest::newRow("cancelled") << false << 1 << QStringList();
+    QTest::newRow("no copies") << true << 0 << QStringList();
+    QTest::newRow("two copies") << true << 2 << QStringList{"portrait", "portrait"};
+}
+
+void TestPrintButtons::resultsPrintout()
+{
+    QFETCH(bool, accepted);
+    QFETCH(int, copies);
+    QFETCH(QStringList, jobs);
+
+    CalculationState state = Species();
+    printer_.setPageOrientation(QPageLayout::Landscape); // the printout sets its own
+    TResults results(state, printer_);
+    results.ComputeInitialFinal(WorkedCase());
+    PrintDialogSeam::SetNextAnswer({accepted, copies});
+    QTimer::singleShot(0, &results, [&results] { results.Controls()->PrintBtn->click(); });
+    // Print closes the window whatever the dialog's answer.
+    QCOMPARE(results.exec(), int(QDialog::Accepted));
+    QCOMPARE(Orientations(PrintJobLog::Take()), jobs);
+    QCOMPARE(MessageBoxes::TakeRecorded(), QStringList());
+}
+
+void TestPrintButtons::tablePrintouts_data()
+{
+    QTest::addColumn<bool>("shrinkage");
+    QTest::addColumn<int>("tableOrientation");
+    QTest::addColumn<QStringList>("jobs");
+    QTest::newRow("shrinkage, landscape") << true << 1 << QStringList{"landscape", "landscape"};
+    QTest::newRow("shrinkage, portrait") << true << 0 << QStringList{"portrait", "portrait"};
+    QTest::newRow("EMC, landscape") << false << 1 << QStringList{"landscape"};
+    QTest::newRow("EMC, portrait") << false << 0 << QStringList{"portrait"};
+}
+
+void TestPrintButtons::tablePrintouts()
+{
+    QFETCH(bool, shrinkage);
+    QFETCH(int, tableOrientation);
+    QFETCH(QStringList, jobs);
+
+    CalculationState state = Species();
+    state.TableOrientation = quint8(tableOrientation);
+    state.NormalOrientation = quint8(1 - tableOrientation); // never used by tables
+    TShrinkTable shrinkTable(state, printer_);
+    TEMCform emcTable(state, printer_);
+    QDialog &window = shrinkage ? static_cast<QDialog &>(shrinkTable) : emcTable;
+    if (shrinkage)
+        shrinkTable.ComputeShrinkageTable(WorkedCase());
+    else
+        emcTable.ComputeEMCTable();
+
+    PrintDialogSeam::SetNextAnswer({true, 1});
+    bool stillOpen = false;
+    QTimer::singleShot(0, &window, [&window, &stillOpen] {
+        window.findChild<QPushButton *>("PrintBtn")->click();
+        stillOpen = window.isVisible();
+        window.findChild<QPushButton *>("CloseBtn")->click();
+    });
+    window.exec();
+    QVERIFY(stillOpen);
+    QCOMPARE(Orientations(PrintJobLog::Take()), jobs);
+    QCOMPARE(MessageBoxes::TakeRecorded(), QStringList());
+}
+
+void TestPrintButtons::graphUsesTableOrientation()
+{
+    CalculationState state = Species();
+    state.TableOrientation = 0;
+    state.NormalOrientation = 1;
+    TRHGraphForm graph(state, printer_);
+    graph.ComputeShrinkageGraph(WorkedCase());
+    printer_.setPageOrientation(QPageLayout::Landscape);
+    graph.PrintBtnClick();
+    QCOMPARE(printer_.pageLayout().orientation(), QPageLayout::Portrait);
+    state.TableOrientation = 1;
+    graph.PrintBtnClick();
+    QCOMPARE(printer_.pageLayout().orientation(), QPageLayout::Landscape);
+    QCOMPARE(MessageBoxes::TakeRecorded(), QStringList());
+}
+
+QTEST_MAIN(TestPrintButtons)
+#include "tst_printbuttons.moc"
