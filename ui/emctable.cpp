@@ -1,6 +1,7 @@
 #include "emctable.h"
 
 #include "gridtexts.h"
+#include "displaytext.h"
 #include "handler.h"
 #include "printjob.h"
 #include "movement.h"
@@ -50,12 +51,12 @@ void TEMCform::ComputeEMCTable()
     StringGrid *grid = ui_->EMCGrid;
     for (int row = 0; row <= StringGrid::RowCount - 2; ++row) {
         temperature = temperature + step;
-        grid->setCell(0, row, QString::fromStdString(FormatFixed(temperature, 3, 0)) + unit);
+        grid->setCell(0, row, Fixed(temperature, 3, 0) + unit);
         for (int col = 1; col <= StringGrid::ColCount - 1; ++col) {
             const int humidity = 5 * col;
             const float emc = ComputeEMC(celsius, temperature, static_cast<float>(humidity));
             grid->setTitle(col, QString::number(humidity) + QStringLiteral("%"));
-            grid->setCell(col, row, QString::fromStdString(FormatFixed(emc, 3, 1)));
+            grid->setCell(col, row, Fixed(emc, 3, 1));
         }
     }
 }

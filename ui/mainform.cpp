@@ -3,7 +3,9 @@
 #include "aboutbox.h"
 #include "credits.h"
 #include "emctable.h"
+#include "floatcheck.h"
 #include "fontcolordialog.h"
+#include "displaytext.h"
 #include "handler.h"
 #include "messageboxes.h"
 #include "numberformat.h"
@@ -26,6 +28,16 @@ namespace {
 
 enum Mode { TemperatureRH = 0 };
 enum Calculation { InitialFinal = 0, ShrinkageTable = 1, ShrinkageGraph = 2, EMCTable = 3 };
+
+// A species name as the windows list and show it. A damaged file can hold a
+// name megabytes long; no window has room for more than a line of it, and
+// laying out the whole text on every repaint would freeze the program.
+constexpr qsizetype MaxShownNameLength = 1024;
+
+QString ShownName(const std::string &name)
+{
+    return QString::fromStdString(name).left(MaxShownNameLength);
+}
 
 QButtonGroup *MakeGroup(QObject *owner, std::initializer_list<QAbstractButton *> items)
 {
@@ -249,9 +261,9 @@ void TForm1::RefreshControls()
     ui_->Label1->setText(caption);
     ui_->Label4->setText(caption);
 
-    ui_->InitialRadialLengthEdit->setText(QString::fromStdString(FormatFixed(state_.InitialRadialLength, 1, 3)));
+    ui_->InitialRadialLengthEdit->setText(Fixed(state_.InitialRadialLength, 1, 3));
     ui_->InitialTangentialLengthEdit->setText(
-        QString::fromStdString(FormatFixed(state_.InitialTangentialLength, 1, 3)));
+        Fixed(state_.InitialTangentialLength, 1, 3));
 
     const int calculation = CalculationIndex();
     ui_->InitialPanel->setVisible(calculation != EMCTable);
@@ -286,7 +298,7 @@ void TForm1::WoodGroupClick()
     QStringList names;
     names.reserve(table.count);
     for (int i = 0; i < table.count; ++i)
-        names << QString::fromStdString(table.names[static_cast<std::size_t>(i)]);
+        names << ShownName(table.names[static_cast<std::size_t>(i)]);
     ui_->WoodList->addItems(names);
 }
 
@@ -301,7 +313,7 @@ void TForm1::WoodListClick()
     if (index < 0 || index >= table.count || !ui_->WoodList->currentItem()->isSelected())
         return;
     const WoodSpecies species = table.entry(index);
-    state_.SelectedWoodName = QString::fromStdString(species.SpeciesName);
+    state_.SelectedWoodName = ShownName(species.SpeciesName);
     state_.SelectedRadialShrinkage = species.RadialShrinkage;
     state_.SelectedTangentialShrinkage = species.TangentialShrinkage;
 }
@@ -322,12 +334,12 @@ void TForm1::TemperatureGroupClick()
 
 void TForm1::InitialRadialLengthEditExit()
 {
-    state_.InitialRadialLength = static_cast<float>(ui_->InitialRadialLengthEdit->value());
+    state_.InitialRadialLength = floatcheck::ToSingle(ui_->InitialRadialLengthEdit->value());
 }
 
 void TForm1::InitialTangentialLengthEditExit()
 {
-    state_.InitialTangentialLength = static_cast<float>(ui_->InitialTangentialLengthEdit->value());
+    state_.InitialTangentialLength = floatcheck::ToSingle(ui_->InitialTangentialLengthEdit->value());
 }
 
 void TForm1::ComputeButtonClick()

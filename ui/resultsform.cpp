@@ -1,28 +1,14 @@
 #include "resultsform.h"
 
+#include "displaytext.h"
+#include "floatcheck.h"
 #include "handler.h"
 #include "movement.h"
-#include "numberformat.h"
 #include "printjob.h"
 #include "reports.h"
-#include "texttosingle.h"
 #include "ui_resultsform.h"
 
 #include <QPrinter>
-
-namespace {
-
-QString Fixed(float value, int width, int decimals)
-{
-    return QString::fromStdString(FormatFixed(value, width, decimals));
-}
-
-float TextValue(const QString &text)
-{
-    return TextToSingle(text.toStdString());
-}
-
-} // namespace
 
 TResults::TResults(CalculationState &state, QPrinter &printer, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -51,21 +37,21 @@ void TResults::ComputeInitialFinal(const MainWindowInputs &inputs)
 
     if (state_.TempRHMode)
         state_.InitialEMC =
-            ComputeEMC(state_.Celsius, TextValue(inputs.InitTemp.text), TextValue(inputs.InitRH.text));
+            ComputeEMC(state_.Celsius, TextNumber(inputs.InitTemp.text), TextNumber(inputs.InitRH.text));
     else
-        state_.InitialEMC = static_cast<float>(inputs.InitMC.value);
+        state_.InitialEMC = floatcheck::ToSingle(inputs.InitMC.value);
     ui_->InitComputedMCEdit->setText(Fixed(state_.InitialEMC, 4, 2));
 
     if (state_.TempRHMode)
         state_.FinalEMC =
-            ComputeEMC(state_.Celsius, TextValue(inputs.FinalTemp.text), TextValue(inputs.FinalRH.text));
+            ComputeEMC(state_.Celsius, TextNumber(inputs.FinalTemp.text), TextNumber(inputs.FinalRH.text));
     else
-        state_.FinalEMC = static_cast<float>(inputs.FinalMC.value);
+        state_.FinalEMC = floatcheck::ToSingle(inputs.FinalMC.value);
     ui_->FinalComputedMCEdit->setText(Fixed(state_.FinalEMC, 4, 2));
 
-    state_.InitialRadialLength = static_cast<float>(inputs.InitialRadialLength.value);
+    state_.InitialRadialLength = floatcheck::ToSingle(inputs.InitialRadialLength.value);
     ui_->InitRLenEdit->setText(Fixed(state_.InitialRadialLength, 1, 3));
-    state_.InitialTangentialLength = static_cast<float>(inputs.InitialTangentialLength.value);
+    state_.InitialTangentialLength = floatcheck::ToSingle(inputs.InitialTangentialLength.value);
     ui_->InitTanLenEdit->setText(Fixed(state_.InitialTangentialLength, 1, 3));
 
     state_.FinalRadialLength = FinalLength(state_.InitialRadialLength, state_.InitialEMC, state_.FinalEMC,

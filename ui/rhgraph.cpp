@@ -2,6 +2,8 @@
 #include "ui_rhgraph.h"
 
 #include "apperror.h"
+#include "displaytext.h"
+#include "floatcheck.h"
 #include "handler.h"
 #include "movement.h"
 #include "numberformat.h"
@@ -13,11 +15,6 @@
 namespace {
 
 constexpr int PointCount = 19; // relative humidities 5, 10, ..., 95
-
-QString Fixed(double value, int width, int decimals)
-{
-    return QString::fromStdString(FormatFixed(value, width, decimals));
-}
 
 } // namespace
 
@@ -81,11 +78,11 @@ void TRHGraphForm::ComputeShrinkageGraph(const MainWindowInputs &inputs)
 
     // 4. The initial EMC and the 32-bit inputs of the model.
     const float initialEMC = state_.TempRHMode
-        ? ComputeEMC(state_.Celsius, static_cast<float>(inputs.InitTemp.value), static_cast<float>(inputs.InitRH.value))
-        : static_cast<float>(inputs.InitMC.value);
-    const float finalTemp = static_cast<float>(inputs.FinalTemp.value);
-    const float initialRadial = static_cast<float>(inputs.InitialRadialLength.value);
-    const float initialTangential = static_cast<float>(inputs.InitialTangentialLength.value);
+        ? ComputeEMC(state_.Celsius, floatcheck::ToSingle(inputs.InitTemp.value), floatcheck::ToSingle(inputs.InitRH.value))
+        : floatcheck::ToSingle(inputs.InitMC.value);
+    const float finalTemp = floatcheck::ToSingle(inputs.FinalTemp.value);
+    const float initialRadial = floatcheck::ToSingle(inputs.InitialRadialLength.value);
+    const float initialTangential = floatcheck::ToSingle(inputs.InitialTangentialLength.value);
 
     // 5. Legend texts, radial listed first.
     radial.SetName("Radial (Initial Length " + Fixed(initialRadial, 4, 1) + ")");

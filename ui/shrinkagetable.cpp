@@ -1,6 +1,8 @@
 #include "shrinkagetable.h"
 
 #include "gridtexts.h"
+#include "displaytext.h"
+#include "floatcheck.h"
 #include "handler.h"
 #include "movement.h"
 #include "numberformat.h"
@@ -17,16 +19,6 @@
 namespace {
 
 constexpr int TableSize = 19; // temperatures by humidities, whatever the grids hold
-
-QString Fixed(float value, int width, int decimals)
-{
-    return QString::fromStdString(FormatFixed(value, width, decimals));
-}
-
-float ReadNumber(const QString &text)
-{
-    return TextToSingle(text.toStdString());
-}
 
 } // namespace
 
@@ -88,23 +80,23 @@ void TShrinkTable::ComputeShrinkageTable(const MainWindowInputs &inputs)
     float initialEMC = 0;
     if (state_.TempRHMode) {
         // An unreadable text counts as 0, unreported.
-        const float temperature = ReadNumber(inputs.InitTemp.text);
-        const float humidity = ReadNumber(inputs.InitRH.text);
+        const float temperature = TextNumber(inputs.InitTemp.text);
+        const float humidity = TextNumber(inputs.InitRH.text);
         initialEMC = ComputeEMC(celsius, temperature, humidity);
         ui_->Label9->setText(QStringLiteral("Initial Temperature: ") + inputs.InitTemp.text
                              + (celsius ? QStringLiteral(" deg C") : QStringLiteral(" deg F"))
                              + QStringLiteral(",      Initial RH: ") + inputs.InitRH.text
                              + QStringLiteral("%"));
     } else {
-        initialEMC = static_cast<float>(inputs.InitMC.value);
+        initialEMC = floatcheck::ToSingle(inputs.InitMC.value);
         ui_->Label9->setText(QStringLiteral("Initial Equilibrium Moisture Content: ")
                              + Fixed(initialEMC, 4, 2) + QStringLiteral("%"));
     }
     state_.InitialEMC = initialEMC;
 
-    state_.InitialRadialLength = static_cast<float>(inputs.InitialRadialLength.value);
+    state_.InitialRadialLength = floatcheck::ToSingle(inputs.InitialRadialLength.value);
     ui_->Label5->setText(Fixed(state_.InitialRadialLength, 1, 3));
-    state_.InitialTangentialLength = static_cast<float>(inputs.InitialTangentialLength.value);
+    state_.InitialTangentialLength = floatcheck::ToSingle(inputs.InitialTangentialLength.value);
     ui_->Label8->setText(Fixed(state_.InitialTangentialLength, 1, 3));
 
     StringGrid *radial = ui_->RadialGrid;

@@ -1,0 +1,20 @@
+#pragma once
+// The windows' side of number display and number reading: FormatFixed and
+// TextToSingle on Qt strings.
+
+#include "numberformat.h"
+#include "texttosingle.h"
+
+#include <QString>
+
+// `value` with `decimals` decimals, right-aligned in at least `width` characters.
+inline QString Fixed(long double value, int width, int decimals)
+{
+    return QString::fromStdString(FormatFixed(value, width, decimals));
+}
+
+// A typed or displayed number in the data files' syntax; malformed text is 0.
+inline float TextNumber(const QString &text)
+{
+    return TextToSingle(text.toStdString());
+}
