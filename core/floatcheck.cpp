@@ -3,12 +3,18 @@
 #include "apperror.h"
 
 #include <cfenv>
+#include <cfloat>
+#include <cmath>
 
 namespace floatcheck {
 
 namespace {
 constexpr int Faults = FE_DIVBYZERO | FE_OVERFLOW | FE_INVALID;
-}
+
+// Smallest magnitude that no longer rounds to a finite float: FLT_MAX plus
+// half an ulp of it (the tie goes to the even neighbour, which is infinity).
+const double SingleOverflowBound = static_cast<double>(FLT_MAX) + std::ldexp(1.0, 103);
+} // namespace
 
 void Clear()
 {
@@ -30,6 +36,15 @@ void Raise()
     if (raised & FE_OVERFLOW)
         throw AppError(Overflow);
     throw AppError(InvalidOperation);
+}
+
+float ToSingle(double value)
+{
+    if (std::isnan(value))
+        throw AppError(InvalidOperation);
+    if (std::fabs(value) >= SingleOverflowBound)
+        throw AppError(Overflow);
+    return static_cast<float>(value);
 }
 
 } // namespace floatcheck

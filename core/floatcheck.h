@@ -18,4 +18,9 @@ void Clear();
 // while a NaN raises nothing further.
 void Raise();
 
+// A value read from an input field, rounded to the 32-bit float the program
+// keeps. A value beyond the float range overflows and is raised as the model's
+// overflow is, never kept as an infinity.
+float ToSingle(double value);
+
 } // namespace floatcheck

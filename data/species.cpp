@@ -93,87 +93,96 @@ int OpenForReading(const std::string &path)
     // An inner NUL would silently cut the path short.
     if (path.find('\0') != std::string::npos)
         RaiseInOutError(EINVAL);
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking, so that a named pipe put in the file's place cannot stall
+    // the start; anything but a regular file is refused after opening.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
         RaiseInOutError(errno);
     return fd;
 }
 
-// Reads one group's file into `table`. Lines are stored as they are read; the
-// count is set only once the whole file has been read, so a failure leaves
-// the count as it was. Lines past the table's capacity are counted, not kept.
+// Reads one group's file into `table` (see SpeciesFileReader).
 void LoadSpeciesFile(SpeciesTable &table, const std::string &path, const char *fileName,
                      std::vector<TruncatedFile> &truncated)
 {
     const FileHandle file(OpenForReading(path));
     struct stat status {};
-    if (::fstat(file.fd(), &status) == 0 && S_ISDIR(status.st_mode))
-        RaiseInOutError(EISDIR);
+    // A folder, a pipe or a device in the file's place is no species file
+    // (a device such as /dev/zero would never end).
+    if (::fstat(file.fd(), &status) == 0 && !S_ISREG(status.st_mode))
+        RaiseInOutError(S_ISDIR(status.st_mode) ? EISDIR : EACCES);
 
-    long long lineCount = 0;
-    std::string line;          // the current line, while it is to be stored
-    bool lineStarted = false;  // characters read since the last line end
-    bool afterCarriageReturn = false; // an LF right here belongs to that line end
-
-    const auto finishLine = [&] {
-        if (lineCount < MaxSpeciesPerGroup)
-            StoreLine(table, static_cast<int>(lineCount), line);
-        ++lineCount;
-        line.clear();
-        lineStarted = false;
-    };
-
+    SpeciesFileReader reader(table);
     char buffer[65536];
-    bool endOfText = false;
-    while (!endOfText) {
+    for (;;) {
         const ssize_t got = ::read(file.fd(), buffer, sizeof buffer);
         if (got < 0) {
             if (errno == EINTR)
                 continue;
             RaiseInOutError(errno);
         }
-        if (got == 0)
+        if (got == 0 || !reader.Read({buffer, static_cast<std::size_t>(got)}))
             break;
-
-        const char *next = buffer;
-        const char *const end = buffer + got;
-        if (afterCarriageReturn) {
-            afterCarriageReturn = false;
-            if (*next == LineFeed)
-                ++next;
-        }
-        while (next < end) {
-            const char *stop = next;
-            while (stop < end && *stop != CarriageReturn && *stop != EndOfFileMark)
-                ++stop;
-            if (stop > next) {
-                lineStarted = true;
-                if (lineCount < MaxSpeciesPerGroup)
-                    line.append(next, stop);
-            }
-            if (stop == end)
-                break;
-            if (*stop == EndOfFileMark) {
-                endOfText = true;
-                break;
-            }
-            finishLine();
-            next = stop + 1;
-            if (next == end)
-                afterCarriageReturn = true;
-            else if (*next == LineFeed)
-                ++next;
-        }
     }
-    if (lineStarted)
-        finishLine();
-
-    table.count = static_cast<std::int32_t>(std::min<long long>(lineCount, MaxSpeciesPerGroup));
-    if (lineCount > MaxSpeciesPerGroup)
-        truncated.push_back({fileName, lineCount - MaxSpeciesPerGroup});
+    const long long linesLeftOut = reader.Finish();
+    if (linesLeftOut > 0)
+        truncated.push_back({fileName, linesLeftOut});
 }
 
 } // namespace
+
+void SpeciesFileReader::FinishLine()
+{
+    if (lineCount_ < MaxSpeciesPerGroup)
+        StoreLine(table_, static_cast<int>(lineCount_), line_);
+    ++lineCount_;
+    line_.clear();
+    lineStarted_ = false;
+}
+
+bool SpeciesFileReader::Read(std::string_view piece)
+{
+    if (endOfText_)
+        return false;
+    const char *next = piece.data();
+    const char *const end = next + piece.size();
+    if (afterCarriageReturn_ && next < end) {
+        afterCarriageReturn_ = false;
+        if (*next == LineFeed)
+            ++next;
+    }
+    while (next < end) {
+        const char *stop = next;
+        while (stop < end && *stop != CarriageReturn && *stop != EndOfFileMark)
+            ++stop;
+        if (stop > next) {
+            lineStarted_ = true;
+            if (lineCount_ < MaxSpeciesPerGroup)
+                line_.append(next, stop);
+        }
+        if (stop == end)
+            break;
+        if (*stop == EndOfFileMark) {
+            endOfText_ = true;
+            return false;
+        }
+        FinishLine();
+        next = stop + 1;
+        if (next == end)
+            afterCarriageReturn_ = true;
+        else if (*next == LineFeed)
+            ++next;
+    }
+    return true;
+}
+
+long long SpeciesFileReader::Finish()
+{
+    if (lineStarted_)
+        FinishLine();
+    table_.count = static_cast<std::int32_t>(std::min<long long>(lineCount_, MaxSpeciesPerGroup));
+    return lineCount_ > MaxSpeciesPerGroup ? lineCount_ - MaxSpeciesPerGroup : 0;
+}
 
 WoodSpecies SpeciesTable::entry(int i) const
 {

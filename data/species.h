@@ -46,6 +46,34 @@ struct SpeciesTables {
     const SpeciesTable &group(int g) const { return groups.at(static_cast<std::size_t>(g)); }
 };
 
+// Reads the text of one species file into a table, piece by piece as the
+// file delivers it; a piece may end anywhere, even between a CR and its LF.
+// Lines are stored as they are read, but the table's count is set only by
+// Finish(), so a reader abandoned halfway (a failed read) leaves the count as
+// it was. Lines past the table's capacity are counted, not kept.
+class SpeciesFileReader {
+public:
+    explicit SpeciesFileReader(SpeciesTable &table) : table_(table) {}
+
+    // Takes the next piece of the text. Returns false once the end-of-text
+    // mark (Ctrl-Z) has been met: the rest of the file is not read.
+    bool Read(std::string_view piece);
+
+    // Ends the text: stores a last line that has no line end and sets the
+    // table's count. Returns the number of lines left out for want of room.
+    long long Finish();
+
+private:
+    void FinishLine();
+
+    SpeciesTable &table_;
+    long long lineCount_ = 0;
+    std::string line_;                // the current line, while it is to be stored
+    bool lineStarted_ = false;        // characters read since the last line end
+    bool afterCarriageReturn_ = false; // an LF right here belongs to that line end
+    bool endOfText_ = false;
+};
+
 // The folder of the running executable, ending with '/'. The working
 // directory plays no part. Raises AppError when the system cannot tell where
 // the executable lies.

@@ -1,0 +1,1029 @@
+// Bad input from end to end: damaged species files, damaged or unwritable
+// settings files, and values that no calculation expects. Each case starts
+// the program's whole set-up. The program must say what went wrong in its own
+// words, keep what it could read, never show an infinity or a NaN, and never
+// lose or damage a file.
+#include "inifile.h"
+#include "messageboxes.h"
+#include "programwindows.h"
+#include "resultsform.h"
+#include "shrinkagetable.h"
+#include "spinedit.h"
+#include "stringgrid.h"
+#include "testsupport.h"
+#include "ui_mainform.h"
+#include "xygraph.h"
+
+#include <QCryptographicHash>
+#include <QDirIterator>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPrinter>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <cmath>
+#include <fcntl.h>
+#include <linux/capability.h>
+#include <optional>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+const QString ShippedSpecies = QStringLiteral(SPECIES_DIR);
+const QString Fixtures = QStringLiteral(TEST_FIXTURES "/badinput");
+const char *const SpeciesFiles[] = {"HardwoodTable.txt", "SoftwoodTable.txt", "ImportedWoodTable.txt"};
+constexpr int ShippedHardwoods = 72;
+constexpr int ShippedImported = 82;
+
+const QStringList FloatingPointErrors = {"error: Floating point division by zero.", "error: Floating point overflow.",
+                                         "error: Invalid floating point operation."};
+
+// What the user types, field by field: the object name of a main-window edit
+// and its text.
+using Typing = QList<QPair<QString, QString>>;
+
+Typing Climates(const QString &initTemp, const QString &initRH, const QString &finalTemp, const QString &finalRH)
+{
+    return {{"InitTempEdit", initTemp}, {"InitRHEdit", initRH}, {"FinalTempEdit", finalTemp}, {"FinalRHEdit", finalRH}};
+}
+
+Typing Lengths(const QString &radial, const QString &tangential)
+{
+    return {{"InitialRadialLengthEdit", radial}, {"InitialTangentialLengthEdit", tangential}};
+}
+
+QByteArray ReadAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool WriteAll(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+// A folder with the three species files and room for the settings file.
+struct ProgramFolder {
+    QTemporaryDir dir;
+    QString settingsPath;
+
+    explicit ProgramFolder(const QString &from = ShippedSpecies) : settingsPath(dir.filePath("tarvello.ini"))
+    {
+        for (const char *name : SpeciesFiles)
+            QFile::copy(from + "/" + name, dir.filePath(name));
+    }
+    ProgramFiles files() const { return ProgramFiles{(dir.path() + "/").toStdString(), settingsPath.toStdString()}; }
+};
+
+// Every entry under a folder with its kind and a digest of its contents, to
+// tell whether anything was added, removed or changed.
+QMap<QString, QByteArray> Snapshot(const QString &root)
+{
+    QMap<QString, QByteArray> entries;
+    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        struct stat info {};
+        QByteArray entry = "missing";
+        if (::lstat(QFile::encodeName(path).constData(), &info) == 0) {
+            if (S_ISLNK(info.st_mode))
+                entry = "link to " + QFile::encodeName(it.fileInfo().symLinkTarget());
+            else if (S_ISDIR(info.st_mode))
+                entry = "folder";
+            else if (S_ISREG(info.st_mode))
+                entry = "file " + QCryptographicHash::hash(ReadAll(path), QCryptographicHash::Sha256).toHex();
+            else
+                entry = "special";
+        }
+        entries.insert(QDir(root).relativeFilePath(path), entry);
+    }
+    return entries;
+}
+
+// While alive, file permissions bind this process even when it runs as root:
+// the two capabilities that let root pass them are dropped from its effective
+// set, and given back at the end.
+class PermissionsBind {
+public:
+    PermissionsBind()
+    {
+        header_.version = _LINUX_CAPABILITY_VERSION_3;
+        header_.pid = 0;
+        if (::syscall(SYS_capget, &header_, saved_) != 0)
+            return;
+        __user_cap_data_struct lowered[2] = {saved_[0], saved_[1]};
+        lowered[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+        dropped_ = ::syscall(SYS_capset, &header_, lowered) == 0;
+    }
+    ~PermissionsBind()
+    {
+        if (dropped_)
+            ::syscall(SYS_capset, &header_, saved_);
+    }
+    PermissionsBind(const PermissionsBind &) = delete;
+    PermissionsBind &operator=(const PermissionsBind &) = delete;
+
+    // Whether a file without read permission really cannot be read now.
+    static bool Hold()
+    {
+        QTemporaryDir probeFolder;
+        const QString probe = probeFolder.filePath("probe");
+        if (!WriteAll(probe, "x") || !QFile::setPermissions(probe, {}))
+            return false;
+        const int fd = ::open(QFile::encodeName(probe).constData(), O_RDONLY);
+        const bool refused = fd < 0 && errno == EACCES;
+        if (fd >= 0)
+            ::close(fd);
+        return refused;
+    }
+
+private:
+    __user_cap_header_struct header_{};
+    __user_cap_data_struct saved_[2]{};
+    bool dropped_ = false;
+};
+
+constexpr const char *NoBindingPermissions =
+    "file permissions do not bind this process (root keeps its override capabilities here)";
+
+// Gives a file or folder its mode back when leaving the scope, so that the
+// temporary folder can be cleaned up whatever happened.
+struct ModeRestorer {
+    QString path;
+    mode_t mode;
+    ~ModeRestorer() { ::chmod(QFile::encodeName(path).constData(), mode); }
+};
+
+// Opens the writing end of a named pipe and closes it again whenever a reader
+// waits on it, so that a program blocked opening the pipe sees an empty file:
+// the case then fails instead of hanging the test run.
+class PipeUnblocker {
+public:
+    explicit PipeUnblocker(QByteArray path) : path_(std::move(path)), thread_([this] { Run(); }) {}
+    ~PipeUnblocker()
+    {
+        stop_ = true;
+        thread_.join();
+    }
+    PipeUnblocker(const PipeUnblocker &) = delete;
+    PipeUnblocker &operator=(const PipeUnblocker &) = delete;
+
+private:
+    void Run()
+    {
+        while (!stop_) {
+            // Without a reader this fails at once (ENXIO) instead of waiting.
+            const int fd = ::open(path_.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+            if (fd >= 0)
+                ::close(fd);
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    }
+
+    const QByteArray path_;
+    std::atomic<bool> stop_{false};
+    std::thread thread_;
+};
+
+// A species name as a window shows it: the whole name, or for a name longer
+// than any window can show, at least a line's worth of its beginning.
+bool ShowsBeginningOf(const QString &shown, const QString &name)
+{
+    return name.startsWith(shown) && (shown.size() == name.size() || shown.size() >= 255);
+}
+
+// Runs `inspect` on the next modal window shown while the watcher lives, then
+// closes that window. Unlike a single-shot call it stops when the scope ends,
+// so a window that never came cannot catch a later case's window.
+class ModalWatcher {
+public:
+    explicit ModalWatcher(std::function<void(QWidget *)> inspect) : inspect_(std::move(inspect))
+    {
+        timer_.setInterval(1);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (!modal)
+                return;
+            timer_.stop();
+            inspect_(modal);
+            modal->close();
+        });
+        timer_.start();
+    }
+
+private:
+    std::function<void(QWidget *)> inspect_;
+    QTimer timer_;
+};
+
+// Infinities and NaNs however a formatter spells them.
+bool ShowsInfOrNaN(const QString &text)
+{
+    static const QRegularExpression pattern(QStringLiteral("(?<![A-Za-z])(inf|infinity|nan)(?![A-Za-z])"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    return pattern.match(text).hasMatch();
+}
+
+// What pressing Compute led to.
+struct Outcome {
+    QStringList messages;   // boxes answered, oldest first
+    QString window;         // object name of the result window shown; empty if none
+    QStringList texts;      // every text the result window showed
+    QStringList fields;     // the results window's eight number fields
+    QString selectedWood;   // the results window's species field
+    QString graphTitle;
+    QString verticalTitle;
+    QList<QPointF> points;  // both series of the graph
+    QStringList mainTexts;  // the main window's edits afterwards
+};
+
+const char *const ResultFields[] = {"InitComputedMCEdit", "FinalComputedMCEdit", "InitRLenEdit",
+                                    "InitTanLenEdit",     "FinalRadialLenEdit",  "FinalTanLenEdit",
+                                    "RadialChangeEdit",   "TangentialChangeEdit"};
+
+void Inspect(QWidget *window, Outcome &outcome)
+{
+    outcome.window = window->objectName();
+    outcome.texts << window->windowTitle();
+    for (const QLabel *label : window->findChildren<QLabel *>())
+        outcome.texts << label->text();
+    for (const QLineEdit *edit : window->findChildren<QLineEdit *>())
+        outcome.texts << edit->text();
+    for (const StringGrid *grid : window->findChildren<StringGrid *>()) {
+        for (int col = 0; col < StringGrid::ColCount; ++col) {
+            outcome.texts << grid->title(col);
+            for (int row = 0; row < StringGrid::DataRowCount; ++row)
+                outcome.texts << grid->cell(col, row);
+        }
+    }
+    for (const XYGraph *graph : window->findChildren<XYGraph *>()) {
+        outcome.graphTitle = graph->GraphTitle();
+        outcome.verticalTitle = graph->AxisTitle(GraphAxis::Vertical);
+        outcome.texts << graph->GraphTitle() << graph->AxisTitle(GraphAxis::Horizontal)
+                      << graph->AxisTitle(GraphAxis::Vertical) << graph->TickLabels(GraphAxis::Horizontal)
+                      << graph->TickLabels(GraphAxis::Vertical);
+        for (const LegendEntry &entry : graph->LegendEntries())
+            outcome.texts << entry.text;
+        for (int number : graph->SeriesNumbers())
+            outcome.points << graph->FindSeries(number)->Points();
+    }
+    if (const QLineEdit *species = window->findChild<QLineEdit *>("SelectedWoodEdit"))
+        outcome.selectedWood = species->text();
+    for (const char *name : ResultFields) {
+        if (const QLineEdit *field = window->findChild<QLineEdit *>(name))
+            outcome.fields << field->text();
+    }
+}
+
+// The program started on a folder, its main window shown so that the focus
+// can move between the edits as the user moves it.
+struct Session {
+    QPrinter printer;
+    ProgramWindows windows;
+    TForm1 &form;
+    Ui::TForm1 *ui;
+
+    explicit Session(const ProgramFiles &files)
+        : windows(files, printer), form(*windows.Form1), ui(form.Controls())
+    {
+        windows.ShowMainWindow();
+        form.activateWindow();
+    }
+    bool Ready() { return QTest::qWaitForWindowActive(&form); }
+
+    // Chooses the species, the mode, the unit and the calculation, types into
+    // the fields the user can reach, then presses Compute.
+    Outcome Compute(int group, int woodRow, int mode, bool celsius, int calculation, const Typing &typing)
+    {
+        for (int i = 0; i < 8; ++i)
+            MessageBoxes::SetNextAnswer();
+        form.SelectWoodGroup(group);
+        ui->WoodList->setCurrentRow(woodRow);
+        form.SelectTemperature(celsius ? 0 : 1);
+        form.SelectMode(mode);
+        form.SelectCalculation(calculation);
+        QStringList unknown;
+        for (const auto &[name, text] : typing) {
+            SpinEdit *edit = form.findChild<SpinEdit *>(name);
+            if (!edit)
+                unknown << "no field " + name;
+            if (!edit || !edit->isVisible() || !edit->isEnabled())
+                continue; // out of the user's reach for this calculation
+            edit->setFocus(Qt::TabFocusReason);
+            edit->setText(text);
+        }
+        ui->ComputeButton->setFocus(Qt::MouseFocusReason); // as the click would
+
+        Outcome outcome;
+        {
+            ModalWatcher watcher([&outcome](QWidget *window) { Inspect(window, outcome); });
+            ui->ComputeButton->click();
+        }
+        outcome.messages = unknown + MessageBoxes::TakeRecorded();
+        form.RefreshControls();
+        for (const SpinEdit *edit : form.findChildren<SpinEdit *>())
+            outcome.mainTexts << edit->text();
+        return outcome;
+    }
+};
+
+// The invariants of any calculation, whatever was typed: a proper message or
+// a window, never both; nothing infinite or undefined shown anywhere.
+void CheckSound(const Outcome &outcome)
+{
+    for (const QString &message : outcome.messages)
+        QVERIFY2(FloatingPointErrors.contains(message), qPrintable(message));
+    QVERIFY2(outcome.messages.isEmpty() || outcome.window.isEmpty(), "a fault was reported, yet the window was shown");
+    for (const QString &text : outcome.texts)
+        QVERIFY2(!ShowsInfOrNaN(text), qPrintable(text.left(200)));
+    for (const QString &text : outcome.mainTexts)
+        QVERIFY2(!ShowsInfOrNaN(text), qPrintable("main window: " + text));
+    if (outcome.window == "RHGraphForm") {
+        QCOMPARE(outcome.points.size(), 38);
+        bool finite = true;
+        for (const QPointF &point : outcome.points)
+            finite = finite && std::isfinite(point.x()) && std::isfinite(point.y());
+        QVERIFY2(finite || outcome.verticalTitle == XYGraph::ErrorCaption, "a point is not finite");
+    }
+}
+
+// The settings a start read, in words, so that two starts can be compared.
+QString DescribeSettings(TForm1 &form)
+{
+    const CalculationState &state = form.State();
+    auto font = [](const PrintFont &printFont) {
+        const FontSettings f = FontSettingsOf(printFont);
+        return QString("%1/%2pt/style %3/pitch %4/colour %5")
+            .arg(QString::fromStdString(f.name))
+            .arg(f.size)
+            .arg(f.style)
+            .arg(f.pitch)
+            .arg(f.color);
+    };
+    return QString("celsius %1, orientations %2 %3, printer font %4, table font %5")
+        .arg(state.Celsius)
+        .arg(state.NormalOrientation)
+        .arg(state.TableOrientation)
+        .arg(font(state.NormalFont), font(state.TableFont));
+}
+
+// A settings file whose every key holds a value of its kind.
+void CheckGoodSettingsFile(const QString &path)
+{
+    const IniFile file(path.toStdString());
+    for (const char *section : {"NormalFont", "TableFont"}) {
+        for (const char *key : {"Color", "Height", "Name", "Pitch", "Size", "Style"}) {
+            const QString value = QString::fromStdString(file.ReadString(section, key, ""));
+            QVERIFY2(!value.isEmpty(), key);
+            bool number = false;
+            value.toInt(&number);
+            QVERIFY2(number || QByteArray(key) == "Name", qPrintable(QString("%1=%2").arg(key, value.left(80))));
+        }
+    }
+    for (const auto &[section, key] : {std::pair{"Orientation", "Normal"}, std::pair{"Orientation", "Table"},
+                                       std::pair{"Miscellaneous", "Celsius"}}) {
+        const QString value = QString::fromStdString(file.ReadString(section, key, ""));
+        QVERIFY2(value == "0" || value == "1", qPrintable(QString("%1=%2").arg(key, value.left(80))));
+    }
+}
+
+enum class SpeciesFile {
+    Fixture,
+    TenMegabyteName,
+    HundredThousandLines,
+    RandomBytes,
+    Folder,
+    NoReadPermission,
+    LinkToItself,
+    NamedPipe,
+};
+
+enum class UnwritableSettings { FolderInPlace, ParentIsFile, ReadOnlyFolder, NoReadPermission, NamedPipe };
+
+const QByteArray TenMegabytes(10 * 1024 * 1024, 'x');
+
+} // namespace
+
+Q_DECLARE_METATYPE(SpeciesFile)
+Q_DECLARE_METATYPE(UnwritableSettings)
+
+class TestBadInput : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void badSpeciesFile_data();
+    void badSpeciesFile();
+    void speciesNameShownAsWritten_data();
+    void speciesNameShownAsWritten();
+    void badSettingsFile_data();
+    void badSettingsFile();
+    void unwritableSettings_data();
+    void unwritableSettings();
+    void rangedFieldsOnFocusLoss_data();
+    void rangedFieldsOnFocusLoss();
+    void initialFinalWithBadValues_data();
+    void initialFinalWithBadValues();
+    void everyCalculationWithBadValues_data();
+    void everyCalculationWithBadValues();
+};
+
+void TestBadInput::initTestCase()
+{
+    UseProgramFont();
+}
+
+void TestBadInput::init()
+{
+    MessageBoxes::TakeRecorded();
+}
+
+// The softwood file is the bad one: the hardwoods are read before it, the
+// imported woods after it.
+void TestBadInput::badSpeciesFile_data()
+{
+    QTest::addColumn<SpeciesFile>("kind");
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<QStringList>("startMessages");
+    QTest::addColumn<int>("softwoods"); // -1: any number the table holds
+    QTest::addColumn<int>("imported");
+    QTest::addColumn<QStringList>("firstNames");
+    QTest::addColumn<QString>("lastName"); // null: not checked
+    QTest::addColumn<QStringList>("truncationReport");
+
+    const QStringList none;
+    const QStringList accessDenied{"error: File access denied."};
+    const QString unchecked;
+    QTest::newRow("empty") << SpeciesFile::Fixture << "empty.txt" << none << 0 << ShippedImported << none
+                           << unchecked << none;
+    QTest::newRow("one NUL-filled line") << SpeciesFile::Fixture << "nulline.txt" << none << 1 << ShippedImported
+                                         << QStringList{""} << QString("") << none;
+    QTest::newRow("10 MB name on one line")
+        << SpeciesFile::TenMegabyteName << QString() << none << 2 << ShippedImported
+        << QStringList{"Giant " + QString::fromLatin1(TenMegabytes)} << QString("Next Wood") << none;
+    QTest::newRow("100 000 lines") << SpeciesFile::HundredThousandLines << QString() << none << 501
+                                   << ShippedImported << QStringList{"Wood 0", "Wood 1"} << QString("Wood 500")
+                                   << QStringList{"message: SoftwoodTable.txt lists more species than Tarvello can "
+                                                  "hold: the first 501 lines were read and 99499 lines were left out"};
+    QTest::newRow("random binary") << SpeciesFile::RandomBytes << QString() << none << -1 << ShippedImported << none
+                                   << unchecked << none;
+    QTest::newRow("folder in place of the file")
+        << SpeciesFile::Folder << QString() << accessDenied << 0 << 0 << none << unchecked << none;
+    QTest::newRow("no read permission") << SpeciesFile::NoReadPermission << QString() << accessDenied << 0 << 0
+                                        << none << unchecked << none;
+    QTest::newRow("link to itself") << SpeciesFile::LinkToItself << QString()
+                                    << QStringList{QString("error: I/O error %1.").arg(ELOOP)} << 0 << 0 << none
+                                    << unchecked << none;
+    QTest::newRow("named pipe in place of the file")
+        << SpeciesFile::NamedPipe << QString() << accessDenied << 0 << 0 << none << unchecked << none;
+}
+
+void TestBadInput::badSpeciesFile()
+{
+    QFETCH(SpeciesFile, kind);
+    QFETCH(QString, fixture);
+    QFETCH(QStringList, startMessages);
+    QFETCH(int, softwoods);
+    QFETCH(int, imported);
+    QFETCH(QStringList, firstNames);
+    QFETCH(QString, lastName);
+    QFETCH(QStringList, truncationReport);
+
+    ProgramFolder folder;
+    const QString bad = folder.dir.filePath("SoftwoodTable.txt");
+    QVERIFY(QFile::remove(bad));
+    const QByteArray badPath = QFile::encodeName(bad);
+    switch (kind) {
+    case SpeciesFile::Fixture:
+        QVERIFY(QFile::copy(Fixtures + "/" + fixture, bad));
+        break;
+    case SpeciesFile::TenMegabyteName:
+        QVERIFY(WriteAll(bad, "Giant " + TenMegabytes + "\t4.0\t8.0\r\nNext Wood\t3.0\t6.0\r\n"));
+        break;
+    case SpeciesFile::HundredThousandLines: {
+        QByteArray lines;
+        for (int i = 0; i < 100000; ++i)
+            lines += "Wood " + QByteArray::number(i) + "\t3.0\t6.0\r\n";
+        QVERIFY(WriteAll(bad, lines));
+        break;
+    }
+    case SpeciesFile::RandomBytes: {
+        // The end-of-text mark would stop the reading at once: leave it out.
+        QRandomGenerator random(20240607);
+        QByteArray bytes(64 * 1024, '\0');
+        for (char &byte : bytes) {
+            byte = static_cast<char>(random.bounded(256));
+            if (byte == 26)
+                byte = 27;
+        }
+        QVERIFY(WriteAll(bad, bytes));
+        break;
+    }
+    case SpeciesFile::Folder:
+        QVERIFY(QDir().mkdir(bad));
+        QVERIFY(WriteAll(bad + "/inside.txt", "Oak\t4.0\t8.0\r\n"));
+        break;
+    case SpeciesFile::NoReadPermission:
+        QVERIFY(QFile::copy(ShippedSpecies + "/SoftwoodTable.txt", bad));
+        break;
+    case SpeciesFile::LinkToItself:
+        QCOMPARE(::symlink("SoftwoodTable.txt", badPath.constData()), 0);
+        break;
+    case SpeciesFile::NamedPipe:
+        QCOMPARE(::mkfifo(badPath.constData(), 0644), 0);
+        break;
+    }
+    const QMap<QString, QByteArray> before = Snapshot(folder.dir.path());
+
+    std::optional<PermissionsBind> bind;
+    std::optional<ModeRestorer> restorer;
+    if (kind == SpeciesFile::NoReadPermission) {
+        bind.emplace();
+        if (!PermissionsBind::Hold())
+            QSKIP(NoBindingPermissions);
+        restorer.emplace(ModeRestorer{bad, 0644});
+        QVERIFY(QFile::setPermissions(bad, {}));
+    }
+
+    std::optional<PipeUnblocker> unblocker;
+    if (kind == SpeciesFile::NamedPipe)
+        unblocker.emplace(badPath);
+
+    for (int i = 0; i < 3; ++i)
+        MessageBoxes::SetNextAnswer();
+    Session session(folder.files());
+    unblocker.reset();
+    bind.reset();
+    restorer.reset();
+    QCOMPARE(MessageBoxes::TakeRecorded(), startMessages);
+    QVERIFY(session.Ready());
+    TForm1 &form = session.form;
+
+    // A failed load leaves the window as designed; otherwise set-up ran to
+    // its end.
+    QCOMPARE(form.CalculationIndex(), startMessages.isEmpty() ? 0 : -1);
+    QCOMPARE(form.Species().group(DomesticHardwoods).count, ShippedHardwoods);
+    QCOMPARE(form.Species().group(ImportedWoods).count, imported);
+    const SpeciesTable &table = form.Species().group(DomesticSoftwoods);
+    if (softwoods >= 0)
+        QCOMPARE(table.count, softwoods);
+    QVERIFY(table.count >= 0 && table.count <= MaxSpeciesPerGroup);
+
+    // The list shows the table, every name valid text, every coefficient
+    // finite; it can be drawn.
+    form.SelectWoodGroup(DomesticSoftwoods);
+    QListWidget *list = session.ui->WoodList;
+    QCOMPARE(list->count(), table.count);
+    for (int i = 0; i < table.count; ++i) {
+        const WoodSpecies species = table.entry(i);
+        const QString name = QString::fromStdString(species.SpeciesName);
+        QCOMPARE(name.toUtf8().toStdString(), species.SpeciesName); // valid UTF-8
+        QVERIFY(!name.contains(QChar(0)));
+        QVERIFY2(ShowsBeginningOf(list->item(i)->text(), name), qPrintable(name.left(80)));
+        QVERIFY(std::isfinite(species.RadialShrinkage) && std::isfinite(species.TangentialShrinkage));
+    }
+    for (int i = 0; i < firstNames.size(); ++i)
+        QVERIFY2(ShowsBeginningOf(list->item(i)->text(), firstNames[i]), qPrintable(firstNames[i].left(80)));
+    if (!lastName.isNull())
+        QCOMPARE(list->item(list->count() - 1)->text(), lastName);
+    QVERIFY(!list->grab().isNull());
+
+    for (int i = 0; i < 3; ++i)
+        MessageBoxes::SetNextAnswer();
+    form.ReportTruncatedSpeciesFiles();
+    QCOMPARE(MessageBoxes::TakeRecorded(), truncationReport);
+
+    // The first entry computes in each calculation that needs a species, or
+    // is refused when its name is empty.
+    const QString firstName = table.count > 0 ? QString::fromStdString(table.names[0]) : QString();
+    for (int calculation = 0; table.count > 0 && calculation < 3; ++calculation) {
+        const Outcome outcome = session.Compute(DomesticSoftwoods, 0, 0, false, calculation, {});
+        if (firstName.isEmpty()) {
+            QCOMPARE(outcome.messages, QStringList{"message: A wood needs to be selected first"});
+            QVERIFY(outcome.window.isEmpty());
+            continue;
+        }
+        CheckSound(outcome);
+        if (!outcome.messages.isEmpty())
+            continue; // a coefficient the model cannot take, properly reported
+        if (calculation == 0)
+            QVERIFY(ShowsBeginningOf(outcome.selectedWood, firstName));
+        if (calculation == 1) {
+            const QString label = session.windows.ShrinkTable->findChild<QLabel *>("Label3")->text();
+            QVERIFY(ShowsBeginningOf(label, firstName));
+        }
+        if (calculation == 2) {
+            const QString prefix = "Estimated Length Change for ";
+            QVERIFY(outcome.graphTitle.startsWith(prefix));
+            const QString named = outcome.graphTitle.mid(prefix.size());
+            QVERIFY(named.startsWith(firstName.left(255)));
+        }
+    }
+
+    // The program never writes a species file.
+    MessageBoxes::SetNextAnswer();
+    form.close();
+    QCOMPARE(MessageBoxes::TakeRecorded(), QStringList());
+    QMap<QString, QByteArray> after = Snapshot(folder.dir.path());
+    QVERIFY(after.remove("tarvello.ini") == 1);
+    QCOMPARE(after, before);
+}
+
+void TestBadInput::speciesNameShownAsWritten_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("byte E9 is e acute") << 1 << QString::fromUtf8("Café Oak");
+    QTest::newRow("byte 80 is the euro sign") << 2 << QString::fromUtf8("€ Euro Ash");
+    QTest::newRow("quotes, dash and ellipsis") << 3 << QString::fromUtf8("“Quoted” – Pine…");
+    QTest::newRow("markup") << 4 << "<b>Oak</b>";
+    QTest::newRow("entities and ampersand") << 5 << "&amp; <i>Ash</i> & Elm";
+}
+
+// The name is shown as the file has it wherever it appears: the species
+// list, the results window, the shrinkage table's labels and the graph's
+// title.
+void TestBadInput::speciesNameShownAsWritten()
+{
+    QFETCH(int, row);
+    QFETCH(QString, name);
+
+    ProgramFolder folder(Fixtures + "/species");
+    Session session(folder.files());
+    QCOMPARE(MessageBoxes::TakeRecorded(), QStringList());
+    QVERIFY(session.Ready());
+    session.form.SelectWoodGroup(DomesticHardwoods);
+    QCOMPARE(session.ui->WoodList->item(row)->text(), name);
+
+    const Outcome results = session.Compute(DomesticHardwoods, row, 0, false, 0, {});
+    CheckSound(results);
+    QCOMPARE(results.window, QString("Results"));
+    QCOMPARE(session.windows.Results->findChild<QLineEdit *>("SelectedWoodEdit")->text(), name);
+
+    const Outcome table = session.Compute(DomesticHardwoods, row, 0, false, 1, {});
+    CheckSound(table);
+    QCOMPARE(table.window, QString("ShrinkTable"));
+    for (const char *labelName : {"Label3", "Label6"}) {
+        const QLabel *label = session.windows.ShrinkTable->findChild<QLabel *>(labelName);
+        QCOMPARE(label->text(), name);
+        QCOMPARE(label->textFormat(), Qt::PlainText);
+    }
+
+    const Outcome graph = session.Compute(DomesticHardwoods, row, 0, false, 2, {});
+    CheckSound(graph);
+    QCOMPARE(graph.window, QString("RHGraphForm"));
+    QVERIFY2(graph.graphTitle.startsWith("Estimated Length Change for " + name + " from "),
+             qPrintable(graph.graphTitle));
+    session.form.close();
+}
+
+void TestBadInput::badSettingsFile_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("celsius");
+    QTest::addColumn<int>("normalOrientation");
+    QTest::addColumn<int>("tableOrientation");
+    QTest::addColumn<int>("normalSize");
+    QTest::addColumn<int>("normalStyle");
+    QTest::addColumn<int>("tableSize");
+
+    const QByteArray megabyte(1024 * 1024, 'x');
+    QTest::newRow("1 MB line among the keys")
+        << "[Miscellaneous]\r\n" + megabyte + "\r\nCelsius=1\r\n[Orientation]\r\nNormal=1\r\n" << true << 1 << 1
+        << 12 << 0 << 8;
+    QTest::newRow("1 MB value") << "[Orientation]\r\nNormal=" + QByteArray(1024 * 1024, '1') + "\r\nTable=0\r\n"
+                                << false << 0 << 0 << 12 << 0 << 8;
+    QTest::newRow("duplicated sections: the first counts") << ReadAll(Fixtures + "/duplicatedsections.ini") << true
+                                                           << 1 << 1 << 14 << 0 << 8;
+    QTest::newRow("keys without equals sign") << ReadAll(Fixtures + "/keyswithoutequals.ini") << false << 0 << 1
+                                              << 16 << 0 << 8;
+    QTest::newRow("values far outside the integer range")
+        << ReadAll(Fixtures + "/outofrange.ini") << false << 0 << 1 << 12 << 0 << 8;
+    QTest::newRow("orientations 2 and 255") << ReadAll(Fixtures + "/orientation2and255.ini") << false << 0 << 1
+                                            << 12 << 0 << 8;
+    QTest::newRow("orientations 255 and 2") << ReadAll(Fixtures + "/orientation255and2.ini") << false << 0 << 1
+                                            << 12 << 0 << 8;
+    QTest::newRow("orientations 257 and 256: low 8 bits")
+        << QByteArray("[Orientation]\r\nNormal=257\r\nTable=256\r\n") << false << 1 << 0 << 12 << 0 << 8;
+    QTest::newRow("binary garbage") << QByteArray("\x00\xff[\x01=\x02]\r\r\n\xfe\xfe=\x00\n", 17) << false << 0 << 1
+                                    << 12 << 0 << 8;
+}
+
+void TestBadInput::badSettingsFile()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, celsius);
+    QFETCH(int, normalOrientation);
+    QFETCH(int, tableOrientation);
+    QFETCH(int, normalSize);
+    QFETCH(int, normalStyle);
+    QFETCH(int, tableSize);
+
+    ProgramFolder folder;
+    QVERIFY(WriteAll(folder.settingsPath, content));
+
+    QString seen;
+    {
+        MessageBoxes::SetNextAnswer();
+        Session session(folder.files());
+        QCOMPARE(MessageBoxes::TakeRecorded(), QStringList());
+        const CalculationState &state = session.form.State();
+        QCOMPARE(state.Celsius, celsius);
+        QCOMPARE(session.form.TemperatureIndex(), celsius ? 0 : 1);
+        QCOMPARE(int(state.NormalOrientation), normalOrientation);
+        QCOMPARE(int(state.TableOrientation), tableOrientation);
+        const FontSettings normal = FontSettingsOf(state.NormalFont);
+        QCOMPARE(normal.size, normalSize);
+        QCOMPARE(normal.style, normalStyle);
+        QCOMPARE(normal.color, 0);
+        QCOMPARE(FontSettingsOf(state.TableFont).size, tableSize);
+        seen = DescribeSettings(session.form);
+        MessageBoxes::SetNextAnswer();
+        session.form.close();
+        QCOMPARE(MessageBoxes::TakeRecorded(), QStringList());
+    }
+    CheckGoodSettingsFile(folder.settingsPath);
+    const QByteArray written = ReadAll(folder.settingsPath);
+
+    // A fresh start reads the same values back and writes the same file.
+    MessageBoxes::SetNextAnswer();
+    Session again(folder.files());
+    QCOMPARE(MessageBoxes::TakeRecorded(), QStringList());
+    QCOMPARE(DescribeSettings(again.form), seen);
+    again.form.close();
+    QCOMPARE(MessageBoxes::TakeRecorded(), QStringList());
+    QCOMPARE(ReadAll(folder.settingsPath), written);
+}
+
+void TestBadInput::unwritableSettings_data()
+{
+    QTest::addColumn<UnwritableSettings>("kind");
+    QTest::addColumn<bool>("celsius"); // as read at the start
+
+    QTest::newRow("folder in place of the file") << UnwritableSettings::FolderInPlace << false;
+    QTest::newRow("parent is a regular file") << UnwritableSettings::ParentIsFile << false;
+    QTest::newRow("read-only folder") << UnwritableSettings::ReadOnlyFolder << true;
+    QTest::newRow("file without read permission") << UnwritableSettings::NoReadPermission << false;
+    QTest::newRow("named pipe in place of the file") << UnwritableSettings::NamedPipe << false;
+}
+
+void TestBadInput::unwritableSettings()
+{
+    QFETCH(UnwritableSettings, kind);
+    QFETCH(bool, celsius);
+
+    const QByteArray oldSettings = "[Miscellaneous]\r\nCelsius=1\r\n";
+    ProgramFolder species;
+    QTemporaryDir place;
+    QString path = place.filePath("tarvello.ini");
+    std::optional<ModeRestorer> restorer;
+    switch (kind) {
+    case UnwritableSettings::FolderInPlace:
+        QVERIFY(QDir().mkdir(path));
+        QVERIFY(WriteAll(path + "/kept.txt", "kept"));
+        break;
+    case UnwritableSettings::ParentIsFile:
+        QVERIFY(WriteAll(place.filePath("plain"), "not a folder"));
+        path = place.filePath("plain/tarvello.ini");
+        break;
+    case UnwritableSettings::ReadOnlyFolder:
+        QVERIFY(QDir().mkdir(place.filePath("settings")));
+        path = place.filePath("settings/tarvello.ini");
+        QVERIFY(WriteAll(path, oldSettings));
+        break;
+    case UnwritableSettings::NoReadPermission:
+        QVERIFY(WriteAll(path, oldSettings));
+        break;
+    case UnwritableSettings::NamedPipe:
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0644), 0);
+        break;
+    }
+    const QMap<QString, QByteArray> before = Snapshot(place.path());
+
+    std::optional<PermissionsBind> bind;
+    if (kind == UnwritableSettings::ReadOnlyFolder || kind == UnwritableSettings::NoReadPermission) {
+        bind.emplace();
+        if (!PermissionsBind::Hold())
+            QSKIP(NoBindingPermissions);
+        if (kind == UnwritableSettings::ReadOnlyFolder) {
+            restorer.emplace(ModeRestorer{place.filePath("settings"), 0755});
+            QVERIFY(QFile::setPermissions(place.filePath("settings"),
+                                          QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup));
+        } else {
+            restorer.emplace(ModeRestorer{path, 0644});
+            QVERIFY(QFile::setPermissions(path, {}));
+        }
+    }
+
+    ProgramFiles files = species.files();
+    files.settingsPath = path.toStdString();
+    {
+        MessageBoxes::SetNextAnswer();
+        Session session(files);
+        QCOMPARE(MessageBoxes::TakeRecorded(), QStringList());
+        QCOMPARE(session.form.State().Celsius, celsius);
+        // Something to write: the other unit.
+        session.form.SelectTemperature(celsius ? 1 : 0);
+        MessageBoxes::SetNextAnswer();
+        MessageBoxes::SetNextAnswer();
+        session.form.close();
+        QCOMPARE(MessageBoxes::TakeRecorded(), QStringList{"error: Unable to write to " + path + "."});
+    }
+    bind.reset();
+    restorer.reset();
+    // Nothing added, removed or changed: no temporary file, no half-written
+    // file, the old contents as they were.
+    QCOMPARE(Snapshot(place.path()), before);
+}
+
+void TestBadInput::rangedFieldsOnFocusLoss_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("humidity 150") << 0 << "InitRHEdit" << "150" << "100.00";
+    QTest::newRow("humidity -5") << 0 << "FinalRHEdit" << "-5" << "0.00";
+    QTest::newRow("humidity 1e39") << 0 << "InitRHEdit" << "1e39" << "100.00";
+    QTest::newRow("humidity -1e300") << 0 << "FinalRHEdit" << "-1e300" << "0.00";
+    QTest::newRow("humidity abc is 0, in range, kept") << 0 << "InitRHEdit" << "abc" << "abc";
+    QTest::newRow("moisture content 45") << 1 << "InitMCEdit" << "45" << "30.00";
+    QTest::newRow("moisture content -3") << 1 << "FinalMCEdit" << "-3" << "0.00";
+    QTest::newRow("temperature 1e30 has no range") << 0 << "InitTempEdit" << "1e30" << "1e30";
+}
+
+void TestBadInput::rangedFieldsOnFocusLoss()
+{
+    QFETCH(int, mode);
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+
+    ProgramFolder folder(Fixtures + "/species");
+    Session session(folder.files());
+    QVERIFY(session.Ready());
+    session.form.SelectMode(mode);
+    SpinEdit *edit = session.form.findChild<SpinEdit *>(field);
+    QVERIFY(edit && edit->isEnabled());
+    edit->setFocus(Qt::TabFocusReason);
+    edit->setText(typed);
+    session.ui->ComputeButton->setFocus(Qt::TabFocusReason);
+    QCOMPARE(edit->text(), shown);
+    QCOMPARE(MessageBoxes::TakeRecorded(), QStringList());
+    session.form.close();
+}
+
+void TestBadInput::initialFinalWithBadValues_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<Typing>("typing");
+    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<QStringList>("fields"); // empty: no window
+
+    // Example Wood: radial 4.0, tangential 8.0; Fahrenheit.
+    const QStringList none;
+    const QStringList dryToDamp{"0.00", "16.00", "10.000", "10.000", "10.222", "10.464", "0.222", "0.464"};
+    const QStringList usual{"9.25", "16.00"};
+
+    QTest::newRow("initial temperature 1e30")
+        << 0 << Climates("1e30", "50", "70", "80") + Lengths("10", "10") << none << dryToDamp;
+    QTest::newRow("initial temperature -1e30")
+        << 0 << Climates("-1e30", "50", "70", "80") + Lengths("10", "10") << none << dryToDamp;
+    QTest::newRow("final temperature 1e30")
+        << 0 << Climates("70", "50", "1e30", "80") + Lengths("10", "10") << none
+        << QStringList{"9.25", "0.00", "10.000", "10.000", "9.873", "9.739", "-0.127", "-0.261"};
+    QTest::newRow("temperature 1e39 reads as 0")
+        << 0 << Climates("1e39", "50", "0", "50") + Lengths("10", "10") << none
+        << QStringList{"9.12", "9.12", "10.000", "10.000", "10.000", "10.000", "0.000", "0.000"};
+    QTest::newRow("lengths 0") << 0 << Climates("70", "50", "70", "80") + Lengths("0", "0") << none
+                               << usual + QStringList{"0.000", "0.000", "0.000", "0.000", "0.000", "0.000"};
+    QTest::newRow("negative lengths")
+        << 0 << Climates("70", "50", "70", "80") + Lengths("-10", "-2.5") << none
+        << usual + QStringList{"-10.000", "-2.500", "-10.093", "-2.548", "-0.093", "-0.048"};
+    QTest::newRow("humidities 150 and -5")
+        << 0 << Climates("70", "150", "70", "-5") + Lengths("10", "10") << none
+        << QStringList{"28.81", "0.00", "10.000", "10.000", "9.615", "9.229", "-0.385", "-0.771"};
+    QTest::newRow("abc everywhere")
+        << 0 << Climates("abc", "abc", "abc", "abc") + Lengths("abc", "abc") << none
+        << QStringList{"0.00", "0.00", "0.000", "0.000", "0.000", "0.000", "0.000", "0.000"};
+    QTest::newRow("moisture contents abc")
+        << 1 << Typing{{"InitMCEdit", "abc"}, {"FinalMCEdit", "abc"}} + Lengths("10", "10") << none
+        << QStringList{"0.00", "0.00", "10.000", "10.000", "10.000", "10.000", "0.000", "0.000"};
+    QTest::newRow("moisture contents 45 and -3")
+        << 1 << Typing{{"InitMCEdit", "45"}, {"FinalMCEdit", "-3"}} + Lengths("10", "10") << none
+        << QStringList{"30.00", "0.00", "10.000", "10.000", "9.600", "9.200", "-0.400", "-0.800"};
+    // Beyond a 32-bit float: the rounding overflows, once when the field is
+    // left and once at Compute.
+    QTest::newRow("radial length 1e39")
+        << 0 << Climates("70", "50", "70", "80") + Lengths("1e39", "10")
+        << QStringList{"error: Floating point overflow.", "error: Floating point overflow."} << QStringList();
+}
+
+void TestBadInput::initialFinalWithBadValues()
+{
+    QFETCH(int, mode);
+    QFETCH(Typing, typing);
+    QFETCH(QStringList, messages);
+    QFETCH(QStringList, fields);
+
+    ProgramFolder folder(Fixtures + "/species");
+    Session session(folder.files());
+    QVERIFY(session.Ready());
+    const Outcome outcome = session.Compute(DomesticHardwoods, 0, mode, false, 0, typing);
+    CheckSound(outcome);
+    QCOMPARE(outcome.messages, messages);
+    QCOMPARE(outcome.window, fields.isEmpty() ? QString() : QString("Results"));
+    if (!fields.isEmpty())
+        QCOMPARE(outcome.fields, fields);
+    session.form.close();
+}
+
+void TestBadInput::everyCalculationWithBadValues_data()
+{
+    QTest::addColumn<int>("calculation");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("celsius");
+    QTest::addColumn<Typing>("typing");
+    QTest::addColumn<QStringList>("messages");
+
+    const Typing lengths = Lengths("10", "2.5");
+    auto temperatures = [&](const QString &initial, const QString &final) {
+        return Climates(initial, "50", final, "80") + lengths;
+    };
+    const QStringList overflow{"error: Floating point overflow."};
+    struct Case {
+        const char *name;
+        int mode;
+        bool celsius;
+        Typing typing;
+        QStringList lengthMessage; // when a length field is left
+        QStringList messages;      // at Compute, for the calculations that read the fields
+        QStringList graphMessages; // at Compute, for the graph, which reads the fields' values
+    };
+    const QList<Case> cases = {
+        {"temperatures 1e30", 0, false, temperatures("1e30", "1e30"), {}, {}, {}},
+        {"temperatures -1e30, Celsius", 0, true, temperatures("-1e30", "-1e30"), {}, {}, {}},
+        {"temperatures 3.4e38", 0, false, temperatures("3.4e38", "-3.4e38"), {}, {}, {}},
+        // Beyond float range: the text syntax reads 0, the field's value
+        // overflows when rounded to 32 bits.
+        {"temperatures 1e39", 0, false, temperatures("1e39", "-1e39"), {}, {}, overflow},
+        {"lengths 0", 0, false, Lengths("0", "0"), {}, {}, {}},
+        {"negative lengths", 0, false, Lengths("-10", "-2.5"), {}, {}, {}},
+        {"lengths 3e38", 0, false, Lengths("3e38", "-3e38"), {}, {}, {}},
+        {"humidities 150 and -5", 0, false, Typing{{"InitRHEdit", "150"}, {"FinalRHEdit", "-5"}} + lengths, {}, {}, {}},
+        {"abc everywhere", 0, false, Climates("abc", "abc", "abc", "abc") + Lengths("abc", "abc"), {}, {}, {}},
+        {"moisture contents abc", 1, false,
+         Typing{{"InitMCEdit", "abc"}, {"FinalMCEdit", "abc"}} + lengths, {}, {}, {}},
+        {"moisture contents 45 and -3", 1, false,
+         Typing{{"InitMCEdit", "45"}, {"FinalMCEdit", "-3"}, {"FinalTempEdit", "1e30"}} + lengths, {}, {}, {}},
+        {"tangential length 1e39", 0, false, Lengths("10", "1e39"), overflow, overflow, overflow},
+    };
+    const char *const calculations[] = {"initial/final", "shrinkage table", "graph", "EMC table"};
+    for (const Case &c : cases) {
+        for (int calculation = 0; calculation < 4; ++calculation) {
+            // The EMC table hides every field: nothing typed, nothing refused.
+            const QStringList messages = calculation == 3 ? QStringList()
+                : c.lengthMessage + (calculation == 2 ? c.graphMessages : c.messages);
+            QTest::addRow("%s, %s", c.name, calculations[calculation])
+                << calculation << c.mode << c.celsius << c.typing << messages;
+        }
+    }
+}
+
+void TestBadInput::everyCalculationWithBadValues()
+{
+    QFETCH(int, calculation);
+    QFETCH(int, mode);
+    QFETCH(bool, celsius);
+    QFETCH(Typing, typing);
+    QFETCH(QStringList, messages);
+
+    static const QString windows[] = {"Results", "ShrinkTable", "RHGraphForm", "EMCform"};
+    ProgramFolder folder(Fixtures + "/species");
+    Session session(folder.files());
+    QVERIFY(session.Ready());
+    const Outcome outcome = session.Compute(DomesticHardwoods, 0, mode, celsius, calculation, typing);
+    CheckSound(outcome);
+    QCOMPARE(outcome.messages, messages);
+    QCOMPARE(outcome.window, messages.isEmpty() ? windows[calculation] : QString());
+    session.form.close();
+}
+
+QTEST_MAIN(TestBadInput)
+#include "tst_badinput.moc"
