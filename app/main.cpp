@@ -6,13 +6,21 @@
 #include <QPrinter>
 #include <QTimer>
 
+#include <memory>
+
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
     SetUpApplication(application);
 
-    QPrinter printer(QPrinter::HighResolution); // the program's one printer
-    ProgramWindows windows(ProgramFiles::BesideExecutable(), printer);
+    // The program's one printer, made when a window first needs it.
+    std::unique_ptr<QPrinter> printer;
+    const ProgramPrinter programPrinter([&printer]() -> QPrinter & {
+        if (!printer)
+            printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        return *printer;
+    });
+    ProgramWindows windows(ProgramFiles::BesideExecutable(), programPrinter);
     windows.ShowMainWindow();
     QTimer::singleShot(0, windows.Form1.get(), [&windows] { windows.Form1->ReportTruncatedSpeciesFiles(); });
     return application.exec();

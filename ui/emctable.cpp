@@ -12,13 +12,13 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-TEMCform::TEMCform(CalculationState &state, QPrinter &printer, QWidget *parent)
+TEMCform::TEMCform(CalculationState &state, ProgramPrinter printer, QWidget *parent)
     : QDialog(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint
                           | Qt::WindowCloseButtonHint),
       ui_(std::make_unique<Ui::TEMCform>()),
       state_(state),
-      printer_(printer)
+      printer_(std::move(printer))
 {
     ui_->setupUi(this);
     // The client area inside an outer size of 785 x 494 (4-pixel sizing
@@ -66,7 +66,7 @@ void TEMCform::PrintBtnClick()
     EMCReportData report;
     report.celsius = state_.Celsius;
     report.emc = GridTextsOf(*EMCGrid());
-    RunTextPrintout(printer_, this, state_.TableOrientation, {EMCTableReport(report)}, state_.NormalFont,
+    RunTextPrintout(printer_.get(), this, state_.TableOrientation, {EMCTableReport(report)}, state_.NormalFont,
                     state_.TableFont);
 }
 

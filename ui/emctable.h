@@ -4,11 +4,11 @@
 // temperature unit, and its printout.
 
 #include "calculationstate.h"
+#include "programprinter.h"
 
 #include <QDialog>
 #include <memory>
 
-class QPrinter;
 class StringGrid;
 
 namespace Ui {
@@ -18,7 +18,7 @@ class TEMCform;
 class TEMCform : public QDialog {
     Q_OBJECT
 public:
-    TEMCform(CalculationState &state, QPrinter &printer, QWidget *parent = nullptr);
+    TEMCform(CalculationState &state, ProgramPrinter printer, QWidget *parent = nullptr);
     ~TEMCform() override;
 
     // Fills the table for the temperature unit of the state; the caller shows
@@ -37,5 +37,5 @@ protected:
 private:
     std::unique_ptr<Ui::TEMCform> ui_;
     CalculationState &state_;
-    QPrinter &printer_;
+    ProgramPrinter printer_;
 };

@@ -81,10 +81,10 @@ ProgramFiles ProgramFiles::BesideExecutable()
     return ProgramFiles{ApplicationDirectory(), SettingsFilePath()};
 }
 
-TForm1::TForm1(ProgramFiles files, QPrinter &printer, QWidget *parent)
+TForm1::TForm1(ProgramFiles files, ProgramPrinter printer, QWidget *parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      ui_(std::make_unique<Ui::TForm1>()), files_(std::move(files)), printer_(printer)
+      ui_(std::make_unique<Ui::TForm1>()), files_(std::move(files)), printer_(std::move(printer))
 {
     ui_->setupUi(this);
     ui_->centralwidget->setFixedSize(754, 380);
@@ -379,9 +379,10 @@ void TForm1::ChooseFont(PrintFont &font)
 
 void TForm1::SetupPrinter(std::uint8_t &orientation)
 {
-    SetPrinterOrientation(printer_, orientation);
-    PrinterSetup::Run(this, printer_);
-    orientation = printer_.pageLayout().orientation() == QPageLayout::Landscape ? 1 : 0;
+    QPrinter &printer = printer_.get();
+    SetPrinterOrientation(printer, orientation);
+    PrinterSetup::Run(this, printer);
+    orientation = printer.pageLayout().orientation() == QPageLayout::Landscape ? 1 : 0;
 }
 
 void TForm1::PrinterFont1Click() { ChooseFont(state_.NormalFont); }

@@ -5,6 +5,7 @@
 
 #include "calculationstate.h"
 #include "mainwindowinputs.h"
+#include "programprinter.h"
 #include "species.h"
 
 #include <QMainWindow>
@@ -12,7 +13,6 @@
 #include <string>
 
 class QButtonGroup;
-class QPrinter;
 class TAboutBox;
 class TCreditsDlg;
 class TResults;
@@ -48,7 +48,7 @@ class TForm1 : public QMainWindow {
 public:
     // Runs FormCreate; an error there is shown in the standard error box and
     // leaves the window in its designed state.
-    TForm1(ProgramFiles files, QPrinter &printer, QWidget *parent = nullptr);
+    TForm1(ProgramFiles files, ProgramPrinter printer, QWidget *parent = nullptr);
     ~TForm1() override;
 
     void SetResultWindows(const ResultWindows &windows) { windows_ = windows; }
@@ -101,7 +101,7 @@ private:
 
     std::unique_ptr<Ui::TForm1> ui_;
     ProgramFiles files_;
-    QPrinter &printer_;
+    ProgramPrinter printer_;
     CalculationState state_;
     SpeciesTables species_;
     ResultWindows windows_;

@@ -24,7 +24,7 @@ void SetUpApplication(QApplication &application)
     application.setFont(font);
 }
 
-ProgramWindows::ProgramWindows(ProgramFiles files, QPrinter &printer)
+ProgramWindows::ProgramWindows(ProgramFiles files, ProgramPrinter printer)
 {
     Form1 = std::make_unique<TForm1>(std::move(files), printer);
     CalculationState &state = Form1->State();

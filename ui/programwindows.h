@@ -8,13 +8,12 @@
 #include <memory>
 
 class QApplication;
-class QPrinter;
 
 // Application title, window icon and the windows' font.
 void SetUpApplication(QApplication &application);
 
 struct ProgramWindows {
-    ProgramWindows(ProgramFiles files, QPrinter &printer);
+    ProgramWindows(ProgramFiles files, ProgramPrinter printer);
     ~ProgramWindows();
 
     // Shows the main window in the centre of the screen.

@@ -10,10 +10,10 @@
 
 #include <QPrinter>
 
-TResults::TResults(CalculationState &state, QPrinter &printer, QWidget *parent)
+TResults::TResults(CalculationState &state, ProgramPrinter printer, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      ui_(std::make_unique<Ui::TResults>()), state_(state), printer_(printer)
+      ui_(std::make_unique<Ui::TResults>()), state_(state), printer_(std::move(printer))
 {
     ui_->setupUi(this);
     setFixedSize(449, 315);
@@ -86,6 +86,6 @@ void TResults::PrintBtnClick()
     report.finalTangential = ui_->FinalTanLenEdit->text();
     report.radialChange = ui_->RadialChangeEdit->text();
     report.tangentialChange = ui_->TangentialChangeEdit->text();
-    RunTextPrintout(printer_, this, state_.NormalOrientation, {ResultsReport(report)}, state_.NormalFont,
+    RunTextPrintout(printer_.get(), this, state_.NormalOrientation, {ResultsReport(report)}, state_.NormalFont,
                     state_.TableFont);
 }

@@ -3,12 +3,12 @@
 // final lengths and the changes, and their printout.
 
 #include "calculationstate.h"
+#include "programprinter.h"
 #include "mainwindowinputs.h"
 
 #include <QDialog>
 #include <memory>
 
-class QPrinter;
 
 namespace Ui {
 class TResults;
@@ -17,7 +17,7 @@ class TResults;
 class TResults : public QDialog {
     Q_OBJECT
 public:
-    TResults(CalculationState &state, QPrinter &printer, QWidget *parent = nullptr);
+    TResults(CalculationState &state, ProgramPrinter printer, QWidget *parent = nullptr);
     ~TResults() override;
 
     // Fills every field from the inputs and the selected species; the caller
@@ -33,6 +33,6 @@ public:
 private:
     std::unique_ptr<Ui::TResults> ui_;
     CalculationState &state_;
-    QPrinter &printer_;
+    ProgramPrinter printer_;
     MainWindowInputs inputs_;
 };

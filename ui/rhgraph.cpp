@@ -18,8 +18,8 @@ constexpr int PointCount = 19; // relative humidities 5, 10, ..., 95
 
 } // namespace
 
-TRHGraphForm::TRHGraphForm(CalculationState &state, QPrinter &printer, QWidget *parent)
-    : QDialog(parent), ui_(std::make_unique<Ui::TRHGraphForm>()), state_(state), printer_(printer)
+TRHGraphForm::TRHGraphForm(CalculationState &state, ProgramPrinter printer, QWidget *parent)
+    : QDialog(parent), ui_(std::make_unique<Ui::TRHGraphForm>()), state_(state), printer_(std::move(printer))
 {
     ui_->setupUi(this);
     // Sizeable, with the system menu and the minimise and maximise buttons.
@@ -106,7 +106,8 @@ void TRHGraphForm::ComputeShrinkageGraph(const MainWindowInputs &inputs)
 void TRHGraphForm::PrintBtnClick()
 {
     const auto orientation = state_.TableOrientation == 1 ? QPageLayout::Landscape : QPageLayout::Portrait;
-    if (!printer_.setPageOrientation(orientation))
+    QPrinter &printer = printer_.get();
+    if (!printer.setPageOrientation(orientation))
         throw AppError("Printer selected is not valid");
-    ui_->ShrinkGraph->Print(printer_);
+    ui_->ShrinkGraph->Print(printer);
 }

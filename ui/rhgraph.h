@@ -3,12 +3,12 @@
 // against relative humidity at the final temperature, and its printout.
 
 #include "calculationstate.h"
+#include "programprinter.h"
 #include "mainwindowinputs.h"
 
 #include <QDialog>
 #include <memory>
 
-class QPrinter;
 class XYGraph;
 
 namespace Ui {
@@ -18,7 +18,7 @@ class TRHGraphForm;
 class TRHGraphForm : public QDialog {
     Q_OBJECT
 public:
-    TRHGraphForm(CalculationState &state, QPrinter &printer, QWidget *parent = nullptr);
+    TRHGraphForm(CalculationState &state, ProgramPrinter printer, QWidget *parent = nullptr);
     ~TRHGraphForm() override;
 
     // Sets the titles, the two series' styles and names, and 19 points per
@@ -37,5 +37,5 @@ public:
 private:
     std::unique_ptr<Ui::TRHGraphForm> ui_;
     CalculationState &state_;
-    QPrinter &printer_;
+    ProgramPrinter printer_;
 };

@@ -22,12 +22,12 @@ constexpr int TableSize = 19; // temperatures by humidities, whatever the grids 
 
 } // namespace
 
-TShrinkTable::TShrinkTable(CalculationState &state, QPrinter &printer, QWidget *parent)
+TShrinkTable::TShrinkTable(CalculationState &state, ProgramPrinter printer, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       ui_(std::make_unique<Ui::TShrinkTable>()),
       state_(state),
-      printer_(printer)
+      printer_(std::move(printer))
 {
     ui_->setupUi(this);
     setFixedSize(792, 573);
@@ -141,7 +141,7 @@ void TShrinkTable::PrintBtnClick()
     report.initMCValue = inputs_.InitMC.value;
     report.radial = GridTextsOf(*RadialGrid());
     report.tangential = GridTextsOf(*TangentialGrid());
-    RunTextPrintout(printer_, this, state_.TableOrientation, ShrinkageTableReport(report), state_.NormalFont,
+    RunTextPrintout(printer_.get(), this, state_.TableOrientation, ShrinkageTableReport(report), state_.NormalFont,
                     state_.TableFont);
 }
 

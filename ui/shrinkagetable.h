@@ -5,13 +5,13 @@
 // printout.
 
 #include "calculationstate.h"
+#include "programprinter.h"
 #include "mainwindowinputs.h"
 
 #include <QDialog>
 #include <memory>
 
 class QLabel;
-class QPrinter;
 class StringGrid;
 
 namespace Ui {
@@ -21,7 +21,7 @@ class TShrinkTable;
 class TShrinkTable : public QDialog {
     Q_OBJECT
 public:
-    TShrinkTable(CalculationState &state, QPrinter &printer, QWidget *parent = nullptr);
+    TShrinkTable(CalculationState &state, ProgramPrinter printer, QWidget *parent = nullptr);
     ~TShrinkTable() override;
 
     // Fills both tables, the labels and the initial-state line from the inputs
@@ -47,6 +47,6 @@ protected:
 private:
     std::unique_ptr<Ui::TShrinkTable> ui_;
     CalculationState &state_;
-    QPrinter &printer_;
+    ProgramPrinter printer_;
     MainWindowInputs inputs_;
 };

@@ -579,11 +579,13 @@ QList<LegendEntry> XYGraph::LegendEntries() const
 
 void XYGraph::SeriesChanged(XYSeries &changed, bool pointsChanged)
 {
-    SyncLine(changed);
     if (pointsChanged)
         Rescale();
+    else if (isVisible())
+        SyncLine(changed);
     else
-        parts->overlay->update();
+        chartPending = true;
+    parts->overlay->update();
 }
 
 // Gives the Qt Charts line of a series its pen and points.
@@ -599,6 +601,12 @@ void XYGraph::SyncLine(const XYSeries &s)
 }
 
 // Sizes the axes to the data and redraws.
+//
+// Handing a change to Qt Charts makes it lay out its axes again, measuring
+// every label, and a calculation adds its points one at a time while the
+// graph window is hidden. So a hidden chart keeps only its own scales up to
+// date, and Qt Charts gets the axes, the lines and the layout once, when the
+// chart is shown or printed.
 void XYGraph::Rescale()
 {
     std::optional<DataRange> xData;
@@ -621,7 +629,17 @@ void XYGraph::Rescale()
     }
     xScale = ChooseScale(HorizontalSettings, xData, xFinite);
     yScale = ChooseScale(VerticalSettings, yData, yFinite);
+    if (!isVisible()) {
+        chartPending = true;
+        return;
+    }
+    UpdateChart();
+}
 
+// Gives Qt Charts the scales, the lines and the layout.
+void XYGraph::UpdateChart()
+{
+    chartPending = false;
     auto applyScale = [](QValueAxis *axis, const AxisScale &scale) {
         axis->setRange(scale.min, scale.max);
         const double intervals = (scale.max - scale.min) / scale.step;
@@ -639,12 +657,29 @@ void XYGraph::Rescale()
     applyScale(parts->yAxis, yScale);
     for (const auto &entry : series)
         SyncLine(*entry.second);
-    Relayout();
+    LayOutChart();
+}
+
+// The view has resized the chart.
+void XYGraph::Relayout()
+{
+    if (!isVisible()) {
+        chartPending = true;
+        return;
+    }
+    LayOutChart();
+}
+
+void XYGraph::showEvent(QShowEvent *event)
+{
+    if (chartPending)
+        UpdateChart();
+    QWidget::showEvent(event);
 }
 
 // Places the plot area inside the chart. The left margin grows when the
 // vertical axis's labels need more room than it gives.
-void XYGraph::Relayout()
+void XYGraph::LayOutChart()
 {
     const QSizeF size = parts->chart->size();
     const QFontMetricsF labelMetrics(ChartFont(false));
@@ -810,6 +845,8 @@ void XYGraph::Print(QPrinter &printer)
     QPainter painter;
     if (!painter.begin(&printer))
         throw AppError("Printer selected is not valid");
+    if (chartPending)
+        UpdateChart();
 
     const QRectF source(parts->chart->scenePos(), parts->chart->size());
     // The page is what the printer can print on: the printable area, or the

@@ -140,6 +140,9 @@ public:
     // Text shown in place of an axis title when that axis cannot be drawn.
     static const QString ErrorCaption;
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     friend class XYSeries;
     class Overlay;
@@ -147,7 +150,9 @@ private:
 
     void SeriesChanged(XYSeries &series, bool pointsChanged);
     void Rescale();
+    void UpdateChart();
     void Relayout();
+    void LayOutChart();
     void SyncLine(const XYSeries &series);
     void PaintOverlay(QPainter &painter) const;
     QPointF Map(QPointF value) const;
@@ -159,4 +164,5 @@ private:
     AxisScale xScale;
     AxisScale yScale;
     std::unique_ptr<ChartParts> parts;
+    bool chartPending = false; // changed while hidden: Qt Charts is updated when shown or printed
 };

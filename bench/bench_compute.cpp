@@ -1,0 +1,165 @@
+// How long a press of Compute takes to put its result window on the screen,
+// for each of the four calculations, against showing an empty modal dialog of
+// the same size over the same main window: from the press (or the exec()
+// call) to the end of the window's first paint. Medians of many repetitions;
+// the first show of each window is reported apart, because it also polishes
+// and lays out the window once. "window" is the result window shown again
+// as it is, without computing: what painting its contents costs by itself.
+//
+// Usage: bench_compute [repetitions]   (run from the build's bin folder
+// contents: the species files lie beside this executable)
+#include "mainform.h"
+#include "programwindows.h"
+#include "emctable.h"
+#include "resultsform.h"
+#include "rhgraph.h"
+#include "shrinkagetable.h"
+#include "species.h"
+#include "ui_mainform.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+// Measures from Start() to the end of the first paint of one window, then
+// closes that window, which ends its modal loop.
+class PaintClock : public QObject {
+public:
+    using QObject::QObject;
+
+    void Start(QDialog *window)
+    {
+        window_ = window;
+        painted_ = false;
+        timer_.start();
+    }
+    double ElapsedMs() const { return static_cast<double>(elapsedNs_) / 1e6; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (window_ && !painted_ && event->type() == QEvent::Paint) {
+            const auto *widget = qobject_cast<QWidget *>(watched);
+            if (widget && widget->window() == window_) {
+                painted_ = true;
+                // Queued: the rest of the window is painted and flushed first.
+                QMetaObject::invokeMethod(this, [this] {
+                    elapsedNs_ = timer_.nsecsElapsed();
+                    QDialog *window = window_;
+                    window_ = nullptr;
+                    window->done(0);
+                }, Qt::QueuedConnection);
+            }
+        }
+        return false;
+    }
+
+private:
+    QDialog *window_ = nullptr;
+    bool painted_ = false;
+    QElapsedTimer timer_;
+    qint64 elapsedNs_ = 0;
+};
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    SetUpApplication(application);
+    const int repetitions = argc > 1 ? std::max(1, std::atoi(argv[1])) : 200;
+    alarm(600); // a window that never paints ends the run as a failure
+
+    QTemporaryDir settingsFolder; // the settings of this run go nowhere else
+    QPrinter printer(QPrinter::HighResolution);
+    ProgramWindows windows(
+        ProgramFiles{ApplicationDirectory(), settingsFolder.filePath(QStringLiteral("tarvello.ini")).toStdString()},
+        printer);
+    windows.ShowMainWindow();
+    TForm1 &form = *windows.Form1;
+    if (!QTest::qWaitForWindowExposed(&form)) {
+        std::fprintf(stderr, "The main window was not shown\n");
+        return 1;
+    }
+
+    Ui::TForm1 &controls = *form.Controls();
+    form.SelectWoodGroup(0);
+    controls.WoodList->setCurrentRow(0);
+    controls.InitTempEdit->setValue(70);
+    controls.InitRHEdit->setValue(50);
+    controls.FinalTempEdit->setValue(70);
+    controls.FinalRHEdit->setValue(80);
+
+    PaintClock clock;
+    application.installEventFilter(&clock);
+
+    struct Calculation {
+        const char *name;
+        int item;
+        QDialog *window;
+    };
+    const Calculation calculations[] = {
+        {"Initial/Final Shrinkage", 0, windows.Results.get()},
+        {"Shrinkage vs. RH Table", 1, windows.ShrinkTable.get()},
+        {"Shrinkage vs. RH Graph", 2, windows.RHGraphForm.get()},
+        {"EMC vs. RH", 3, windows.EMCform.get()},
+    };
+
+    std::printf("%-24s %9s %9s %9s %9s %8s %9s\n", "calculation", "first_ms", "median_ms", "window_ms",
+                "empty_ms", "ratio", "vs_window");
+    for (const Calculation &calculation : calculations) {
+        form.SelectCalculation(calculation.item);
+        QDialog empty(&form);
+        empty.setWindowTitle(QStringLiteral("Tarvello"));
+        empty.resize(calculation.window->size());
+
+        auto compute = [&] {
+            clock.Start(calculation.window);
+            controls.ComputeButton->click();
+            return clock.ElapsedMs();
+        };
+        auto show = [&](QDialog *window) {
+            clock.Start(window);
+            window->exec();
+            return clock.ElapsedMs();
+        };
+
+        const double first = compute();
+        show(&empty);
+        std::vector<double> computed;
+        std::vector<double> windowOnly;
+        std::vector<double> emptyOnly;
+        for (int i = 0; i < repetitions; ++i) {
+            computed.push_back(compute());
+            windowOnly.push_back(show(calculation.window));
+            emptyOnly.push_back(show(&empty));
+        }
+        const double median = Median(computed);
+        const double windowMedian = Median(windowOnly);
+        const double emptyMedian = Median(emptyOnly);
+        std::printf("%-24s %9.3f %9.3f %9.3f %9.3f %8.2f %9.2f\n", calculation.name, first, median,
+                    windowMedian, emptyMedian, median / emptyMedian, median / windowMedian);
+        std::fflush(stdout);
+    }
+    return 0;
+}
