@@ -73,6 +73,7 @@ private slots:
     void settingsKeptThroughClose();
     void truncatedFileToldOnce();
     void accessibleNames();
+    void printerMadeOnlyWhenNeeded();
 
 private:
     QPrinter printer_;
@@ -482,6 +483,30 @@ void TestMainForm::accessibleNames()
     QCOMPARE(ui->Label10->buddy(), static_cast<QWidget *>(ui->FinalMCEdit));
     QCOMPARE(ui->ComputeButton->text(), QString("&Compute"));
     QCOMPARE(ui->HardwoodsButton->text(), QString("Domestic &Hardwoods"));
+}
+
+void TestMainForm::printerMadeOnlyWhenNeeded()
+{
+    // Making a printer asks the print system for its printers: start-up and
+    // the calculations must not wait for it.
+    int made = 0;
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const ProgramPrinter counted([&made, &printer]() -> QPrinter & {
+        ++made;
+        return printer;
+    });
+    ProgramFolder folder;
+    ProgramWindows windows(folder.files(), counted);
+    TForm1 &form = *windows.Form1;
+    form.SelectCalculation(3);
+    OnNextModal();
+    form.Controls()->ComputeButton->click();
+    QCOMPARE(made, 0);
+    PrinterSetup::SetNextAnswer(std::nullopt);
+    form.Controls()->TablePrinterSetup1->trigger();
+    QVERIFY(made > 0);
+    QCOMPARE(MessageBoxes::TakeRecorded(), QStringList());
 }
 
 QTEST_MAIN(TestMainForm)
