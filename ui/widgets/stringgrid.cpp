@@ -1,6 +1,7 @@
 #include "stringgrid.h"
 
 #include <QAbstractTableModel>
+#include <QStyledItemDelegate>
 #include <QApplication>
 #include <QClipboard>
 #include <QHeaderView>
@@ -120,10 +121,36 @@ private:
     QString m_text;
 };
 
+// A cell is one centred line of plain text. Drawing it directly is several
+// times quicker than the style's full item rendering, which a table window
+// of 722 cells feels on every paint.
+class StringGridDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        const bool selected = option.state & QStyle::State_Selected;
+        const QPalette::ColorGroup group = option.state & QStyle::State_Active ? QPalette::Active : QPalette::Inactive;
+        if (selected)
+            painter->fillRect(option.rect, option.palette.brush(group, QPalette::Highlight));
+        painter->setPen(option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
+        painter->drawText(option.rect, Qt::AlignCenter, index.data(Qt::DisplayRole).toString());
+        if (option.state & QStyle::State_HasFocus) {
+            QStyleOptionFocusRect focus;
+            focus.QStyleOption::operator=(option);
+            focus.backgroundColor = option.palette.color(group, selected ? QPalette::Highlight : QPalette::Base);
+            const QWidget *widget = option.widget;
+            (widget ? widget->style() : QApplication::style())->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, widget);
+        }
+    }
+};
+
 StringGrid::StringGrid(QWidget *parent)
     : QTableView(parent), m_model(new StringGridModel(this)), m_corner(new StringGridCorner(this))
 {
     setModel(m_model);
+    setItemDelegate(new StringGridDelegate(this));
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::ContiguousSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
