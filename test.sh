@@ -1,7 +1,26 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test headless.
+# Installs what is missing, builds, and runs every test headless: first the
+# normal build, then the same tests built with AddressSanitizer and
+# UndefinedBehaviorSanitizer (any report fails its test), then a short run
+# of each fuzz target. TARVELLO_SANITIZER_TESTS=0 runs the normal build only.
 set -euo pipefail
 cd "$(dirname "$0")"
-TARVELLO_TEST_PACKAGES=1 bash scripts/setup.sh
 export QT_QPA_PLATFORM=offscreen
-ctest --test-dir "${TARVELLO_BUILD_DIR:-build}" --output-on-failure -j"$(nproc)"
+jobs=$(nproc)
+
+TARVELLO_TEST_PACKAGES=1 bash scripts/setup.sh
+ctest --test-dir "${TARVELLO_BUILD_DIR:-build}" --output-on-failure -j"$jobs"
+
+if [ "${TARVELLO_SANITIZER_TESTS:-1}" = 1 ]; then
+  # The sanitizer options (stop at the first report, leak checking, the
+  # suppressions of tests/lsan.supp) are set by the build's own CTest files.
+  sanitize_dir=${TARVELLO_SANITIZE_BUILD_DIR:-build-asan}
+  TARVELLO_BUILD_DIR=$sanitize_dir TARVELLO_SANITIZE=1 bash scripts/setup.sh
+  ctest --test-dir "$sanitize_dir" --output-on-failure -j"$jobs"
+
+  # Each fuzz target for TARVELLO_FUZZ_SECONDS (30 s) from its seed inputs;
+  # a crash, a sanitizer report or a failed check fails the run.
+  fuzz_dir=${TARVELLO_FUZZ_BUILD_DIR:-build-fuzz}
+  TARVELLO_BUILD_DIR=$fuzz_dir TARVELLO_FUZZ=1 bash scripts/setup.sh
+  ctest --test-dir "$fuzz_dir" --output-on-failure -j"$jobs"
+fi

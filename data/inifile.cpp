@@ -303,10 +303,11 @@ std::string IniFile::ReadString(const std::string &section, const std::string &k
         return defaultValue;
     const Line &line = lines_[at];
     std::string value = line.text.substr(line.valueStart, line.valueLength);
-    // The value ends at a NUL byte, as a C string would.
+    // The value ends at a NUL byte, as a C string would; blanks before that
+    // end are trailing blanks like any other.
     const std::size_t nul = value.find('\0');
     if (nul != std::string::npos)
-        value.erase(nul);
+        value.erase(Trimmed(value, 0, nul).second);
     return value;
 }
 

@@ -11,7 +11,12 @@ packages=(
   fonts-liberation2 fonts-dejavu-core
 )
 if [ "${TARVELLO_TEST_PACKAGES:-0}" = 1 ]; then
-  packages+=(poppler-utils cups printer-driver-cups-pdf locales-all)
+  packages+=(poppler-utils cups printer-driver-cups-pdf locales-all desktop-file-utils)
+fi
+# The fuzz targets need clang with libFuzzer and its sanitizer runtimes (the
+# gcc sanitizer runtimes come with build-essential).
+if [ "${TARVELLO_TEST_PACKAGES:-0}" = 1 ] || [ "${TARVELLO_FUZZ:-0}" = 1 ]; then
+  packages+=(clang-14 libclang-rt-14-dev)
 fi
 
 missing=()
@@ -26,8 +31,22 @@ if [ ${#missing[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
+# TARVELLO_SANITIZE=1: the whole project with AddressSanitizer and
+# UndefinedBehaviorSanitizer. TARVELLO_FUZZ=1: the fuzz targets, a project of
+# their own (fuzz/) built with clang.
 build_dir=${TARVELLO_BUILD_DIR:-build}
-if [ ! -f "$build_dir/CMakeCache.txt" ]; then
-  cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+source_dir=.
+configure=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
+if [ "${TARVELLO_SANITIZE:-0}" = 1 ]; then
+  configure+=(-DTARVELLO_SANITIZE=ON)
+fi
+if [ "${TARVELLO_FUZZ:-0}" = 1 ]; then
+  source_dir=fuzz
+  configure+=(-DCMAKE_CXX_COMPILER=clang++-14)
+fi
+cache="$build_dir/CMakeCache.txt"
+if [ ! -f "$cache" ] ||
+   { [ "${TARVELLO_SANITIZE:-0}" = 1 ] && ! grep -q '^TARVELLO_SANITIZE:BOOL=ON$' "$cache"; }; then
+  cmake -S "$source_dir" -B "$build_dir" "${configure[@]}"
 fi
 cmake --build "$build_dir" -j"$(nproc)"

@@ -124,6 +124,9 @@ void TestIniFile::readString_data()
     QTest::newRow("value ends at a NUL byte")
         << QByteArray("[Font]\nName=Ari\0al\n", 19) << "Font" << "Name"
         << QByteArray("Ari");
+    QTest::newRow("blanks before a NUL byte are trailing blanks")
+        << QByteArray("[Font]\nName=Ari \t\0al\n", 21) << "Font" << "Name"
+        << QByteArray("Ari");
     QTest::newRow("lone CR is no line end")
         << QByteArray("[Font]\nSize=9\rName=Arial\n") << "Font" << "Size"
         << QByteArray("9\rName=Arial");

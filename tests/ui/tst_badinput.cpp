@@ -720,7 +720,7 @@ void TestBadInput::badSettingsFile_data()
                                             << 12 << 0 << 8;
     QTest::newRow("orientations 257 and 256: low 8 bits")
         << QByteArray("[Orientation]\r\nNormal=257\r\nTable=256\r\n") << false << 1 << 0 << 12 << 0 << 8;
-    QTest::newRow("binary garbage") << QByteArray("\x00\xff[\x01=\x02]\r\r\n\xfe\xfe=\x00\n", 17) << false << 0 << 1
+    QTest::newRow("binary garbage") << QByteArray("\x00\xff[\x01=\x02]\r\r\n\xfe\xfe=\x00\n", 15) << false << 0 << 1
                                     << 12 << 0 << 8;
 }
 

@@ -1,0 +1,345 @@
+// The settings file, whatever it holds. LoadSettings gives the values that a
+// plain reading of the INI rules finds (first section of a name, first key
+// of a name in it, names without regard to case, values trimmed and cut at
+// a NUL; integers in decimal or with "$", "0x", "0X" in hexadecimal, anything
+// else the default). SaveSettings over that same file, with settings taken
+// from the input too, writes values that LoadSettings reads back unchanged
+// (as far as the file can carry them), keeps every other key's value, leaves
+// no temporary file behind, and writes the same bytes when saved twice.
+
+#include "fuzzsupport.h"
+#include "settings.h"
+
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
+
+std::string Trim(const std::string &text)
+{
+    std::size_t begin = 0, end = text.size();
+    while (begin < end && IsBlank(text[begin]))
+        ++begin;
+    while (end > begin && IsBlank(text[end - 1]))
+        --end;
+    return text.substr(begin, end - begin);
+}
+
+bool SameName(const std::string &a, const std::string &b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+        if (lower(a[i]) != lower(b[i]))
+            return false;
+    }
+    return true;
+}
+
+// The file as the INI rules read it.
+class ReferenceIni {
+public:
+    explicit ReferenceIni(std::string content)
+    {
+        if (content.rfind("\xEF\xBB\xBF", 0) == 0)
+            content.erase(0, 3);
+        std::size_t start = 0;
+        while (start < content.size()) {
+            std::size_t end = content.find('\n', start);
+            if (end == std::string::npos)
+                end = content.size();
+            std::string text = content.substr(start, end - start);
+            start = end + 1;
+            if (!text.empty() && text.back() == '\r')
+                text.pop_back();
+            text = Trim(text);
+
+            Line line;
+            const std::size_t close = text.rfind(']');
+            if (!text.empty() && text[0] == '[' && close != std::string::npos && close > 0) {
+                line.section = true;
+                line.name = Trim(text.substr(1, close - 1));
+            } else if (const std::size_t equals = text.find('='); equals != std::string::npos) {
+                line.key = true;
+                line.name = Trim(text.substr(0, equals));
+                line.value = Trim(text.substr(equals + 1));
+            }
+            lines_.push_back(std::move(line));
+        }
+    }
+
+    std::optional<std::string> Value(const std::string &section, const std::string &key) const
+    {
+        std::size_t i = 0;
+        while (i < lines_.size() && !(lines_[i].section && SameName(lines_[i].name, section)))
+            ++i;
+        for (++i; i < lines_.size() && !lines_[i].section; ++i) {
+            if (lines_[i].key && SameName(lines_[i].name, key))
+                return Trim(lines_[i].value.substr(0, lines_[i].value.find('\0')));
+        }
+        return std::nullopt;
+    }
+
+    // Every (section, key) that has a value, the first of each.
+    std::vector<std::pair<std::string, std::string>> Keys() const
+    {
+        std::vector<std::pair<std::string, std::string>> keys;
+        std::string section;
+        bool inSection = false;
+        for (const Line &line : lines_) {
+            if (line.section) {
+                section = line.name;
+                inSection = true;
+            } else if (line.key && inSection) {
+                keys.emplace_back(section, line.name);
+            }
+        }
+        return keys;
+    }
+
+private:
+    struct Line {
+        bool section = false;
+        bool key = false;
+        std::string name, value;
+    };
+    std::vector<Line> lines_;
+};
+
+std::optional<std::int32_t> ReferenceInteger(const std::string &text)
+{
+    std::string digits = text;
+    bool negative = false, hex = false;
+    if (digits.size() > 2 && digits[0] == '0' && (digits[1] == 'x' || digits[1] == 'X')) {
+        hex = true;
+        digits.erase(0, 2);
+    } else {
+        if (!digits.empty() && (digits[0] == '+' || digits[0] == '-')) {
+            negative = digits[0] == '-';
+            digits.erase(0, 1);
+        }
+        if (!digits.empty() && digits[0] == '$') {
+            hex = true;
+            digits.erase(0, 1);
+        }
+    }
+    const char *allowed = hex ? "0123456789abcdefABCDEF" : "0123456789";
+    if (digits.empty() || digits.find_first_not_of(allowed) != std::string::npos)
+        return std::nullopt;
+    const std::size_t significant = digits.find_first_not_of('0');
+    if (significant != std::string::npos && digits.size() - significant > 16)
+        return std::nullopt; // far out of range
+    const unsigned long long magnitude = std::strtoull(digits.c_str(), nullptr, hex ? 16 : 10);
+    if (hex) {
+        if (magnitude > 0xFFFFFFFFull)
+            return std::nullopt;
+        const std::uint32_t bits = static_cast<std::uint32_t>(magnitude);
+        return static_cast<std::int32_t>(negative ? 0u - bits : bits);
+    }
+    if (magnitude > (negative ? 2147483648ull : 2147483647ull))
+        return std::nullopt;
+    return static_cast<std::int32_t>(negative ? -static_cast<long long>(magnitude)
+                                              : static_cast<long long>(magnitude));
+}
+
+struct ExpectedReader {
+    const ReferenceIni &ini;
+
+    std::int32_t Integer(const char *section, const char *key, std::int32_t fallback) const
+    {
+        const auto text = ini.Value(section, key);
+        const auto value = text ? ReferenceInteger(*text) : std::nullopt;
+        return value ? *value : fallback;
+    }
+    std::string Text(const char *section, const char *key, const char *fallback) const
+    {
+        const auto text = ini.Value(section, key);
+        return text && !text->empty() ? *text : fallback;
+    }
+    std::uint8_t Orientation(const char *key, std::uint8_t fallback) const
+    {
+        const auto cut = static_cast<std::uint8_t>(Integer("Orientation", key, fallback) & 0xFF);
+        return cut <= 1 ? cut : fallback;
+    }
+    FontSettings Font(const char *section, const FontSettings &fallback) const
+    {
+        return {Integer(section, "Color", fallback.color), Integer(section, "Height", fallback.height),
+                Text(section, "Name", fallback.name.c_str()), Integer(section, "Pitch", fallback.pitch),
+                Integer(section, "Size", fallback.size), Integer(section, "Style", fallback.style)};
+    }
+    Settings All() const
+    {
+        const Settings defaults;
+        Settings s;
+        s.normalFont = Font("NormalFont", defaults.normalFont);
+        s.tableFont = Font("TableFont", defaults.tableFont);
+        s.normalOrientation = Orientation("Normal", defaults.normalOrientation);
+        s.tableOrientation = Orientation("Table", defaults.tableOrientation);
+        s.celsius = Integer("Miscellaneous", "Celsius", 0) != 0;
+        return s;
+    }
+};
+
+bool operator==(const FontSettings &a, const FontSettings &b)
+{
+    return a.color == b.color && a.height == b.height && a.name == b.name && a.pitch == b.pitch &&
+           a.size == b.size && a.style == b.style;
+}
+
+bool operator==(const Settings &a, const Settings &b)
+{
+    return a.normalFont == b.normalFont && a.tableFont == b.tableFont &&
+           a.normalOrientation == b.normalOrientation && a.tableOrientation == b.tableOrientation &&
+           a.celsius == b.celsius;
+}
+
+std::string Printable(const std::string &text)
+{
+    std::string out;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 32 && byte < 127 && c != '\\') {
+            out += c;
+        } else {
+            char escape[8];
+            std::snprintf(escape, sizeof escape, "\\x%02X", byte);
+            out += escape;
+        }
+    }
+    return out;
+}
+
+std::string Describe(const FontSettings &f)
+{
+    return std::to_string(f.color) + " " + std::to_string(f.height) + " \"" + Printable(f.name) +
+           "\" " + std::to_string(f.pitch) + " " + std::to_string(f.size) + " " +
+           std::to_string(f.style);
+}
+
+// Settings side by side on standard error, to show what a failed check saw.
+bool SameSettings(const Settings &actual, const Settings &expected)
+{
+    if (actual == expected)
+        return true;
+    for (const Settings *s : {&actual, &expected}) {
+        std::fprintf(stderr, "%s: [%s] [%s] %d %d %d\n", s == &actual ? "actual" : "expected",
+                     Describe(s->normalFont).c_str(), Describe(s->tableFont).c_str(),
+                     s->normalOrientation, s->tableOrientation, s->celsius);
+    }
+    return false;
+}
+
+FontSettings FuzzedFont(FuzzedDataProvider &input)
+{
+    FontSettings font;
+    font.color = input.ConsumeIntegral<std::int32_t>();
+    font.height = input.ConsumeIntegral<std::int32_t>();
+    font.name = input.ConsumeRandomLengthString(40);
+    font.pitch = input.ConsumeIntegral<std::int32_t>();
+    font.size = input.ConsumeIntegral<std::int32_t>();
+    font.style = input.ConsumeIntegral<std::int32_t>();
+    return font;
+}
+
+// What a settings value becomes on its way through the file: a face name
+// stays on one line, ends at a NUL, loses its blanks at either end and, if
+// nothing is left, reads as the default; an orientation other than 0 or 1
+// reads as the default.
+Settings AsStored(Settings s)
+{
+    const Settings defaults;
+    const auto storedName = [](std::string name, const std::string &fallback) {
+        name = name.substr(0, name.find('\0'));
+        for (char &c : name) {
+            if (c == '\r' || c == '\n')
+                c = ' ';
+        }
+        name = Trim(name);
+        return name.empty() ? fallback : name;
+    };
+    s.normalFont.name = storedName(s.normalFont.name, defaults.normalFont.name);
+    s.tableFont.name = storedName(s.tableFont.name, defaults.tableFont.name);
+    if (s.normalOrientation > 1)
+        s.normalOrientation = defaults.normalOrientation;
+    if (s.tableOrientation > 1)
+        s.tableOrientation = defaults.tableOrientation;
+    return s;
+}
+
+bool IsOwnKey(const std::string &section, const std::string &key)
+{
+    static const char *const fontKeys[] = {"Color", "Height", "Name", "Pitch", "Size", "Style"};
+    for (const char *fontSection : {"NormalFont", "TableFont"}) {
+        if (!SameName(section, fontSection))
+            continue;
+        for (const char *fontKey : fontKeys) {
+            if (SameName(key, fontKey))
+                return true;
+        }
+    }
+    return (SameName(section, "Orientation") && (SameName(key, "Normal") || SameName(key, "Table"))) ||
+           (SameName(section, "Miscellaneous") && SameName(key, "Celsius"));
+}
+
+std::string ReadFile(const std::string &path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+ScratchDirectory *scratch = nullptr;
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    static ScratchDirectory directory;
+    scratch = &directory;
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    const std::string content(reinterpret_cast<const char *>(data), size);
+    const std::string path = scratch->path() + "tarvello.ini";
+    scratch->Clear();
+    scratch->Write("tarvello.ini", content);
+
+    const ReferenceIni before(content);
+    const Settings loaded = LoadSettings(path);
+    FUZZ_CHECK(SameSettings(loaded, ExpectedReader{before}.All()));
+
+    FuzzedDataProvider input(data, size);
+    Settings wanted;
+    wanted.normalFont = FuzzedFont(input);
+    wanted.tableFont = FuzzedFont(input);
+    wanted.normalOrientation = input.ConsumeIntegral<std::uint8_t>();
+    wanted.tableOrientation = input.ConsumeIntegral<std::uint8_t>();
+    wanted.celsius = input.ConsumeBool();
+
+    SaveSettings(path, wanted);
+    FUZZ_CHECK(scratch->FileCount() == 1);
+    FUZZ_CHECK(SameSettings(LoadSettings(path), AsStored(wanted)));
+
+    const std::string saved = ReadFile(path);
+    const ReferenceIni after(saved);
+    for (const auto &[section, key] : before.Keys()) {
+        if (!IsOwnKey(section, key))
+            FUZZ_CHECK(before.Value(section, key) == after.Value(section, key));
+    }
+
+    SaveSettings(path, wanted);
+    FUZZ_CHECK(ReadFile(path) == saved);
+    return 0;
+}
