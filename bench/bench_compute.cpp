@@ -14,7 +14,7 @@
 #include "resultsform.h"
 #include "rhgraph.h"
 #include "shrinkagetable.h"
-#include "species.h"
+#include "woodspecies.h"
 #include "ui_mainform.h"
 
 #include <QApplication>

@@ -8,7 +8,7 @@
 // others counted. Names are valid UTF-8 without NUL bytes.
 
 #include "fuzzsupport.h"
-#include "species.h"
+#include "woodspecies.h"
 #include "texttosingle.h"
 
 #include <algorithm>

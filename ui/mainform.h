@@ -6,7 +6,7 @@
 #include "calculationstate.h"
 #include "mainwindowinputs.h"
 #include "programprinter.h"
-#include "species.h"
+#include "woodspecies.h"
 
 #include <QMainWindow>
 #include <memory>

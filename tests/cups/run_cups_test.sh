@@ -56,15 +56,33 @@ lpstat -r >/dev/null 2>&1 || { cat "$root/log/error_log" 2>/dev/null; skip "the 
 
 # A queue that takes the PDF as it comes and discards the device output: the
 # spooled copy of each job is what is checked.
-lpadmin -p TarvelloPDF -E -v file:///dev/null -m raw 2>/dev/null || { echo "lpadmin failed"; exit 1; }
-lpadmin -d TarvelloPDF || exit 1
+fail() {
+  echo "FAIL: $*"
+  echo "--- scheduler log"; tail -n 40 "$root/log/error_log" 2>/dev/null
+  exit 1
+}
+added=no
+for _ in $(seq 20); do
+  if lpadmin -p TarvelloPDF -E -v file:///dev/null -m raw 2>/dev/null && lpadmin -d TarvelloPDF 2>/dev/null; then
+    added=yes; break
+  fi
+  sleep 0.2
+done
+[ $added = yes ] || fail "the queue could not be added"
+# The queue must be known as the default, enabled and accepting before the
+# program asks for its default printer.
+for _ in $(seq 50); do
+  lpstat -d 2>/dev/null | grep -q TarvelloPDF && lpstat -a TarvelloPDF 2>/dev/null | grep -q accepting && break
+  sleep 0.1
+done
+lpstat -a TarvelloPDF 2>/dev/null | grep -q accepting || fail "the queue does not accept jobs"
 
-printed=$("$program") || { echo "printing failed"; echo "$printed"; exit 1; }
+printed=$("$program" 2>&1) || { echo "$printed"; fail "printing failed"; }
 echo "$printed"
 
 # Wait until the scheduler has finished every job.
 for _ in $(seq 100); do [ -z "$(lpstat -o 2>/dev/null)" ] && break; sleep 0.2; done
-[ -z "$(lpstat -o 2>/dev/null)" ] || { echo "jobs still pending:"; lpstat -o; exit 1; }
+[ -z "$(lpstat -o 2>/dev/null)" ] || { lpstat -o; fail "jobs still pending"; }
 
 mapfile -t expected < <(echo "$printed" | awk '$1 == "job" { print $2 " " $3 }')
 completed=$(lpstat -W completed -o TarvelloPDF | wc -l)
@@ -95,5 +113,5 @@ for file in $(ls "$root"/spool/d*-001 | sort); do
 done
 [ "$i" -eq "${#expected[@]}" ] || { echo "FAIL: $i spooled documents, ${#expected[@]} printed"; status=1; }
 grep -q 'Job completed' "$root/log/error_log" || { echo "FAIL: no job reported complete"; status=1; }
-[ $status -eq 0 ] && echo "all ${#expected[@]} jobs completed"
-exit $status
+[ $status -eq 0 ] || fail "see above"
+echo "all ${#expected[@]} jobs completed"

@@ -1,6 +1,6 @@
 // Reading the three species files: line ends, fields, numbers, names, the
 // capacity of a table, and what a failing file leaves behind.
-#include "species.h"
+#include "woodspecies.h"
 
 #include "apperror.h"
 #include "commalocale.h"
@@ -17,7 +17,7 @@
 
 namespace {
 
-const QString FixtureFolder = QStringLiteral(TEST_FIXTURES "/species/");
+const QString FixtureFolder = QStringLiteral(TEST_FIXTURES "/woodfiles/");
 
 QByteArray FixtureBytes(const QString &name)
 {

@@ -663,7 +663,7 @@ void TestBadInput::speciesNameShownAsWritten()
     QFETCH(int, row);
     QFETCH(QString, name);
 
-    ProgramFolder folder(Fixtures + "/species");
+    ProgramFolder folder(Fixtures + "/woods");
     Session session(folder.files());
     QCOMPARE(MessageBoxes::TakeRecorded(), QStringList());
     QVERIFY(session.Ready());
@@ -875,7 +875,7 @@ void TestBadInput::rangedFieldsOnFocusLoss()
     QFETCH(QString, typed);
     QFETCH(QString, shown);
 
-    ProgramFolder folder(Fixtures + "/species");
+    ProgramFolder folder(Fixtures + "/woods");
     Session session(folder.files());
     QVERIFY(session.Ready());
     session.form.SelectMode(mode);
@@ -942,7 +942,7 @@ void TestBadInput::initialFinalWithBadValues()
     QFETCH(QStringList, messages);
     QFETCH(QStringList, fields);
 
-    ProgramFolder folder(Fixtures + "/species");
+    ProgramFolder folder(Fixtures + "/woods");
     Session session(folder.files());
     QVERIFY(session.Ready());
     const Outcome outcome = session.Compute(DomesticHardwoods, 0, mode, false, 0, typing);
@@ -1015,7 +1015,7 @@ void TestBadInput::everyCalculationWithBadValues()
     QFETCH(QStringList, messages);
 
     static const QString windows[] = {"Results", "ShrinkTable", "RHGraphForm", "EMCform"};
-    ProgramFolder folder(Fixtures + "/species");
+    ProgramFolder folder(Fixtures + "/woods");
     Session session(folder.files());
     QVERIFY(session.Ready());
     const Outcome outcome = session.Compute(DomesticHardwoods, 0, mode, celsius, calculation, typing);

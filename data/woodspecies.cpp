@@ -1,4 +1,4 @@
-#include "species.h"
+#include "woodspecies.h"
 
 #include "apperror.h"
 #include "texttosingle.h"
