@@ -59,20 +59,9 @@ fi
 script="$(cd "$(dirname "$0")" && pwd)/$(basename "$0")"
 cd "$(dirname "$script")/.."
 root=$PWD
+# The Debian packages (with the benchmarks' own tools) and an incremental build.
 if [ "${TARVELLO_BENCH_NO_BUILD:-0}" != 1 ]; then
-    bash scripts/setup.sh # the Debian packages and an incremental build, benchmarks included
-fi
-
-missing=()
-for package in hyperfine xvfb xauth; do
-    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-    echo "Installing: ${missing[*]}"
-    sudo=""
-    [ "$(id -u)" -ne 0 ] && sudo=sudo
-    $sudo apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    TARVELLO_EXTRA_PACKAGES="hyperfine xvfb xauth" bash scripts/setup.sh
 fi
 
 build_dir=${TARVELLO_BUILD_DIR:-build}

@@ -19,6 +19,12 @@ if [ "${TARVELLO_TEST_PACKAGES:-0}" = 1 ] || [ "${TARVELLO_FUZZ:-0}" = 1 ]; then
   packages+=(clang-14 libclang-rt-14-dev)
 fi
 
+# Callers may ask for more, e.g. the benchmarks' tools.
+if [ -n "${TARVELLO_EXTRA_PACKAGES:-}" ]; then
+  read -r -a extra <<<"$TARVELLO_EXTRA_PACKAGES"
+  packages+=("${extra[@]}")
+fi
+
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
