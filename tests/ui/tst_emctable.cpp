@@ -1,45 +1,11 @@
 #include "emctable.h"
-#include "stringgrid.h"
+#include "gridsupport.h"
 
 #include <QApplication>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
-
-namespace {
-
-QString CellAt(const StringGrid &grid, const QString &rowLabel, const QString &title)
-{
-    int row = -1, col = -1;
-    for (int i = 0; i < StringGrid::DataRowCount; ++i)
-        if (grid.cell(0, i) == rowLabel)
-            row = i;
-    for (int j = 1; j < StringGrid::ColCount; ++j)
-        if (grid.title(j) == title)
-            col = j;
-    if (row < 0 || col < 0)
-        return "<no such cell>";
-    return grid.cell(col, row);
-}
-
-QStringList Titles(const StringGrid &grid)
-{
-    QStringList titles;
-    for (int col = 0; col < StringGrid::ColCount; ++col)
-        titles << grid.title(col);
-    return titles;
-}
-
-QStringList Column(const StringGrid &grid, int col)
-{
-    QStringList texts;
-    for (int row = 0; row < StringGrid::DataRowCount; ++row)
-        texts << grid.cell(col, row);
-    return texts;
-}
-
-} // namespace
 
 class TestEMCTable : public QObject {
     Q_OBJECT

@@ -1,5 +1,5 @@
 #include "shrinkagetable.h"
-#include "stringgrid.h"
+#include "gridsupport.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -45,33 +45,6 @@ void Compute(TShrinkTable &window, CalculationState &state, const Run &run)
     state.SelectedRadialShrinkage = run.radialShrinkage;
     state.SelectedTangentialShrinkage = run.tangentialShrinkage;
     window.ComputeShrinkageTable(InputsOf(run));
-}
-
-// The cell under the row labelled rowLabel and the column titled title.
-QString CellAt(const StringGrid &grid, const QString &rowLabel, const QString &title)
-{
-    int row = -1, col = -1;
-    for (int i = 0; i < StringGrid::DataRowCount; ++i)
-        if (grid.cell(0, i) == rowLabel)
-            row = i;
-    for (int j = 1; j < StringGrid::ColCount; ++j)
-        if (grid.title(j) == title)
-            col = j;
-    if (row < 0 || col < 0)
-        return "<no such cell>";
-    return grid.cell(col, row);
-}
-
-// Every text of a grid, titles first, for comparing whole tables.
-QStringList AllTexts(const StringGrid &grid)
-{
-    QStringList texts;
-    for (int col = 0; col < StringGrid::ColCount; ++col)
-        texts << grid.title(col);
-    for (int row = 0; row < StringGrid::DataRowCount; ++row)
-        for (int col = 0; col < StringGrid::ColCount; ++col)
-            texts << grid.cell(col, row);
-    return texts;
 }
 
 QStringList AllLabels(const TShrinkTable &window)

@@ -1,0 +1,48 @@
+#pragma once
+// Reading a table window's grid in tests: by row label and column title, or
+// whole rows and columns at once.
+
+#include "stringgrid.h"
+
+#include <QStringList>
+
+// The cell under the row labelled rowLabel and the column titled title.
+inline QString CellAt(const StringGrid &grid, const QString &rowLabel, const QString &title)
+{
+    int row = -1, col = -1;
+    for (int i = 0; i < StringGrid::DataRowCount; ++i)
+        if (grid.cell(0, i) == rowLabel)
+            row = i;
+    for (int j = 1; j < StringGrid::ColCount; ++j)
+        if (grid.title(j) == title)
+            col = j;
+    if (row < 0 || col < 0)
+        return "<no such cell>";
+    return grid.cell(col, row);
+}
+
+inline QStringList Titles(const StringGrid &grid)
+{
+    QStringList titles;
+    for (int col = 0; col < StringGrid::ColCount; ++col)
+        titles << grid.title(col);
+    return titles;
+}
+
+inline QStringList Column(const StringGrid &grid, int col)
+{
+    QStringList texts;
+    for (int row = 0; row < StringGrid::DataRowCount; ++row)
+        texts << grid.cell(col, row);
+    return texts;
+}
+
+// Every text of a grid, titles first, for comparing whole tables.
+inline QStringList AllTexts(const StringGrid &grid)
+{
+    QStringList texts = Titles(grid);
+    for (int row = 0; row < StringGrid::DataRowCount; ++row)
+        for (int col = 0; col < StringGrid::ColCount; ++col)
+            texts << grid.cell(col, row);
+    return texts;
+}
