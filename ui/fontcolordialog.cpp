@@ -3,6 +3,7 @@
 #include <QColorDialog>
 #include <QDialogButtonBox>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -48,7 +49,13 @@ FontColorDialog::FontColorDialog(QWidget *parent) : QDialog(parent)
 
 void FontColorDialog::setCurrentFont(const PrintFont &font)
 {
-    fonts_->setCurrentFont(font.font);
+    // A face named in the settings may be one the system only substitutes
+    // (Courier New is Liberation Mono here). Qt's dialog lists installed
+    // faces only and would otherwise select an unrelated one, which a
+    // confirmation would then keep: show the face that is really used.
+    QFont shown = font.font;
+    shown.setFamily(QFontInfo(font.font).family());
+    fonts_->setCurrentFont(shown);
     color_ = font.color;
     ShowColor();
 }

@@ -74,6 +74,7 @@ private slots:
     void truncatedFileToldOnce();
     void accessibleNames();
     void printerMadeOnlyWhenNeeded();
+    void fontDialogShowsTheFaceInUse();
 
 private:
     QPrinter printer_;
@@ -507,6 +508,22 @@ void TestMainForm::printerMadeOnlyWhenNeeded()
     form.Controls()->TablePrinterSetup1->trigger();
     QVERIFY(made > 0);
     QCOMPARE(MessageBoxes::TakeRecorded(), QStringList());
+}
+
+void TestMainForm::fontDialogShowsTheFaceInUse()
+{
+    // The default table font, Courier New, is a substitute on Linux: the
+    // dialog must offer the fixed-pitch face really used, so that OK without
+    // a change keeps the tables lined up.
+    PrintFont table;
+    ApplyFontSettings(Settings{}.tableFont, table);
+    FontColorDialog dialog;
+    dialog.setCurrentFont(table);
+    const QFont shown = dialog.currentFont().font;
+    QVERIFY2(QFontInfo(shown).fixedPitch(), qPrintable(shown.family()));
+    QCOMPARE(QFontInfo(shown).family(), QFontInfo(table.font).family());
+    QVERIFY(shown.bold());
+    QCOMPARE(shown.pointSize(), 8);
 }
 
 QTEST_MAIN(TestMainForm)

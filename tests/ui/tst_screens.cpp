@@ -4,6 +4,7 @@
 #include "aboutbox.h"
 #include "credits.h"
 #include "emctable.h"
+#include "fontcolordialog.h"
 #include "messageboxes.h"
 #include "programwindows.h"
 #include "resultsform.h"
@@ -139,6 +140,15 @@ void TestScreens::windows()
         Save(window, name);
         window->hide();
     }
+
+    // The font dialog of the font commands.
+    FontColorDialog fonts(&form);
+    fonts.setCurrentFont(form.State().TableFont);
+    fonts.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fonts));
+    QCOMPARE(ClippedCaptions(&fonts).join(", "), QString());
+    Save(&fonts, "fontdialog");
+    fonts.hide();
 
     // The other modes of the main window.
     form.SelectMode(1);
