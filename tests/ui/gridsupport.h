@@ -46,3 +46,13 @@ inline QStringList AllTexts(const StringGrid &grid)
             texts << grid.cell(col, row);
     return texts;
 }
+
+// The label column of every table window: the 19 row temperatures, written
+// 3:0 with the unit ("  0 C" ... " 90 C", " 30 F" ... "210 F").
+inline QStringList RowLabels(bool celsius)
+{
+    QStringList labels;
+    for (int i = 0; i < 19; ++i)
+        labels << (celsius ? QString("%1 C").arg(5 * i, 3) : QString("%1 F").arg(30 + 10 * i, 3));
+    return labels;
+}

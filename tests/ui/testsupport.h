@@ -1,6 +1,8 @@
 #pragma once
 // Helpers shared by the window tests.
 
+#include "programwindows.h"
+
 #include <QApplication>
 #include <QTimer>
 #include <QWidget>
@@ -27,11 +29,9 @@ inline void OnNextModal(std::function<void(QWidget *)> inspect = {})
     CloseModalWhenShown(std::move(inspect), 300, 0);
 }
 
-// The window font of the program, so that tests and renders match it.
+// The program's own application set-up (title, icon, window font), so that
+// tests and renders see the windows as a user does.
 inline void UseProgramFont()
 {
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(11);
-    QApplication::setFont(font);
+    SetUpApplication(*qApp);
 }

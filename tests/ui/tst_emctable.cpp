@@ -55,11 +55,8 @@ private slots:
         QTest::addColumn<bool>("celsius");
         QTest::addColumn<QStringList>("rowLabels");
 
-        QStringList celsius, fahrenheit;
-        for (int i = 0; i < 19; ++i) {
-            celsius << QString("%1 C").arg(5 * i, 3);
-            fahrenheit << QString("%1 F").arg(30 + 10 * i, 3);
-        }
+        const QStringList celsius = RowLabels(true);
+        const QStringList fahrenheit = RowLabels(false);
         QCOMPARE(celsius.last(), QString(" 90 C"));
         QCOMPARE(fahrenheit.first(), QString(" 30 F"));
         QTest::newRow("Celsius") << true << celsius;

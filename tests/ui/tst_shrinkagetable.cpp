@@ -130,11 +130,8 @@ private slots:
         QTest::addColumn<bool>("celsius");
         QTest::addColumn<QStringList>("rowLabels");
 
-        QStringList celsius, fahrenheit;
-        for (int i = 0; i < 19; ++i) {
-            celsius << QString("%1 C").arg(5 * i, 3);
-            fahrenheit << QString("%1 F").arg(30 + 10 * i, 3);
-        }
+        const QStringList celsius = RowLabels(true);
+        const QStringList fahrenheit = RowLabels(false);
         QCOMPARE(celsius.first(), QString("  0 C"));
         QCOMPARE(fahrenheit.last(), QString("210 F"));
         QTest::newRow("Celsius") << true << celsius;
