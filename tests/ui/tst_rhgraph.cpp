@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cfloat>
 #include <cmath>
 
 namespace {
@@ -103,6 +104,7 @@ private slots:
     void writesNothingIntoTheState();
     void markupInSpeciesNameStaysText();
     void floatingPointFaultStopsRunAndNextRunClears();
+    void faultKeepsThePointsBeforeIt();
     void printUsesTableOrientation_data();
     void printUsesTableOrientation();
     void buttonsPrintAndCloseTheModalWindow();
@@ -450,6 +452,33 @@ void TestRHGraph::floatingPointFaultStopsRunAndNextRunClears()
     bench.form.ComputeShrinkageGraph(WorkedInputs());
     QCOMPARE(bench.series(1).Points().size(), 19);
     QCOMPARE(bench.series(2).Points().size(), 19);
+}
+
+// The largest float swells beyond float range once the wood takes up
+// moisture: the run stops at 55 % with the points of 5 to 50 % in both
+// series, each the model's own result.
+void TestRHGraph::faultKeepsThePointsBeforeIt()
+{
+    Bench bench;
+    MainWindowInputs inputs = WorkedInputs();
+    inputs.InitialRadialLength = Reading(FLT_MAX);
+    try {
+        bench.form.ComputeShrinkageGraph(inputs);
+        QFAIL("no fault raised");
+    } catch (const AppError &error) {
+        QCOMPARE(QString::fromStdString(error.message()), QString("Floating point overflow"));
+    }
+    const QList<QPointF> radial = bench.series(1).Points();
+    const QList<QPointF> tangential = bench.series(2).Points();
+    QCOMPARE(radial.size(), 10);
+    QCOMPARE(tangential.size(), 10);
+    const float initialEMC = ComputeEMC(false, 70, 50);
+    for (int i = 0; i < 10; ++i) {
+        const float rh = 5.0f * (i + 1);
+        const float emc = ComputeEMC(false, 70, rh);
+        QCOMPARE(radial[i], QPointF(rh, LengthChange(FinalLength(FLT_MAX, initialEMC, emc, 4.0f), FLT_MAX)));
+        QCOMPARE(tangential[i], QPointF(rh, LengthChange(FinalLength(10, initialEMC, emc, 8.0f), 10)));
+    }
 }
 
 void TestRHGraph::printUsesTableOrientation_data()

@@ -1,5 +1,8 @@
 #include "shrinkagetable.h"
+#include "apperror.h"
+#include "displaytext.h"
 #include "gridsupport.h"
+#include "movement.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -7,6 +10,8 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+
+#include <cfloat>
 
 namespace {
 
@@ -22,6 +27,12 @@ struct Run {
     float radialShrinkage = 4.0f;
     float tangentialShrinkage = 8.0f;
 };
+
+} // namespace
+
+Q_DECLARE_METATYPE(Run)
+
+namespace {
 
 MainWindowInputs InputsOf(const Run &run)
 {
@@ -54,6 +65,53 @@ QStringList AllLabels(const TShrinkTable &window)
                              "Label8", "Label9"})
         texts << window.LabelText(name);
     return texts;
+}
+
+
+// What a fresh window holds after a run that a floating-point fault stopped,
+// worked out one model call at a time in the order of the calculation: the
+// texts written before the fault, the final lengths the state was last given
+// and the fault's message.
+struct Stopped {
+    QStringList radial, tangential; // AllTexts of both grids
+    float finalRadial = -1, finalTangential = -1;
+    QString message;
+};
+
+Stopped StoppedRun(const Run &run)
+{
+    const int cols = StringGrid::ColCount, rows = StringGrid::DataRowCount;
+    QStringList radial(cols + cols * rows), tangential(cols + cols * rows);
+    radial[0] = tangential[0] = "RH -->";
+    auto cellIndex = [&](int col, int row) { return cols + row * cols + col; };
+    Stopped stopped;
+    const float initialEMC = run.tempRHMode
+        ? ComputeEMC(run.celsius, TextNumber(run.initTemp), TextNumber(run.initRH))
+        : static_cast<float>(run.initMC);
+    const float radialLength = static_cast<float>(run.radialLength);
+    const float tangentialLength = static_cast<float>(run.tangentialLength);
+    try {
+        for (int row = 0; row < rows; ++row) {
+            const float temperature = run.celsius ? 5.0f * row : 30.0f + 10.0f * row;
+            radial[cellIndex(0, row)] = tangential[cellIndex(0, row)] =
+                Fixed(temperature, 3, 0) + (run.celsius ? " C" : " F");
+            for (int col = 1; col < cols; ++col) {
+                const float emc = ComputeEMC(run.celsius, temperature, 5.0f * col);
+                stopped.finalRadial = FinalLength(radialLength, initialEMC, emc, run.radialShrinkage);
+                stopped.finalTangential = FinalLength(tangentialLength, initialEMC, emc, run.tangentialShrinkage);
+                const float radialChange = LengthChange(stopped.finalRadial, radialLength);
+                const float tangentialChange = LengthChange(stopped.finalTangential, tangentialLength);
+                radial[col] = tangential[col] = Fixed(5.0f * col, 2, 0) + "%";
+                radial[cellIndex(col, row)] = Fixed(radialChange, 1, 3);
+                tangential[cellIndex(col, row)] = Fixed(tangentialChange, 1, 3);
+            }
+        }
+    } catch (const AppError &error) {
+        stopped.message = QString::fromStdString(error.message());
+    }
+    stopped.radial = radial;
+    stopped.tangential = tangential;
+    return stopped;
 }
 
 } // namespace
@@ -104,6 +162,76 @@ private slots:
         QCOMPARE(CellAt(*window.RadialGrid(), rowLabel, title), radial);
         if (!tangential.isEmpty())
             QCOMPARE(CellAt(*window.TangentialGrid(), rowLabel, title), tangential);
+    }
+
+    void faultStopsWhereItArose_data()
+    {
+        QTest::addColumn<Run>("run");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("filledCells"); // radial cells written before the fault
+
+        Run radialOvenDry; // 1 - S(0 %, 100) is 0: the first radial length divides by zero
+        radialOvenDry.tempRHMode = false;
+        radialOvenDry.initMC = 0;
+        radialOvenDry.radialShrinkage = 100;
+        QTest::newRow("radial length, first cell") << radialOvenDry << "Floating point division by zero" << 0;
+
+        Run tangentialOvenDry = radialOvenDry; // the radial length of the first cell is kept
+        tangentialOvenDry.radialShrinkage = 4;
+        tangentialOvenDry.tangentialShrinkage = 100;
+        QTest::newRow("tangential length, first cell") << tangentialOvenDry << "Floating point division by zero" << 0;
+
+        // The largest float swells beyond float range once the wood takes up
+        // moisture: the cells of the drier columns of the first row are filled.
+        Run largest;
+        largest.tempRHMode = false;
+        largest.radialLength = FLT_MAX;
+        QTest::newRow("radial length, mid-row") << largest << "Floating point overflow" << 12;
+
+        // Beyond 100 % shrinkage the new length changes sign; the change
+        // then leaves float range while both new lengths are kept.
+        Run signChange;
+        signChange.tempRHMode = false;
+        signChange.initMC = 30;
+        signChange.radialShrinkage = 300;
+        signChange.radialLength = 1.5e38;
+        QTest::newRow("radial change, first cell") << signChange << "Floating point overflow" << 0;
+    }
+
+    // A floating-point fault stops the run where it arose: the texts and the
+    // state's final lengths written before it stay, nothing after it is
+    // written, and the fault's message goes to the caller.
+    void faultStopsWhereItArose()
+    {
+        QFETCH(Run, run);
+        QFETCH(QString, message);
+        QFETCH(int, filledCells);
+
+        const Stopped expected = StoppedRun(run);
+        QCOMPARE(expected.message, message);
+        int filled = 0;
+        for (int row = 0; row < StringGrid::DataRowCount; ++row)
+            for (int col = 1; col < StringGrid::ColCount; ++col)
+                filled += expected.radial[StringGrid::ColCount * (row + 1) + col].isEmpty() ? 0 : 1;
+        QCOMPARE(filled, filledCells);
+
+        CalculationState state;
+        state.FinalRadialLength = -1;
+        state.FinalTangentialLength = -1;
+        TShrinkTable window(state, printer);
+        try {
+            Compute(window, state, run);
+            QFAIL("no fault raised");
+        } catch (const AppError &error) {
+            QCOMPARE(QString::fromStdString(error.message()), message);
+        }
+        QCOMPARE(AllTexts(*window.RadialGrid()), expected.radial);
+        QCOMPARE(AllTexts(*window.TangentialGrid()), expected.tangential);
+        QCOMPARE(state.FinalRadialLength, expected.finalRadial);
+        QCOMPARE(state.FinalTangentialLength, expected.finalTangential);
+        QCOMPARE(state.InitialEMC, static_cast<float>(run.initMC));
+        QCOMPARE(state.InitialRadialLength, static_cast<float>(run.radialLength));
+        QCOMPARE(window.LabelText("Label8"), QString("1.000"));
     }
 
     // In the row of the initial temperature, drier columns shrink and more
