@@ -1,5 +1,8 @@
 // How fast the model answers: one EMC, and the numbers of both 19 x 19
-// shrinkage tables (722 model evaluations: an EMC and two lengths per cell).
+// shrinkage tables (722 model evaluations: an EMC and two lengths per cell),
+// as the table window computes them and, for comparison, one model function
+// at a time as the search for a fault does.
+#include "climatetables.h"
 #include "movement.h"
 
 #include <benchmark/benchmark.h>
@@ -18,6 +21,16 @@ BENCHMARK(ComputeEMCOnce);
 
 void ShrinkageTables(benchmark::State &state)
 {
+    const WoodPiece wood{ComputeEMC(false, 70.f, 50.f), 1.f, 1.f, 4.f, 8.f};
+    for (auto _ : state) {
+        const ShrinkageTable table = ComputeShrinkageTable(false, wood);
+        benchmark::DoNotOptimize(table);
+    }
+}
+BENCHMARK(ShrinkageTables)->Unit(benchmark::kMicrosecond);
+
+void ShrinkageTablesCellByCell(benchmark::State &state)
+{
     const float initialEMC = ComputeEMC(false, 70.f, 50.f);
     float radial[19][19];
     float tangential[19][19];
@@ -34,7 +47,7 @@ void ShrinkageTables(benchmark::State &state)
         benchmark::DoNotOptimize(tangential);
     }
 }
-BENCHMARK(ShrinkageTables)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ShrinkageTablesCellByCell)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

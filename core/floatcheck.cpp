@@ -25,6 +25,11 @@ void Clear()
         std::feclearexcept(Faults);
 }
 
+bool FaultPending()
+{
+    return std::fetestexcept(Faults) != 0;
+}
+
 void Raise()
 {
     const int raised = std::fetestexcept(Faults);

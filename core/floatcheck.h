@@ -12,6 +12,10 @@ inline constexpr const char *InvalidOperation = "Invalid floating point operatio
 // Clears the division-by-zero, overflow and invalid-operation flags.
 void Clear();
 
+// Whether a division-by-zero, overflow or invalid-operation flag is set. The
+// flags are left as they are.
+bool FaultPending();
+
 // Raises an AppError for a pending fault and clears the flags. When several
 // are pending, the one that caused the others is named: a division by zero or
 // an overflow yields an infinity, which may then make an invalid operation,

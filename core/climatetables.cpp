@@ -1,0 +1,178 @@
+#include "climatetables.h"
+
+#include "apperror.h"
+#include "floatcheck.h"
+#include "modelarithmetic.h"
+#include "movement.h"
+
+using unchecked::Extended;
+
+namespace {
+
+// The whole calculation is first made without looking at the fault flags,
+// then the flags are checked once: testing them costs more than the model
+// itself. The arithmetic is the model's own, step for step, so the numbers
+// are those of the model's functions. Whatever depends only on the row or the
+// column (the temperature's sorption terms, the humidity as a fraction, the
+// initial state's fraction of the green length) is worked out once; it would
+// give the same bits, and set the same flags, every time.
+
+std::array<Extended, HumidityCount> HumidityFractions()
+{
+    std::array<Extended, HumidityCount> fractions{};
+    for (int step = 1; step <= HumidityCount; ++step)
+        fractions[step - 1] = unchecked::HumidityFraction(StepHumidity(step));
+    return fractions;
+}
+
+// The movement model for one piece, cell after cell.
+class FastMovement {
+public:
+    explicit FastMovement(const WoodPiece &wood)
+        : wood_(wood),
+          radialInitial_(unchecked::FractionOfGreen(
+              unchecked::ShrinkageFromGreen(wood.initialEMC, wood.radialShrinkage))),
+          tangentialInitial_(unchecked::FractionOfGreen(
+              unchecked::ShrinkageFromGreen(wood.initialEMC, wood.tangentialShrinkage)))
+    {
+    }
+
+    Movement At(float emc) const
+    {
+        Movement m;
+        m.radialLength = unchecked::LengthAt(
+            unchecked::FractionOfGreen(unchecked::ShrinkageFromGreen(emc, wood_.radialShrinkage)), radialInitial_,
+            wood_.initialRadialLength);
+        m.tangentialLength = unchecked::LengthAt(
+            unchecked::FractionOfGreen(unchecked::ShrinkageFromGreen(emc, wood_.tangentialShrinkage)),
+            tangentialInitial_, wood_.initialTangentialLength);
+        m.radialChange = unchecked::LengthChange(m.radialLength, wood_.initialRadialLength);
+        m.tangentialChange = unchecked::LengthChange(m.tangentialLength, wood_.initialTangentialLength);
+        return m;
+    }
+
+private:
+    WoodPiece wood_;
+    Extended radialInitial_;
+    Extended tangentialInitial_;
+};
+
+// One cell made by the model's functions, one at a time, each checking for
+// faults: the EMC, the new radial and tangential lengths (each kept in
+// `lastRadial` or `lastTangential` as soon as known), the radial and
+// tangential changes.
+Movement CheckedMovement(bool celsius, float temperature, float humidity, const WoodPiece &wood,
+                         std::optional<float> &lastRadial, std::optional<float> &lastTangential)
+{
+    const float emc = ComputeEMC(celsius, temperature, humidity);
+    Movement m;
+    m.radialLength = FinalLength(wood.initialRadialLength, wood.initialEMC, emc, wood.radialShrinkage);
+    lastRadial = m.radialLength;
+    m.tangentialLength = FinalLength(wood.initialTangentialLength, wood.initialEMC, emc, wood.tangentialShrinkage);
+    lastTangential = m.tangentialLength;
+    m.radialChange = LengthChange(m.radialLength, wood.initialRadialLength);
+    m.tangentialChange = LengthChange(m.tangentialLength, wood.initialTangentialLength);
+    return m;
+}
+
+// Runs `cell(index)` for index 0, 1 ... count - 1 until one raises a fault,
+// counting the cells done into `completion`.
+template <typename Cell>
+void RedoStepByStep(Completion &completion, int count, Cell cell)
+{
+    completion.completed = 0;
+    completion.fault.clear();
+    try {
+        for (int index = 0; index < count; ++index) {
+            cell(index);
+            ++completion.completed;
+        }
+    } catch (const AppError &error) {
+        completion.fault = error.message();
+    }
+}
+
+constexpr int TableCells = TemperatureCount * HumidityCount;
+
+} // namespace
+
+ShrinkageTable ComputeShrinkageTable(bool celsius, const WoodPiece &wood)
+{
+    ShrinkageTable table;
+    table.celsius = celsius;
+    table.wood = wood;
+
+    floatcheck::Clear();
+    const FastMovement movement(wood);
+    const std::array<Extended, HumidityCount> fractions = HumidityFractions();
+    for (int row = 0; row < TemperatureCount; ++row) {
+        const unchecked::SorptionTerms terms = unchecked::TermsAt(celsius, RowTemperature(celsius, row));
+        for (int step = 1; step <= HumidityCount; ++step)
+            table.cells[row][step - 1] = movement.At(unchecked::Emc(terms, fractions[step - 1]));
+    }
+    if (!floatcheck::FaultPending()) {
+        table.completed = TableCells;
+        const Movement &last = table.cells[TemperatureCount - 1][HumidityCount - 1];
+        table.lastRadialLength = last.radialLength;
+        table.lastTangentialLength = last.tangentialLength;
+        return table;
+    }
+
+    table.cells = {};
+    RedoStepByStep(table, TableCells, [&](int index) {
+        const int row = index / HumidityCount;
+        const int step = index % HumidityCount + 1;
+        table.cells[row][step - 1] = CheckedMovement(celsius, RowTemperature(celsius, row), StepHumidity(step), wood,
+                                                     table.lastRadialLength, table.lastTangentialLength);
+    });
+    return table;
+}
+
+EmcTable ComputeEmcTable(bool celsius)
+{
+    EmcTable table;
+    table.celsius = celsius;
+
+    floatcheck::Clear();
+    const std::array<Extended, HumidityCount> fractions = HumidityFractions();
+    for (int row = 0; row < TemperatureCount; ++row) {
+        const unchecked::SorptionTerms terms = unchecked::TermsAt(celsius, RowTemperature(celsius, row));
+        for (int step = 1; step <= HumidityCount; ++step)
+            table.emc[row][step - 1] = unchecked::Emc(terms, fractions[step - 1]);
+    }
+    if (!floatcheck::FaultPending()) {
+        table.completed = TableCells;
+        return table;
+    }
+
+    table.emc = {};
+    RedoStepByStep(table, TableCells, [&](int index) {
+        const int row = index / HumidityCount;
+        const int step = index % HumidityCount + 1;
+        table.emc[row][step - 1] = ComputeEMC(celsius, RowTemperature(celsius, row), StepHumidity(step));
+    });
+    return table;
+}
+
+ShrinkageCurves ComputeShrinkageCurves(bool celsius, float temperature, const WoodPiece &wood)
+{
+    ShrinkageCurves curves;
+
+    floatcheck::Clear();
+    const FastMovement movement(wood);
+    const unchecked::SorptionTerms terms = unchecked::TermsAt(celsius, temperature);
+    for (int step = 1; step <= HumidityCount; ++step)
+        curves.points[step - 1] = movement.At(unchecked::Emc(terms, unchecked::HumidityFraction(StepHumidity(step))));
+    if (!floatcheck::FaultPending()) {
+        curves.completed = HumidityCount;
+        return curves;
+    }
+
+    curves.points = {};
+    std::optional<float> lastRadial, lastTangential;
+    RedoStepByStep(curves, HumidityCount, [&](int index) {
+        curves.points[index] =
+            CheckedMovement(celsius, temperature, StepHumidity(index + 1), wood, lastRadial, lastTangential);
+    });
+    return curves;
+}

@@ -1,0 +1,114 @@
+#pragma once
+// The arithmetic of the movement model, with no fault checks. Both the
+// model's functions (movement.cpp), which check the floating-point flags after
+// each step, and the table calculations (climatetables.cpp), which check them
+// once per calculation, are made of these pieces, so that both give the same
+// bits. Internal to the core.
+
+namespace unchecked {
+
+using Extended = long double;
+static_assert(sizeof(Extended) > sizeof(double), "the model needs x87 extended precision");
+
+// term = c0 + c1*T + c2*T^2, one row of the sorption coefficient table.
+struct Quadratic {
+    Extended c0, c1, c2;
+};
+
+struct SorptionCoefficients {
+    Quadratic W, K, K1, K2;
+};
+
+// Wood Handbook coefficients of the Hailwood-Horrobin equation.
+inline constexpr SorptionCoefficients CelsiusCoefficients{
+    {349.0L, 1.29L, 0.0135L},
+    {0.805L, 0.000736L, -0.00000273L},
+    {6.27L, -0.00938L, -0.000303L},
+    {1.91L, 0.0407L, -0.000293L},
+};
+inline constexpr SorptionCoefficients FahrenheitCoefficients{
+    {330.0L, 0.452L, 0.00415L},
+    {0.791L, 0.000463L, -0.000000844L},
+    {6.34L, 0.000775L, -0.0000935L},
+    {1.09L, 0.0284L, -0.0000904L},
+};
+
+inline constexpr Extended EMCNumerator = 1800.0L;
+inline constexpr Extended PercentToFraction = 0.01L;
+inline constexpr Extended FibreSaturationPoint = 30.0L;
+inline constexpr Extended OneThirtieth = 1.0L / 30.0L;
+inline constexpr Extended OneHundredth = 1.0L / 100.0L;
+
+// (c1*T + c0) + (c2*T)*T in extended precision, the term kept as a double.
+inline double Evaluate(const Quadratic &q, Extended t)
+{
+    const Extended linear = q.c1 * t + q.c0;
+    Extended square = q.c2 * t;
+    square = square * t;
+    return static_cast<double>(linear + square);
+}
+
+// The part of the sorption equation that depends on the temperature alone.
+struct SorptionTerms {
+    Extended A; // 1800 / W
+    Extended K, K1, K2;
+};
+
+inline SorptionTerms TermsAt(bool celsius, float temperature)
+{
+    const SorptionCoefficients &set = celsius ? CelsiusCoefficients : FahrenheitCoefficients;
+    const Extended t = temperature;
+    SorptionTerms terms;
+    const Extended W = Evaluate(set.W, t);
+    terms.A = EMCNumerator / W;
+    terms.K = Evaluate(set.K, t);
+    terms.K1 = Evaluate(set.K1, t);
+    terms.K2 = Evaluate(set.K2, t);
+    return terms;
+}
+
+// The relative humidity as a fraction, kept as a double.
+inline Extended HumidityFraction(float relativeHumidity)
+{
+    return static_cast<double>(Extended(relativeHumidity) * PercentToFraction);
+}
+
+inline float Emc(const SorptionTerms &s, Extended h)
+{
+    const Extended Kh = s.K * h;
+    const Extended B = Kh / (1.0L - Kh);
+    const Extended N = s.K1 * s.K * h + 2.0L * s.K1 * s.K2 * s.K * s.K * h * h;
+    const Extended Dn = (s.K1 * s.K * h + 1.0L) + s.K1 * s.K2 * s.K * s.K * h * h;
+    const Extended ratio = N / Dn;
+    return static_cast<float>(s.A * (B + ratio));
+}
+
+inline float ShrinkageFromGreen(float moistureContent, float coefficient)
+{
+    const Extended d = FibreSaturationPoint - Extended(moistureContent);
+    Extended s = d * Extended(coefficient);
+    s = s * OneThirtieth;
+    s = s * OneHundredth;
+    return static_cast<float>(s);
+}
+
+// 1 - S: a length at that moisture content as a fraction of the green length.
+inline Extended FractionOfGreen(float shrinkage)
+{
+    return 1.0L - Extended(shrinkage);
+}
+
+// The length at the moisture content where the piece is `finalFraction` of its
+// green length, when it measures `initialLength` at `initialFraction`.
+inline float LengthAt(Extended finalFraction, Extended initialFraction, float initialLength)
+{
+    const Extended ratio = finalFraction / initialFraction;
+    return static_cast<float>(ratio * Extended(initialLength));
+}
+
+inline float LengthChange(float finalLength, float initialLength)
+{
+    return static_cast<float>(Extended(finalLength) - Extended(initialLength));
+}
+
+} // namespace unchecked
