@@ -23,13 +23,13 @@ void ShrinkageTables(benchmark::State &state)
 {
     const WoodPiece wood{ComputeEMC(false, 70.f, 50.f), 1.f, 1.f, 4.f, 8.f};
     for (auto _ : state) {
-        const ShrinkageTable table = ComputeShrinkageTable(false, wood);
-        benchmark::DoNotOptimize(table);
+        const auto tables = ComputeShrinkageTables(false, wood);
+        benchmark::DoNotOptimize(tables);
     }
 }
 BENCHMARK(ShrinkageTables)->Unit(benchmark::kMicrosecond);
 
-void ShrinkageTablesCellByCell(benchmark::State &state)
+void ModelCallsPerCell(benchmark::State &state)
 {
     const float initialEMC = ComputeEMC(false, 70.f, 50.f);
     float radial[19][19];
@@ -47,7 +47,7 @@ void ShrinkageTablesCellByCell(benchmark::State &state)
         benchmark::DoNotOptimize(tangential);
     }
 }
-BENCHMARK(ShrinkageTablesCellByCell)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ModelCallsPerCell)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -148,7 +148,7 @@ verdict() { # <ratio> <target>
             --benchmark_report_aggregates_only=true --benchmark_format=csv 2>/dev/null |
             awk -F, '$1 == "\"ShrinkageTables_median\"" {
                 us = $3; if ($5 == "\"ns\"") us = $3 / 1000; if ($5 == "\"ms\"") us = $3 * 1000
-                printf "Median %.1f us (target under 100 us: %s)\n", us, (us < 100 ? "meets" : "misses") }'
+                printf "Median %.1f us (target under 40 us: %s)\n", us, (us < 40 ? "meets" : "misses") }'
     else
         echo "bench_movement was not built (Google Benchmark, Debian package libbenchmark-dev, is missing)"
     fi

@@ -75,6 +75,20 @@ Movement CheckedMovement(bool celsius, float temperature, float humidity, const 
     return m;
 }
 
+// One point of the curves made by the model's functions, one at a time: the
+// EMC, then the new radial length and its change, then the new tangential
+// length and its change.
+Movement CheckedPoint(bool celsius, float temperature, float humidity, const WoodPiece &wood)
+{
+    const float emc = ComputeEMC(celsius, temperature, humidity);
+    Movement m;
+    m.radialLength = FinalLength(wood.initialRadialLength, wood.initialEMC, emc, wood.radialShrinkage);
+    m.radialChange = LengthChange(m.radialLength, wood.initialRadialLength);
+    m.tangentialLength = FinalLength(wood.initialTangentialLength, wood.initialEMC, emc, wood.tangentialShrinkage);
+    m.tangentialChange = LengthChange(m.tangentialLength, wood.initialTangentialLength);
+    return m;
+}
+
 // Runs `cell(index)` for index 0, 1 ... count - 1 until one raises a fault,
 // counting the cells done into `completion`.
 template <typename Cell>
@@ -96,9 +110,9 @@ constexpr int TableCells = TemperatureCount * HumidityCount;
 
 } // namespace
 
-ShrinkageTable ComputeShrinkageTable(bool celsius, const WoodPiece &wood)
+ShrinkageTables ComputeShrinkageTables(bool celsius, const WoodPiece &wood)
 {
-    ShrinkageTable table;
+    ShrinkageTables table;
     table.celsius = celsius;
     table.wood = wood;
 
@@ -169,10 +183,8 @@ ShrinkageCurves ComputeShrinkageCurves(bool celsius, float temperature, const Wo
     }
 
     curves.points = {};
-    std::optional<float> lastRadial, lastTangential;
     RedoStepByStep(curves, HumidityCount, [&](int index) {
-        curves.points[index] =
-            CheckedMovement(celsius, temperature, StepHumidity(index + 1), wood, lastRadial, lastTangential);
+        curves.points[index] = CheckedPoint(celsius, temperature, StepHumidity(index + 1), wood);
     });
     return curves;
 }

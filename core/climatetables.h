@@ -57,7 +57,7 @@ struct Completion {
     std::string fault;
 };
 
-struct ShrinkageTable : Completion {
+struct ShrinkageTables : Completion {
     bool celsius = false;
     WoodPiece wood;
     // cells[row][step - 1], computed row by row from the top left.
@@ -86,11 +86,12 @@ struct ShrinkageCurves : Completion {
 // Both shrinkage tables: the movement of `wood` to equilibrium at every row
 // temperature and humidity step. In each cell the EMC comes first, then the
 // new radial and tangential lengths, then the radial and tangential changes.
-ShrinkageTable ComputeShrinkageTable(bool celsius, const WoodPiece &wood);
+ShrinkageTables ComputeShrinkageTables(bool celsius, const WoodPiece &wood);
 
 // The EMC at every row temperature and humidity step.
 EmcTable ComputeEmcTable(bool celsius);
 
 // The movement of `wood` to equilibrium at `temperature` and every humidity
-// step, each point made as a cell of the shrinkage table.
+// step. At each point the EMC comes first, then the new radial length and its
+// change, then the new tangential length and its change.
 ShrinkageCurves ComputeShrinkageCurves(bool celsius, float temperature, const WoodPiece &wood);

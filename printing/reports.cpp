@@ -26,76 +26,58 @@ QString TemperatureUnit(bool celsius)
     return celsius ? QStringLiteral(" deg C") : QStringLiteral(" deg F");
 }
 
-// The number of a humidity title such as " 5%" or "95%": the title without
-// its last character, leading blanks skipped.
-float TitleHumidity(const QString &title)
+// A table cell prints the number its window shows: the cell's text read back
+// as a float, so that a change shown as "-0.000" prints as 0.000.
+float ShownValue(float value, int decimals)
 {
-    return TextToSingle(title.left(title.size() - 1).toStdString());
-}
-
-// The whole number at the start of a row label such as " 70 F" (leading
-// blanks skipped; the unit is not part of it).
-long RowTemperature(const QString &label)
-{
-    qsizetype i = 0;
-    while (i < label.size() && label.at(i) == QLatin1Char(' '))
-        ++i;
-    bool negative = false;
-    if (i < label.size() && (label.at(i) == QLatin1Char('-') || label.at(i) == QLatin1Char('+'))) {
-        negative = label.at(i) == QLatin1Char('-');
-        ++i;
-    }
-    long value = 0;
-    while (i < label.size() && label.at(i).isDigit() && value < 100000000) {
-        value = value * 10 + label.at(i).digitValue();
-        ++i;
-    }
-    return negative ? -value : value;
+    return TextToSingle(FormatFixed(value, 1, decimals));
 }
 
 // Heading, rule, empty line and the 19 data lines of a table in the table
 // font, an empty line after every third data row from row 3 on. The first
-// humidity field is `firstFieldWidth` wide, the others 7, each followed by "%".
-void AddTable(PrintDocument &document, const GridTexts &grid, bool celsius,
-              int firstFieldWidth, int cellDecimals)
+// humidity field is `firstFieldWidth` wide, the others 7, each followed by
+// "%". `cell(row, step)` is the value at a row temperature and humidity step.
+template <typename Cell>
+void AddTable(PrintDocument &document, bool celsius, int firstFieldWidth, int cellDecimals, Cell cell)
 {
-    QString heading = grid.titles[0];
-    for (int column = 1; column < 20; ++column) {
-        const int width = column == 1 ? firstFieldWidth : 7;
-        heading += Fixed(TitleHumidity(grid.titles[column]), width, 0) + QLatin1Char('%');
+    QString heading = QStringLiteral("RH -->");
+    for (int step = 1; step <= HumidityCount; ++step) {
+        const int width = step == 1 ? firstFieldWidth : 7;
+        heading += Fixed(StepHumidity(step), width, 0) + QLatin1Char('%');
     }
     document.push_back(Line(heading, FontRole::Table));
     document.push_back(Line(QString(158, QLatin1Char('_')), FontRole::Table));
     AddEmptyLines(document, 1);
 
     const QString unit = celsius ? QStringLiteral(" C") : QStringLiteral(" F");
-    for (int row = 0; row < 19; ++row) {
-        QString line = Fixed(RowTemperature(grid.cells[0][row]), 4, 0) + unit;
-        for (int column = 1; column < 20; ++column)
-            line += Fixed(TextToSingle(grid.cells[column][row].toStdString()), 8, cellDecimals);
+    for (int row = 0; row < TemperatureCount; ++row) {
+        QString line = Fixed(RowTemperature(celsius, row), 4, 0) + unit;
+        for (int step = 1; step <= HumidityCount; ++step)
+            line += Fixed(ShownValue(cell(row, step), cellDecimals), 8, cellDecimals);
         document.push_back(Line(line, FontRole::Table));
         if (row > 0 && row % 3 == 0)
             AddEmptyLines(document, 1);
     }
 }
 
-PrintDocument ShrinkagePage(const ShrinkageReportData &data, const QString &direction,
-                            const QString &lengthText, const GridTexts &grid)
+template <typename Change>
+PrintDocument ShrinkagePage(const ShrinkageReportData &data, const QString &direction, float initialLength,
+                            Change change)
 {
     PrintDocument page;
     AddEmptyLines(page, 6);
     page.push_back(Line("Estimated " + direction + " Length Change for " + data.woodName));
     AddEmptyLines(page, 1);
-    page.push_back(Line("Initial " + direction + " Length = " + lengthText));
+    page.push_back(Line("Initial " + direction + " Length = " + Fixed(initialLength, 1, 3)));
     if (data.tempRHMode) {
-        page.push_back(Line("Initial Temperature = " + data.initTempText + TemperatureUnit(data.celsius)));
+        page.push_back(Line("Initial Temperature = " + data.initTempText + TemperatureUnit(data.table.celsius)));
         page.push_back(Line("Initial Relative Humidity = " + data.initRHText + "%"));
     } else {
         const float moistureContent = static_cast<float>(data.initMCValue);
         page.push_back(Line("Initial Equilibrium Moisture Content = " + Fixed(moistureContent, 4, 2)));
     }
     AddEmptyLines(page, 3);
-    AddTable(page, grid, data.celsius, 6, 3);
+    AddTable(page, data.table.celsius, 6, 3, change);
     return page;
 }
 
@@ -142,16 +124,19 @@ PrintDocument ResultsReport(const ResultsReportData &data)
 
 std::vector<PrintDocument> ShrinkageTableReport(const ShrinkageReportData &data)
 {
-    return {ShrinkagePage(data, "Radial", data.radialLengthText, data.radial),
-            ShrinkagePage(data, "Tangential", data.tangentialLengthText, data.tangential)};
+    const ShrinkageTables &table = data.table;
+    return {ShrinkagePage(data, "Radial", table.wood.initialRadialLength,
+                          [&table](int row, int step) { return table.Cell(row, step).radialChange; }),
+            ShrinkagePage(data, "Tangential", table.wood.initialTangentialLength,
+                          [&table](int row, int step) { return table.Cell(row, step).tangentialChange; })};
 }
 
-PrintDocument EMCTableReport(const EMCReportData &data)
+PrintDocument EMCTableReport(const EmcTable &table)
 {
     PrintDocument page;
     AddEmptyLines(page, 6);
     page.push_back(Line("Estimated Equilibrium Moisture Content as a Function of Temperature and Relative Humidity"));
     AddEmptyLines(page, 3);
-    AddTable(page, data.emc, data.celsius, 7, 1);
+    AddTable(page, table.celsius, 7, 1, [&table](int row, int step) { return table.Emc(row, step); });
     return page;
 }

@@ -1,12 +1,12 @@
 #pragma once
-// The lines of the three text printouts, made from the texts that the result
-// windows and the main window show. Nothing is computed again: the table
-// cells are read back from their texts and written in the printout's fields.
+// The lines of the three text printouts, made from what the result windows
+// show: the results window's texts, the main window's fields and the tables
+// as the table windows got them from the core. Nothing is computed again.
 
+#include "climatetables.h"
 #include "printdocument.h"
 
 #include <QString>
-#include <array>
 #include <vector>
 
 // The results report: the species, the initial and final conditions and the
@@ -25,29 +25,15 @@ struct ResultsReportData {
 
 PrintDocument ResultsReport(const ResultsReportData &data);
 
-// The texts of a table window's grid: 20 columns, a title row and 19 data
-// rows. cells[col][dataRow]; column 0 holds the row labels.
-struct GridTexts {
-    std::array<QString, 20> titles;
-    std::array<std::array<QString, 19>, 20> cells;
-};
-
 struct ShrinkageReportData {
     QString woodName;
-    QString radialLengthText, tangentialLengthText; // as the window shows them
     bool tempRHMode = true;
-    bool celsius = false;
     QString initTempText, initRHText; // the main window's fields, as typed
     double initMCValue = 0;           // the main window's moisture content
-    GridTexts radial, tangential;
+    ShrinkageTables table;             // the unit, the initial lengths and the cells
 };
 
 // Two documents: the radial table's page, then the tangential table's.
 std::vector<PrintDocument> ShrinkageTableReport(const ShrinkageReportData &data);
 
-struct EMCReportData {
-    bool celsius = false;
-    GridTexts emc;
-};
-
-PrintDocument EMCTableReport(const EMCReportData &data);
+PrintDocument EMCTableReport(const EmcTable &table);

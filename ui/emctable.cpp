@@ -1,10 +1,10 @@
 #include "emctable.h"
 
-#include "gridtexts.h"
+#include "apperror.h"
 #include "displaytext.h"
 #include "handler.h"
 #include "printjob.h"
-#include "movement.h"
+#include "reports.h"
 #include "numberformat.h"
 #include "stringgrid.h"
 #include "ui_emctable.h"
@@ -41,32 +41,26 @@ StringGrid *TEMCform::EMCGrid() const
 
 void TEMCform::ComputeEMCTable()
 {
-    const bool celsius = state_.Celsius;
-    // The row temperature is a running sum: the first row is one step above
-    // the start.
-    float temperature = celsius ? -5.0f : 20.0f;
-    const float step = celsius ? 5.0f : 10.0f;
-    const QString unit = celsius ? QStringLiteral(" C") : QStringLiteral(" F");
+    table_ = ::ComputeEmcTable(state_.Celsius);
+    const QString unit = state_.Celsius ? QStringLiteral(" C") : QStringLiteral(" F");
 
     StringGrid *grid = ui_->EMCGrid;
-    for (int row = 0; row <= StringGrid::RowCount - 2; ++row) {
-        temperature = temperature + step;
-        grid->setCell(0, row, Fixed(temperature, 3, 0) + unit);
-        for (int col = 1; col <= StringGrid::ColCount - 1; ++col) {
-            const int humidity = 5 * col;
-            const float emc = ComputeEMC(celsius, temperature, static_cast<float>(humidity));
-            grid->setTitle(col, QString::number(humidity) + QStringLiteral("%"));
-            grid->setCell(col, row, Fixed(emc, 3, 1));
+    for (int row = 0; row < TemperatureCount; ++row) {
+        grid->setCell(0, row, Fixed(RowTemperature(table_.celsius, row), 3, 0) + unit);
+        for (int step = 1; step <= HumidityCount; ++step) {
+            grid->setTitle(step, QString::number(5 * step) + QStringLiteral("%"));
+            grid->setCell(step, row, Fixed(table_.Emc(row, step), 3, 1));
         }
     }
+    // No climate of the table makes a fault; were there one, the table
+    // would stop at it as the shrinkage table does.
+    if (!table_.fault.empty())
+        throw AppError(table_.fault);
 }
 
 void TEMCform::PrintBtnClick()
 {
-    EMCReportData report;
-    report.celsius = state_.Celsius;
-    report.emc = GridTextsOf(*EMCGrid());
-    RunTextPrintout(printer_.get(), this, state_.TableOrientation, {EMCTableReport(report)}, state_.NormalFont,
+    RunTextPrintout(printer_.get(), this, state_.TableOrientation, {EMCTableReport(table_)}, state_.NormalFont,
                     state_.TableFont);
 }
 

@@ -4,6 +4,7 @@
 // temperature unit, and its printout.
 
 #include "calculationstate.h"
+#include "climatetables.h"
 #include "programprinter.h"
 
 #include <QDialog>
@@ -38,4 +39,5 @@ private:
     std::unique_ptr<Ui::TEMCform> ui_;
     CalculationState &state_;
     ProgramPrinter printer_;
+    EmcTable table_; // the last run's numbers, which the printout reads
 };

@@ -2,6 +2,7 @@
 #include "ui_rhgraph.h"
 
 #include "apperror.h"
+#include "climatetables.h"
 #include "displaytext.h"
 #include "floatcheck.h"
 #include "handler.h"
@@ -11,12 +12,6 @@
 
 #include <QPrinter>
 #include <QScreen>
-
-namespace {
-
-constexpr int PointCount = 19; // relative humidities 5, 10, ..., 95
-
-} // namespace
 
 TRHGraphForm::TRHGraphForm(CalculationState &state, ProgramPrinter printer, QWidget *parent)
     : QDialog(parent), ui_(std::make_unique<Ui::TRHGraphForm>()), state_(state), printer_(std::move(printer))
@@ -90,17 +85,19 @@ void TRHGraphForm::ComputeShrinkageGraph(const MainWindowInputs &inputs)
     radial.SetShowInLegend(LegendMode::NameLineAndMark);
     tangential.SetShowInLegend(LegendMode::NameLineAndMark);
 
-    // 6. One point per relative humidity, in rising order.
-    for (int i = 1; i <= PointCount; ++i) {
-        const float rh = 5.0f * i;
-        const float emc = ComputeEMC(state_.Celsius, finalTemp, rh);
-        const float radialLength = FinalLength(initialRadial, initialEMC, emc, state_.SelectedRadialShrinkage);
-        const float radialChange = LengthChange(radialLength, initialRadial);
-        const float tangentialLength = FinalLength(initialTangential, initialEMC, emc, state_.SelectedTangentialShrinkage);
-        const float tangentialChange = LengthChange(tangentialLength, initialTangential);
-        radial.AddPoint(rh, radialChange);
-        tangential.AddPoint(rh, tangentialChange);
+    // 6. One point per relative humidity, in rising order; after a fault, the
+    // points before it.
+    const ShrinkageCurves curves = ComputeShrinkageCurves(
+        state_.Celsius, finalTemp,
+        WoodPiece{initialEMC, initialRadial, initialTangential, state_.SelectedRadialShrinkage,
+                  state_.SelectedTangentialShrinkage});
+    for (int step = 1; step <= curves.completed; ++step) {
+        const Movement &point = curves.points[step - 1];
+        radial.AddPoint(StepHumidity(step), point.radialChange);
+        tangential.AddPoint(StepHumidity(step), point.tangentialChange);
     }
+    if (!curves.fault.empty())
+        throw AppError(curves.fault);
 }
 
 void TRHGraphForm::PrintBtnClick()

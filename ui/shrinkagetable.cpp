@@ -1,12 +1,14 @@
 #include "shrinkagetable.h"
 
-#include "gridtexts.h"
+#include "apperror.h"
+#include "climatetables.h"
 #include "displaytext.h"
 #include "floatcheck.h"
 #include "handler.h"
 #include "movement.h"
 #include "numberformat.h"
 #include "printjob.h"
+#include "reports.h"
 #include "stringgrid.h"
 #include "texttosingle.h"
 #include "ui_shrinkagetable.h"
@@ -15,12 +17,6 @@
 #include <QLabel>
 #include <QScreen>
 #include <string>
-
-namespace {
-
-constexpr int TableSize = 19; // temperatures by humidities, whatever the grids hold
-
-} // namespace
 
 TShrinkTable::TShrinkTable(CalculationState &state, ProgramPrinter printer, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
@@ -99,48 +95,47 @@ void TShrinkTable::ComputeShrinkageTable(const MainWindowInputs &inputs)
     state_.InitialTangentialLength = floatcheck::ToSingle(inputs.InitialTangentialLength.value);
     ui_->Label8->setText(Fixed(state_.InitialTangentialLength, 1, 3));
 
+    table_ = ComputeShrinkageTables(celsius, WoodPiece{state_.InitialEMC, state_.InitialRadialLength,
+                                                         state_.InitialTangentialLength,
+                                                         state_.SelectedRadialShrinkage,
+                                                         state_.SelectedTangentialShrinkage});
+    // The final lengths of the state serve as each cell's new lengths in turn.
+    if (table_.lastRadialLength)
+        state_.FinalRadialLength = *table_.lastRadialLength;
+    if (table_.lastTangentialLength)
+        state_.FinalTangentialLength = *table_.lastTangentialLength;
+
+    // After a fault, the texts of the cells done before it, as far as the
+    // calculation got: a row's label is written before its first cell.
     StringGrid *radial = ui_->RadialGrid;
     StringGrid *tangential = ui_->TangentialGrid;
-    for (int row = 0; row < TableSize; ++row) {
-        const float temperature = celsius ? 5.0f * row : 30.0f + 10.0f * row;
-        const QString rowLabel = Fixed(temperature, 3, 0) + unit;
+    for (int row = 0; row < TemperatureCount && row * HumidityCount <= table_.completed; ++row) {
+        const QString rowLabel = Fixed(RowTemperature(celsius, row), 3, 0) + unit;
         radial->setCell(0, row, rowLabel);
         tangential->setCell(0, row, rowLabel);
 
-        for (int col = 1; col <= TableSize; ++col) {
-            const float humidity = 5.0f * col;
-            const float emc = ComputeEMC(celsius, temperature, humidity);
-            // The final lengths of the state serve as this cell's new lengths.
-            state_.FinalRadialLength =
-                FinalLength(state_.InitialRadialLength, state_.InitialEMC, emc, state_.SelectedRadialShrinkage);
-            state_.FinalTangentialLength = FinalLength(state_.InitialTangentialLength, state_.InitialEMC, emc,
-                                                       state_.SelectedTangentialShrinkage);
-            const float radialChange = LengthChange(state_.FinalRadialLength, state_.InitialRadialLength);
-            const float tangentialChange =
-                LengthChange(state_.FinalTangentialLength, state_.InitialTangentialLength);
-
-            const QString title = Fixed(humidity, 2, 0) + QStringLiteral("%");
-            radial->setTitle(col, title);
-            tangential->setTitle(col, title);
-            radial->setCell(col, row, Fixed(radialChange, 1, 3));
-            tangential->setCell(col, row, Fixed(tangentialChange, 1, 3));
+        for (int step = 1; step <= HumidityCount && table_.Done(row, step); ++step) {
+            const Movement &cell = table_.Cell(row, step);
+            const QString title = Fixed(StepHumidity(step), 2, 0) + QStringLiteral("%");
+            radial->setTitle(step, title);
+            tangential->setTitle(step, title);
+            radial->setCell(step, row, Fixed(cell.radialChange, 1, 3));
+            tangential->setCell(step, row, Fixed(cell.tangentialChange, 1, 3));
         }
     }
+    if (!table_.fault.empty())
+        throw AppError(table_.fault);
 }
 
 void TShrinkTable::PrintBtnClick()
 {
     ShrinkageReportData report;
     report.woodName = state_.SelectedWoodName;
-    report.radialLengthText = ui_->Label5->text();
-    report.tangentialLengthText = ui_->Label8->text();
     report.tempRHMode = state_.TempRHMode;
-    report.celsius = state_.Celsius;
     report.initTempText = inputs_.InitTemp.text;
     report.initRHText = inputs_.InitRH.text;
     report.initMCValue = inputs_.InitMC.value;
-    report.radial = GridTextsOf(*RadialGrid());
-    report.tangential = GridTextsOf(*TangentialGrid());
+    report.table = table_;
     RunTextPrintout(printer_.get(), this, state_.TableOrientation, ShrinkageTableReport(report), state_.NormalFont,
                     state_.TableFont);
 }

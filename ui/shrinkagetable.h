@@ -5,6 +5,7 @@
 // printout.
 
 #include "calculationstate.h"
+#include "climatetables.h"
 #include "programprinter.h"
 #include "mainwindowinputs.h"
 
@@ -38,7 +39,7 @@ public:
     StringGrid *TangentialGrid() const;
     // The text of the label with that object name ("Label5"), empty if none.
     QString LabelText(const QString &name) const;
-    // The inputs of the last run, which the printout reads.
+    // The inputs of the last run, which the printout reads with its numbers.
     const MainWindowInputs &Inputs() const { return inputs_; }
 
 protected:
@@ -49,4 +50,5 @@ private:
     CalculationState &state_;
     ProgramPrinter printer_;
     MainWindowInputs inputs_;
+    ShrinkageTables table_; // the last run's numbers, which the printout reads
 };

@@ -31,15 +31,20 @@ QString Shown(float value)
     return QString::fromStdString(FormatFixed(value, 1, 3));
 }
 
-// One cell as a window made it before the tables were calculated in one go:
-// the model's functions one at a time, each new length stored as soon as known.
+// The cells as the windows made them before the tables were calculated in
+// one go: the model's functions one at a time, each new length stored as soon
+// as known. The table window made both new lengths before the changes; the
+// graph made each direction's length and change in turn.
 struct CellByCell {
     std::vector<Movement> cells;
     std::optional<float> lastRadial, lastTangential;
     QString fault;
 };
 
-CellByCell ModelCallsFor(bool celsius, const std::vector<float> &temperatures, const WoodPiece &wood)
+enum class Order { LengthsFirst, RadialFirst };
+
+CellByCell ModelCallsFor(bool celsius, const std::vector<float> &temperatures, const WoodPiece &wood,
+                         Order order = Order::LengthsFirst)
 {
     CellByCell result;
     try {
@@ -49,10 +54,13 @@ CellByCell ModelCallsFor(bool celsius, const std::vector<float> &temperatures, c
                 Movement m;
                 m.radialLength = FinalLength(wood.initialRadialLength, wood.initialEMC, emc, wood.radialShrinkage);
                 result.lastRadial = m.radialLength;
+                if (order == Order::RadialFirst)
+                    m.radialChange = LengthChange(m.radialLength, wood.initialRadialLength);
                 m.tangentialLength =
                     FinalLength(wood.initialTangentialLength, wood.initialEMC, emc, wood.tangentialShrinkage);
                 result.lastTangential = m.tangentialLength;
-                m.radialChange = LengthChange(m.radialLength, wood.initialRadialLength);
+                if (order == Order::LengthsFirst)
+                    m.radialChange = LengthChange(m.radialLength, wood.initialRadialLength);
                 m.tangentialChange = LengthChange(m.tangentialLength, wood.initialTangentialLength);
                 result.cells.push_back(m);
             }
@@ -149,7 +157,7 @@ void TestClimateTables::shrinkageCells()
     QFETCH(QString, radial);
     QFETCH(QString, tangential);
 
-    const ShrinkageTable table = ComputeShrinkageTable(false, wood);
+    const ShrinkageTables table = ComputeShrinkageTables(false, wood);
     QCOMPARE(table.completed, TemperatureCount * HumidityCount);
     QVERIFY(table.fault.empty());
     QCOMPARE(Shown(table.Cell(row, step).radialChange), radial);
@@ -188,6 +196,9 @@ void TestClimateTables::sameAsModelCellByCell_data()
     // float range while both new lengths are known.
     QTest::newRow("radial change overflows") << true << Piece(30, 1.5e38f, 1, 300, 8) << overflow << 0;
     QTest::newRow("tangential change overflows") << true << Piece(30, 1, 1.5e38f, 8, 300) << overflow << 0;
+    // The radial change overflows and the tangential length divides by zero
+    // (1 - S(20 %, 300) is 0): the table makes both lengths first.
+    QTest::newRow("two faults in one cell") << false << Piece(20, 1e38f, 1, 200, 300) << divisionByZero << 0;
 }
 
 void TestClimateTables::sameAsModelCellByCell()
@@ -201,7 +212,7 @@ void TestClimateTables::sameAsModelCellByCell()
     QCOMPARE(expected.fault, fault);
     QCOMPARE(int(expected.cells.size()), completed);
 
-    const ShrinkageTable table = ComputeShrinkageTable(celsius, wood);
+    const ShrinkageTables table = ComputeShrinkageTables(celsius, wood);
     QCOMPARE(QString::fromStdString(table.fault), fault);
     QCOMPARE(table.completed, completed);
     for (int index = 0; index < completed; ++index) {
@@ -236,6 +247,10 @@ void TestClimateTables::curvesSameAsModelPointByPoint_data()
         << false << 70.0f << Piece(0, 10, 10, 100, 8) << "Floating point division by zero" << 0;
     QTest::newRow("largest float swells")
         << false << 70.0f << Piece(ComputeEMC(false, 70, 50), FLT_MAX, 10, 4, 8) << "Floating point overflow" << 10;
+    // The radial change overflows and the tangential length divides by zero:
+    // the graph makes the radial length and change first.
+    QTest::newRow("two faults in one point")
+        << false << 70.0f << Piece(20, 1e38f, 1, 200, 300) << "Floating point overflow" << 0;
 }
 
 void TestClimateTables::curvesSameAsModelPointByPoint()
@@ -246,7 +261,7 @@ void TestClimateTables::curvesSameAsModelPointByPoint()
     QFETCH(QString, fault);
     QFETCH(int, completed);
 
-    const CellByCell expected = ModelCallsFor(celsius, {temperature}, wood);
+    const CellByCell expected = ModelCallsFor(celsius, {temperature}, wood, Order::RadialFirst);
     QCOMPARE(expected.fault, fault);
     QCOMPARE(int(expected.cells.size()), completed);
 
@@ -294,7 +309,7 @@ void TestClimateTables::emcTable()
 void TestClimateTables::earlierFaultFlagsDoNotCount()
 {
     std::feraiseexcept(FE_DIVBYZERO | FE_OVERFLOW | FE_INVALID);
-    const ShrinkageTable table = ComputeShrinkageTable(false, WorkedPiece(1));
+    const ShrinkageTables table = ComputeShrinkageTables(false, WorkedPiece(1));
     QCOMPARE(table.completed, TemperatureCount * HumidityCount);
     QVERIFY(table.fault.empty());
     std::feraiseexcept(FE_INVALID);
@@ -305,11 +320,11 @@ void TestClimateTables::earlierFaultFlagsDoNotCount()
 
 void TestClimateTables::faultDoesNotLeakIntoNextCalculation()
 {
-    QCOMPARE(ComputeShrinkageTable(false, Piece(0, 1, 1, 100, 8)).completed, 0);
-    QCOMPARE(ComputeShrinkageTable(false, WorkedPiece(1)).completed, TemperatureCount * HumidityCount);
+    QCOMPARE(ComputeShrinkageTables(false, Piece(0, 1, 1, 100, 8)).completed, 0);
+    QCOMPARE(ComputeShrinkageTables(false, WorkedPiece(1)).completed, TemperatureCount * HumidityCount);
     QCOMPARE(ComputeShrinkageCurves(false, 70, Piece(0, 1, 1, 100, 8)).completed, 0);
     QCOMPARE(ComputeEMC(false, 70, 50), 9.2463055f);
-    QVERIFY(Same(ComputeShrinkageTable(false, WorkedPiece(1)).Cell(4, 10).radialChange, 0.0f));
+    QVERIFY(Same(ComputeShrinkageTables(false, WorkedPiece(1)).Cell(4, 10).radialChange, 0.0f));
 }
 
 QTEST_APPLESS_MAIN(TestClimateTables)

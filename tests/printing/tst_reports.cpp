@@ -1,7 +1,7 @@
-// The lines of the three text printouts, made from the texts of the windows.
-// The table texts are made here as the table windows make them.
+// The lines of the three text printouts, made from the texts of the results
+// window and from the tables as the table windows get them from the core.
+#include "climatetables.h"
 #include "movement.h"
-#include "numberformat.h"
 #include "reports.h"
 
 #include <QFile>
@@ -9,71 +9,17 @@
 
 namespace {
 
-QString Fixed(long double value, int width, int decimals)
-{
-    return QString::fromStdString(FormatFixed(value, width, decimals));
-}
-
-float RowTemperature(bool celsius, int row)
-{
-    return celsius ? 5.0f * row : 30.0f + 10.0f * row;
-}
-
-QString RowLabel(bool celsius, float temperature)
-{
-    return Fixed(temperature, 3, 0) + (celsius ? " C" : " F");
-}
-
-// A shrinkage table grid: the change of `length` from `initialEMC` to the EMC
-// of every row temperature and humidity.
-GridTexts ShrinkageGrid(bool celsius, float initialEMC, float length, float coefficient)
-{
-    GridTexts grid;
-    grid.titles[0] = "RH -->";
-    for (int column = 1; column < 20; ++column)
-        grid.titles[column] = Fixed(5 * column, 2, 0) + "%";
-    for (int row = 0; row < 19; ++row) {
-        const float temperature = RowTemperature(celsius, row);
-        grid.cells[0][row] = RowLabel(celsius, temperature);
-        for (int column = 1; column < 20; ++column) {
-            const float emc = ComputeEMC(celsius, temperature, 5.0f * column);
-            const float change = LengthChange(FinalLength(length, initialEMC, emc, coefficient), length);
-            grid.cells[column][row] = Fixed(change, 1, 3);
-        }
-    }
-    return grid;
-}
-
-GridTexts EMCGrid(bool celsius)
-{
-    GridTexts grid;
-    grid.titles[0] = "RH -->";
-    for (int column = 1; column < 20; ++column)
-        grid.titles[column] = QString::number(5 * column) + "%";
-    for (int row = 0; row < 19; ++row) {
-        const float temperature = RowTemperature(celsius, row);
-        grid.cells[0][row] = RowLabel(celsius, temperature);
-        for (int column = 1; column < 20; ++column)
-            grid.cells[column][row] = Fixed(ComputeEMC(celsius, temperature, 5.0f * column), 3, 1);
-    }
-    return grid;
-}
-
 // A species with radial and tangential coefficients 4.0 and 8.0.
 ShrinkageReportData ShrinkageData(bool tempRHMode, bool celsius, float length)
 {
     ShrinkageReportData data;
     data.woodName = "Example Wood";
     data.tempRHMode = tempRHMode;
-    data.celsius = celsius;
     data.initTempText = "70";
     data.initRHText = "50";
     data.initMCValue = 12;
     const float initialEMC = tempRHMode ? ComputeEMC(celsius, 70, 50) : float(data.initMCValue);
-    data.radialLengthText = Fixed(length, 1, 3);
-    data.tangentialLengthText = Fixed(length, 1, 3);
-    data.radial = ShrinkageGrid(celsius, initialEMC, length, 4.0f);
-    data.tangential = ShrinkageGrid(celsius, initialEMC, length, 8.0f);
+    data.table = ComputeShrinkageTables(celsius, WoodPiece{initialEMC, length, length, 4.0f, 8.0f});
     return data;
 }
 
@@ -139,10 +85,12 @@ PrintDocument Document(const QString &name)
         return ShrinkageTableReport(ShrinkageData(false, true, 2.5f)).at(1);
     if (name == "shrinkage MC F radial")
         return ShrinkageTableReport(ShrinkageData(false, false, 1)).at(0);
+    if (name == "shrinkage T/RH F radial, length 0.01")
+        return ShrinkageTableReport(ShrinkageData(true, false, 0.01f)).at(0);
     if (name == "EMC F")
-        return EMCTableReport(EMCReportData{false, EMCGrid(false)});
+        return EMCTableReport(ComputeEmcTable(false));
     if (name == "EMC C")
-        return EMCTableReport(EMCReportData{true, EMCGrid(true)});
+        return EMCTableReport(ComputeEmcTable(true));
     qFatal("unknown document %s", qPrintable(name));
 }
 
@@ -298,6 +246,9 @@ void TestReports::tableCells_data()
     QTest::newRow("radial, 30 F, 95%") << "shrinkage T/RH F radial" << "  30 F" << 19 << "   0.021";
     QTest::newRow("tangential, 30 F, 95%") << "shrinkage T/RH F tangential" << "  30 F" << 19 << "   0.043";
     QTest::newRow("radial from 12 % moisture, 70 F, 50%") << "shrinkage MC F radial" << "  70 F" << 10 << "  -0.004";
+    // The window shows "-0.000" (a change of -0.00007); the printout has
+    // always printed that text read back as a number, which has no sign.
+    QTest::newRow("shrinkage shown as -0.000") << "shrinkage T/RH F radial, length 0.01" << "  70 F" << 4 << "   0.000";
     QTest::newRow("EMC, 70 F, 50%") << "EMC F" << "  70 F" << 10 << "     9.2";
     QTest::newRow("EMC, 30 F, 5%") << "EMC F" << "  30 F" << 1 << "     1.4";
     QTest::newRow("EMC, 210 F, 95%") << "EMC F" << " 210 F" << 19 << "    16.9";
@@ -329,8 +280,8 @@ void TestReports::tableCells()
 void TestReports::shrinkageTablePagesInOrder()
 {
     ShrinkageReportData data = ShrinkageData(true, false, 1);
-    data.radialLengthText = "1.250";
-    data.tangentialLengthText = "3.000";
+    data.table.wood.initialRadialLength = 1.25f;
+    data.table.wood.initialTangentialLength = 3.0f;
     data.initRHText = "50.5";
     const std::vector<PrintDocument> pages = ShrinkageTableReport(data);
     QCOMPARE(pages.size(), std::size_t(2));
