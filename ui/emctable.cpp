@@ -41,8 +41,8 @@ StringGrid *TEMCform::EMCGrid() const
 
 void TEMCform::ComputeEMCTable()
 {
-    table_ = ::ComputeEmcTable(state_.Celsius);
-    const QString unit = state_.Celsius ? QStringLiteral(" C") : QStringLiteral(" F");
+    table_ = ComputeEmcTable(state_.Celsius);
+    const QString unit = table_.celsius ? QStringLiteral(" C") : QStringLiteral(" F");
 
     StringGrid *grid = ui_->EMCGrid;
     for (int row = 0; row < TemperatureCount; ++row) {
