@@ -2,11 +2,14 @@
 #include "xygraph.h"
 
 #include <QFile>
+#include <QImage>
+#include <QPalette>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -49,6 +52,74 @@ void AddPoints(XYSeries &series, const Points &points)
         series.AddPoint(p.x(), p.y());
 }
 
+// A dark palette as a dark desktop theme gives it: light text on dark grey.
+QPalette DarkPalette()
+{
+    QPalette dark;
+    for (auto role : {QPalette::Window, QPalette::Button, QPalette::AlternateBase})
+        dark.setColor(role, QColor(53, 53, 53));
+    dark.setColor(QPalette::Base, QColor(35, 35, 35));
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::BrightText})
+        dark.setColor(role, QColor(230, 230, 230));
+    return dark;
+}
+
+// Contrast ratio of two colours as WCAG defines it: 1 (none) to 21.
+double Contrast(QColor a, QColor b)
+{
+    auto luminance = [](QColor c) {
+        auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The strongest contrast of any pixel of `area` with `background`: text
+// drawn there is readable when this is high.
+double StrongestContrast(const QImage &image, const QRect &area, QColor background)
+{
+    double strongest = 1;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            strongest = std::max(strongest, Contrast(image.pixelColor(x, y), background));
+    return strongest;
+}
+
+// The worked case of the graph window: two series of 19 points.
+void FillWorkedCase(XYGraph &graph)
+{
+    graph.SetGraphTitle("Estimated Length Change for Example Wood from  70 deg F  @ RH of 50%  to  70 deg F");
+    graph.SetAxisTitle(GraphAxis::Horizontal, "Relative Humidity (%)");
+    graph.SetAxisTitle(GraphAxis::Vertical, "Estimated Change in Length");
+    XYSeries &radial = graph.Series(1);
+    XYSeries &tangential = graph.Series(2);
+    radial.SetName("Radial (Initial Length 10.0)");
+    tangential.SetName("Tangential (Initial Length 10.0)");
+    for (XYSeries *series : {&radial, &tangential}) {
+        series->SetLineColor(Qt::black);
+        series->SetPointSize(6);
+        series->SetShowInLegend(LegendMode::NameLineAndMark);
+    }
+    radial.SetPointColor(Qt::black);
+    tangential.SetPointColor(QColor(255, 0, 0));
+    tangential.SetLineStyle(LineStyle::Dashed);
+    for (int i = 1; i <= 19; ++i) {
+        const double rh = 5.0 * i;
+        const double change = (rh - 50) / 45 * (rh < 50 ? 0.109 : 0.2);
+        radial.AddPoint(rh, change);
+        tangential.AddPoint(rh, 2 * change);
+    }
+}
+
+void SaveRender(const QImage &image, const QString &name)
+{
+    const QString dir = qEnvironmentVariable("TARVELLO_RENDER_DIR");
+    if (!dir.isEmpty())
+        image.save(dir + "/" + name + ".png");
+}
+
 constexpr double Infinity = std::numeric_limits<double>::infinity();
 const double NotANumber = std::numeric_limits<double>::quiet_NaN();
 
@@ -78,6 +149,8 @@ private slots:
     void printsOnePageInPrinterOrientation_data();
     void printsOnePageInPrinterOrientation();
     void printToInvalidPrinterRaises();
+    void textsReadableInLightAndDarkPalettes_data();
+    void textsReadableInLightAndDarkPalettes();
 };
 
 void TestXYGraph::newSeriesDefaults_data()
@@ -388,6 +461,53 @@ void TestXYGraph::printToInvalidPrinterRaises()
         QCOMPARE(QString::fromStdString(error.message()), QString("Printer selected is not valid"));
     }
     QVERIFY(!QGuiApplication::overrideCursor());
+}
+
+void TestXYGraph::textsReadableInLightAndDarkPalettes_data()
+{
+    QTest::addColumn<QPalette>("palette");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("light") << QPalette() << "graph_light";
+    QTest::newRow("dark") << DarkPalette() << "graph_dark";
+}
+
+void TestXYGraph::textsReadableInLightAndDarkPalettes()
+{
+    QFETCH(QPalette, palette);
+    XYGraph graph;
+    graph.setPalette(palette);
+    graph.resize(792, 520);
+    FillWorkedCase(graph);
+    graph.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&graph));
+    const QImage image = graph.grab().toImage();
+    QFETCH(QString, name);
+    SaveRender(image, name);
+    if (const QString dir = qEnvironmentVariable("TARVELLO_RENDER_DIR"); !dir.isEmpty()) {
+        QPrinter printer;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir + "/" + name + ".pdf");
+        printer.setPageOrientation(QPageLayout::Landscape);
+        graph.Print(printer);
+    }
+
+    // The legend box stands at (60, 50), 360 x 100; its lower part is empty.
+    const QColor legendBackground = image.pixelColor(400, 140);
+    for (int row = 0; row < 2; ++row) {
+        const int top = 52 + row * 20;
+        const QRect text(110, top, 200, 16);
+        const QRect sample(66, top, 34, 16);
+        QVERIFY2(StrongestContrast(image, text, legendBackground) >= 4.5,
+                 qPrintable(QString("legend text %1").arg(row + 1)));
+        QVERIFY2(StrongestContrast(image, sample, legendBackground) >= 3,
+                 qPrintable(QString("legend sample %1").arg(row + 1)));
+    }
+    // The graph title, the tick labels and the axis titles on the chart's
+    // own background.
+    const QColor chartBackground = image.pixelColor(image.width() - 3, image.height() - 3);
+    QVERIFY(StrongestContrast(image, QRect(200, 8, 400, 20), chartBackground) >= 4.5);
+    QVERIFY(StrongestContrast(image, QRect(0, 480, 792, 40), chartBackground) >= 4.5);
+    QVERIFY(StrongestContrast(image, QRect(0, 100, 45, 300), chartBackground) >= 4.5);
 }
 
 QTEST_MAIN(TestXYGraph)
