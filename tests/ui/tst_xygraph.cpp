@@ -1,6 +1,8 @@
 #include "apperror.h"
+#include "chartprint.h"
 #include "xygraph.h"
 
+#include <QAccessible>
 #include <QFile>
 #include <QImage>
 #include <QPalette>
@@ -151,6 +153,11 @@ private slots:
     void printToInvalidPrinterRaises();
     void textsReadableInLightAndDarkPalettes_data();
     void textsReadableInLightAndDarkPalettes();
+    void printPlacement_data();
+    void printPlacement();
+    void accessibleNameAndRole();
+    void accessibleDescriptionTellsWhatIsShown();
+    void accessibleDescriptionFollowsChanges();
 };
 
 void TestXYGraph::newSeriesDefaults_data()
@@ -508,6 +515,107 @@ void TestXYGraph::textsReadableInLightAndDarkPalettes()
     QVERIFY(StrongestContrast(image, QRect(200, 8, 400, 20), chartBackground) >= 4.5);
     QVERIFY(StrongestContrast(image, QRect(0, 480, 792, 40), chartBackground) >= 4.5);
     QVERIFY(StrongestContrast(image, QRect(0, 100, 45, 300), chartBackground) >= 4.5);
+}
+
+void TestXYGraph::printPlacement_data()
+{
+    QTest::addColumn<QSizeF>("page");
+    QTest::addColumn<QSizeF>("picture");
+    QTest::addColumn<QRectF>("placed");
+
+    // A4 landscape at 1200 dpi, the chart at its design size: the width
+    // limits, and 20 % from the top would run off the page.
+    QTest::newRow("landscape page, top offset reduced")
+        << QSizeF(14032, 9920) << QSizeF(792, 520) << QRectF(701.6, 1628.364, 12628.8, 8291.636);
+    // Portrait: the width limits; 5 % and 20 % fit.
+    QTest::newRow("portrait page, width limits")
+        << QSizeF(9920, 14032) << QSizeF(792, 520) << QRectF(496, 2806.4, 8928, 520 * 11.27273);
+    // A picture as tall as the page: the top offset shrinks to fit.
+    QTest::newRow("top offset reduced") << QSizeF(1000, 1000) << QSizeF(100, 100) << QRectF(50, 100, 900, 900);
+    // A wide strip: the left offset stays, the top one too.
+    QTest::newRow("wide strip") << QSizeF(1000, 1000) << QSizeF(1000, 10) << QRectF(50, 200, 900, 9);
+    QTest::newRow("empty picture") << QSizeF(1000, 1000) << QSizeF(0, 0) << QRectF();
+}
+
+void TestXYGraph::printPlacement()
+{
+    QFETCH(QSizeF, page);
+    QFETCH(QSizeF, picture);
+    QFETCH(QRectF, placed);
+    const QRectF target = PrintPlacement(page, picture);
+    const auto near = [](double a, double b) { return std::fabs(a - b) < 0.5; };
+    QVERIFY2(near(target.x(), placed.x()) && near(target.y(), placed.y()) && near(target.width(), placed.width())
+                 && near(target.height(), placed.height()),
+             qPrintable(QString("%1 %2 %3 %4").arg(target.x()).arg(target.y()).arg(target.width()).arg(target.height())));
+    if (!picture.isEmpty()) {
+        // Proportions kept, on the page.
+        QVERIFY(std::fabs(target.width() / target.height() - picture.width() / picture.height()) < 1e-9);
+        QVERIFY(QRectF(QPointF(0, 0), page).contains(target));
+    }
+}
+
+void TestXYGraph::accessibleNameAndRole()
+{
+    XYGraph graph;
+    graph.SetGraphTitle("Estimated Length Change");
+    QAccessibleInterface *chart = QAccessible::queryAccessibleInterface(&graph);
+    QVERIFY(chart);
+    QCOMPARE(chart->role(), QAccessible::Chart);
+    // Without a name of its own the chart is called by its title.
+    QCOMPARE(chart->text(QAccessible::Name), QString("Estimated Length Change"));
+    graph.setAccessibleName("Shrinkage graph");
+    QCOMPARE(chart->text(QAccessible::Name), QString("Shrinkage graph"));
+}
+
+void TestXYGraph::accessibleDescriptionTellsWhatIsShown()
+{
+    XYGraph graph;
+    FillWorkedCase(graph);
+    graph.Series(3).SetName("Not in the legend");
+    graph.Series(3).AddPoint(50, -0.0);
+    QAccessibleInterface *chart = QAccessible::queryAccessibleInterface(&graph);
+    QVERIFY(chart);
+    const QStringList lines = chart->text(QAccessible::Description).split('\n');
+
+    QCOMPARE(lines.size(), 7);
+    QCOMPARE(lines[0], "Estimated Length Change for Example Wood from  70 deg F  @ RH of 50%  to  70 deg F.");
+    QCOMPARE(lines[1], "Horizontal axis: Relative Humidity (%), from 0 to 100.");
+    QCOMPARE(lines[2], "Vertical axis: Estimated Change in Length, from -0.3 to 0.4.");
+    QCOMPARE(lines[3], "Legend: Radial (Initial Length 10.0); Tangential (Initial Length 10.0).");
+    // Every point of each series, in order of x.
+    QVERIFY2(lines[4].startsWith("Radial (Initial Length 10.0), 19 points: 5: -0.109; 10: -0.0968889; "), qPrintable(lines[4]));
+    QVERIFY2(lines[4].endsWith("; 50: 0; 55: 0.0222222; 60: 0.0444444; 65: 0.0666667; 70: 0.0888889; 75: 0.111111; "
+                               "80: 0.133333; 85: 0.155556; 90: 0.177778; 95: 0.2."),
+             qPrintable(lines[4]));
+    QCOMPARE(lines[4].count("; "), 18);
+    QVERIFY2(lines[5].startsWith("Tangential (Initial Length 10.0), 19 points: 5: -0.218; "), qPrintable(lines[5]));
+    QVERIFY2(lines[5].endsWith("; 90: 0.355556; 95: 0.4."), qPrintable(lines[5]));
+    QCOMPARE(lines[5].count("; "), 18);
+    // A series left out of the legend is still read out; zero has no sign.
+    QCOMPARE(lines[6], "Not in the legend, 1 point: 50: 0.");
+}
+
+void TestXYGraph::accessibleDescriptionFollowsChanges()
+{
+    XYGraph graph;
+    FillWorkedCase(graph);
+    QAccessibleInterface *chart = QAccessible::queryAccessibleInterface(&graph);
+    QVERIFY(chart);
+
+    graph.Series(2).Clear();
+    graph.Series(1).AddPoint(50, NotANumber);
+    const QStringList lines = chart->text(QAccessible::Description).split('\n');
+    QCOMPARE(lines[2], "Vertical axis: MAX/MIN VALUES INCONSISTENT.");
+    QCOMPARE(lines[5], "Tangential (Initial Length 10.0), 0 points.");
+
+    graph.Series(1).Clear();
+    graph.Series(1).SetName("Radial (Initial Length  2.5)");
+    graph.SetGraphTitle("Second");
+    const QStringList second = chart->text(QAccessible::Description).split('\n');
+    QCOMPARE(second[0], "Second.");
+    QCOMPARE(second[2], "Vertical axis: Estimated Change in Length, from 0.0 to 1.0.");
+    QCOMPARE(second[3], "Legend: Radial (Initial Length  2.5); Tangential (Initial Length 10.0).");
+    QCOMPARE(second[4], "Radial (Initial Length  2.5), 0 points.");
 }
 
 QTEST_MAIN(TestXYGraph)
