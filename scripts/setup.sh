@@ -6,8 +6,7 @@ cd "$(dirname "$0")/.."
 
 packages=(
   build-essential cmake libbenchmark-dev
-  qt6-base-dev qt6-base-dev-tools qt6-charts-dev qt6-svg-dev qt6-qpa-plugins
-  libqt6opengl6-dev libgl-dev libqt6svg6
+  qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-qpa-plugins libqt6svg6
   fonts-liberation2 fonts-dejavu-core
 )
 if [ "${TARVELLO_TEST_PACKAGES:-0}" = 1 ]; then

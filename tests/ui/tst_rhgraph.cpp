@@ -6,6 +6,7 @@
 #include "movement.h"
 #include "xygraph.h"
 
+#include <QAccessible>
 #include <QFile>
 #include <QPrinter>
 #include <QPushButton>
@@ -109,6 +110,7 @@ private slots:
     void printUsesTableOrientation();
     void buttonsPrintAndCloseTheModalWindow();
     void printerErrorIsReportedAndWindowStaysOpen();
+    void chartReadByAssistiveTechnology();
 };
 
 void TestRHGraph::cleanup()
@@ -565,6 +567,38 @@ void TestRHGraph::printerErrorIsReportedAndWindowStaysOpen()
     QVERIFY(stillShown);
     QCOMPARE(MessageBoxes::TakeRecorded(), QStringList({"error: Printer selected is not valid."}));
     QCOMPARE(bench.series(1).Points().size(), 19); // the chart is unchanged
+}
+
+void TestRHGraph::chartReadByAssistiveTechnology()
+{
+    Bench bench;
+    bench.form.ComputeShrinkageGraph(WorkedInputs());
+    QAccessibleInterface *chart = QAccessible::queryAccessibleInterface(bench.form.ShrinkGraph());
+    QVERIFY(chart);
+    QCOMPARE(chart->role(), QAccessible::Chart);
+    QCOMPARE(chart->text(QAccessible::Name), QString("Shrinkage graph"));
+
+    const QStringList lines = chart->text(QAccessible::Description).split('\n');
+    QCOMPARE(lines.size(), 6);
+    QCOMPARE(lines[0], "Estimated Length Change for S from  70 deg F  @ RH of 50%  to  70 deg F.");
+    QCOMPARE(lines[1], "Horizontal axis: Relative Humidity (%), from 0 to 100.");
+    QCOMPARE(lines[2], "Vertical axis: Estimated Change in Length, from -0.4 to 0.6.");
+    QCOMPARE(lines[3], "Legend: Radial (Initial Length 10.0); Tangential (Initial Length 10.0).");
+    const QString radial = lines[4];
+    const QString tangential = lines[5];
+    QVERIFY2(radial.startsWith("Radial (Initial Length 10.0), 19 points: 5: -0.108982; 10: "), qPrintable(radial));
+    QVERIFY2(radial.contains("; 50: 0; ") && radial.contains("; 80: 0.0925713; ") && radial.endsWith("; 95: 0.200974."),
+             qPrintable(radial));
+    QVERIFY2(tangential.startsWith("Tangential (Initial Length 10.0), 19 points: 5: -0.224349; 10: "),
+             qPrintable(tangential));
+    QVERIFY2(tangential.contains("; 50: 0; ") && tangential.contains("; 80: 0.190566; ")
+                 && tangential.endsWith("; 95: 0.413723."),
+             qPrintable(tangential));
+    for (const QString &line : {radial, tangential}) {
+        QCOMPARE(line.count("; "), 18);
+        for (int rh = 5; rh <= 95; rh += 5)
+            QVERIFY(line.contains(QString(" %1: ").arg(rh)));
+    }
 }
 
 QTEST_MAIN(TestRHGraph)

@@ -1,12 +1,17 @@
 #include "apperror.h"
+#include "chartprint.h"
 #include "xygraph.h"
 
+#include <QAccessible>
 #include <QFile>
+#include <QImage>
+#include <QPalette>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -49,6 +54,74 @@ void AddPoints(XYSeries &series, const Points &points)
         series.AddPoint(p.x(), p.y());
 }
 
+// A dark palette as a dark desktop theme gives it: light text on dark grey.
+QPalette DarkPalette()
+{
+    QPalette dark;
+    for (auto role : {QPalette::Window, QPalette::Button, QPalette::AlternateBase})
+        dark.setColor(role, QColor(53, 53, 53));
+    dark.setColor(QPalette::Base, QColor(35, 35, 35));
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::BrightText})
+        dark.setColor(role, QColor(230, 230, 230));
+    return dark;
+}
+
+// Contrast ratio of two colours as WCAG defines it: 1 (none) to 21.
+double Contrast(QColor a, QColor b)
+{
+    auto luminance = [](QColor c) {
+        auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The strongest contrast of any pixel of `area` with `background`: text
+// drawn there is readable when this is high.
+double StrongestContrast(const QImage &image, const QRect &area, QColor background)
+{
+    double strongest = 1;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            strongest = std::max(strongest, Contrast(image.pixelColor(x, y), background));
+    return strongest;
+}
+
+// The worked case of the graph window: two series of 19 points.
+void FillWorkedCase(XYGraph &graph)
+{
+    graph.SetGraphTitle("Estimated Length Change for Example Wood from  70 deg F  @ RH of 50%  to  70 deg F");
+    graph.SetAxisTitle(GraphAxis::Horizontal, "Relative Humidity (%)");
+    graph.SetAxisTitle(GraphAxis::Vertical, "Estimated Change in Length");
+    XYSeries &radial = graph.Series(1);
+    XYSeries &tangential = graph.Series(2);
+    radial.SetName("Radial (Initial Length 10.0)");
+    tangential.SetName("Tangential (Initial Length 10.0)");
+    for (XYSeries *series : {&radial, &tangential}) {
+        series->SetLineColor(Qt::black);
+        series->SetPointSize(6);
+        series->SetShowInLegend(LegendMode::NameLineAndMark);
+    }
+    radial.SetPointColor(Qt::black);
+    tangential.SetPointColor(QColor(255, 0, 0));
+    tangential.SetLineStyle(LineStyle::Dashed);
+    for (int i = 1; i <= 19; ++i) {
+        const double rh = 5.0 * i;
+        const double change = (rh - 50) / 45 * (rh < 50 ? 0.109 : 0.2);
+        radial.AddPoint(rh, change);
+        tangential.AddPoint(rh, 2 * change);
+    }
+}
+
+void SaveRender(const QImage &image, const QString &name)
+{
+    const QString dir = qEnvironmentVariable("TARVELLO_RENDER_DIR");
+    if (!dir.isEmpty())
+        image.save(dir + "/" + name + ".png");
+}
+
 constexpr double Infinity = std::numeric_limits<double>::infinity();
 const double NotANumber = std::numeric_limits<double>::quiet_NaN();
 
@@ -78,6 +151,13 @@ private slots:
     void printsOnePageInPrinterOrientation_data();
     void printsOnePageInPrinterOrientation();
     void printToInvalidPrinterRaises();
+    void textsReadableInLightAndDarkPalettes_data();
+    void textsReadableInLightAndDarkPalettes();
+    void printPlacement_data();
+    void printPlacement();
+    void accessibleNameAndRole();
+    void accessibleDescriptionTellsWhatIsShown();
+    void accessibleDescriptionFollowsChanges();
 };
 
 void TestXYGraph::newSeriesDefaults_data()
@@ -388,6 +468,154 @@ void TestXYGraph::printToInvalidPrinterRaises()
         QCOMPARE(QString::fromStdString(error.message()), QString("Printer selected is not valid"));
     }
     QVERIFY(!QGuiApplication::overrideCursor());
+}
+
+void TestXYGraph::textsReadableInLightAndDarkPalettes_data()
+{
+    QTest::addColumn<QPalette>("palette");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("light") << QPalette() << "graph_light";
+    QTest::newRow("dark") << DarkPalette() << "graph_dark";
+}
+
+void TestXYGraph::textsReadableInLightAndDarkPalettes()
+{
+    QFETCH(QPalette, palette);
+    XYGraph graph;
+    graph.setPalette(palette);
+    graph.resize(792, 520);
+    FillWorkedCase(graph);
+    graph.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&graph));
+    const QImage image = graph.grab().toImage();
+    QFETCH(QString, name);
+    SaveRender(image, name);
+    if (const QString dir = qEnvironmentVariable("TARVELLO_RENDER_DIR"); !dir.isEmpty()) {
+        QPrinter printer;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir + "/" + name + ".pdf");
+        printer.setPageOrientation(QPageLayout::Landscape);
+        graph.Print(printer);
+    }
+
+    // The legend box stands at (60, 50), 360 x 100; its lower part is empty.
+    const QColor legendBackground = image.pixelColor(400, 140);
+    for (int row = 0; row < 2; ++row) {
+        const int top = 52 + row * 20;
+        const QRect text(110, top, 200, 16);
+        const QRect sample(66, top, 34, 16);
+        QVERIFY2(StrongestContrast(image, text, legendBackground) >= 4.5,
+                 qPrintable(QString("legend text %1").arg(row + 1)));
+        QVERIFY2(StrongestContrast(image, sample, legendBackground) >= 3,
+                 qPrintable(QString("legend sample %1").arg(row + 1)));
+    }
+    // The graph title, the tick labels and the axis titles on the chart's
+    // own background.
+    const QColor chartBackground = image.pixelColor(image.width() - 3, image.height() - 3);
+    QVERIFY(StrongestContrast(image, QRect(200, 8, 400, 20), chartBackground) >= 4.5);
+    QVERIFY(StrongestContrast(image, QRect(0, 480, 792, 40), chartBackground) >= 4.5);
+    QVERIFY(StrongestContrast(image, QRect(0, 100, 45, 300), chartBackground) >= 4.5);
+}
+
+void TestXYGraph::printPlacement_data()
+{
+    QTest::addColumn<QSizeF>("page");
+    QTest::addColumn<QSizeF>("picture");
+    QTest::addColumn<QRectF>("placed");
+
+    // A4 landscape at 1200 dpi, the chart at its design size: the width
+    // limits, and 20 % from the top would run off the page.
+    QTest::newRow("landscape page, top offset reduced")
+        << QSizeF(14032, 9920) << QSizeF(792, 520) << QRectF(701.6, 1628.364, 12628.8, 8291.636);
+    // Portrait: the width limits; 5 % and 20 % fit.
+    QTest::newRow("portrait page, width limits")
+        << QSizeF(9920, 14032) << QSizeF(792, 520) << QRectF(496, 2806.4, 8928, 520 * 11.27273);
+    // A picture as tall as the page: the top offset shrinks to fit.
+    QTest::newRow("top offset reduced") << QSizeF(1000, 1000) << QSizeF(100, 100) << QRectF(50, 100, 900, 900);
+    // A wide strip: the left offset stays, the top one too.
+    QTest::newRow("wide strip") << QSizeF(1000, 1000) << QSizeF(1000, 10) << QRectF(50, 200, 900, 9);
+    QTest::newRow("empty picture") << QSizeF(1000, 1000) << QSizeF(0, 0) << QRectF();
+}
+
+void TestXYGraph::printPlacement()
+{
+    QFETCH(QSizeF, page);
+    QFETCH(QSizeF, picture);
+    QFETCH(QRectF, placed);
+    const QRectF target = PrintPlacement(page, picture);
+    const auto near = [](double a, double b) { return std::fabs(a - b) < 0.5; };
+    QVERIFY2(near(target.x(), placed.x()) && near(target.y(), placed.y()) && near(target.width(), placed.width())
+                 && near(target.height(), placed.height()),
+             qPrintable(QString("%1 %2 %3 %4").arg(target.x()).arg(target.y()).arg(target.width()).arg(target.height())));
+    if (!picture.isEmpty()) {
+        // Proportions kept, on the page.
+        QVERIFY(std::fabs(target.width() / target.height() - picture.width() / picture.height()) < 1e-9);
+        QVERIFY(QRectF(QPointF(0, 0), page).contains(target));
+    }
+}
+
+void TestXYGraph::accessibleNameAndRole()
+{
+    XYGraph graph;
+    graph.SetGraphTitle("Estimated Length Change");
+    QAccessibleInterface *chart = QAccessible::queryAccessibleInterface(&graph);
+    QVERIFY(chart);
+    QCOMPARE(chart->role(), QAccessible::Chart);
+    // Without a name of its own the chart is called by its title.
+    QCOMPARE(chart->text(QAccessible::Name), QString("Estimated Length Change"));
+    graph.setAccessibleName("Shrinkage graph");
+    QCOMPARE(chart->text(QAccessible::Name), QString("Shrinkage graph"));
+}
+
+void TestXYGraph::accessibleDescriptionTellsWhatIsShown()
+{
+    XYGraph graph;
+    FillWorkedCase(graph);
+    graph.Series(3).SetName("Not in the legend");
+    graph.Series(3).AddPoint(50, -0.0);
+    QAccessibleInterface *chart = QAccessible::queryAccessibleInterface(&graph);
+    QVERIFY(chart);
+    const QStringList lines = chart->text(QAccessible::Description).split('\n');
+
+    QCOMPARE(lines.size(), 7);
+    QCOMPARE(lines[0], "Estimated Length Change for Example Wood from  70 deg F  @ RH of 50%  to  70 deg F.");
+    QCOMPARE(lines[1], "Horizontal axis: Relative Humidity (%), from 0 to 100.");
+    QCOMPARE(lines[2], "Vertical axis: Estimated Change in Length, from -0.3 to 0.4.");
+    QCOMPARE(lines[3], "Legend: Radial (Initial Length 10.0); Tangential (Initial Length 10.0).");
+    // Every point of each series, in order of x.
+    QVERIFY2(lines[4].startsWith("Radial (Initial Length 10.0), 19 points: 5: -0.109; 10: -0.0968889; "), qPrintable(lines[4]));
+    QVERIFY2(lines[4].endsWith("; 50: 0; 55: 0.0222222; 60: 0.0444444; 65: 0.0666667; 70: 0.0888889; 75: 0.111111; "
+                               "80: 0.133333; 85: 0.155556; 90: 0.177778; 95: 0.2."),
+             qPrintable(lines[4]));
+    QCOMPARE(lines[4].count("; "), 18);
+    QVERIFY2(lines[5].startsWith("Tangential (Initial Length 10.0), 19 points: 5: -0.218; "), qPrintable(lines[5]));
+    QVERIFY2(lines[5].endsWith("; 90: 0.355556; 95: 0.4."), qPrintable(lines[5]));
+    QCOMPARE(lines[5].count("; "), 18);
+    // A series left out of the legend is still read out; zero has no sign.
+    QCOMPARE(lines[6], "Not in the legend, 1 point: 50: 0.");
+}
+
+void TestXYGraph::accessibleDescriptionFollowsChanges()
+{
+    XYGraph graph;
+    FillWorkedCase(graph);
+    QAccessibleInterface *chart = QAccessible::queryAccessibleInterface(&graph);
+    QVERIFY(chart);
+
+    graph.Series(2).Clear();
+    graph.Series(1).AddPoint(50, NotANumber);
+    const QStringList lines = chart->text(QAccessible::Description).split('\n');
+    QCOMPARE(lines[2], "Vertical axis: MAX/MIN VALUES INCONSISTENT.");
+    QCOMPARE(lines[5], "Tangential (Initial Length 10.0), 0 points.");
+
+    graph.Series(1).Clear();
+    graph.Series(1).SetName("Radial (Initial Length  2.5)");
+    graph.SetGraphTitle("Second");
+    const QStringList second = chart->text(QAccessible::Description).split('\n');
+    QCOMPARE(second[0], "Second.");
+    QCOMPARE(second[2], "Vertical axis: Estimated Change in Length, from 0.0 to 1.0.");
+    QCOMPARE(second[3], "Legend: Radial (Initial Length  2.5); Tangential (Initial Length 10.0).");
+    QCOMPARE(second[4], "Radial (Initial Length  2.5), 0 points.");
 }
 
 QTEST_MAIN(TestXYGraph)

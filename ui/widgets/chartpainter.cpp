@@ -1,0 +1,324 @@
+#include "chartpainter.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+namespace {
+
+// Geometry of the chart, in pixels of the chart's own area.
+constexpr double LeftMargin = 50;
+constexpr double RightMargin = 15;
+constexpr double TopMargin = 45;
+constexpr double BottomMargin = 50;
+constexpr double GraphTitleOffset = 10;
+constexpr double TickLength = 5; // outside the plot area
+constexpr double LabelGap = 3;
+constexpr double CrossHalf = 5;
+const QRectF LegendBox(60, 50, 360, 100);
+constexpr double LegendSymbolSpace = 40;
+constexpr double LegendPadding = 8;
+constexpr int FontPixels = 13;
+
+const QColor Background = Qt::white;
+const QColor Ink = Qt::black;
+const QColor GridColor(192, 192, 192); // silver
+const QColor CrossColor = Qt::red;
+// The classic window face, fixed so that the black line samples and texts of
+// the legend stay readable under a dark theme too.
+const QColor LegendBackground(240, 240, 240);
+
+QFont ChartFont(bool bold)
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
+    font.setPixelSize(FontPixels);
+    font.setBold(bold);
+    return font;
+}
+
+Qt::PenStyle PenStyleOf(LineStyle style)
+{
+    switch (style) {
+    case LineStyle::Dashed: return Qt::DashLine;
+    case LineStyle::Dotted: return Qt::DotLine;
+    case LineStyle::DashDot: return Qt::DashDotLine;
+    case LineStyle::DashDotDot: return Qt::DashDotDotLine;
+    case LineStyle::Solid: break;
+    }
+    return Qt::SolidLine;
+}
+
+// The middle of the pixel a coordinate falls in, so that a one-pixel line
+// along it is drawn sharp rather than smeared over two pixels.
+double Sharp(double coordinate)
+{
+    return std::floor(coordinate) + 0.5;
+}
+
+QString Elided(const QFontMetricsF &metrics, const QString &text, double width)
+{
+    return metrics.elidedText(text, Qt::ElideRight, std::max(0.0, width));
+}
+
+// Values to positions within the plot area.
+struct ValueMap {
+    QRectF plot;
+    AxisScale x;
+    AxisScale y;
+
+    double X(double value) const { return plot.left() + (value - x.min) / (x.max - x.min) * plot.width(); }
+    double Y(double value) const { return plot.bottom() - (value - y.min) / (y.max - y.min) * plot.height(); }
+    QPointF operator()(QPointF value) const { return {X(value.x()), Y(value.y())}; }
+};
+
+// Draws one point mark centred on `centre`. A step runs from the point to
+// `stepEnd` (the next point's horizontal position), or `size` pixels for the
+// last point.
+void DrawMark(QPainter &painter, QPointF centre, PointShape shape, int size, const QColor &color, bool filled,
+              std::optional<double> stepEnd = std::nullopt)
+{
+    const double half = size / 2.0;
+    painter.setPen(QPen(color, 1));
+    painter.setBrush(filled ? QBrush(color) : QBrush(Qt::NoBrush));
+    const QRectF box(centre.x() - half, centre.y() - half, size, size);
+    switch (shape) {
+    case PointShape::Square:
+        painter.drawRect(box);
+        break;
+    case PointShape::Circle:
+        painter.drawEllipse(box);
+        break;
+    case PointShape::Diamond: {
+        QPainterPath diamond;
+        diamond.moveTo(centre.x(), box.top());
+        diamond.lineTo(box.right(), centre.y());
+        diamond.lineTo(centre.x(), box.bottom());
+        diamond.lineTo(box.left(), centre.y());
+        diamond.closeSubpath();
+        painter.drawPath(diamond);
+        break;
+    }
+    case PointShape::Cross:
+        painter.drawLine(QPointF(box.left(), centre.y()), QPointF(box.right(), centre.y()));
+        painter.drawLine(QPointF(centre.x(), box.top()), QPointF(centre.x(), box.bottom()));
+        break;
+    case PointShape::Step:
+        painter.drawLine(centre, QPointF(stepEnd.value_or(centre.x() + size), centre.y()));
+        break;
+    }
+}
+
+// Dotted gridlines at the ticks of each usable axis.
+void PaintGrid(QPainter &painter, const ValueMap &map)
+{
+    painter.setPen(QPen(GridColor, 1, Qt::DotLine));
+    for (double value : TickValues(map.x)) {
+        const double x = Sharp(map.X(value));
+        painter.drawLine(QPointF(x, map.plot.top()), QPointF(x, map.plot.bottom()));
+    }
+    for (double value : TickValues(map.y)) {
+        const double y = Sharp(map.Y(value));
+        painter.drawLine(QPointF(map.plot.left(), y), QPointF(map.plot.right(), y));
+    }
+}
+
+// The lines joining the points, kept inside the plot area.
+void PaintLines(QPainter &painter, const ValueMap &map, const QList<const XYSeries *> &series)
+{
+    painter.save();
+    painter.setClipRect(map.plot.adjusted(-1, -1, 1, 1));
+    painter.setBrush(Qt::NoBrush);
+    for (const XYSeries *s : series) {
+        if (!s->LinesDrawn() || s->Points().size() < 2)
+            continue;
+        painter.setPen(QPen(s->LineColor(), 1, PenStyleOf(s->Style())));
+        QPolygonF line;
+        for (const QPointF &p : s->Points())
+            line << map(p);
+        painter.drawPolyline(line);
+    }
+    painter.restore();
+}
+
+// The two axis lines along the left and bottom edges of the plot, with their
+// ticks pointing outwards.
+void PaintAxes(QPainter &painter, const ValueMap &map)
+{
+    painter.setPen(QPen(Ink, 1));
+    const double left = Sharp(map.plot.left());
+    const double bottom = Sharp(map.plot.bottom());
+    painter.drawLine(QPointF(left, Sharp(map.plot.top())), QPointF(left, bottom));
+    painter.drawLine(QPointF(left, bottom), QPointF(Sharp(map.plot.right()), bottom));
+    for (double value : TickValues(map.x)) {
+        const double x = Sharp(map.X(value));
+        painter.drawLine(QPointF(x, bottom), QPointF(x, bottom + TickLength));
+    }
+    for (double value : TickValues(map.y)) {
+        const double y = Sharp(map.Y(value));
+        painter.drawLine(QPointF(left - TickLength, y), QPointF(left, y));
+    }
+}
+
+// The graph title above the plot, the axis titles and the tick labels.
+void PaintTexts(QPainter &painter, const ValueMap &map, const ChartContent &content, const QRectF &area)
+{
+    const QRectF &plot = map.plot;
+    const QFont titleFont = ChartFont(true);
+    const QFont labelFont = ChartFont(false);
+    const QFontMetricsF titleMetrics(titleFont);
+    const QFontMetricsF labelMetrics(labelFont);
+    const double titleHeight = titleMetrics.height();
+    const double labelHeight = labelMetrics.height();
+    painter.setPen(Ink);
+
+    // A title centred over the plot, or over the whole chart when wider than the plot.
+    auto drawCentred = [&](const QString &title, double top) {
+        const QString text = Elided(titleMetrics, title, area.width() - 10);
+        const double width = titleMetrics.horizontalAdvance(text);
+        const double centre = width <= plot.width() ? plot.center().x() : area.center().x();
+        painter.drawText(QRectF(centre - width / 2 - 1, top, width + 2, titleHeight),
+                         Qt::AlignCenter | Qt::TextSingleLine, text);
+    };
+
+    painter.setFont(titleFont);
+    drawCentred(content.graphTitle, GraphTitleOffset);
+    {
+        // The vertical axis's title stands above that axis, clear of its top label.
+        const double width = area.width() - plot.left() - RightMargin;
+        painter.drawText(QRectF(plot.left(), plot.top() - 2 - titleHeight, width, titleHeight),
+                         Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                         Elided(titleMetrics, content.verticalTitle, width));
+    }
+
+    painter.setFont(labelFont);
+    const double labelTop = plot.bottom() + TickLength + 1;
+    const std::vector<double> xTicks = TickValues(map.x);
+    const std::vector<std::string> xLabels = TickLabels(map.x);
+    for (size_t i = 0; i < xTicks.size(); ++i) {
+        const QString label = QString::fromStdString(xLabels[i]);
+        const double width = labelMetrics.horizontalAdvance(label) + 2;
+        painter.drawText(QRectF(map.X(xTicks[i]) - width / 2, labelTop, width, labelHeight), Qt::AlignCenter, label);
+    }
+    const std::vector<double> yTicks = TickValues(map.y);
+    const std::vector<std::string> yLabels = TickLabels(map.y);
+    const double labelRight = plot.left() - TickLength - LabelGap;
+    for (size_t i = 0; i < yTicks.size(); ++i)
+        painter.drawText(QRectF(0, map.Y(yTicks[i]) - labelHeight / 2, labelRight, labelHeight),
+                         Qt::AlignRight | Qt::AlignVCenter, QString::fromStdString(yLabels[i]));
+
+    painter.setFont(titleFont);
+    drawCentred(content.horizontalTitle, labelTop + labelHeight + 2);
+}
+
+// The small red cross at (0, 0), when both ranges hold 0.
+void PaintCrossAtZero(QPainter &painter, const ValueMap &map)
+{
+    if (map.x.min > 0 || map.x.max < 0 || map.y.min > 0 || map.y.max < 0)
+        return;
+    const QPointF zero(Sharp(map.X(0)), Sharp(map.Y(0)));
+    painter.setPen(QPen(CrossColor, 1));
+    painter.drawLine(zero - QPointF(CrossHalf, 0), zero + QPointF(CrossHalf, 0));
+    painter.drawLine(zero - QPointF(0, CrossHalf), zero + QPointF(0, CrossHalf));
+}
+
+// The marks of the points that lie within the plot.
+void PaintMarks(QPainter &painter, const ValueMap &map, const QList<const XYSeries *> &series)
+{
+    const QRectF inside = map.plot.adjusted(-0.5, -0.5, 0.5, 0.5);
+    for (const XYSeries *s : series) {
+        if (!s->PointsDrawn())
+            continue;
+        const QList<QPointF> &points = s->Points();
+        for (qsizetype i = 0; i < points.size(); ++i) {
+            const QPointF at = map(points[i]);
+            if (!inside.contains(at))
+                continue;
+            std::optional<double> stepEnd;
+            if (i + 1 < points.size())
+                stepEnd = std::clamp(map.X(points[i + 1].x()), map.plot.left(), map.plot.right());
+            DrawMark(painter, at, s->Shape(), s->PointSize(), s->PointColor(), s->PointsFilled(), stepEnd);
+        }
+    }
+}
+
+// The legend box, its entries one below the other: line sample and mark in
+// the symbol space, then the series name.
+void PaintLegend(QPainter &painter, const QList<LegendEntry> &entries)
+{
+    if (entries.isEmpty())
+        return;
+    painter.save();
+    const QRectF box(Sharp(LegendBox.left()), Sharp(LegendBox.top()), LegendBox.width(), LegendBox.height());
+    painter.setPen(QPen(Ink, 1));
+    painter.setBrush(LegendBackground);
+    painter.drawRect(box);
+    painter.setClipRect(LegendBox);
+    const QFont font = ChartFont(true);
+    const QFontMetricsF metrics(font);
+    painter.setFont(font);
+    double top = LegendBox.top() + LegendPadding / 2;
+    for (const LegendEntry &entry : entries) {
+        const double rowHeight = std::max<double>(metrics.height(), entry.pointSize) + 4;
+        const double middle = top + rowHeight / 2;
+        const double symbolLeft = LegendBox.left() + LegendPadding;
+        const double symbolRight = symbolLeft + LegendSymbolSpace - LegendPadding;
+        if (entry.lineSample) {
+            painter.setPen(QPen(entry.lineColor, 1, PenStyleOf(entry.lineStyle)));
+            painter.drawLine(QPointF(symbolLeft, middle), QPointF(symbolRight, middle));
+        }
+        if (entry.mark) {
+            const QPointF centre((symbolLeft + symbolRight) / 2, middle);
+            DrawMark(painter, centre, entry.shape, entry.pointSize, entry.pointColor, entry.filled,
+                     centre.x() + entry.pointSize / 2.0);
+        }
+        painter.setPen(Ink);
+        const double textLeft = LegendBox.left() + LegendPadding + LegendSymbolSpace;
+        const double textWidth = LegendBox.right() - LegendPadding - textLeft;
+        painter.drawText(QRectF(textLeft, top, textWidth, rowHeight), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                         Elided(metrics, entry.text, textWidth));
+        top += rowHeight;
+    }
+    painter.restore();
+}
+
+} // namespace
+
+QRectF PlotArea(QSizeF size, const AxisScale &yScale)
+{
+    const QFontMetricsF labelMetrics(ChartFont(false));
+    double widestLabel = 0;
+    for (const std::string &label : TickLabels(yScale))
+        widestLabel = std::max(widestLabel, labelMetrics.horizontalAdvance(QString::fromStdString(label)));
+    const double left = std::max(LeftMargin, std::ceil(widestLabel + TickLength + LabelGap + 2));
+    return {left, TopMargin, std::max(1.0, size.width() - left - RightMargin),
+            std::max(1.0, size.height() - TopMargin - BottomMargin)};
+}
+
+void PaintChart(QPainter &painter, const ChartContent &content, QSizeF size, bool background)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF area(QPointF(0, 0), size);
+    if (background)
+        painter.fillRect(area, Background);
+    const ValueMap map{PlotArea(size, content.yScale), content.xScale, content.yScale};
+    const bool drawable = content.xScale.usable && content.yScale.usable;
+
+    PaintGrid(painter, map);
+    if (drawable)
+        PaintLines(painter, map, content.series);
+    PaintAxes(painter, map);
+    PaintTexts(painter, map, content, area);
+    if (drawable) {
+        PaintCrossAtZero(painter, map);
+        PaintMarks(painter, map, content.series);
+    }
+    PaintLegend(painter, content.legend);
+    painter.restore();
+}

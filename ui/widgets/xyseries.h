@@ -1,0 +1,91 @@
+#pragma once
+// The series model of the x-y chart: one numbered series of points with its
+// own line and mark styles and what the legend shows for it.
+
+#include <QColor>
+#include <QList>
+#include <QPointF>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+class XYGraph;
+
+enum class PointShape { Square = 0, Circle = 1, Diamond = 2, Cross = 3, Step = 4 };
+enum class LineStyle { Solid = 0, Dashed = 1, Dotted = 2, DashDot = 3, DashDotDot = 4 };
+// What the legend shows for a series.
+enum class LegendMode { NotListed = 0, NameOnly = 1, NameAndMark = 2, NameAndLine = 3, NameLineAndMark = 4 };
+
+// One numbered series of the chart. Created by XYGraph::Series, owned by the
+// chart, alive as long as the chart.
+class XYSeries {
+public:
+    XYSeries(const XYSeries &) = delete;
+    XYSeries &operator=(const XYSeries &) = delete;
+
+    // Removes every point; the style and the name stay.
+    void Clear();
+    void SetLineColor(const QColor &color);
+    // Outline of the marks and, for filled marks, their fill.
+    void SetPointColor(const QColor &color);
+    void SetPointShape(PointShape shape);
+    void SetLineStyle(LineStyle style);
+    // Below 2 becomes 2; an odd size is raised to the next even one, except
+    // for the step shape.
+    void SetPointSize(std::int16_t size);
+    void SetName(const QString &name);
+    void SetShowInLegend(LegendMode mode);
+    // Inserted in order of x, after any point with the same x.
+    void AddPoint(double x, double y);
+
+    int Number() const { return number; }
+    const QList<QPointF> &Points() const { return points; }
+    QString Name() const { return name; }
+    QColor LineColor() const { return lineColor; }
+    QColor PointColor() const { return pointColor; }
+    PointShape Shape() const { return shape; }
+    LineStyle Style() const { return lineStyle; }
+    int PointSize() const; // the size the marks are drawn with
+    bool PointsFilled() const { return pointsFilled; }
+    bool LinesDrawn() const { return linesDrawn; }
+    bool PointsDrawn() const { return pointsDrawn; }
+    LegendMode ShowInLegend() const { return legendMode; }
+
+private:
+    friend class XYGraph;
+    // `changed` is told of every change, with true when the points changed.
+    XYSeries(int number, std::function<void(bool pointsChanged)> changed);
+
+    const int number;
+    std::function<void(bool)> changed;
+    QList<QPointF> points;
+    QString name;
+    QColor lineColor;
+    QColor pointColor;
+    PointShape shape;
+    LineStyle lineStyle;
+    int requestedPointSize = 4; // as set; int, so that 32767 can become 32768
+    bool pointsFilled;
+    bool linesDrawn = true;
+    bool pointsDrawn = true;
+    LegendMode legendMode = LegendMode::NotListed;
+};
+
+// One entry of the legend, in the order shown.
+struct LegendEntry {
+    QString text;
+    bool lineSample = false;
+    LineStyle lineStyle = LineStyle::Solid;
+    QColor lineColor;
+    bool mark = false;
+    PointShape shape = PointShape::Square;
+    QColor pointColor;
+    bool filled = true;
+    int pointSize = 4;
+};
+
+// What the legend shows for a series; nothing when it is not listed. A line
+// sample only when the series draws lines, a mark only when it draws points.
+std::optional<LegendEntry> LegendEntryOf(const XYSeries &series);
