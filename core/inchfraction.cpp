@@ -1,5 +1,6 @@
 #include "inchfraction.h"
 
+#include <cfenv>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -72,8 +73,13 @@ std::optional<long double> Decimal(std::string_view text)
 {
     if (!IsDecimal(text))
         return std::nullopt;
+    // Reading a number must not leave floating-point flags behind for the
+    // model's fault checks (a huge exponent raises the overflow flag).
+    std::fexcept_t savedFlags;
+    std::fegetexceptflag(&savedFlags, FE_ALL_EXCEPT);
     long double value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    std::fesetexceptflag(&savedFlags, FE_ALL_EXCEPT);
     if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
         return std::nullopt;
     return value;
@@ -137,6 +143,20 @@ std::optional<long double> ParseInchFraction(std::string_view text)
     if (text.empty())
         return std::nullopt;
     const auto value = Unsigned(text);
+    if (!value)
+        return std::nullopt;
+    return negative ? -*value : *value;
+}
+
+std::optional<long double> ParseDecimalNumber(std::string_view text)
+{
+    text = Trimmed(text);
+    bool negative = false;
+    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+        negative = text.front() == '-';
+        text.remove_prefix(1);
+    }
+    const auto value = Decimal(text);
     if (!value)
         return std::nullopt;
     return negative ? -*value : *value;

@@ -3,6 +3,8 @@
 #include "numberformat.h"
 #include "texttosingle.h"
 
+#include <cmath>
+
 namespace {
 
 PrintLine Line(const QString &text, FontRole role = FontRole::Normal)
@@ -53,6 +55,17 @@ long RowTemperature(const QString &label)
     return negative ? -value : value;
 }
 
+// A table cell's text read back and written 8:d. The window writes a tiny
+// shrinkage as "-0.000", which reads back as a negative zero; the printout
+// keeps its sign, so that it shows the digits the window shows.
+QString PrintedCell(const QString &cell, int decimals)
+{
+    const float value = TextToSingle(cell.toStdString());
+    if (value == 0 && std::signbit(value))
+        return (QLatin1Char('-') + Fixed(0, 1, decimals)).rightJustified(8);
+    return Fixed(value, 8, decimals);
+}
+
 // Heading, rule, empty line and the 19 data lines of a table in the table
 // font, an empty line after every third data row from row 3 on. The first
 // humidity field is `firstFieldWidth` wide, the others 7, each followed by "%".
@@ -72,7 +85,7 @@ void AddTable(PrintDocument &document, const GridTexts &grid, bool celsius,
     for (int row = 0; row < 19; ++row) {
         QString line = Fixed(RowTemperature(grid.cells[0][row]), 4, 0) + unit;
         for (int column = 1; column < 20; ++column)
-            line += Fixed(TextToSingle(grid.cells[column][row].toStdString()), 8, cellDecimals);
+            line += PrintedCell(grid.cells[column][row], cellDecimals);
         document.push_back(Line(line, FontRole::Table));
         if (row > 0 && row % 3 == 0)
             AddEmptyLines(document, 1);

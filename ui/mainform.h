@@ -11,8 +11,10 @@
 #include <QMainWindow>
 #include <memory>
 #include <string>
+#include <vector>
 
 class QButtonGroup;
+class SpinEdit;
 class TAboutBox;
 class TCreditsDlg;
 class TResults;
@@ -93,6 +95,18 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // An input field and its name in messages ("Initial temperature").
+    struct InputField {
+        SpinEdit *edit;
+        QString name;
+    };
+    std::vector<InputField> InputFields() const;
+    // A field the user can type into for the chosen calculation.
+    bool InReach(const SpinEdit *edit) const;
+    // False, after telling the user and putting the focus on the field, when
+    // a field in reach holds text that is neither empty nor a number.
+    bool InputsReadable();
+
     void FormCreate();
     void FormClose();
     void ConnectHandlers();

@@ -2,6 +2,7 @@
 #include "inchfraction.h"
 
 #include <QtTest>
+#include <cfenv>
 #include <clocale>
 #include <string>
 
@@ -13,6 +14,9 @@ private slots:
     void refused_data();
     void refused();
     void pointUnderCommaLocale();
+    void decimalNumber_data();
+    void decimalNumber();
+    void flagsLeftAlone();
 };
 
 void TestInchFraction::accepted_data()
@@ -101,6 +105,48 @@ void TestInchFraction::pointUnderCommaLocale()
     QVERIFY(point.has_value());
     QCOMPARE(double(*point), 8.25);
     QVERIFY(!comma.has_value());
+}
+
+void TestInchFraction::decimalNumber_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<double>("expected");
+
+    QTest::newRow("whole number") << "70" << true << 70.0;
+    QTest::newRow("trailing blank") << "70 " << true << 70.0;
+    QTest::newRow("blanks and tab around") << " \t21.5 " << true << 21.5;
+    QTest::newRow("negative") << "-5" << true << -5.0;
+    QTest::newRow("exponent") << "1e30" << true << 1e30;
+    QTest::newRow("beyond float range is still a number") << "1e39" << true << 1e39;
+    QTest::newRow("empty") << "" << false << 0.0;
+    QTest::newRow("letters") << "abc" << false << 0.0;
+    QTest::newRow("decimal comma") << "45,5" << false << 0.0;
+    QTest::newRow("fraction") << "7/8" << false << 0.0;
+    QTest::newRow("mixed number") << "8 1/4" << false << 0.0;
+    QTest::newRow("inch mark") << "8\"" << false << 0.0;
+    QTest::newRow("infinity") << "inf" << false << 0.0;
+    QTest::newRow("nan") << "nan" << false << 0.0;
+    QTest::newRow("hexadecimal") << "0x10" << false << 0.0;
+}
+
+void TestInchFraction::decimalNumber()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, accepted);
+    QFETCH(double, expected);
+    const std::optional<long double> value = ParseDecimalNumber(text.toStdString());
+    QCOMPARE(value.has_value(), accepted);
+    if (accepted)
+        QCOMPARE(double(*value), expected);
+}
+
+void TestInchFraction::flagsLeftAlone()
+{
+    std::feclearexcept(FE_ALL_EXCEPT);
+    QVERIFY(!ParseInchFraction("1e99999").has_value());
+    QVERIFY(!ParseDecimalNumber("-1e99999").has_value());
+    QCOMPARE(std::fetestexcept(FE_OVERFLOW | FE_INVALID | FE_DIVBYZERO), 0);
 }
 
 QTEST_APPLESS_MAIN(TestInchFraction)
