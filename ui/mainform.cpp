@@ -14,6 +14,7 @@
 #include "resultsform.h"
 #include "rhgraph.h"
 #include "settings.h"
+#include "settingslocation.h"
 #include "shrinkagetable.h"
 #include "ui_mainform.h"
 
@@ -94,7 +95,8 @@ std::vector<TForm1::InputField> TForm1::InputFields() const
 
 ProgramFiles ProgramFiles::BesideExecutable()
 {
-    return ProgramFiles{ApplicationDirectory(), SettingsFilePath()};
+    const SettingsLocation settings = ChooseSettingsLocation(SettingsFilePath());
+    return ProgramFiles{ApplicationDirectory(), settings.path, settings.inConfigFolder};
 }
 
 TForm1::TForm1(ProgramFiles files, ProgramPrinter printer, QWidget *parent)
@@ -210,6 +212,8 @@ void TForm1::FormClose()
     settings.normalOrientation = state_.NormalOrientation;
     settings.tableOrientation = state_.TableOrientation;
     settings.celsius = state_.Celsius;
+    if (files_.makeSettingsFolder)
+        MakeSettingsFolder(files_.settingsPath);
     SaveSettings(files_.settingsPath, settings);
 }
 

@@ -26,11 +26,13 @@ namespace Ui {
 class TForm1;
 }
 
-// Where the program finds its files: the species files and the settings file
-// lie beside the executable.
+// Where the program finds its files: the species files lie beside the
+// executable, and so does the settings file unless the program's folder
+// cannot be written (then it lies in the user's configuration folder).
 struct ProgramFiles {
     std::string speciesDirectory; // ends with '/'
     std::string settingsPath;
+    bool makeSettingsFolder = false; // the settings file's folder is made at close
 
     static ProgramFiles BesideExecutable();
 };
