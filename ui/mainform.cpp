@@ -374,14 +374,18 @@ void TForm1::TemperatureGroupClick()
     RefreshControls();
 }
 
+// A length that is not a number is not stored as 0: the field keeps the
+// text, and Compute names the field.
 void TForm1::InitialRadialLengthEditExit()
 {
-    state_.InitialRadialLength = floatcheck::ToSingle(ui_->InitialRadialLengthEdit->value());
+    if (ui_->InitialRadialLengthEdit->holdsNumber())
+        state_.InitialRadialLength = floatcheck::ToSingle(ui_->InitialRadialLengthEdit->value());
 }
 
 void TForm1::InitialTangentialLengthEditExit()
 {
-    state_.InitialTangentialLength = floatcheck::ToSingle(ui_->InitialTangentialLengthEdit->value());
+    if (ui_->InitialTangentialLengthEdit->holdsNumber())
+        state_.InitialTangentialLength = floatcheck::ToSingle(ui_->InitialTangentialLengthEdit->value());
 }
 
 void TForm1::ComputeButtonClick()

@@ -1133,6 +1133,10 @@ void TestBadInput::notANumberRefused()
     QCOMPARE(outcome.window, QString());
     QCOMPARE(outcome.focused, focused);
     QVERIFY(!outcome.stateChanged);
+    // Leaving a length field with such a text keeps the length it had (1 at
+    // start, 10 once typed), never 0.
+    QVERIFY(session.form.State().InitialRadialLength >= 1.0f);
+    QVERIFY(session.form.State().InitialTangentialLength >= 1.0f);
     session.form.close();
 }
 
