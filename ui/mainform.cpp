@@ -81,15 +81,17 @@ std::vector<TForm1::InputField> TForm1::InputFields() const
 {
     // In the order the focus visits them, so that the first faulty field
     // named is the first the user meets.
+    const QString degrees = state_.Celsius ? tr("deg C") : tr("deg F");
+    const QString percent = QStringLiteral("%");
     return {
-        {ui_->InitTempEdit, tr("Initial temperature")},
-        {ui_->InitRHEdit, tr("Initial relative humidity")},
-        {ui_->InitMCEdit, tr("Initial moisture content")},
-        {ui_->InitialRadialLengthEdit, tr("Initial radial length")},
-        {ui_->InitialTangentialLengthEdit, tr("Initial tangential length")},
-        {ui_->FinalTempEdit, tr("Final temperature")},
-        {ui_->FinalRHEdit, tr("Final relative humidity")},
-        {ui_->FinalMCEdit, tr("Final moisture content")},
+        {ui_->InitTempEdit, tr("Initial temperature"), degrees},
+        {ui_->InitRHEdit, tr("Initial relative humidity"), percent},
+        {ui_->InitMCEdit, tr("Initial moisture content"), percent},
+        {ui_->InitialRadialLengthEdit, tr("Initial radial length"), {}},
+        {ui_->InitialTangentialLengthEdit, tr("Initial tangential length"), {}},
+        {ui_->FinalTempEdit, tr("Final temperature"), degrees},
+        {ui_->FinalRHEdit, tr("Final relative humidity"), percent},
+        {ui_->FinalMCEdit, tr("Final moisture content"), percent},
     };
 }
 
@@ -288,15 +290,8 @@ void TForm1::RefreshControls()
     ui_->Label4->setText(caption);
     // The initial and the final fields share their captions; their names
     // tell them apart for a screen reader.
-    const QString unit = state_.Celsius ? tr("deg C") : tr("deg F");
-    for (const InputField &field : InputFields()) {
-        QString name = field.name;
-        if (field.edit == ui_->InitTempEdit || field.edit == ui_->FinalTempEdit)
-            name += " (" + unit + ")";
-        else if (field.edit != ui_->InitialRadialLengthEdit && field.edit != ui_->InitialTangentialLengthEdit)
-            name += " (%)";
-        field.edit->setAccessibleName(name);
-    }
+    for (const InputField &field : InputFields())
+        field.edit->setAccessibleName(field.unit.isEmpty() ? field.name : field.name + " (" + field.unit + ")");
 
     ui_->InitialRadialLengthEdit->setText(Fixed(state_.InitialRadialLength, 1, 3));
     ui_->InitialTangentialLengthEdit->setText(

@@ -97,10 +97,12 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    // An input field and its name in messages ("Initial temperature").
+    // An input field, its name in messages ("Initial temperature") and the
+    // unit its accessible name adds ("deg F"; none for lengths).
     struct InputField {
         SpinEdit *edit;
         QString name;
+        QString unit;
     };
     std::vector<InputField> InputFields() const;
     // A field the user can type into for the chosen calculation.
