@@ -8,6 +8,8 @@ cd "$(dirname "$0")"
 export QT_QPA_PLATFORM=offscreen
 jobs=$(nproc)
 
+# Every target of every build, whatever the environment names.
+unset TARVELLO_BUILD_TARGETS
 TARVELLO_TEST_PACKAGES=1 bash scripts/setup.sh
 ctest --test-dir "${TARVELLO_BUILD_DIR:-build}" --output-on-failure -j"$jobs"
 

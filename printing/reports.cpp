@@ -1,7 +1,7 @@
 #include "reports.h"
 
 #include "numberformat.h"
-#include "texttosingle.h"
+
 
 namespace {
 
@@ -26,13 +26,6 @@ QString TemperatureUnit(bool celsius)
     return celsius ? QStringLiteral(" deg C") : QStringLiteral(" deg F");
 }
 
-// A table cell prints the number its window shows: the cell's text read back
-// as a float, so that a change shown as "-0.000" prints as 0.000.
-float ShownValue(float value, int decimals)
-{
-    return TextToSingle(FormatFixed(value, 1, decimals));
-}
-
 // Heading, rule, empty line and the 19 data lines of a table in the table
 // font, an empty line after every third data row from row 3 on. The first
 // humidity field is `firstFieldWidth` wide, the others 7, each followed by
@@ -53,7 +46,7 @@ void AddTable(PrintDocument &document, bool celsius, int firstFieldWidth, int ce
     for (int row = 0; row < TemperatureCount; ++row) {
         QString line = Fixed(RowTemperature(celsius, row), 4, 0) + unit;
         for (int step = 1; step <= HumidityCount; ++step)
-            line += Fixed(ShownValue(cell(row, step), cellDecimals), 8, cellDecimals);
+            line += Fixed(cell(row, step), 8, cellDecimals);
         document.push_back(Line(line, FontRole::Table));
         if (row > 0 && row % 3 == 0)
             AddEmptyLines(document, 1);

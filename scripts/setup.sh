@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Shared by run.sh and test.sh: installs the Debian packages that are missing
-# (nothing is reinstalled), then configures and builds incrementally.
+# (nothing is reinstalled), then configures and builds incrementally: every
+# target, or only those named in TARVELLO_BUILD_TARGETS (blank-separated).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -54,4 +55,9 @@ if [ ! -f "$cache" ] ||
    { [ "${TARVELLO_SANITIZE:-0}" = 1 ] && ! grep -q '^TARVELLO_SANITIZE:BOOL=ON$' "$cache"; }; then
   cmake -S "$source_dir" -B "$build_dir" "${configure[@]}"
 fi
-cmake --build "$build_dir" -j"$(nproc)"
+targets=()
+if [ -n "${TARVELLO_BUILD_TARGETS:-}" ]; then
+  read -r -a named <<<"$TARVELLO_BUILD_TARGETS"
+  targets=(--target "${named[@]}")
+fi
+cmake --build "$build_dir" -j"$(nproc)" "${targets[@]}"

@@ -27,6 +27,7 @@ TEMCform::TEMCform(CalculationState &state, ProgramPrinter printer, QWidget *par
     resize(777, 467);
 
     ui_->EMCGrid->setTitle(0, QStringLiteral("RH -->"));
+    ui_->EMCGrid->setAccessibleName(tr("Equilibrium moisture content"));
 
     connect(ui_->PrintBtn, &QPushButton::clicked, this, Guarded(this, [this] { PrintBtnClick(); }));
     connect(ui_->CloseBtn, &QPushButton::clicked, this, &QDialog::accept);

@@ -14,6 +14,7 @@
 #include "resultsform.h"
 #include "rhgraph.h"
 #include "settings.h"
+#include "settingslocation.h"
 #include "shrinkagetable.h"
 #include "ui_mainform.h"
 
@@ -76,9 +77,28 @@ void SetInputState(QWidget *edit, bool on)
 
 } // namespace
 
+std::vector<TForm1::InputField> TForm1::InputFields() const
+{
+    // In the order the focus visits them, so that the first faulty field
+    // named is the first the user meets.
+    const QString degrees = state_.Celsius ? tr("deg C") : tr("deg F");
+    const QString percent = QStringLiteral("%");
+    return {
+        {ui_->InitTempEdit, tr("Initial temperature"), degrees},
+        {ui_->InitRHEdit, tr("Initial relative humidity"), percent},
+        {ui_->InitMCEdit, tr("Initial moisture content"), percent},
+        {ui_->InitialRadialLengthEdit, tr("Initial radial length"), {}},
+        {ui_->InitialTangentialLengthEdit, tr("Initial tangential length"), {}},
+        {ui_->FinalTempEdit, tr("Final temperature"), degrees},
+        {ui_->FinalRHEdit, tr("Final relative humidity"), percent},
+        {ui_->FinalMCEdit, tr("Final moisture content"), percent},
+    };
+}
+
 ProgramFiles ProgramFiles::BesideExecutable()
 {
-    return ProgramFiles{ApplicationDirectory(), SettingsFilePath()};
+    const SettingsLocation settings = ChooseSettingsLocation(SettingsFilePath());
+    return ProgramFiles{ApplicationDirectory(), settings.path, settings.inConfigFolder};
 }
 
 TForm1::TForm1(ProgramFiles files, ProgramPrinter printer, QWidget *parent)
@@ -110,7 +130,11 @@ TForm1::TForm1(ProgramFiles files, ProgramPrinter printer, QWidget *parent)
                            ui_->FinalMCEdit})
         edit->setValue(0);
 
+    for (SpinEdit *length : {ui_->InitialRadialLengthEdit, ui_->InitialTangentialLengthEdit})
+        length->setFractionsAllowed(true);
+
     ui_->WoodList->setUniformItemSizes(true);
+    ui_->WoodList->setAccessibleName(tr("Species"));
 
     // The designed state: item 0 of the mode selector, nothing else chosen,
     // tooltips off until set-up turns them on.
@@ -190,6 +214,8 @@ void TForm1::FormClose()
     settings.normalOrientation = state_.NormalOrientation;
     settings.tableOrientation = state_.TableOrientation;
     settings.celsius = state_.Celsius;
+    if (files_.makeSettingsFolder)
+        MakeSettingsFolder(files_.settingsPath);
     SaveSettings(files_.settingsPath, settings);
 }
 
@@ -220,7 +246,9 @@ void TForm1::ReportTruncatedSpeciesFiles()
 
 MainWindowInputs TForm1::Inputs() const
 {
-    auto read = [](const SpinEdit *edit) { return EditReading{edit->text(), edit->value()}; };
+    // Every calculation reads the same value of a field; the text is kept,
+    // without the blanks around it, for the lines that quote it.
+    auto read = [](const SpinEdit *edit) { return EditReading{edit->text().trimmed(), edit->value()}; };
     MainWindowInputs inputs;
     inputs.InitTemp = read(ui_->InitTempEdit);
     inputs.InitRH = read(ui_->InitRHEdit);
@@ -260,6 +288,10 @@ void TForm1::RefreshControls()
     const QString caption = state_.Celsius ? tr("Temperature (deg C)") : tr("Temperature (deg F)");
     ui_->Label1->setText(caption);
     ui_->Label4->setText(caption);
+    // The initial and the final fields share their captions; their names
+    // tell them apart for a screen reader.
+    for (const InputField &field : InputFields())
+        field.edit->setAccessibleName(field.unit.isEmpty() ? field.name : field.name + " (" + field.unit + ")");
 
     ui_->InitialRadialLengthEdit->setText(Fixed(state_.InitialRadialLength, 1, 3));
     ui_->InitialTangentialLengthEdit->setText(
@@ -307,10 +339,15 @@ void TForm1::WoodListClick()
     const int group = WoodGroupIndex();
     if (group < 0 || group >= WoodGroupCount)
         return;
-    const int index = ui_->WoodList->currentRow();
+    // The selected line is the species, however it was selected: a screen
+    // reader's select action selects a line without making it current.
+    const QList<QListWidgetItem *> selected = ui_->WoodList->selectedItems();
     const SpeciesTable &table = species_.group(group);
     // With no line selected there is nothing to look up: the selection stays.
-    if (index < 0 || index >= table.count || !ui_->WoodList->currentItem()->isSelected())
+    if (selected.isEmpty())
+        return;
+    const int index = ui_->WoodList->row(selected.first());
+    if (index < 0 || index >= table.count)
         return;
     const WoodSpecies species = table.entry(index);
     state_.SelectedWoodName = ShownName(species.SpeciesName);
@@ -332,14 +369,18 @@ void TForm1::TemperatureGroupClick()
     RefreshControls();
 }
 
+// A length that is not a number is not stored as 0: the field keeps the
+// text, and Compute names the field.
 void TForm1::InitialRadialLengthEditExit()
 {
-    state_.InitialRadialLength = floatcheck::ToSingle(ui_->InitialRadialLengthEdit->value());
+    if (ui_->InitialRadialLengthEdit->holdsNumber())
+        state_.InitialRadialLength = floatcheck::ToSingle(ui_->InitialRadialLengthEdit->value());
 }
 
 void TForm1::InitialTangentialLengthEditExit()
 {
-    state_.InitialTangentialLength = floatcheck::ToSingle(ui_->InitialTangentialLengthEdit->value());
+    if (ui_->InitialTangentialLengthEdit->holdsNumber())
+        state_.InitialTangentialLength = floatcheck::ToSingle(ui_->InitialTangentialLengthEdit->value());
 }
 
 void TForm1::ComputeButtonClick()
@@ -348,6 +389,14 @@ void TForm1::ComputeButtonClick()
     if (calculation != EMCTable && state_.SelectedWoodName.isEmpty()) {
         MessageBoxes::ShowMessage(this, tr("A wood needs to be selected first"));
         return;
+    }
+    if (!InputsReadable())
+        return;
+    // Compute may come without the focus leaving a field (a shortcut, a
+    // screen reader's action): the ranges apply as they do on leaving.
+    for (const InputField &field : InputFields()) {
+        if (InReach(field.edit))
+            field.edit->applyRange();
     }
     switch (calculation) {
     case InitialFinal:
@@ -370,6 +419,24 @@ void TForm1::ComputeButtonClick()
         break;
     }
     RefreshControls();
+}
+
+bool TForm1::InReach(const SpinEdit *edit) const
+{
+    return edit->isVisibleTo(this) && edit->isEnabled();
+}
+
+bool TForm1::InputsReadable()
+{
+    for (const InputField &field : InputFields()) {
+        if (!InReach(field.edit) || field.edit->holdsNumber())
+            continue;
+        MessageBoxes::ShowMessage(
+            this, tr("%1: %2 is not a number").arg(field.name, field.edit->text().trimmed()));
+        field.edit->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+    return true;
 }
 
 void TForm1::ChooseFont(PrintFont &font)

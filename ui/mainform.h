@@ -11,8 +11,10 @@
 #include <QMainWindow>
 #include <memory>
 #include <string>
+#include <vector>
 
 class QButtonGroup;
+class SpinEdit;
 class TAboutBox;
 class TCreditsDlg;
 class TResults;
@@ -24,11 +26,13 @@ namespace Ui {
 class TForm1;
 }
 
-// Where the program finds its files: the species files and the settings file
-// lie beside the executable.
+// Where the program finds its files: the species files lie beside the
+// executable, and so does the settings file unless the program's folder
+// cannot be written (then it lies in the user's configuration folder).
 struct ProgramFiles {
     std::string speciesDirectory; // ends with '/'
     std::string settingsPath;
+    bool makeSettingsFolder = false; // the settings file's folder is made at close
 
     static ProgramFiles BesideExecutable();
 };
@@ -93,6 +97,20 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // An input field, its name in messages ("Initial temperature") and the
+    // unit its accessible name adds ("deg F"; none for lengths).
+    struct InputField {
+        SpinEdit *edit;
+        QString name;
+        QString unit;
+    };
+    std::vector<InputField> InputFields() const;
+    // A field the user can type into for the chosen calculation.
+    bool InReach(const SpinEdit *edit) const;
+    // False, after telling the user and putting the focus on the field, when
+    // a field in reach holds text that is neither empty nor a number.
+    bool InputsReadable();
+
     void FormCreate();
     void FormClose();
     void ConnectHandlers();

@@ -8,7 +8,9 @@
 #include "reports.h"
 #include "ui_resultsform.h"
 
+#include <QLineEdit>
 #include <QPrinter>
+#include <utility>
 
 TResults::TResults(CalculationState &state, ProgramPrinter printer, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -20,6 +22,22 @@ TResults::TResults(CalculationState &state, ProgramPrinter printer, QWidget *par
     QFont heading = ui_->Label8->font();
     heading.setPixelSize(13);
     ui_->Label8->setFont(heading);
+
+    // Both moisture-content fields carry the caption "Moisture Content (%)";
+    // the names tell every field apart for a screen reader.
+    const std::pair<QLineEdit *, QString> names[] = {
+        {ui_->SelectedWoodEdit, tr("Selected wood")},
+        {ui_->InitComputedMCEdit, tr("Initial moisture content (%)")},
+        {ui_->InitRLenEdit, tr("Initial radial length")},
+        {ui_->InitTanLenEdit, tr("Initial tangential length")},
+        {ui_->FinalComputedMCEdit, tr("Final moisture content (%)")},
+        {ui_->FinalRadialLenEdit, tr("Final radial length")},
+        {ui_->FinalTanLenEdit, tr("Final tangential length")},
+        {ui_->RadialChangeEdit, tr("Radial change")},
+        {ui_->TangentialChangeEdit, tr("Tangential change")},
+    };
+    for (const auto &[field, name] : names)
+        field->setAccessibleName(name);
 
     // Print closes the window whether or not the printout succeeded.
     connect(ui_->PrintBtn, &QPushButton::clicked, this, Guarded(this, [this] { PrintBtnClick(); }));
@@ -37,14 +55,16 @@ void TResults::ComputeInitialFinal(const MainWindowInputs &inputs)
 
     if (state_.TempRHMode)
         state_.InitialEMC =
-            ComputeEMC(state_.Celsius, TextNumber(inputs.InitTemp.text), TextNumber(inputs.InitRH.text));
+            ComputeEMC(state_.Celsius, floatcheck::ToSingle(inputs.InitTemp.value),
+                       floatcheck::ToSingle(inputs.InitRH.value));
     else
         state_.InitialEMC = floatcheck::ToSingle(inputs.InitMC.value);
     ui_->InitComputedMCEdit->setText(Fixed(state_.InitialEMC, 4, 2));
 
     if (state_.TempRHMode)
         state_.FinalEMC =
-            ComputeEMC(state_.Celsius, TextNumber(inputs.FinalTemp.text), TextNumber(inputs.FinalRH.text));
+            ComputeEMC(state_.Celsius, floatcheck::ToSingle(inputs.FinalTemp.value),
+                       floatcheck::ToSingle(inputs.FinalRH.value));
     else
         state_.FinalEMC = floatcheck::ToSingle(inputs.FinalMC.value);
     ui_->FinalComputedMCEdit->setText(Fixed(state_.FinalEMC, 4, 2));
@@ -65,6 +85,9 @@ void TResults::ComputeInitialFinal(const MainWindowInputs &inputs)
         Fixed(LengthChange(state_.FinalRadialLength, state_.InitialRadialLength), 1, 3));
     ui_->TangentialChangeEdit->setText(
         Fixed(LengthChange(state_.FinalTangentialLength, state_.InitialTangentialLength), 1, 3));
+    // A number wider than its field shows its sign and first digits.
+    for (QLineEdit *field : findChildren<QLineEdit *>())
+        field->setCursorPosition(0);
     ui_->OKBtn->setFocus();
 }
 

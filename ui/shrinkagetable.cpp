@@ -32,11 +32,11 @@ TShrinkTable::TShrinkTable(CalculationState &state, ProgramPrinter printer, QWid
         QFont font = label->font();
         font.setPixelSize(13);
         font.setBold(true);
+        // The text colour comes from the palette, readable on light and dark.
         label->setFont(font);
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, Qt::black);
-        label->setPalette(palette);
     }
+    ui_->RadialGrid->setAccessibleName(tr("Radial length change"));
+    ui_->TangentialGrid->setAccessibleName(tr("Tangential length change"));
     for (StringGrid *grid : {ui_->RadialGrid, ui_->TangentialGrid}) {
         grid->setTitle(0, QStringLiteral("RH -->"));
         grid->setLabelColumnAutoExpand(true);
@@ -75,9 +75,9 @@ void TShrinkTable::ComputeShrinkageTable(const MainWindowInputs &inputs)
 
     float initialEMC = 0;
     if (state_.TempRHMode) {
-        // An unreadable text counts as 0, unreported.
-        const float temperature = TextNumber(inputs.InitTemp.text);
-        const float humidity = TextNumber(inputs.InitRH.text);
+        // The fields' values, read as every calculation reads them.
+        const float temperature = floatcheck::ToSingle(inputs.InitTemp.value);
+        const float humidity = floatcheck::ToSingle(inputs.InitRH.value);
         initialEMC = ComputeEMC(celsius, temperature, humidity);
         ui_->Label9->setText(QStringLiteral("Initial Temperature: ") + inputs.InitTemp.text
                              + (celsius ? QStringLiteral(" deg C") : QStringLiteral(" deg F"))

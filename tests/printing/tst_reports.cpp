@@ -245,10 +245,16 @@ void TestReports::tableCells_data()
     QTest::newRow("tangential, 210 F, 5%") << "shrinkage T/RH F tangential" << " 210 F" << 1 << "  -0.025";
     QTest::newRow("radial, 30 F, 95%") << "shrinkage T/RH F radial" << "  30 F" << 19 << "   0.021";
     QTest::newRow("tangential, 30 F, 95%") << "shrinkage T/RH F tangential" << "  30 F" << 19 << "   0.043";
+    // A tiny shrinkage shown as "-0.000" in the window keeps its sign.
+    QTest::newRow("radial, 110 F, 55% keeps the sign of -0.000")
+        << "shrinkage T/RH F radial" << " 110 F" << 11 << "  -0.000";
+    QTest::newRow("tangential, 80 F, 50% keeps the sign of -0.000")
+        << "shrinkage T/RH F tangential" << "  80 F" << 10 << "  -0.000";
+    QTest::newRow("radial from 12 % moisture, 20 C, 65% keeps the sign of -0.000")
+        << "shrinkage MC C radial" << "  20 C" << 13 << "  -0.000";
     QTest::newRow("radial from 12 % moisture, 70 F, 50%") << "shrinkage MC F radial" << "  70 F" << 10 << "  -0.004";
-    // The window shows "-0.000" (a change of -0.00007); the printout has
-    // always printed that text read back as a number, which has no sign.
-    QTest::newRow("shrinkage shown as -0.000") << "shrinkage T/RH F radial, length 0.01" << "  70 F" << 4 << "   0.000";
+    // The window shows "-0.000" (a change of -0.00007); so does the printout.
+    QTest::newRow("shrinkage shown as -0.000") << "shrinkage T/RH F radial, length 0.01" << "  70 F" << 4 << "  -0.000";
     QTest::newRow("EMC, 70 F, 50%") << "EMC F" << "  70 F" << 10 << "     9.2";
     QTest::newRow("EMC, 30 F, 5%") << "EMC F" << "  30 F" << 1 << "     1.4";
     QTest::newRow("EMC, 210 F, 95%") << "EMC F" << " 210 F" << 19 << "    16.9";

@@ -49,6 +49,18 @@ constexpr int ShippedImported = 82;
 const QStringList FloatingPointErrors = {"error: Floating point division by zero.", "error: Floating point overflow.",
                                          "error: Invalid floating point operation."};
 
+// The plain message that refuses a field whose text is not a number.
+QString NotANumber(const QString &field, const QString &text)
+{
+    return "message: " + field + ": " + text + " is not a number";
+}
+
+bool IsNotANumberMessage(const QString &message)
+{
+    static const QRegularExpression pattern(QStringLiteral("^message: (Initial|Final) [a-z ]+: .+ is not a number$"));
+    return pattern.match(message).hasMatch();
+}
+
 // What the user types, field by field: the object name of a main-window edit
 // and its text.
 using Typing = QList<QPair<QString, QString>>;
@@ -249,7 +261,28 @@ struct Outcome {
     QString verticalTitle;
     QList<QPointF> points;  // both series of the graph
     QStringList mainTexts;  // the main window's edits afterwards
+    QString focused;        // object name of the main-window edit with the focus after Compute
+    bool stateChanged = false; // whether Compute changed the calculation state
 };
+
+// The numbers of the calculation state that a calculation writes.
+QList<float> StateNumbers(const CalculationState &state)
+{
+    return {state.InitialEMC, state.FinalEMC, state.InitialRadialLength, state.InitialTangentialLength,
+            state.FinalRadialLength, state.FinalTangentialLength};
+}
+
+// The texts of a table window without its line that quotes the typed
+// temperature and humidity.
+QStringList WithoutQuotedInputs(const QStringList &texts)
+{
+    QStringList kept;
+    for (const QString &text : texts) {
+        if (!text.startsWith("Initial Temperature:"))
+            kept << text;
+    }
+    return kept;
+}
 
 const char *const ResultFields[] = {"InitComputedMCEdit", "FinalComputedMCEdit", "InitRLenEdit",
                                     "InitTanLenEdit",     "FinalRadialLenEdit",  "FinalTanLenEdit",
@@ -307,7 +340,10 @@ struct Session {
 
     // Chooses the species, the mode, the unit and the calculation, types into
     // the fields the user can reach, then presses Compute.
-    Outcome Compute(int group, int woodRow, int mode, bool celsius, int calculation, const Typing &typing)
+    // With leaveLastField false, Compute is pressed while the focus stays in
+    // the last field typed into (a shortcut, a screen reader's action).
+    Outcome Compute(int group, int woodRow, int mode, bool celsius, int calculation, const Typing &typing,
+                    bool leaveLastField = true)
     {
         for (int i = 0; i < 8; ++i)
             MessageBoxes::SetNextAnswer();
@@ -326,14 +362,21 @@ struct Session {
             edit->setFocus(Qt::TabFocusReason);
             edit->setText(text);
         }
-        ui->ComputeButton->setFocus(Qt::MouseFocusReason); // as the click would
+        if (leaveLastField)
+            ui->ComputeButton->setFocus(Qt::MouseFocusReason); // as the click would
 
         Outcome outcome;
+        const QList<float> stateBefore = StateNumbers(form.State());
         {
             ModalWatcher watcher([&outcome](QWidget *window) { Inspect(window, outcome); });
             ui->ComputeButton->click();
         }
+        outcome.stateChanged = StateNumbers(form.State()) != stateBefore;
         outcome.messages = unknown + MessageBoxes::TakeRecorded();
+        for (const SpinEdit *edit : form.findChildren<SpinEdit *>()) {
+            if (edit->hasFocus())
+                outcome.focused = edit->objectName();
+        }
         form.RefreshControls();
         for (const SpinEdit *edit : form.findChildren<SpinEdit *>())
             outcome.mainTexts << edit->text();
@@ -346,7 +389,7 @@ struct Session {
 void CheckSound(const Outcome &outcome)
 {
     for (const QString &message : outcome.messages)
-        QVERIFY2(FloatingPointErrors.contains(message), qPrintable(message));
+        QVERIFY2(FloatingPointErrors.contains(message) || IsNotANumberMessage(message), qPrintable(message));
     QVERIFY2(outcome.messages.isEmpty() || outcome.window.isEmpty(), "a fault was reported, yet the window was shown");
     for (const QString &text : outcome.texts)
         QVERIFY2(!ShowsInfOrNaN(text), qPrintable(text.left(200)));
@@ -440,6 +483,13 @@ private slots:
     void initialFinalWithBadValues();
     void everyCalculationWithBadValues_data();
     void everyCalculationWithBadValues();
+    void notANumberRefused_data();
+    void notANumberRefused();
+    void fieldsReadAlike_data();
+    void fieldsReadAlike();
+    void computeAppliesRanges_data();
+    void computeAppliesRanges();
+    void cleanup();
 };
 
 void TestBadInput::initTestCase()
@@ -908,9 +958,10 @@ void TestBadInput::initialFinalWithBadValues_data()
     QTest::newRow("final temperature 1e30")
         << 0 << Climates("70", "50", "1e30", "80") + Lengths("10", "10") << none
         << QStringList{"9.25", "0.00", "10.000", "10.000", "9.873", "9.739", "-0.127", "-0.261"};
-    QTest::newRow("temperature 1e39 reads as 0")
-        << 0 << Climates("1e39", "50", "0", "50") + Lengths("10", "10") << none
-        << QStringList{"9.12", "9.12", "10.000", "10.000", "10.000", "10.000", "0.000", "0.000"};
+    // A number beyond a 32-bit float overflows in every calculation alike.
+    QTest::newRow("temperature 1e39 overflows")
+        << 0 << Climates("1e39", "50", "0", "50") + Lengths("10", "10") << QStringList{"error: Floating point overflow."}
+        << QStringList();
     QTest::newRow("lengths 0") << 0 << Climates("70", "50", "70", "80") + Lengths("0", "0") << none
                                << usual + QStringList{"0.000", "0.000", "0.000", "0.000", "0.000", "0.000"};
     QTest::newRow("negative lengths")
@@ -919,12 +970,13 @@ void TestBadInput::initialFinalWithBadValues_data()
     QTest::newRow("humidities 150 and -5")
         << 0 << Climates("70", "150", "70", "-5") + Lengths("10", "10") << none
         << QStringList{"28.81", "0.00", "10.000", "10.000", "9.615", "9.229", "-0.385", "-0.771"};
+    // Text that is not a number is refused, the first such field named.
     QTest::newRow("abc everywhere")
-        << 0 << Climates("abc", "abc", "abc", "abc") + Lengths("abc", "abc") << none
-        << QStringList{"0.00", "0.00", "0.000", "0.000", "0.000", "0.000", "0.000", "0.000"};
+        << 0 << Climates("abc", "abc", "abc", "abc") + Lengths("abc", "abc")
+        << QStringList{NotANumber("Initial temperature", "abc")} << QStringList();
     QTest::newRow("moisture contents abc")
-        << 1 << Typing{{"InitMCEdit", "abc"}, {"FinalMCEdit", "abc"}} + Lengths("10", "10") << none
-        << QStringList{"0.00", "0.00", "10.000", "10.000", "10.000", "10.000", "0.000", "0.000"};
+        << 1 << Typing{{"InitMCEdit", "abc"}, {"FinalMCEdit", "abc"}} + Lengths("10", "10")
+        << QStringList{NotANumber("Initial moisture content", "abc")} << QStringList();
     QTest::newRow("moisture contents 45 and -3")
         << 1 << Typing{{"InitMCEdit", "45"}, {"FinalMCEdit", "-3"}} + Lengths("10", "10") << none
         << QStringList{"30.00", "0.00", "10.000", "10.000", "9.600", "9.200", "-0.400", "-0.800"};
@@ -974,22 +1026,24 @@ void TestBadInput::everyCalculationWithBadValues_data()
         Typing typing;
         QStringList lengthMessage; // when a length field is left
         QStringList messages;      // at Compute, for the calculations that read the fields
-        QStringList graphMessages; // at Compute, for the graph, which reads the fields' values
+        QStringList graphMessages; // at Compute, for the graph
     };
+    const QStringList abc = {NotANumber("Initial temperature", "abc")};
+    const QStringList mcAbc = {NotANumber("Initial moisture content", "abc")};
     const QList<Case> cases = {
         {"temperatures 1e30", 0, false, temperatures("1e30", "1e30"), {}, {}, {}},
         {"temperatures -1e30, Celsius", 0, true, temperatures("-1e30", "-1e30"), {}, {}, {}},
         {"temperatures 3.4e38", 0, false, temperatures("3.4e38", "-3.4e38"), {}, {}, {}},
-        // Beyond float range: the text syntax reads 0, the field's value
-        // overflows when rounded to 32 bits.
-        {"temperatures 1e39", 0, false, temperatures("1e39", "-1e39"), {}, {}, overflow},
+        // Beyond float range: every calculation reads the field's value,
+        // which overflows when rounded to 32 bits.
+        {"temperatures 1e39", 0, false, temperatures("1e39", "-1e39"), {}, overflow, overflow},
         {"lengths 0", 0, false, Lengths("0", "0"), {}, {}, {}},
         {"negative lengths", 0, false, Lengths("-10", "-2.5"), {}, {}, {}},
         {"lengths 3e38", 0, false, Lengths("3e38", "-3e38"), {}, {}, {}},
         {"humidities 150 and -5", 0, false, Typing{{"InitRHEdit", "150"}, {"FinalRHEdit", "-5"}} + lengths, {}, {}, {}},
-        {"abc everywhere", 0, false, Climates("abc", "abc", "abc", "abc") + Lengths("abc", "abc"), {}, {}, {}},
+        {"abc everywhere", 0, false, Climates("abc", "abc", "abc", "abc") + Lengths("abc", "abc"), {}, abc, abc},
         {"moisture contents abc", 1, false,
-         Typing{{"InitMCEdit", "abc"}, {"FinalMCEdit", "abc"}} + lengths, {}, {}, {}},
+         Typing{{"InitMCEdit", "abc"}, {"FinalMCEdit", "abc"}} + lengths, {}, mcAbc, mcAbc},
         {"moisture contents 45 and -3", 1, false,
          Typing{{"InitMCEdit", "45"}, {"FinalMCEdit", "-3"}, {"FinalTempEdit", "1e30"}} + lengths, {}, {}, {}},
         {"tangential length 1e39", 0, false, Lengths("10", "1e39"), overflow, overflow, overflow},
@@ -1022,6 +1076,154 @@ void TestBadInput::everyCalculationWithBadValues()
     CheckSound(outcome);
     QCOMPARE(outcome.messages, messages);
     QCOMPARE(outcome.window, messages.isEmpty() ? windows[calculation] : QString());
+    session.form.close();
+}
+
+void TestBadInput::cleanup()
+{
+    QLocale::setDefault(QLocale::c());
+}
+
+void TestBadInput::notANumberRefused_data()
+{
+    QTest::addColumn<int>("calculation");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<Typing>("typing");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("focused");
+
+    const Typing lengths = Lengths("10", "10");
+    QTest::newRow("humidity with a decimal comma")
+        << 0 << 0 << Climates("70", "45,5", "70", "80") + lengths
+        << NotANumber("Initial relative humidity", "45,5") << "InitRHEdit";
+    QTest::newRow("letters with blanks around, named without them")
+        << 0 << 0 << Climates(" abc ", "50", "70", "80") + lengths << NotANumber("Initial temperature", "abc")
+        << "InitTempEdit";
+    QTest::newRow("fraction in a temperature") << 0 << 0 << Climates("70 1/2", "50", "70", "80") + lengths
+                                               << NotANumber("Initial temperature", "70 1/2") << "InitTempEdit";
+    QTest::newRow("final temperature of the graph")
+        << 2 << 0 << Climates("70", "50", "7o", "80") + lengths << NotANumber("Final temperature", "7o")
+        << "FinalTempEdit";
+    QTest::newRow("length with a unit, table")
+        << 1 << 0 << Climates("70", "50", "70", "80") + Lengths("10in", "10")
+        << NotANumber("Initial radial length", "10in") << "InitialRadialLengthEdit";
+    QTest::newRow("length over a zero denominator")
+        << 0 << 0 << Climates("70", "50", "70", "80") + Lengths("10", "1/0")
+        << NotANumber("Initial tangential length", "1/0") << "InitialTangentialLengthEdit";
+    QTest::newRow("final moisture content with a comma")
+        << 0 << 1 << Typing{{"InitMCEdit", "12"}, {"FinalMCEdit", "1,5"}} + lengths
+        << NotANumber("Final moisture content", "1,5") << "FinalMCEdit";
+}
+
+// Nothing is computed and nothing changes; the user is told which field and
+// is taken there.
+void TestBadInput::notANumberRefused()
+{
+    QFETCH(int, calculation);
+    QFETCH(int, mode);
+    QFETCH(Typing, typing);
+    QFETCH(QString, message);
+    QFETCH(QString, focused);
+
+    ProgramFolder folder(Fixtures + "/woods");
+    Session session(folder.files());
+    QVERIFY(session.Ready());
+    const Outcome outcome = session.Compute(DomesticHardwoods, 0, mode, false, calculation, typing);
+    QCOMPARE(outcome.messages, QStringList{message});
+    QCOMPARE(outcome.window, QString());
+    QCOMPARE(outcome.focused, focused);
+    QVERIFY(!outcome.stateChanged);
+    // Leaving a length field with such a text keeps the length it had (1 at
+    // start, 10 once typed), never 0.
+    QVERIFY(session.form.State().InitialRadialLength >= 1.0f);
+    QVERIFY(session.form.State().InitialTangentialLength >= 1.0f);
+    session.form.close();
+}
+
+void TestBadInput::fieldsReadAlike_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<Typing>("typing");
+    QTest::addColumn<Typing>("reference");
+
+    const Typing lengths = Lengths("10", "2.5");
+    QTest::newRow("blanks after the numbers") << "C" << Climates("70 ", "50 ", "90 ", "80 ") + Lengths("10 ", "2.5 ")
+                                              << Climates("70", "50", "90", "80") + lengths;
+    QTest::newRow("blanks before the numbers") << "C" << Climates("  70", " 50", " 90", "\t80") + lengths
+                                               << Climates("70", "50", "90", "80") + lengths;
+    QTest::newRow("mixed numbers") << "C" << Climates("70", "50", "90", "80") + Lengths("8 1/4", "8-1/4")
+                                   << Climates("70", "50", "90", "80") + Lengths("8.25", "8.25");
+    QTest::newRow("fractions with an inch mark") << "C" << Climates("70", "50", "90", "80") + Lengths("7/8", "1/2\"")
+                                                 << Climates("70", "50", "90", "80") + Lengths("0.875", "0.5");
+    QTest::newRow("decimal comma under a comma locale")
+        << "de_DE" << Climates("21,5", "45,5", "90", "80,5") + lengths
+        << Climates("21.5", "45.5", "90", "80.5") + lengths;
+}
+
+// The results window, the shrinkage table and the graph read a field the
+// same way: typed one way or the other, the same numbers come out.
+void TestBadInput::fieldsReadAlike()
+{
+    QFETCH(QString, locale);
+    QFETCH(Typing, typing);
+    QFETCH(Typing, reference);
+
+    QLocale::setDefault(QLocale(locale));
+    ProgramFolder folder(Fixtures + "/woods");
+    Session session(folder.files());
+    QVERIFY(session.Ready());
+    for (int calculation = 0; calculation < 3; ++calculation) {
+        const Outcome typed = session.Compute(DomesticHardwoods, 0, 0, false, calculation, typing);
+        const Outcome expected = session.Compute(DomesticHardwoods, 0, 0, false, calculation, reference);
+        QCOMPARE(typed.messages, QStringList());
+        QVERIFY(!typed.window.isEmpty());
+        QCOMPARE(typed.fields, expected.fields);
+        QCOMPARE(typed.points, expected.points);
+        QCOMPARE(WithoutQuotedInputs(typed.texts).mid(1), WithoutQuotedInputs(expected.texts).mid(1));
+    }
+    session.form.close();
+}
+
+void TestBadInput::computeAppliesRanges_data()
+{
+    QTest::addColumn<int>("calculation");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("inRange");
+
+    QTest::newRow("final humidity 122") << 0 << 0 << "FinalRHEdit" << "122" << "100.00";
+    QTest::newRow("initial humidity -5") << 0 << 0 << "InitRHEdit" << "-5" << "0.00";
+    QTest::newRow("initial humidity 150, table") << 1 << 0 << "InitRHEdit" << "150" << "100.00";
+    QTest::newRow("final moisture content 45") << 0 << 1 << "FinalMCEdit" << "45" << "30.00";
+    QTest::newRow("initial moisture content -3, graph") << 2 << 1 << "InitMCEdit" << "-3" << "0.00";
+}
+
+// Compute pressed while the focus stays in a field brings it into range
+// first, as leaving the field would.
+void TestBadInput::computeAppliesRanges()
+{
+    QFETCH(int, calculation);
+    QFETCH(int, mode);
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, inRange);
+
+    ProgramFolder folder(Fixtures + "/woods");
+    Session session(folder.files());
+    QVERIFY(session.Ready());
+    const Typing base = Climates("70", "50", "70", "80") + Typing{{"InitMCEdit", "12"}, {"FinalMCEdit", "20"}} +
+                        Lengths("10", "10");
+    const Outcome expected =
+        session.Compute(DomesticHardwoods, 0, mode, false, calculation, base + Typing{{field, inRange}});
+    const Outcome outcome =
+        session.Compute(DomesticHardwoods, 0, mode, false, calculation, base + Typing{{field, typed}}, false);
+    QCOMPARE(outcome.messages, QStringList());
+    QCOMPARE(outcome.window, expected.window);
+    QCOMPARE(outcome.fields, expected.fields);
+    QCOMPARE(outcome.points, expected.points);
+    QCOMPARE(outcome.texts, expected.texts);
+    QCOMPARE(session.form.findChild<SpinEdit *>(field)->text(), inRange);
     session.form.close();
 }
 

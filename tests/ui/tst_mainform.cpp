@@ -75,6 +75,7 @@ private slots:
     void accessibleNames();
     void printerMadeOnlyWhenNeeded();
     void fontDialogShowsTheFaceInUse();
+    void settingsFolderMadeAtClose();
 
 private:
     QPrinter printer_;
@@ -524,6 +525,27 @@ void TestMainForm::fontDialogShowsTheFaceInUse()
     QCOMPARE(QFontInfo(shown).family(), QFontInfo(table.font).family());
     QVERIFY(shown.bold());
     QCOMPARE(shown.pointSize(), 8);
+}
+
+// Settings kept in the user's configuration folder: its folder is made at
+// the first close, silently, and the next start reads them.
+void TestMainForm::settingsFolderMadeAtClose()
+{
+    ProgramFolder folder;
+    QTemporaryDir config;
+    const QString settingsPath = config.filePath("tarvello/tarvello.ini");
+    ProgramFiles files = folder.files();
+    files.settingsPath = settingsPath.toStdString();
+    files.makeSettingsFolder = true;
+    {
+        ProgramWindows windows(files, printer_);
+        windows.Form1->SelectTemperature(0);
+        windows.Form1->close();
+    }
+    QCOMPARE(MessageBoxes::TakeRecorded(), QStringList());
+    QVERIFY(QFile::exists(settingsPath));
+    ProgramWindows again(files, printer_);
+    QVERIFY(again.Form1->State().Celsius);
 }
 
 QTEST_MAIN(TestMainForm)

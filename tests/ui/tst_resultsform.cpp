@@ -5,6 +5,7 @@
 #include "testsupport.h"
 #include "ui_resultsform.h"
 
+#include <QLineEdit>
 #include <QPrinter>
 #include <QtTest>
 
@@ -55,6 +56,8 @@ private slots:
     void secondCalculationReplacesEverything();
     void faultStopsAtItsStep();
     void layout();
+    void longNumbersShowTheirStart();
+    void fieldsNamedApart();
 
 private:
     QPrinter printer_;
@@ -173,6 +176,38 @@ void TestResultsForm::layout()
     QVERIFY(results.Controls()->OKBtn->isDefault());
     QCOMPARE(results.Controls()->FinalTanLenEdit->geometry(), QRect(16, 144, 97, 21));
     QVERIFY(results.Controls()->SelectedWoodEdit->isReadOnly());
+}
+
+// A number wider than its field shows its sign and first digits, not its end.
+void TestResultsForm::longNumbersShowTheirStart()
+{
+    CalculationState state = Species("Example Wood", 4.0f, 8.0f, true);
+    TResults results(state, printer_);
+    results.ComputeInitialFinal(Inputs("70", "50", 0, "70", "80", 0, 1234567890123.0, -1e30));
+    results.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&results));
+    const Ui::TResults *ui = results.Controls();
+    QCOMPARE(ui->InitRLenEdit->text(), QString("1234567954432.000"));
+    for (const QLineEdit *field : results.findChildren<QLineEdit *>())
+        QCOMPARE(field->cursorPosition(), 0);
+}
+
+// Both moisture-content fields share their caption; a screen reader tells
+// them apart by their names.
+void TestResultsForm::fieldsNamedApart()
+{
+    CalculationState state = Species("Example Wood", 4.0f, 8.0f, true);
+    TResults results(state, printer_);
+    const Ui::TResults *ui = results.Controls();
+    QCOMPARE(ui->InitComputedMCEdit->accessibleName(), QString("Initial moisture content (%)"));
+    QCOMPARE(ui->FinalComputedMCEdit->accessibleName(), QString("Final moisture content (%)"));
+    QStringList names;
+    for (const QLineEdit *field : results.findChildren<QLineEdit *>()) {
+        QVERIFY2(!field->accessibleName().isEmpty(), qPrintable(field->objectName()));
+        names << field->accessibleName();
+    }
+    names.removeDuplicates();
+    QCOMPARE(names.size(), results.findChildren<QLineEdit *>().size());
 }
 
 QTEST_MAIN(TestResultsForm)

@@ -1,6 +1,8 @@
-// Every window as a person sees it: no caption may be clipped under the
-// program's font. With TARVELLO_RENDER_DIR set, each window is also saved as
-// a PNG there, filled with a worked case, to be looked at.
+// Every window as a person sees it, under a light and a dark palette: no
+// caption may be clipped under the program's font, and every caption must
+// stand out from its background. With TARVELLO_RENDER_DIR set, each window is
+// also saved as a PNG there (the dark ones suffixed -dark), filled with a
+// worked case, to be looked at.
 #include "aboutbox.h"
 #include "credits.h"
 #include "emctable.h"
@@ -21,7 +23,11 @@
 #include <QPrinter>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QStyle>
 #include <QtTest>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -69,12 +75,70 @@ QStringList ClippedCaptions(const QWidget *window)
     return clipped;
 }
 
+// The dark palette of a desktop dark theme, on the Fusion style.
+QPalette DarkPalette()
+{
+    QPalette dark;
+    const QColor window(53, 53, 53), base(35, 35, 35), disabledText(127, 127, 127);
+    dark.setColor(QPalette::Window, window);
+    dark.setColor(QPalette::WindowText, Qt::white);
+    dark.setColor(QPalette::Base, base);
+    dark.setColor(QPalette::AlternateBase, window);
+    dark.setColor(QPalette::ToolTipBase, window);
+    dark.setColor(QPalette::ToolTipText, Qt::white);
+    dark.setColor(QPalette::Text, Qt::white);
+    dark.setColor(QPalette::Button, window);
+    dark.setColor(QPalette::ButtonText, Qt::white);
+    dark.setColor(QPalette::BrightText, Qt::red);
+    dark.setColor(QPalette::Link, QColor(42, 130, 218));
+    dark.setColor(QPalette::Highlight, QColor(42, 130, 218));
+    dark.setColor(QPalette::HighlightedText, Qt::black);
+    dark.setColor(QPalette::PlaceholderText, disabledText);
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        dark.setColor(QPalette::Disabled, role, disabledText);
+    return dark;
+}
+
+// WCAG relative luminance.
+double Luminance(const QColor &colour)
+{
+    auto channel = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
+}
+
+double Contrast(const QColor &a, const QColor &b)
+{
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// Enabled captions whose colour hardly differs from the background they are
+// drawn on (the window's, as no label fills its own).
+QStringList UnreadableCaptions(const QWidget *window)
+{
+    QStringList unreadable;
+    for (const QLabel *label : window->findChildren<QLabel *>()) {
+        if (label->text().isEmpty() || !label->isEnabled() || !label->isVisibleTo(window))
+            continue;
+        const QColor text = label->palette().color(label->foregroundRole());
+        const QColor background = label->palette().color(QPalette::Window);
+        if (Contrast(text, background) < 4.5)
+            unreadable << QString("%1 (%2 on %3)").arg(label->objectName(), text.name(), background.name());
+    }
+    return unreadable;
+}
+
+QString Suffix()
+{
+    return QApplication::palette().color(QPalette::Window).lightness() < 128 ? "-dark" : "";
+}
+
 void Save(QWidget *window, const QString &name)
 {
     const QString dir = qEnvironmentVariable("TARVELLO_RENDER_DIR");
     if (dir.isEmpty())
         return;
-    window->grab().save(dir + "/" + name + ".png");
+    window->grab().save(dir + "/" + name + Suffix() + ".png");
 }
 
 } // namespace
@@ -83,6 +147,8 @@ class TestScreens : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
+    void cleanup();
+    void windows_data();
     void windows();
 
 private:
@@ -94,8 +160,24 @@ void TestScreens::initTestCase()
     UseProgramFont();
 }
 
+void TestScreens::cleanup()
+{
+    QApplication::setPalette(QApplication::style()->standardPalette());
+}
+
+void TestScreens::windows_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light palette") << false;
+    QTest::newRow("dark palette") << true;
+}
+
 void TestScreens::windows()
 {
+    QFETCH(bool, dark);
+    QApplication::setStyle("Fusion");
+    QApplication::setPalette(dark ? DarkPalette() : QApplication::style()->standardPalette());
+
     QTemporaryDir dir;
     for (const char *name : {"HardwoodTable.txt", "SoftwoodTable.txt", "ImportedWoodTable.txt"})
         QFile::copy(QStringLiteral(SPECIES_DIR "/") + name, dir.filePath(name));
@@ -117,6 +199,7 @@ void TestScreens::windows()
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     Save(&form, "main");
     QCOMPARE(ClippedCaptions(&form).join(", "), QString());
+    QCOMPARE(UnreadableCaptions(&form).join(", "), QString());
 
     // The worked case in every result window.
     form.State().SelectedWoodName = "Example Wood";
@@ -137,6 +220,7 @@ void TestScreens::windows()
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
         QCOMPARE(ClippedCaptions(window).join(", "), QString());
+        QCOMPARE(UnreadableCaptions(window).join(", "), QString());
         Save(window, name);
         window->hide();
     }

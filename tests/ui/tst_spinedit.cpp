@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 #include <clocale>
+#include <limits>
 
 // A window with the edit and a second field, so that the focus can really
 // leave the edit.
@@ -86,6 +87,55 @@ private slots:
         edit.setText(text);
         QCOMPARE(edit.value(), expected);
         QCOMPARE(edit.text(), text); // reading never rewrites the text
+    }
+
+    // A length field also reads inch fractions; holdsNumber tells a text
+    // that is not a number from an empty one, which both read as the minimum.
+    void readsLengths_data()
+    {
+        QTest::addColumn<bool>("fractions");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("number");
+        QTest::addColumn<double>("expected");
+
+        QTest::newRow("decimal") << true << "8.25" << true << 8.25;
+        QTest::newRow("mixed number") << true << "8 1/4" << true << 8.25;
+        QTest::newRow("mixed with hyphen") << true << "8-1/4" << true << 8.25;
+        QTest::newRow("fraction with inch mark") << true << " 7/8\" " << true << 0.875;
+        QTest::newRow("zero denominator") << true << "1/0" << false << 0.0;
+        QTest::newRow("fraction where none is read") << false << "7/8" << false << 0.0;
+        QTest::newRow("empty") << false << "" << true << 0.0;
+        QTest::newRow("blanks only") << true << "   " << true << 0.0;
+        QTest::newRow("letters") << false << "abc" << false << 0.0;
+        QTest::newRow("rounded once to a float") << false << "0.1" << true << double(0.1f);
+        QTest::newRow("beyond float range stays large") << false << "1e39" << true
+                                                         << std::numeric_limits<double>::max();
+    }
+
+    void readsLengths()
+    {
+        QFETCH(bool, fractions);
+        QFETCH(QString, text);
+        QFETCH(bool, number);
+        QFETCH(double, expected);
+
+        SpinEdit edit;
+        edit.setFractionsAllowed(fractions);
+        edit.setText(text);
+        QCOMPARE(edit.holdsNumber(), number);
+        QCOMPARE(edit.value(), expected);
+    }
+
+    // A number wider than the field shows its start: its sign and first digits.
+    void showsStartOfWrittenText()
+    {
+        FocusBench bench;
+        QVERIFY(bench.Ready());
+        bench.edit->setFixedWidth(60);
+        bench.edit->setText("-1234567954432.000");
+        QCOMPARE(bench.edit->findChild<QLineEdit *>()->cursorPosition(), 0);
+        bench.edit->setValue(3.4e38);
+        QCOMPARE(bench.edit->findChild<QLineEdit *>()->cursorPosition(), 0);
     }
 
     void stepsAndCorrects_data()

@@ -135,6 +135,23 @@ private slots:
         QCOMPARE(grid.viewport()->geometry().top(), grid.frameWidth() + 18);
     }
 
+    // A column widens to its widest text, so that a long number keeps its
+    // sign and digits, and narrows back when the text is gone.
+    void columnsWidenToTheirText()
+    {
+        StringGrid grid;
+        grid.resize(729, 201);
+        const QString wide = "-107.591";
+        grid.setCell(3, 5, wide);
+        const int need = grid.fontMetrics().horizontalAdvance(wide);
+        QVERIFY2(grid.columnWidth(2) > need, qPrintable(QString::number(grid.columnWidth(2))));
+        QCOMPARE(grid.columnWidth(1), 40);
+        grid.setCell(3, 5, "-0.001");
+        QCOMPARE(grid.columnWidth(2), 40);
+        grid.setTitle(4, "a very long title");
+        QVERIFY(grid.columnWidth(3) > grid.horizontalHeader()->fontMetrics().horizontalAdvance("a very long title"));
+    }
+
     // The title row and the label column stay in view while the cells scroll.
     void headersStayWhenScrolled()
     {

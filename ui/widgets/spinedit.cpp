@@ -1,12 +1,23 @@
 #include "spinedit.h"
 
+#include "inchfraction.h"
 #include "numberformat.h"
 
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QLocale>
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
+#include <limits>
+
+namespace {
+
+// The smallest magnitude that no longer rounds to a finite float: FLT_MAX
+// plus half an ulp of it.
+const long double FloatOverflowBound = static_cast<long double>(FLT_MAX) + std::ldexp(1.0L, 103);
+
+} // namespace
 
 SpinEdit::SpinEdit(QWidget *parent) : QAbstractSpinBox(parent)
 {
@@ -55,7 +66,17 @@ double SpinEdit::maximum() const
     return m_maximum;
 }
 
-double SpinEdit::value() const
+void SpinEdit::setFractionsAllowed(bool allowed)
+{
+    m_fractions = allowed;
+}
+
+bool SpinEdit::fractionsAllowed() const
+{
+    return m_fractions;
+}
+
+std::optional<double> SpinEdit::Reading() const
 {
     // A point is always the decimal separator, because the program writes its
     // own values with one; the locale's separator is accepted as well.
@@ -64,21 +85,58 @@ double SpinEdit::value() const
     if (localePoint != QStringLiteral("."))
         text.replace(localePoint, QStringLiteral("."));
 
-    bool ok = false;
-    const double number = text.toDouble(&ok); // C syntax, whatever the locale
-    if (!ok || !std::isfinite(number))
-        return m_minimum;
-    return number;
+    const std::string typed = text.toStdString();
+    const std::optional<long double> number = m_fractions ? ParseInchFraction(typed) : ParseDecimalNumber(typed);
+    if (!number)
+        return std::nullopt;
+    // Rounded once from the text's exact value to the program's 32-bit float,
+    // so that every calculation sees the same number. Beyond float range the
+    // value stays large, and rounding it to a float later overflows.
+    const long double magnitude = std::fabs(*number);
+    if (magnitude < FloatOverflowBound)
+        return static_cast<double>(static_cast<float>(*number));
+    return std::copysign(std::numeric_limits<double>::max(), static_cast<double>(*number));
+}
+
+double SpinEdit::value() const
+{
+    return Reading().value_or(m_minimum);
+}
+
+bool SpinEdit::holdsNumber() const
+{
+    return lineEdit()->text().trimmed().isEmpty() || Reading().has_value();
+}
+
+void SpinEdit::applyRange()
+{
+    if (!m_hasRange)
+        return;
+    const double current = value();
+    if (current < m_minimum || current > m_maximum)
+        setValue(current);
+}
+
+double SpinEdit::lowestValue() const
+{
+    return m_hasRange ? m_minimum : -std::numeric_limits<float>::max();
+}
+
+double SpinEdit::highestValue() const
+{
+    return m_hasRange ? m_maximum : std::numeric_limits<float>::max();
 }
 
 void SpinEdit::setValue(double v)
 {
-    lineEdit()->setText(QString::fromStdString(FormatFixed(Bounded(v), 1, m_decimals)));
+    setText(QString::fromStdString(FormatFixed(Bounded(v), 1, m_decimals)));
 }
 
 void SpinEdit::setText(const QString &text)
 {
     lineEdit()->setText(text);
+    // A number wider than the field shows its first digits and its sign.
+    lineEdit()->setCursorPosition(0);
 }
 
 void SpinEdit::stepBy(int steps)
@@ -102,11 +160,7 @@ void SpinEdit::focusOutEvent(QFocusEvent *event)
     // A context menu of the field takes the focus only for a moment.
     if (event->reason() == Qt::PopupFocusReason)
         return;
-    if (m_hasRange) {
-        const double current = value();
-        if (current < m_minimum || current > m_maximum)
-            setValue(current);
-    }
+    applyRange();
     emit exited();
 }
 

@@ -95,6 +95,8 @@ public:
     void SetText(const QString &text)
     {
         m_text = text;
+        // Painted, not a label: the name is what a screen reader reads.
+        setAccessibleName(text);
         update();
     }
 
@@ -186,6 +188,8 @@ void StringGrid::setTitle(int col, const QString &text)
     m_model->SetText(col, 0, text);
     if (col == 0)
         m_corner->SetText(text);
+    else
+        FitColumn(col, text);
 }
 
 QString StringGrid::title(int col) const
@@ -198,6 +202,35 @@ void StringGrid::setCell(int col, int dataRow, const QString &text)
     if (dataRow < 0) // the title row is reached through setTitle only
         return;
     m_model->SetText(col, dataRow + 1, text);
+    if (col > 0)
+        FitColumn(col, text);
+}
+
+int StringGrid::TextWidth(int col, int gridRow) const
+{
+    const QString text = m_model->Text(col, gridRow);
+    if (text.isEmpty())
+        return 0;
+    const QFontMetrics metrics = gridRow == 0 ? horizontalHeader()->fontMetrics() : fontMetrics();
+    return metrics.horizontalAdvance(text) + 2 * TextMargin;
+}
+
+void StringGrid::FitColumn(int col, const QString &text)
+{
+    QHeaderView *titles = horizontalHeader();
+    const int section = col - 1;
+    const int current = titles->sectionSize(section);
+    // A column of the usual width holds only texts that fit it: a new text
+    // that fits too costs one measurement. Only a widened column, or one
+    // about to widen, is measured in full.
+    const QFontMetrics metrics = fontMetrics();
+    if (current == ColumnWidth && metrics.horizontalAdvance(text) + 2 * TextMargin <= ColumnWidth)
+        return;
+    int widest = ColumnWidth;
+    for (int gridRow = 0; gridRow < RowCount; ++gridRow)
+        widest = std::max(widest, TextWidth(col, gridRow));
+    if (widest != current)
+        titles->resizeSection(section, widest);
 }
 
 QString StringGrid::cell(int col, int dataRow) const
@@ -275,7 +308,7 @@ int StringGrid::ExpandedLabelWidth() const
     int inner = width() - 2 * frameWidth();
     if (verticalScrollBar()->isVisible())
         inner -= verticalScrollBar()->width();
-    const int free = inner - (ColCount - 1) * ColumnWidth;
+    const int free = inner - horizontalHeader()->length();
     return std::max(ColumnWidth, free);
 }
 

@@ -5,9 +5,10 @@
 // column stay in view when the grid scrolls.
 //
 // Cells are addressed by (column, data row); data row 0 is the row directly
-// below the title row. Every column is 40 pixels wide (the label column can
-// widen to the grid's free width), the title row 18 pixels high and the data
-// rows 17. All texts are plain and centred, except the label column's title,
+// below the title row. Every column is 40 pixels wide, or as wide as its
+// widest text so that no number loses its sign or digits (the label column
+// can widen to the grid's free width), the title row 18 pixels high and the
+// data rows 17. The corner's title is also its accessible name. All texts are plain and centred, except the label column's title,
 // which is right-aligned. Ctrl+C copies the selected cells, with their row
 // labels and column titles, as tab-separated text.
 
@@ -52,6 +53,14 @@ protected:
 
 private:
     int ExpandedLabelWidth() const;
+    // The width a text of the grid (gridRow 0: the title) needs, margins
+    // included; 0 for an empty text.
+    int TextWidth(int col, int gridRow) const;
+    // Widens column col to its widest text, or narrows it back to the usual
+    // width; `text` is the text just written into it.
+    void FitColumn(int col, const QString &text);
+
+    static constexpr int TextMargin = 3;
 
     StringGridModel *m_model;
     StringGridCorner *m_corner;

@@ -1,0 +1,70 @@
+#include "settingslocation.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+#include <unistd.h>
+
+namespace {
+
+std::string FolderOf(const std::string &path)
+{
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// An environment variable that names an absolute folder; relative or empty
+// values are ignored, as the XDG base directory rules ask.
+std::optional<std::string> AbsoluteFolder(const SettingsLocationProbe &probe, const char *name)
+{
+    const std::optional<std::string> value = probe.environment(name);
+    if (!value || value->empty() || value->front() != '/')
+        return std::nullopt;
+    return value;
+}
+
+} // namespace
+
+SettingsLocationProbe SystemProbe()
+{
+    SettingsLocationProbe probe;
+    probe.fileExists = [](const std::string &path) {
+        std::error_code error;
+        return std::filesystem::exists(path, error);
+    };
+    probe.folderWritable = [](const std::string &folder) { return ::access(folder.c_str(), W_OK) == 0; };
+    probe.environment = [](const char *name) -> std::optional<std::string> {
+        const char *value = std::getenv(name);
+        if (!value)
+            return std::nullopt;
+        return std::string(value);
+    };
+    return probe;
+}
+
+SettingsLocation ChooseSettingsLocation(const std::string &besideExecutable, const SettingsLocationProbe &probe)
+{
+    const SettingsLocation beside{besideExecutable, false};
+    if (besideExecutable.empty() || probe.fileExists(besideExecutable) ||
+        probe.folderWritable(FolderOf(besideExecutable)))
+        return beside;
+
+    std::optional<std::string> config = AbsoluteFolder(probe, "XDG_CONFIG_HOME");
+    if (!config) {
+        const std::optional<std::string> home = AbsoluteFolder(probe, "HOME");
+        if (!home)
+            return beside;
+        config = *home + (home->back() == '/' ? "" : "/") + ".config";
+    }
+    if (config->back() != '/')
+        *config += '/';
+    return {*config + "tarvello/tarvello.ini", true};
+}
+
+void MakeSettingsFolder(const std::string &settingsPath)
+{
+    std::error_code error;
+    std::filesystem::create_directories(FolderOf(settingsPath), error);
+}

@@ -1,0 +1,37 @@
+#pragma once
+// Where the settings file lives. The program is portable by default: the
+// settings lie beside the executable. Only when no settings file is there
+// and the program's folder cannot be written (a system-wide installation, a
+// distribution package) do they move to the user's configuration folder,
+// $XDG_CONFIG_HOME/tarvello/tarvello.ini, by default
+// ~/.config/tarvello/tarvello.ini.
+
+#include <functional>
+#include <optional>
+#include <string>
+
+// What the choice asks of the system; tests answer it themselves.
+struct SettingsLocationProbe {
+    std::function<bool(const std::string &path)> fileExists;
+    std::function<bool(const std::string &folder)> folderWritable;
+    std::function<std::optional<std::string>(const char *name)> environment;
+};
+
+// The running system: a file that exists, a folder this process may write
+// to (access with W_OK), the process environment.
+SettingsLocationProbe SystemProbe();
+
+struct SettingsLocation {
+    std::string path;
+    bool inConfigFolder = false; // its folder may need to be made before saving
+};
+
+// `besideExecutable` is the settings file beside the executable. It stays
+// the settings file when it exists or its folder is writable, and also when
+// no configuration folder can be named (no absolute XDG_CONFIG_HOME or HOME).
+SettingsLocation ChooseSettingsLocation(const std::string &besideExecutable,
+                                        const SettingsLocationProbe &probe = SystemProbe());
+
+// Makes the folder of a settings file in the configuration folder, with its
+// parents. A failure is left to the save, which reports that it cannot write.
+void MakeSettingsFolder(const std::string &settingsPath);

@@ -1,0 +1,224 @@
+// What a screen reader finds through Qt's accessibility interface: names that
+// tell every input and grid apart, the values of the spin edits, and a
+// species chosen by the reader's select action.
+#include "emctable.h"
+#include "messageboxes.h"
+#include "programwindows.h"
+#include "shrinkagetable.h"
+#include "spinedit.h"
+#include "stringgrid.h"
+#include "testsupport.h"
+#include "ui_mainform.h"
+
+#include <QAccessible>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <cfloat>
+
+namespace {
+
+struct ProgramFolder {
+    QTemporaryDir dir;
+    ProgramFolder()
+    {
+        for (const char *name : {"HardwoodTable.txt", "SoftwoodTable.txt", "ImportedWoodTable.txt"})
+            QFile::copy(QStringLiteral(SPECIES_DIR "/") + name, dir.filePath(name));
+    }
+    ProgramFiles files() const
+    {
+        return ProgramFiles{(dir.path() + "/").toStdString(), dir.filePath("tarvello.ini").toStdString()};
+    }
+};
+
+QString AccessibleName(QObject *object)
+{
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(object);
+    return face ? face->text(QAccessible::Name) : QString();
+}
+
+enum class SelectBy { CellAction, TableRow, Code };
+
+} // namespace
+
+Q_DECLARE_METATYPE(SelectBy)
+
+class TestAccessibility : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { UseProgramFont(); }
+    void init() { MessageBoxes::TakeRecorded(); }
+    void mainWindowNames_data();
+    void mainWindowNames();
+    void namesFollowTheUnit();
+    void spinEditValue_data();
+    void spinEditValue();
+    void gridNames();
+    void speciesSelectedThroughAccessibility_data();
+    void speciesSelectedThroughAccessibility();
+
+private:
+    QPrinter printer_;
+};
+
+void TestAccessibility::mainWindowNames_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("species list") << "WoodList" << "Species";
+    QTest::newRow("initial temperature") << "InitTempEdit" << "Initial temperature (deg F)";
+    QTest::newRow("initial humidity") << "InitRHEdit" << "Initial relative humidity (%)";
+    QTest::newRow("initial moisture content") << "InitMCEdit" << "Initial moisture content (%)";
+    QTest::newRow("initial radial length") << "InitialRadialLengthEdit" << "Initial radial length";
+    QTest::newRow("initial tangential length") << "InitialTangentialLengthEdit" << "Initial tangential length";
+    QTest::newRow("final temperature") << "FinalTempEdit" << "Final temperature (deg F)";
+    QTest::newRow("final humidity") << "FinalRHEdit" << "Final relative humidity (%)";
+    QTest::newRow("final moisture content") << "FinalMCEdit" << "Final moisture content (%)";
+}
+
+// The accessible name tells the initial from the final field; the visible
+// caption stays as it is.
+void TestAccessibility::mainWindowNames()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, name);
+
+    ProgramFolder folder;
+    ProgramWindows windows(folder.files(), printer_);
+    QWidget *widget = windows.Form1->findChild<QWidget *>(control);
+    QVERIFY(widget);
+    QCOMPARE(AccessibleName(widget), name);
+    QCOMPARE(windows.Form1->Controls()->Label2->text(), QString("Relative Humidity (%)"));
+}
+
+void TestAccessibility::namesFollowTheUnit()
+{
+    ProgramFolder folder;
+    ProgramWindows windows(folder.files(), printer_);
+    windows.Form1->SelectTemperature(0);
+    Ui::TForm1 *ui = windows.Form1->Controls();
+    QCOMPARE(AccessibleName(ui->InitTempEdit), QString("Initial temperature (deg C)"));
+    QCOMPARE(AccessibleName(ui->FinalTempEdit), QString("Final temperature (deg C)"));
+}
+
+void TestAccessibility::spinEditValue_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<double>("minimum");
+    QTest::addColumn<double>("maximum");
+
+    QTest::newRow("humidity") << "InitRHEdit" << "45.5" << 45.5 << 0.0 << 100.0;
+    QTest::newRow("moisture content") << "FinalMCEdit" << "12" << 12.0 << 0.0 << 30.0;
+    QTest::newRow("temperature without a range") << "InitTempEdit" << "-20" << -20.0 << double(-FLT_MAX)
+                                                  << double(FLT_MAX);
+    QTest::newRow("length as a fraction") << "InitialRadialLengthEdit" << "8 1/4" << 8.25 << double(-FLT_MAX)
+                                          << double(FLT_MAX);
+}
+
+// The value interface reports what the field shows, with its range.
+void TestAccessibility::spinEditValue()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, text);
+    QFETCH(double, value);
+    QFETCH(double, minimum);
+    QFETCH(double, maximum);
+
+    ProgramFolder folder;
+    ProgramWindows windows(folder.files(), printer_);
+    SpinEdit *edit = windows.Form1->findChild<SpinEdit *>(control);
+    QVERIFY(edit);
+    edit->setText(text);
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(edit);
+    QVERIFY(face);
+    QAccessibleValueInterface *reading = face->valueInterface();
+    QVERIFY(reading);
+    QCOMPARE(reading->currentValue().toDouble(), value);
+    QCOMPARE(reading->minimumValue().toDouble(), minimum);
+    QCOMPARE(reading->maximumValue().toDouble(), maximum);
+}
+
+// Each grid and its corner title can be found by name.
+void TestAccessibility::gridNames()
+{
+    CalculationState state;
+    TShrinkTable shrinkTable(state, printer_);
+    TEMCform emcTable(state, printer_);
+    const std::pair<StringGrid *, QString> grids[] = {
+        {shrinkTable.RadialGrid(), "Radial length change"},
+        {shrinkTable.TangentialGrid(), "Tangential length change"},
+        {emcTable.EMCGrid(), "Equilibrium moisture content"},
+    };
+    for (const auto &[grid, name] : grids) {
+        QCOMPARE(AccessibleName(grid), name);
+        QStringList childNames;
+        for (QWidget *child : grid->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            childNames << AccessibleName(child);
+        QVERIFY2(childNames.contains("RH -->"), qPrintable(childNames.join(", ")));
+    }
+}
+
+void TestAccessibility::speciesSelectedThroughAccessibility_data()
+{
+    QTest::addColumn<SelectBy>("by");
+    QTest::addColumn<int>("currentBefore"); // -1: no current line
+
+    QTest::newRow("cell's select action") << SelectBy::CellAction << -1;
+    QTest::newRow("table's row selection") << SelectBy::TableRow << -1;
+    QTest::newRow("select action over another current line") << SelectBy::CellAction << 2;
+    QTest::newRow("selection by code") << SelectBy::Code << 2;
+}
+
+// However a line is selected, it is the species Compute uses.
+void TestAccessibility::speciesSelectedThroughAccessibility()
+{
+    QFETCH(SelectBy, by);
+    QFETCH(int, currentBefore);
+
+    ProgramFolder folder;
+    ProgramWindows windows(folder.files(), printer_);
+    TForm1 &form = *windows.Form1;
+    Ui::TForm1 *ui = form.Controls();
+    form.SelectWoodGroup(DomesticHardwoods);
+    QListWidget *list = ui->WoodList;
+    if (currentBefore >= 0)
+        list->setCurrentRow(currentBefore);
+    const int wanted = 5;
+    const QString wantedName = list->item(wanted)->text();
+
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(list);
+    QVERIFY(face && face->tableInterface());
+    switch (by) {
+    case SelectBy::CellAction: {
+        QAccessibleInterface *cell = face->tableInterface()->cellAt(wanted, 0);
+        QVERIFY(cell && cell->actionInterface());
+        QVERIFY(cell->actionInterface()->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+        if (currentBefore >= 0) // the current line is selected too: the reader moves the selection
+            list->clearSelection();
+        cell->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        break;
+    }
+    case SelectBy::TableRow:
+        QVERIFY(face->tableInterface()->selectRow(wanted));
+        break;
+    case SelectBy::Code:
+        list->item(wanted)->setSelected(true);
+        break;
+    }
+    QCOMPARE(list->selectedItems().size(), 1);
+    QCOMPARE(list->selectedItems().first()->text(), wantedName);
+
+    QString shown;
+    OnNextModal([&shown](QWidget *window) { shown = window->findChild<QLineEdit *>("SelectedWoodEdit")->text(); });
+    ui->ComputeButton->click();
+    QCOMPARE(MessageBoxes::TakeRecorded(), QStringList());
+    QCOMPARE(shown, wantedName);
+}
+
+QTEST_MAIN(TestAccessibility)
+#include "tst_accessibility.moc"
