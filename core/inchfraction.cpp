@@ -1,0 +1,143 @@
+#include "inchfraction.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <system_error>
+
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+std::string_view Trimmed(std::string_view text)
+{
+    while (!text.empty() && IsBlank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && IsBlank(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+// A run of digits and nothing else, as an integer.
+std::optional<std::uint64_t> WholeNumber(std::string_view text)
+{
+    if (text.empty())
+        return std::nullopt;
+    for (const char c : text)
+        if (!IsDigit(c))
+            return std::nullopt;
+    std::uint64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return value;
+}
+
+// Digits with an optional point and further digits (at least one digit in
+// all), then an optional exponent: E or e, an optional sign, digits.
+bool IsDecimal(std::string_view text)
+{
+    std::size_t i = 0;
+    std::size_t digits = 0;
+    while (i < text.size() && IsDigit(text[i])) {
+        ++i;
+        ++digits;
+    }
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        while (i < text.size() && IsDigit(text[i])) {
+            ++i;
+            ++digits;
+        }
+    }
+    if (digits == 0)
+        return false;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+            ++i;
+        std::size_t exponentDigits = 0;
+        while (i < text.size() && IsDigit(text[i])) {
+            ++i;
+            ++exponentDigits;
+        }
+        if (exponentDigits == 0)
+            return false;
+    }
+    return i == text.size();
+}
+
+std::optional<long double> Decimal(std::string_view text)
+{
+    if (!IsDecimal(text))
+        return std::nullopt;
+    long double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+// "n/d" with whole numbers on both sides and d not 0.
+std::optional<long double> Fraction(std::string_view text, bool proper)
+{
+    const std::size_t slash = text.find('/');
+    if (slash == std::string_view::npos)
+        return std::nullopt;
+    const auto numerator = WholeNumber(text.substr(0, slash));
+    const auto denominator = WholeNumber(text.substr(slash + 1));
+    if (!numerator || !denominator || *denominator == 0)
+        return std::nullopt;
+    if (proper && *numerator >= *denominator)
+        return std::nullopt;
+    return static_cast<long double>(*numerator) / static_cast<long double>(*denominator);
+}
+
+// A decimal, a fraction, or a whole number, a blank or a hyphen, a fraction.
+std::optional<long double> Unsigned(std::string_view text)
+{
+    if (text.find('/') == std::string_view::npos)
+        return Decimal(text);
+    std::size_t wholeEnd = 0;
+    while (wholeEnd < text.size() && IsDigit(text[wholeEnd]))
+        ++wholeEnd;
+    if (wholeEnd == text.size() || text[wholeEnd] == '/')
+        return Fraction(text, false);
+    std::size_t fractionStart = wholeEnd;
+    if (text[fractionStart] == '-') {
+        ++fractionStart;
+    } else {
+        while (fractionStart < text.size() && IsBlank(text[fractionStart]))
+            ++fractionStart;
+    }
+    if (wholeEnd == 0 || fractionStart == wholeEnd)
+        return std::nullopt;
+    const auto whole = WholeNumber(text.substr(0, wholeEnd));
+    const auto fraction = Fraction(text.substr(fractionStart), true);
+    if (!whole || !fraction)
+        return std::nullopt;
+    return static_cast<long double>(*whole) + *fraction;
+}
+
+} // namespace
+
+std::optional<long double> ParseInchFraction(std::string_view text)
+{
+    text = Trimmed(text);
+    if (!text.empty() && text.back() == '"') {
+        text.remove_suffix(1);
+        text = Trimmed(text);
+    }
+    bool negative = false;
+    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+        negative = text.front() == '-';
+        text.remove_prefix(1);
+    }
+    if (text.empty())
+        return std::nullopt;
+    const auto value = Unsigned(text);
+    if (!value)
+        return std::nullopt;
+    return negative ? -*value : *value;
+}
