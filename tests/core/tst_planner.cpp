@@ -10,6 +10,7 @@
 // and a summer at 70 F and 80 %.
 #include "apperror.h"
 #include "fractionformat.h"
+#include "inchfraction.h"
 #include "movement.h"
 #include "planner.h"
 
@@ -317,24 +318,17 @@ void TestPlanner::sixtyFourths()
 
 void TestPlanner::sixtyFourthsRoundTrip()
 {
-    // Every 64th from 0 to 2 inches comes back as itself, reduced.
-    for (int n = 0; n <= 128; ++n) {
+    // Every 64th from -2 to 2 inches is shown reduced and reads back as
+    // itself; a value between two 64ths reads back as the nearer one.
+    for (int n = -128; n <= 128; ++n) {
         const std::string text = FormatSixtyFourths(n / 64.0L);
-        long long whole = 0, numerator = 0, denominator = 1;
-        const auto space = text.find(' ');
-        const auto slash = text.find('/');
-        if (slash == std::string::npos) {
-            whole = std::stoll(text);
-        } else {
-            const std::string fraction = space == std::string::npos ? text : text.substr(space + 1);
-            if (space != std::string::npos)
-                whole = std::stoll(text.substr(0, space));
-            numerator = std::stoll(fraction.substr(0, fraction.find('/')));
-            denominator = std::stoll(fraction.substr(fraction.find('/') + 1));
-            QVERIFY2(numerator % 2 == 1, text.c_str()); // reduced
-        }
-        QCOMPARE(whole * 64 + numerator * 64 / denominator, n);
+        const std::optional<long double> back = ParseInchFraction(text);
+        QVERIFY2(back.has_value(), text.c_str());
+        QCOMPARE(double(*back * 64), double(n));
+        const std::optional<long double> near = ParseInchFraction(FormatSixtyFourths((n + 0.3L) / 64.0L));
+        QCOMPARE(double(*near * 64), double(n));
     }
+    QCOMPARE(QString::fromStdString(FormatSixtyFourths(*ParseInchFraction("8-1/4\""))), QString("8 1/4"));
 }
 
 void TestPlanner::lengthsAndChanges_data()
