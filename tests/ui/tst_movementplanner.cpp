@@ -514,6 +514,15 @@ void TestMovementPlanner::render()
         planner->show();
         QVERIFY(QTest::qWaitForWindowExposed(planner.get()));
         planner->grab().save(dir + (dark ? "/movementplanner-dark.png" : "/movementplanner.png"));
+        if (!dark) {
+            for (const auto &[size, name] : {std::pair{QPageSize::A4, "a4"}, std::pair{QPageSize::Letter, "letter"}}) {
+                QPrinter printer(QPrinter::HighResolution);
+                printer.setOutputFormat(QPrinter::PdfFormat);
+                printer.setPageSize(QPageSize(size));
+                printer.setOutputFileName(dir + "/shopcard-" + name + ".pdf");
+                planner->PaintCard(printer);
+            }
+        }
         planner->Controls()->ThicknessEdit->setText("7/8 in");
         planner->grab().save(dir + (dark ? "/movementplanner-error-dark.png" : "/movementplanner-error.png"));
         planner->hide();
