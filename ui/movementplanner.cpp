@@ -204,10 +204,13 @@ TMovementPlanner::TMovementPlanner(const SpeciesTables &species, bool celsius, P
     ui_->UnitCombo->setCurrentIndex(celsius ? 0 : 1);
     lastInches_ = Inches();
 
+    // Rows of one line each; columns sized once per update, not on every
+    // cell's change (which would measure every cell again each time).
     for (QTableWidget *table : {ui_->SeasonsTable, ui_->ResultsTable}) {
         table->verticalHeader()->hide();
-        table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-        table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+        table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 8);
+        table->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     }
     ui_->SeasonsTable->horizontalHeader()->setStretchLastSection(true);
     // The results table asks for room for all its text.
@@ -218,6 +221,7 @@ TMovementPlanner::TMovementPlanner(const SpeciesTables &species, bool celsius, P
 
     FillSpeciesList();
     FillPresets();
+    SetUpChart();
     ConnectInputs();
 
     const PlannerSettings saved = LoadPlannerSettings(settingsPath_);
@@ -227,6 +231,7 @@ TMovementPlanner::TMovementPlanner(const SpeciesTables &species, bool celsius, P
         SetDefaults();
     updating_ = false;
     Recompute();
+    ui_->SeasonsTable->resizeColumnsToContents();
 }
 
 TMovementPlanner::~TMovementPlanner() = default;
@@ -871,6 +876,7 @@ void TMovementPlanner::ClearResults()
     ui_->ResultsTable->setRowCount(0);
     for (QLabel *label : {ui_->SwingLabel, ui_->PanelAnswerLabel, ui_->BreadboardAnswerLabel, ui_->OpeningAnswerLabel})
         label->clear();
+    // No stale width may stay on the chart either.
     chartWidths_.clear();
     ShowChart();
     for (QPushButton *button : {ui_->CopyButton, ui_->SaveButton, ui_->PrintButton})
@@ -895,37 +901,70 @@ void TMovementPlanner::ShowResults()
             item->setText(cells[column]);
         }
     }
+    // Each column as wide as its longest text and a letter more. Measuring
+    // one text per column keeps an update quick; asking every cell for its
+    // size would take most of the update's time.
+    const QFontMetrics metrics = table->fontMetrics();
+    const int margin = 2 * table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 12 +
+                       metrics.horizontalAdvance(QLatin1Char('M'));
+    for (int column = 0; column < table->columnCount(); ++column) {
+        QString longest;
+        for (const QStringList &cells : shown.rows)
+            if (cells.value(column).size() > longest.size())
+                longest = cells.value(column);
+        const int width = std::max(table->horizontalHeader()->fontMetrics().horizontalAdvance(shown.header.value(column)),
+                                   metrics.horizontalAdvance(longest));
+        if (table->columnWidth(column) != width + margin)
+            table->setColumnWidth(column, width + margin);
+    }
     ui_->SwingLabel->setText(tr("Seasonal swing: %1.").arg(shown.swing));
     ui_->PanelAnswerLabel->setText(shown.panel.isEmpty() ? QString() : tr("Panel in a groove: %1").arg(shown.panel));
     ui_->BreadboardAnswerLabel->setText(shown.breadboard.isEmpty() ? QString()
                                                                    : tr("Breadboard end: %1").arg(shown.breadboard));
     ui_->OpeningAnswerLabel->setText(shown.opening.isEmpty() ? QString() : tr("Fit an opening: %1").arg(shown.opening));
-    ShowChart();
+    chartTimer_.start();
     for (QPushButton *button : {ui_->CopyButton, ui_->SaveButton, ui_->PrintButton})
         button->setEnabled(true);
 }
 
-void TMovementPlanner::ShowChart()
+void TMovementPlanner::SetUpChart()
 {
     XYGraph *chart = ui_->WidthChart;
-    XYSeries &widths = chart->Series(1);
-    XYSeries &madeAt = chart->Series(2);
-    widths.Clear();
-    madeAt.Clear();
     chart->SetGraphTitle(tr("Width through the seasons"));
     chart->SetAxisTitle(GraphAxis::Horizontal, tr("Seasons in order, first (0) to last (100)"));
-    chart->SetAxisTitle(GraphAxis::Vertical, Inches() ? tr("Width (in)") : tr("Width (mm)"));
-    if (chartWidths_.size() < 2)
-        return;
+    XYSeries &widths = chart->Series(1);
     widths.SetName(tr("Width"));
     widths.SetLineColor(QColor(0, 90, 200));
     widths.SetPointColor(QColor(0, 90, 200));
     widths.SetPointShape(PointShape::Circle);
+    XYSeries &madeAt = chart->Series(2);
     madeAt.SetName(tr("Made at"));
     madeAt.SetLineColor(QColor(200, 90, 0));
     madeAt.SetPointColor(QColor(200, 90, 0));
     madeAt.SetLineStyle(LineStyle::Dashed);
     madeAt.SetPointSize(2);
+    // Redrawing the chart takes far longer than the numbers: it follows once
+    // the typing pauses for an event loop turn, and only when it changed.
+    chartTimer_.setSingleShot(true);
+    chartTimer_.setInterval(0);
+    connect(&chartTimer_, &QTimer::timeout, this, Guarded(this, [this] { ShowChart(); }));
+}
+
+void TMovementPlanner::ShowChart()
+{
+    chartTimer_.stop();
+    const QString axis = Inches() ? tr("Width (in)") : tr("Width (mm)");
+    if (chartWidths_ == shownChartWidths_ && axis == ui_->WidthChart->AxisTitle(GraphAxis::Vertical))
+        return;
+    shownChartWidths_ = chartWidths_;
+    XYGraph *chart = ui_->WidthChart;
+    chart->SetAxisTitle(GraphAxis::Vertical, axis);
+    XYSeries &widths = chart->Series(1);
+    XYSeries &madeAt = chart->Series(2);
+    widths.Clear();
+    madeAt.Clear();
+    if (chartWidths_.size() < 2)
+        return;
     const std::size_t seasons = chartWidths_.size() - 1;
     for (std::size_t i = 0; i < seasons; ++i)
         widths.AddPoint(seasons == 1 ? 50.0 : 100.0 * static_cast<double>(i) / static_cast<double>(seasons - 1),

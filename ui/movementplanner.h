@@ -13,6 +13,7 @@
 #include "woodspecies.h"
 
 #include <QStringList>
+#include <QTimer>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -111,6 +112,7 @@ private:
     void ShowMessage(const QStringList &problems);
     void ShowResults();
     void ClearResults();
+    void SetUpChart();
     void ShowChart();
     static float LengthOfGap(float opening, float widest);
     void SetDefaults();
@@ -123,6 +125,8 @@ private:
     std::string settingsPath_;
     std::optional<PlannerResults> results_;
     std::vector<double> chartWidths_; // made at, then each season
+    std::vector<double> shownChartWidths_; // what the chart shows
+    QTimer chartTimer_;
     bool updating_ = false; // inputs being set by the program: one recompute at the end
     bool lastCelsius_ = true;
     bool lastInches_ = false;

@@ -186,8 +186,10 @@ void TestMovementPlanner::workedCaseEndToEnd()
     QCOMPARE(ui->OpeningAnswerLabel->text(),
              QString("Fit an opening: Cut it 8.348\" (8 11/32\") wide today: by Summer it grows to 8.438\" "
                      "(8 7/16\"), leaving 0.063\" (1/16\") in the 8.500\" (8 1/2\") opening."));
-    QVERIFY(ui->WidthChart->FindSeries(1));
-    QCOMPARE(ui->WidthChart->FindSeries(1)->Points().size(), 2);
+    // The chart follows an event loop turn later.
+    QTRY_VERIFY(ui->WidthChart->FindSeries(1) && ui->WidthChart->FindSeries(1)->Points().size() == 2);
+    QCOMPARE(ui->WidthChart->FindSeries(1)->Points().at(1), QPointF(100, double(8.3381109f)));
+    QCOMPARE(ui->WidthChart->FindSeries(2)->Points().at(0), QPointF(0, 8.25));
 
     // CSV: the same texts, quoted where they hold inch marks.
     const QString csvPath = dir_.filePath("worked.csv");
@@ -287,6 +289,7 @@ void TestMovementPlanner::badFieldIsMarkedAndNamed()
     QVERIFY(!planner->Results());
     QCOMPARE(planner->Controls()->ResultsTable->rowCount(), 0);
     QVERIFY(planner->Controls()->SwingLabel->text().isEmpty());
+    QVERIFY(planner->Controls()->WidthChart->FindSeries(1)->Points().isEmpty());
     QVERIFY(!planner->Controls()->PrintButton->isEnabled());
     QVERIFY(!planner->Controls()->SaveButton->isEnabled());
 
@@ -513,6 +516,7 @@ void TestMovementPlanner::render()
         planner->resize(planner->sizeHint());
         planner->show();
         QVERIFY(QTest::qWaitForWindowExposed(planner.get()));
+        QTest::qWait(50);
         planner->grab().save(dir + (dark ? "/movementplanner-dark.png" : "/movementplanner.png"));
         if (!dark) {
             for (const auto &[size, name] : {std::pair{QPageSize::A4, "a4"}, std::pair{QPageSize::Letter, "letter"}}) {
