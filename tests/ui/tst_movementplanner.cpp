@@ -85,6 +85,10 @@ private slots:
     void inputsRemembered();
     void oldSettingsFileLoads();
     void menuOpensPlannerBesideMainWindow();
+    void customSpecies();
+    void presetSetsMadeAtMoisture();
+    void moistureSeasonOverridesClimate();
+    void tabOrderFollowsTheForm();
     void render();
 
 private:
@@ -484,6 +488,77 @@ void TestMovementPlanner::menuOpensPlannerBesideMainWindow()
     QCOMPARE(main.Planner(), planner);
     main.close();
     QVERIFY(!planner->isVisible());
+}
+
+void TestMovementPlanner::customSpecies()
+{
+    auto planner = MakePlanner(true);
+    Ui::TMovementPlanner *ui = planner->Controls();
+    QVERIFY(planner->SelectSpecies("Custom"));
+    QVERIFY(ui->CustomRadialEdit->isEnabled());
+    QCOMPARE(planner->MessageText(), QString("Check: Custom radial shrinkage is empty; Custom tangential shrinkage is empty."));
+    ui->CustomRadialEdit->setText("4");
+    ui->CustomTangentialEdit->setText("8");
+    QCOMPARE(planner->MessageText(), QString());
+    QCOMPARE(planner->Results()->species, QString("Custom: radial 4.0 %, tangential 8.0 %"));
+    // Flatsawn 200 mm made at a meter reading of 9.246305 % (70 F, 50 %):
+    // one season at 15.997029 % (70 F, 80 %) gives 200 * 1.0190566 =
+    // 203.81 mm, the model's own tangential case.
+    ui->MadeAtModeCombo->setCurrentIndex(1);
+    ui->MadeAtMCEdit->setText("9.2463055");
+    SetSeason(ui->SeasonsTable, 1, {"Summer", "", "", "15.997029"});
+    QCOMPARE(Row(ui->ResultsTable, 2).mid(0, 3), (QStringList{"Summer (most humid)", "16.00", "203.81 mm"}));
+    QCOMPARE(Row(ui->ResultsTable, 2).value(4), QString("+3.81 mm (swells)"));
+    // A species picked from the list greys the custom fields again.
+    QVERIFY(planner->SelectSpecies("Cherry, black"));
+    QVERIFY(!ui->CustomRadialEdit->isEnabled());
+}
+
+void TestMovementPlanner::presetSetsMadeAtMoisture()
+{
+    auto planner = MakePlanner();
+    Ui::TMovementPlanner *ui = planner->Controls();
+    QCOMPARE(ui->PresetCombo->count(), 4);
+    QCOMPARE(ui->PresetCombo->itemText(3), QString("Damp, warm coastal United States: 11 %"));
+    QVERIFY(ui->PresetCombo->toolTip().contains("Wood Handbook"));
+    ui->PresetCombo->setCurrentIndex(3);
+    emit ui->PresetCombo->activated(3);
+    QCOMPARE(ui->MadeAtModeCombo->currentIndex(), 1);
+    QCOMPARE(ui->MadeAtMCEdit->text(), QString("11"));
+    QVERIFY(ui->MadeAtMCEdit->isEnabled());
+    QVERIFY(!ui->MadeAtRHEdit->isEnabled());
+}
+
+void TestMovementPlanner::moistureSeasonOverridesClimate()
+{
+    auto planner = MakePlanner();
+    TypeWorkedCase(*planner);
+    Ui::TMovementPlanner *ui = planner->Controls();
+    // A bad climate beside a moisture content does not matter: the moisture
+    // content is used.
+    SetSeason(ui->SeasonsTable, 1, {"Summer", "hot", "humid", "14"});
+    QCOMPARE(planner->MessageText(), QString());
+    QCOMPARE(Row(ui->ResultsTable, 2).value(1), QString("14.00"));
+    SetSeason(ui->SeasonsTable, 1, {"Summer", "80", "75", "31"});
+    QCOMPARE(planner->MessageText(), QString("Check: Summer moisture content must be from 0 to 30."));
+}
+
+void TestMovementPlanner::tabOrderFollowsTheForm()
+{
+    auto planner = MakePlanner();
+    Ui::TMovementPlanner *ui = planner->Controls();
+    const QList<QWidget *> expected{ui->SpeciesFilterEdit, ui->SpeciesList,    ui->UnitCombo,
+                                    ui->WidthEdit,         ui->ThicknessEdit,  ui->CutCombo,
+                                    ui->RingAngleEdit,     ui->MadeAtModeCombo, ui->MadeAtTempEdit,
+                                    ui->MadeAtRHEdit};
+    QWidget *widget = ui->SpeciesFilterEdit;
+    for (int i = 1; i < expected.size(); ++i) {
+        do
+            widget = widget->nextInFocusChain();
+        while (!(widget->focusPolicy() & Qt::TabFocus) || !widget->isEnabled() || widget->parentWidget() == nullptr ||
+               qobject_cast<QAbstractScrollArea *>(widget->parentWidget()));
+        QCOMPARE(widget->objectName(), expected[i]->objectName());
+    }
 }
 
 void TestMovementPlanner::render()
