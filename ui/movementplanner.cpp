@@ -38,6 +38,7 @@ constexpr int MinSeasons = 2;
 constexpr int CustomGroup = -1;
 constexpr int GroupRole = Qt::UserRole;
 constexpr int NameRole = Qt::UserRole + 1;
+constexpr int IndexRole = Qt::UserRole + 2; // the entry within its group
 constexpr double MillimetresPerInch = 25.4;
 const QString CustomName = QStringLiteral("Custom");
 
@@ -258,7 +259,7 @@ void TMovementPlanner::FillSpeciesList()
                                              ui_->SpeciesList);
             item->setData(GroupRole, group);
             item->setData(NameRole, name);
-            item->setData(Qt::UserRole + 2, i);
+            item->setData(IndexRole, i);
         }
     }
 }
@@ -598,174 +599,39 @@ void TMovementPlanner::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
+QString TMovementPlanner::Degrees() const
+{
+    return Celsius() ? tr("deg C") : tr("deg F");
+}
+
+QString TMovementPlanner::Length(float value) const
+{
+    return Q(planner::FormatLength(value, Inches() ? planner::LengthUnit::Inches : planner::LengthUnit::Millimetres));
+}
+
 void TMovementPlanner::Recompute()
 {
     if (updating_)
         return;
     ShowTemperatureCaptions();
     Reading reading;
-    const bool inches = Inches();
-    const bool celsius = Celsius();
-    const planner::LengthUnit unit = inches ? planner::LengthUnit::Inches : planner::LengthUnit::Millimetres;
-    auto length = [&](float value) { return Q(planner::FormatLength(value, unit)); };
-
-    // Species.
-    planner::Board board;
-    const QString speciesName = SelectedSpecies();
-    const bool custom = speciesName == CustomName;
-    ui_->CustomRadialEdit->setEnabled(custom);
-    ui_->CustomTangentialEdit->setEnabled(custom);
-    ui_->CustomRadialLabel->setEnabled(custom);
-    ui_->CustomTangentialLabel->setEnabled(custom);
-    bool speciesKnown = false;
-    QString speciesText;
-    if (custom) {
-        const auto radial = reading.Field(ui_->CustomRadialEdit, Shrinkage, false);
-        const auto tangential = reading.Field(ui_->CustomTangentialEdit, Shrinkage, false);
-        if (radial && tangential) {
-            board.radialShrinkage = *radial;
-            board.tangentialShrinkage = *tangential;
-            speciesKnown = true;
-        }
-        speciesText = tr("Custom");
-    } else {
-        MarkEdit(ui_->CustomRadialEdit, false);
-        MarkEdit(ui_->CustomTangentialEdit, false);
-        const QList<QListWidgetItem *> selected = ui_->SpeciesList->selectedItems();
-        if (selected.isEmpty()) {
-            reading.problems << tr("Pick a species from the list, or Custom");
-        } else {
-            const int group = selected.first()->data(GroupRole).toInt();
-            const WoodSpecies entry = species_.group(group).entry(selected.first()->data(Qt::UserRole + 2).toInt());
-            board.radialShrinkage = entry.RadialShrinkage;
-            board.tangentialShrinkage = entry.TangentialShrinkage;
-            speciesKnown = true;
-            speciesText = tr("%1 (%2)").arg(speciesName, tr(GroupNames[group]));
-        }
-    }
-
-    // Board and cut.
-    const auto width = reading.Field(ui_->WidthEdit, PositiveLength, inches);
-    const auto thickness = reading.Field(ui_->ThicknessEdit, PositiveLength, inches);
+    const std::optional<SpeciesReading> species = ReadSpecies(reading);
+    const auto width = reading.Field(ui_->WidthEdit, PositiveLength, Inches());
+    const auto thickness = reading.Field(ui_->ThicknessEdit, PositiveLength, Inches());
     const auto angle = reading.Field(ui_->RingAngleEdit, Angle, false);
-
-    // Made at.
-    planner::WoodState madeAt;
-    bool madeAtKnown = false;
-    QString madeAtText;
-    const QString degrees = celsius ? tr("deg C") : tr("deg F");
-    if (ui_->MadeAtModeCombo->currentIndex() == ByMoisture) {
-        MarkEdit(ui_->MadeAtTempEdit, false);
-        MarkEdit(ui_->MadeAtRHEdit, false);
-        const auto moisture = reading.Field(ui_->MadeAtMCEdit, Moisture, false);
-        madeAtKnown = moisture.has_value();
-        madeAt = {true, 0, 0, moisture.value_or(0)};
-        madeAtText = tr("%1 % moisture content").arg(ui_->MadeAtMCEdit->text().trimmed());
-    } else {
-        MarkEdit(ui_->MadeAtMCEdit, false);
-        const auto temperature = reading.Field(ui_->MadeAtTempEdit, AnyTemperature, false);
-        const auto humidity = reading.Field(ui_->MadeAtRHEdit, Humidity, false);
-        madeAtKnown = temperature && humidity;
-        madeAt = {false, temperature.value_or(0), humidity.value_or(0), 0};
-        madeAtText = tr("%1 %2 and %3 % RH")
-                         .arg(ui_->MadeAtTempEdit->text().trimmed(), degrees, ui_->MadeAtRHEdit->text().trimmed());
-    }
-
-    // Seasons: a moisture content, when given, is used; else the climate.
-    std::vector<planner::Season> seasons;
-    bool seasonsKnown = true;
-    {
-        // Marking cells changes them; that is no edit of the user's.
-        const QSignalBlocker blocker(ui_->SeasonsTable);
-        for (int row = 0; row < ui_->SeasonsTable->rowCount(); ++row) {
-            QTableWidgetItem *nameItem = ui_->SeasonsTable->item(row, SeasonName);
-            QString name = nameItem ? nameItem->text().trimmed() : QString();
-            if (name.isEmpty())
-                name = tr("Season %1").arg(row + 1);
-            QTableWidgetItem *temperatureItem = ui_->SeasonsTable->item(row, SeasonTemperature);
-            QTableWidgetItem *humidityItem = ui_->SeasonsTable->item(row, SeasonHumidity);
-            QTableWidgetItem *moistureItem = ui_->SeasonsTable->item(row, SeasonMoisture);
-            planner::Season season{name.toStdString(), {}};
-            if (moistureItem && !moistureItem->text().trimmed().isEmpty()) {
-                for (QTableWidgetItem *unused : {temperatureItem, humidityItem})
-                    if (unused)
-                        unused->setData(Qt::BackgroundRole, QVariant());
-                const auto moisture = reading.Cell(moistureItem, tr("%1 moisture content").arg(name), Moisture);
-                if (moisture)
-                    season.state = {true, 0, 0, *moisture};
-                else
-                    seasonsKnown = false;
-            } else {
-                if (moistureItem)
-                    moistureItem->setData(Qt::BackgroundRole, QVariant());
-                const auto temperature =
-                    reading.Cell(temperatureItem, tr("%1 temperature").arg(name), AnyTemperature);
-                const auto humidity = reading.Cell(humidityItem, tr("%1 relative humidity").arg(name), Humidity);
-                if (temperature && humidity)
-                    season.state = {false, *temperature, *humidity, 0};
-                else
-                    seasonsKnown = false;
-            }
-            seasons.push_back(std::move(season));
-        }
-    }
-
-    // Design questions: each may be left empty.
-    const auto groove = reading.Field(ui_->GrooveDepthEdit, Depth, inches, true);
-    const auto pegDiameter = reading.Field(ui_->PegDiameterEdit, Depth, inches, true);
-    const auto pegDistance = reading.Field(ui_->PegDistanceEdit, Depth, inches, true);
-    const auto opening = reading.Field(ui_->OpeningEdit, PositiveLength, inches, true);
-    const auto clearanceRead = reading.Field(ui_->ClearanceEdit, Depth, inches, true);
-    // An empty clearance is none; a bad one answers nothing.
-    const bool clearanceKnown = clearanceRead.has_value() || ui_->ClearanceEdit->text().trimmed().isEmpty();
-    const float clearance = clearanceRead.has_value() ? *clearanceRead : 0.0f;
-    bool clearanceFits = true;
-    if (opening && clearance >= *opening) {
-        reading.problems << tr("%1 must be less than the opening width").arg(ui_->ClearanceEdit->accessibleName());
-        MarkEdit(ui_->ClearanceEdit, true);
-        clearanceFits = false;
-    }
-    auto empty = [](const QLineEdit *edit) { return edit->text().trimmed().isEmpty(); };
-
-    // The humidity for a moisture content, on its own.
-    QString humidityText;
-    const auto wanted = reading.Field(ui_->TargetMCEdit, AnyMoisture, false, true);
-    const auto wantedTemperature = reading.Field(ui_->ReverseTempEdit, AnyTemperature, false, true);
-    if (wanted && wantedTemperature) {
-        try {
-            const planner::HumidityAnswer answer = planner::HumidityForMoisture(*wanted, *wantedTemperature, celsius);
-            const QString moistureText = Fixed(*wanted, 1, 2);
-            const QString temperatureText = ui_->ReverseTempEdit->text().trimmed() + ' ' + degrees;
-            switch (answer.reach) {
-            case planner::HumidityAnswer::Reach::Found:
-                humidityText = tr("Wood stays at %1 % moisture content at %2 in %3 % RH.")
-                                   .arg(moistureText, temperatureText, Fixed(answer.relativeHumidity, 1, 2));
-                break;
-            case planner::HumidityAnswer::Reach::AboveFullHumidity:
-                humidityText = tr("%1 % is out of reach at %2: even 100 % RH keeps wood at %3 %.")
-                                   .arg(moistureText, temperatureText, Fixed(answer.emcAtFullHumidity, 1, 2));
-                break;
-            case planner::HumidityAnswer::Reach::BelowZero:
-                humidityText = tr("%1 % is out of reach: no air keeps wood below 0 %.").arg(moistureText);
-                break;
-            }
-        } catch (const AppError &error) {
-            reading.problems << tr("%1 gives no moisture content (%2)")
-                                    .arg(ui_->ReverseTempEdit->accessibleName(), Q(error.message()));
-        }
-    } else if (empty(ui_->TargetMCEdit) != empty(ui_->ReverseTempEdit)) {
-        humidityText = tr("Give both a moisture content and a temperature.");
-    }
-    ui_->ReverseAnswerLabel->setText(humidityText);
+    const std::optional<MadeAtReading> madeAt = ReadMadeAt(reading);
+    const std::optional<std::vector<planner::Season>> seasons = ReadSeasons(reading);
+    const DesignReading design = ReadDesign(reading);
+    const QString humidity = AnswerHumidity(reading);
+    ui_->ReverseAnswerLabel->setText(humidity);
 
     results_.reset();
     std::optional<planner::Plan> plan;
-    if (speciesKnown && width && thickness && angle && madeAtKnown && seasonsKnown) {
-        board.width = *width;
-        board.thickness = *thickness;
-        board.ringAngle = *angle;
+    planner::Board board;
+    if (species && width && thickness && angle && madeAt && seasons) {
+        board = {species->radial, species->tangential, *angle, *width, *thickness};
         try {
-            plan = planner::MakePlan(board, madeAt, seasons, celsius);
+            plan = planner::MakePlan(board, madeAt->state, *seasons, Celsius());
         } catch (const AppError &error) {
             reading.problems << tr("These climates give no moisture content (%1)").arg(Q(error.message()));
         }
@@ -776,78 +642,240 @@ void TMovementPlanner::Recompute()
         return;
     }
 
+    PlannerResults shown = DescribePlan(*plan, board, species->text, madeAt->text);
+    AnswerDesign(*plan, design, shown);
+    shown.humidity = humidity;
+    results_ = std::move(shown);
+    chartWidths_.assign(1, plan->madeAt.width);
+    for (const planner::StateResult &state : plan->seasons)
+        chartWidths_.push_back(state.width);
+    ShowResults();
+}
+
+std::optional<TMovementPlanner::SpeciesReading> TMovementPlanner::ReadSpecies(Reading &reading)
+{
+    const QString name = SelectedSpecies();
+    const bool custom = name == CustomName;
+    for (QWidget *widget : {static_cast<QWidget *>(ui_->CustomRadialEdit), static_cast<QWidget *>(ui_->CustomRadialLabel),
+                            static_cast<QWidget *>(ui_->CustomTangentialEdit),
+                            static_cast<QWidget *>(ui_->CustomTangentialLabel)})
+        widget->setEnabled(custom);
+    if (custom) {
+        const auto radial = reading.Field(ui_->CustomRadialEdit, Shrinkage, false);
+        const auto tangential = reading.Field(ui_->CustomTangentialEdit, Shrinkage, false);
+        if (!radial || !tangential)
+            return std::nullopt;
+        return SpeciesReading{*radial, *tangential, tr("Custom")};
+    }
+    MarkEdit(ui_->CustomRadialEdit, false);
+    MarkEdit(ui_->CustomTangentialEdit, false);
+    const QList<QListWidgetItem *> selected = ui_->SpeciesList->selectedItems();
+    if (selected.isEmpty()) {
+        reading.problems << tr("Pick a species from the list, or Custom");
+        return std::nullopt;
+    }
+    const int group = selected.first()->data(GroupRole).toInt();
+    const WoodSpecies entry = species_.group(group).entry(selected.first()->data(IndexRole).toInt());
+    return SpeciesReading{entry.RadialShrinkage, entry.TangentialShrinkage,
+                          tr("%1 (%2)").arg(name, tr(GroupNames[group]))};
+}
+
+std::optional<TMovementPlanner::MadeAtReading> TMovementPlanner::ReadMadeAt(Reading &reading)
+{
+    if (ui_->MadeAtModeCombo->currentIndex() == ByMoisture) {
+        MarkEdit(ui_->MadeAtTempEdit, false);
+        MarkEdit(ui_->MadeAtRHEdit, false);
+        const auto moisture = reading.Field(ui_->MadeAtMCEdit, Moisture, false);
+        if (!moisture)
+            return std::nullopt;
+        return MadeAtReading{{true, 0, 0, *moisture},
+                             tr("%1 % moisture content").arg(ui_->MadeAtMCEdit->text().trimmed())};
+    }
+    MarkEdit(ui_->MadeAtMCEdit, false);
+    const auto temperature = reading.Field(ui_->MadeAtTempEdit, AnyTemperature, false);
+    const auto humidity = reading.Field(ui_->MadeAtRHEdit, Humidity, false);
+    if (!temperature || !humidity)
+        return std::nullopt;
+    return MadeAtReading{{false, *temperature, *humidity, 0},
+                         tr("%1 %2 and %3 % RH")
+                             .arg(ui_->MadeAtTempEdit->text().trimmed(), Degrees(),
+                                  ui_->MadeAtRHEdit->text().trimmed())};
+}
+
+std::optional<std::vector<planner::Season>> TMovementPlanner::ReadSeasons(Reading &reading)
+{
+    std::vector<planner::Season> seasons;
+    bool known = true;
+    // Marking cells changes them; that is no edit of the user's.
+    const QSignalBlocker blocker(ui_->SeasonsTable);
+    auto unmark = [](QTableWidgetItem *item) {
+        if (item)
+            item->setData(Qt::BackgroundRole, QVariant());
+    };
+    for (int row = 0; row < ui_->SeasonsTable->rowCount(); ++row) {
+        QTableWidgetItem *nameItem = ui_->SeasonsTable->item(row, SeasonName);
+        QString name = nameItem ? nameItem->text().trimmed() : QString();
+        if (name.isEmpty())
+            name = tr("Season %1").arg(row + 1);
+        QTableWidgetItem *temperatureItem = ui_->SeasonsTable->item(row, SeasonTemperature);
+        QTableWidgetItem *humidityItem = ui_->SeasonsTable->item(row, SeasonHumidity);
+        QTableWidgetItem *moistureItem = ui_->SeasonsTable->item(row, SeasonMoisture);
+        planner::Season season{name.toStdString(), {}};
+        // A moisture content, when given, is used; else the climate.
+        if (moistureItem && !moistureItem->text().trimmed().isEmpty()) {
+            unmark(temperatureItem);
+            unmark(humidityItem);
+            const auto moisture = reading.Cell(moistureItem, tr("%1 moisture content").arg(name), Moisture);
+            if (moisture)
+                season.state = {true, 0, 0, *moisture};
+            known = known && moisture;
+        } else {
+            unmark(moistureItem);
+            const auto temperature = reading.Cell(temperatureItem, tr("%1 temperature").arg(name), AnyTemperature);
+            const auto humidity = reading.Cell(humidityItem, tr("%1 relative humidity").arg(name), Humidity);
+            if (temperature && humidity)
+                season.state = {false, *temperature, *humidity, 0};
+            known = known && temperature && humidity;
+        }
+        seasons.push_back(std::move(season));
+    }
+    if (!known)
+        return std::nullopt;
+    return seasons;
+}
+
+TMovementPlanner::DesignReading TMovementPlanner::ReadDesign(Reading &reading)
+{
+    const bool inches = Inches();
+    DesignReading design;
+    design.groove = reading.Field(ui_->GrooveDepthEdit, Depth, inches, true);
+    design.pegDiameter = reading.Field(ui_->PegDiameterEdit, Depth, inches, true);
+    design.pegDistance = reading.Field(ui_->PegDistanceEdit, Depth, inches, true);
+    design.opening = reading.Field(ui_->OpeningEdit, PositiveLength, inches, true);
+    // An empty clearance is none; a bad one answers nothing.
+    const auto clearance = reading.Field(ui_->ClearanceEdit, Depth, inches, true);
+    design.clearanceUsable = clearance.has_value() || ui_->ClearanceEdit->text().trimmed().isEmpty();
+    design.clearance = clearance.has_value() ? *clearance : 0.0f;
+    if (design.opening && design.clearance >= *design.opening) {
+        reading.problems << tr("%1 must be less than the opening width").arg(ui_->ClearanceEdit->accessibleName());
+        MarkEdit(ui_->ClearanceEdit, true);
+        design.clearanceUsable = false;
+    }
+    return design;
+}
+
+QString TMovementPlanner::AnswerHumidity(Reading &reading)
+{
+    const auto wanted = reading.Field(ui_->TargetMCEdit, AnyMoisture, false, true);
+    const auto temperature = reading.Field(ui_->ReverseTempEdit, AnyTemperature, false, true);
+    if (!wanted || !temperature) {
+        const bool oneGiven =
+            ui_->TargetMCEdit->text().trimmed().isEmpty() != ui_->ReverseTempEdit->text().trimmed().isEmpty();
+        return oneGiven ? tr("Give both a moisture content and a temperature.") : QString();
+    }
+    planner::HumidityAnswer answer;
+    try {
+        answer = planner::HumidityForMoisture(*wanted, *temperature, Celsius());
+    } catch (const AppError &error) {
+        reading.problems << tr("%1 gives no moisture content (%2)")
+                                .arg(ui_->ReverseTempEdit->accessibleName(), Q(error.message()));
+        return {};
+    }
+    const QString moistureText = Fixed(*wanted, 1, 2);
+    const QString temperatureText = ui_->ReverseTempEdit->text().trimmed() + ' ' + Degrees();
+    switch (answer.reach) {
+    case planner::HumidityAnswer::Reach::AboveFullHumidity:
+        return tr("%1 % is out of reach at %2: even 100 % RH keeps wood at %3 %.")
+            .arg(moistureText, temperatureText, Fixed(answer.emcAtFullHumidity, 1, 2));
+    case planner::HumidityAnswer::Reach::BelowZero:
+        return tr("%1 % is out of reach: no air keeps wood below 0 %.").arg(moistureText);
+    case planner::HumidityAnswer::Reach::Found:
+        break;
+    }
+    return tr("Wood stays at %1 % moisture content at %2 in %3 % RH.")
+        .arg(moistureText, temperatureText, Fixed(answer.relativeHumidity, 1, 2));
+}
+
+PlannerResults TMovementPlanner::DescribePlan(const planner::Plan &plan, const planner::Board &board,
+                                              const QString &species, const QString &madeAt) const
+{
+    const planner::LengthUnit unit = Inches() ? planner::LengthUnit::Inches : planner::LengthUnit::Millimetres;
     PlannerResults shown;
     shown.species = tr("%1: radial %2 %, tangential %3 %")
-                        .arg(speciesText, Fixed(board.radialShrinkage, 1, 1), Fixed(board.tangentialShrinkage, 1, 1));
-    const int cut = ui_->CutCombo->currentIndex();
-    const QString cutName = cut == RingAngle ? tr("Ring angle") : ui_->CutCombo->currentText();
+                        .arg(species, Fixed(board.radialShrinkage, 1, 1), Fixed(board.tangentialShrinkage, 1, 1));
+    const QString cutName = ui_->CutCombo->currentIndex() == RingAngle ? tr("Ring angle") : ui_->CutCombo->currentText();
     shown.cut = tr("%1, growth rings at %2 deg to the face; the width moves with %3 % and the thickness with %4 % "
                    "from green to oven-dry")
-                    .arg(cutName, PlainNumber(*angle, 2), Fixed(plan->widthShrinkage, 1, 2),
-                         Fixed(plan->thicknessShrinkage, 1, 2));
-    shown.board = tr("%1 wide, %2 thick").arg(length(*width), length(*thickness));
-    shown.madeAt = tr("%1 (EMC %2 %)").arg(madeAtText, Fixed(plan->madeAt.emc, 1, 2));
+                    .arg(cutName, PlainNumber(board.ringAngle, 2), Fixed(plan.widthShrinkage, 1, 2),
+                         Fixed(plan.thicknessShrinkage, 1, 2));
+    shown.board = tr("%1 wide, %2 thick").arg(Length(board.width), Length(board.thickness));
+    shown.madeAt = tr("%1 (EMC %2 %)").arg(madeAt, Fixed(plan.madeAt.emc, 1, 2));
     shown.header = QStringList{tr("State"), tr("EMC (%)"), tr("Width"), tr("Thickness"), tr("Width change"),
                                tr("Thickness change")};
-    shown.rows.push_back({tr("Made at"), Fixed(plan->madeAt.emc, 1, 2), length(plan->madeAt.width),
-                          length(plan->madeAt.thickness), QString(), QString()});
-    chartWidths_.assign(1, plan->madeAt.width);
-    for (std::size_t i = 0; i < plan->seasons.size(); ++i) {
-        const planner::StateResult &state = plan->seasons[i];
+    shown.rows.push_back({tr("Made at"), Fixed(plan.madeAt.emc, 1, 2), Length(plan.madeAt.width),
+                          Length(plan.madeAt.thickness), QString(), QString()});
+    for (std::size_t i = 0; i < plan.seasons.size(); ++i) {
+        const planner::StateResult &state = plan.seasons[i];
         QString name = Q(state.name);
-        if (static_cast<int>(i) == plan->driest)
+        if (static_cast<int>(i) == plan.driest)
             name += tr(" (driest)");
-        else if (static_cast<int>(i) == plan->mostHumid)
+        else if (static_cast<int>(i) == plan.mostHumid)
             name += tr(" (most humid)");
-        shown.rows.push_back({name, Fixed(state.emc, 1, 2), length(state.width), length(state.thickness),
+        shown.rows.push_back({name, Fixed(state.emc, 1, 2), Length(state.width), Length(state.thickness),
                               Q(planner::FormatChange(state.widthChange, unit)),
                               Q(planner::FormatChange(state.thicknessChange, unit))});
-        chartWidths_.push_back(state.width);
     }
-    const planner::StateResult &driest = plan->seasons[static_cast<std::size_t>(plan->driest)];
-    const planner::StateResult &humid = plan->seasons[static_cast<std::size_t>(plan->mostHumid)];
-    shown.swing = tr("%1 in width between %2 and %3").arg(length(plan->swing), Q(driest.name), Q(humid.name));
+    shown.swing = tr("%1 in width between %2 and %3")
+                      .arg(Length(plan.swing), Q(plan.seasons[static_cast<std::size_t>(plan.driest)].name),
+                           Q(plan.seasons[static_cast<std::size_t>(plan.mostHumid)].name));
+    return shown;
+}
 
-    const planner::PanelInGroove panel = planner::PanelAnswer(*plan, groove.value_or(0));
+void TMovementPlanner::AnswerDesign(const planner::Plan &plan, const DesignReading &design,
+                                    PlannerResults &shown) const
+{
+    auto empty = [](const QLineEdit *edit) { return edit->text().trimmed().isEmpty(); };
+    const QString driest = Q(plan.seasons[static_cast<std::size_t>(plan.driest)].name);
+    const QString humid = Q(plan.seasons[static_cast<std::size_t>(plan.mostHumid)].name);
+
+    const planner::PanelInGroove panel = planner::PanelAnswer(plan, design.groove.value_or(0));
     const QString room = tr("Leave %1 at each groove bottom: the panel grows %2 each side by %3")
-                             .arg(length(panel.clearancePerSide), length(panel.swellPerSide), Q(humid.name));
-    if (groove && panel.pullsOut)
+                             .arg(Length(panel.clearancePerSide), Length(panel.swellPerSide), humid);
+    if (design.groove && panel.pullsOut)
         shown.panel = tr("%1. Warning: by %2 it shrinks %3 each side and pulls out of the %4 groove; cut the "
                          "groove deeper.")
-                          .arg(room, Q(driest.name), length(panel.shrinkPerSide), length(*groove));
-    else if (groove)
+                          .arg(room, driest, Length(panel.shrinkPerSide), Length(*design.groove));
+    else if (design.groove)
         shown.panel = tr("%1; by %2 it shrinks %3 each side and each edge still sits %4 in the %5 groove.")
-                          .arg(room, Q(driest.name), length(panel.shrinkPerSide), length(panel.driestEngagement),
-                               length(*groove));
+                          .arg(room, driest, Length(panel.shrinkPerSide), Length(panel.driestEngagement),
+                               Length(*design.groove));
     else if (empty(ui_->GrooveDepthEdit))
         shown.panel = tr("%1. Give the groove depth to check the driest season.").arg(room);
 
-    if (pegDiameter && pegDistance) {
-        const planner::BreadboardSlot slot = planner::BreadboardAnswer(*plan, *pegDiameter, *pegDistance);
+    if (design.pegDiameter && design.pegDistance) {
+        const planner::BreadboardSlot slot = planner::BreadboardAnswer(plan, *design.pegDiameter, *design.pegDistance);
         shown.breadboard = tr("Make the outermost peg slots %1 long: the %2 peg plus %3 of seasonal movement at %4 "
                               "from the fixed centre peg.")
-                               .arg(length(slot.slotLength), length(*pegDiameter), length(slot.movement),
-                                    length(*pegDistance));
+                               .arg(Length(slot.slotLength), Length(*design.pegDiameter), Length(slot.movement),
+                                    Length(*design.pegDistance));
     } else if (empty(ui_->PegDiameterEdit) || empty(ui_->PegDistanceEdit)) {
         shown.breadboard = tr("Give the peg diameter and the outer peg's distance from the centre peg.");
     }
 
-    if (opening && clearanceKnown && clearanceFits) {
-        const planner::OpeningFit fit = planner::OpeningAnswer(*plan, *opening, clearance);
-        const QString left = length(LengthOfGap(*opening, fit.widestAllowed));
-        if (fit.widestState == plan->madeAt.name)
+    if (design.opening && design.clearanceUsable) {
+        const float opening = *design.opening;
+        const planner::OpeningFit fit = planner::OpeningAnswer(plan, opening, design.clearance);
+        const QString left = Length(LengthOfGap(opening, fit.widestAllowed));
+        if (fit.widestState == plan.madeAt.name)
             shown.opening = tr("Cut it %1 wide today: it is at its widest now, leaving %2 in the %3 opening.")
-                                .arg(length(fit.cutWidth), left, length(*opening));
+                                .arg(Length(fit.cutWidth), left, Length(opening));
         else
             shown.opening = tr("Cut it %1 wide today: by %2 it grows to %3, leaving %4 in the %5 opening.")
-                                .arg(length(fit.cutWidth), Q(fit.widestState), length(fit.widestAllowed), left,
-                                     length(*opening));
+                                .arg(Length(fit.cutWidth), Q(fit.widestState), Length(fit.widestAllowed), left,
+                                     Length(opening));
     } else if (empty(ui_->OpeningEdit)) {
         shown.opening = tr("Give the opening width to get the width to cut.");
     }
-    shown.humidity = humidityText;
-    results_ = std::move(shown);
-    ShowResults();
 }
 
 float TMovementPlanner::LengthOfGap(float opening, float widest)

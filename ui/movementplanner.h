@@ -8,6 +8,7 @@
 // A normal, non-modal window beside the main window; the numbers come from
 // the planner core (planner.h).
 
+#include "planner.h"
 #include "plannersettings.h"
 #include "programprinter.h"
 #include "woodspecies.h"
@@ -96,6 +97,36 @@ protected:
 
 private:
     struct Reading;
+    struct SpeciesReading {
+        float radial = 0;
+        float tangential = 0;
+        QString text; // as the results name it
+    };
+    struct MadeAtReading {
+        planner::WoodState state;
+        QString text;
+    };
+    // The design questions' inputs; each may be left empty.
+    struct DesignReading {
+        std::optional<float> groove;
+        std::optional<float> pegDiameter;
+        std::optional<float> pegDistance;
+        std::optional<float> opening;
+        float clearance = 0;
+        bool clearanceUsable = true; // empty (none) or a good number less than the opening
+    };
+
+    // Each reader marks and names its bad fields in `reading`.
+    std::optional<SpeciesReading> ReadSpecies(Reading &reading);
+    std::optional<MadeAtReading> ReadMadeAt(Reading &reading);
+    std::optional<std::vector<planner::Season>> ReadSeasons(Reading &reading);
+    DesignReading ReadDesign(Reading &reading);
+    QString AnswerHumidity(Reading &reading);
+    PlannerResults DescribePlan(const planner::Plan &plan, const planner::Board &board, const QString &species,
+                                const QString &madeAt) const;
+    void AnswerDesign(const planner::Plan &plan, const DesignReading &design, PlannerResults &shown) const;
+    QString Degrees() const;
+    QString Length(float value) const;
 
     void FillSpeciesList();
     void FilterSpecies(const QString &text);
