@@ -607,6 +607,29 @@ void TestMovementPlanner::render()
         planner->hide();
         QApplication::setPalette(original);
     }
+
+    // Large type: the layouts grow with it and nothing is cut.
+    const QFont original = QApplication::font();
+    QFont large = original;
+    if (original.pixelSize() > 0)
+        large.setPixelSize(original.pixelSize() * 3 / 2);
+    else
+        large.setPointSizeF(original.pointSizeF() * 1.5);
+    QApplication::setFont(large);
+    {
+        auto planner = MakePlanner();
+        TypeWorkedCase(*planner);
+        planner->resize(planner->sizeHint());
+        planner->show();
+        QVERIFY(QTest::qWaitForWindowExposed(planner.get()));
+        QTest::qWait(50);
+        for (const QLabel *label : planner->findChildren<QLabel *>())
+            if (!label->wordWrap() && !label->text().isEmpty())
+                QVERIFY2(label->fontMetrics().horizontalAdvance(label->text().remove('&')) <= label->width(),
+                         qPrintable(label->objectName()));
+        planner->grab().save(dir + "/movementplanner-large.png");
+    }
+    QApplication::setFont(original);
 }
 
 QTEST_MAIN(TestMovementPlanner)
