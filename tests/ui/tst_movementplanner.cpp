@@ -89,6 +89,7 @@ private slots:
     void presetSetsMadeAtMoisture();
     void moistureSeasonOverridesClimate();
     void tabOrderFollowsTheForm();
+    void helpNamesTheSources();
     void render();
 
 private:
@@ -559,6 +560,18 @@ void TestMovementPlanner::tabOrderFollowsTheForm()
                qobject_cast<QAbstractScrollArea *>(widget->parentWidget()));
         QCOMPARE(widget->objectName(), expected[i]->objectName());
     }
+}
+
+void TestMovementPlanner::helpNamesTheSources()
+{
+    auto planner = MakePlanner();
+    MessageBoxes::SetNextAnswer();
+    QTest::mouseClick(planner->Controls()->HelpButton, Qt::LeftButton);
+    const QStringList boxes = MessageBoxes::TakeRecorded();
+    QCOMPARE(boxes.size(), 1);
+    for (const char *part : {"S(θ) = S_T·cos²θ + S_R·sin²θ", "MacLean", "Report R1473", "complementary angle",
+                             "Wood Handbook (FPL-GTR-190, 2010), Fig. 13-1", "8 1/4"})
+        QVERIFY2(boxes.first().contains(QString::fromUtf8(part)), part);
 }
 
 void TestMovementPlanner::render()
