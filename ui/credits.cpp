@@ -17,7 +17,13 @@ TCreditsDlg::TCreditsDlg(QWidget *parent)
            "the same coefficients appear in its 1999 edition.\n"
            "\n"
            "Some shrinkage data was also adapted from Understanding Wood: A Craftsman's Guide to "
-           "Wood Technology, by R. Bruce Hoadley, The Taunton Press, 1980."));
+           "Wood Technology, by R. Bruce Hoadley, The Taunton Press, 1980.\n"
+           "\n"
+           "Movement Planner: the ring-angle rule S = S_T cos²θ + S_R sin²θ follows J. D. MacLean, "
+           "Effect of Direction of Growth Rings on the Relative Amount of Shrinkage in Width and Thickness of "
+           "Lumber, Report R1473, USDA Forest Products Laboratory, 1945. The made-at presets (8 %, 6 % and 11 %) "
+           "are the recommended average moisture contents for interior use of wood products in the United "
+           "States, Wood Handbook (FPL-GTR-190, 2010), Figure 13-1."));
     connect(ui_->OKBtn, &QPushButton::clicked, this, &QDialog::accept);
 }
 

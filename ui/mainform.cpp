@@ -8,6 +8,7 @@
 #include "displaytext.h"
 #include "handler.h"
 #include "messageboxes.h"
+#include "movementplanner.h"
 #include "numberformat.h"
 #include "printersetup.h"
 #include "printjob.h"
@@ -179,6 +180,7 @@ void TForm1::ConnectHandlers()
         {ui_->TablePrinterSetup1, &TForm1::TablePrinterSetup1Click},
         {ui_->Credits1, &TForm1::Credits1Click},
         {ui_->About1, &TForm1::About1Click},
+        {ui_->MovementPlanner1, &TForm1::MovementPlanner1Click},
     };
     for (const auto &[action, handler] : commands)
         connect(action, &QAction::triggered, this, Guarded(this, [this, handler = handler] { (this->*handler)(); }));
@@ -229,6 +231,9 @@ void TForm1::closeEvent(QCloseEvent *event)
         } catch (const std::exception &error) {
             ReportError(this, error);
         }
+        // The planner goes with the main window; it keeps its own inputs.
+        if (planner_)
+            planner_->close();
     }
     event->accept();
 }
@@ -459,3 +464,12 @@ void TForm1::TablePrinterSetup1Click() { SetupPrinter(state_.TableOrientation); 
 void TForm1::Exit1Click() { close(); }
 void TForm1::Credits1Click() { windows_.CreditsDlg->exec(); }
 void TForm1::About1Click() { windows_.AboutBox->exec(); }
+
+void TForm1::MovementPlanner1Click()
+{
+    if (!planner_)
+        planner_ = std::make_unique<TMovementPlanner>(species_, state_.Celsius, printer_, files_.settingsPath, this);
+    planner_->show();
+    planner_->raise();
+    planner_->activateWindow();
+}

@@ -21,6 +21,7 @@ class TResults;
 class TShrinkTable;
 class TEMCform;
 class TRHGraphForm;
+class TMovementPlanner;
 
 namespace Ui {
 class TForm1;
@@ -92,6 +93,9 @@ public:
     void TablePrinterSetup1Click();
     void Credits1Click();
     void About1Click();
+    // Shows the movement planner beside this window, made on first use.
+    void MovementPlanner1Click();
+    TMovementPlanner *Planner() const { return planner_.get(); }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -128,4 +132,5 @@ private:
     QButtonGroup *temperatureGroup_ = nullptr;
     QButtonGroup *calculationsGroup_ = nullptr;
     bool closed_ = false;
+    std::unique_ptr<TMovementPlanner> planner_;
 };

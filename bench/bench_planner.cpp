@@ -1,0 +1,123 @@
+// How fast the movement planner answers: one update of all results, for a
+// board living through twelve monthly seasons. "Core" is the numbers and
+// their texts (the plan, the three design answers, the humidity solve);
+// "Window" is the planner window's whole update as the user's typing
+// triggers it: tables and answers, the chart's redraw being left to the next
+// event loop turn. Both should take well under a millisecond. The last
+// measures the chart's redraw too.
+#include "fractionformat.h"
+#include "movementplanner.h"
+#include "planner.h"
+#include "ui_movementplanner.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QSignalBlocker>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+std::vector<planner::Season> Months()
+{
+    std::vector<planner::Season> months;
+    for (int month = 0; month < 12; ++month)
+        months.push_back({"Month " + std::to_string(month + 1),
+                          {false, 60.f + 2.f * static_cast<float>(month), 25.f + 5.f * static_cast<float>(month), 0}});
+    return months;
+}
+
+void CoreUpdate(benchmark::State &state)
+{
+    const planner::Board board{3.7f, 7.1f, planner::RiftsawnAngle, 8.25f, 0.875f};
+    const planner::WoodState madeAt{false, 70.f, 45.f, 0};
+    const std::vector<planner::Season> months = Months();
+    for (auto _ : state) {
+        const planner::Plan plan = planner::MakePlan(board, madeAt, months, false);
+        std::vector<std::string> texts;
+        for (const planner::StateResult &season : plan.seasons) {
+            texts.push_back(planner::FormatLength(season.width, planner::LengthUnit::Inches));
+            texts.push_back(planner::FormatLength(season.thickness, planner::LengthUnit::Inches));
+            texts.push_back(planner::FormatChange(season.widthChange, planner::LengthUnit::Inches));
+            texts.push_back(planner::FormatChange(season.thicknessChange, planner::LengthUnit::Inches));
+        }
+        benchmark::DoNotOptimize(planner::PanelAnswer(plan, 0.375f));
+        benchmark::DoNotOptimize(planner::BreadboardAnswer(plan, 0.25f, 3.f));
+        benchmark::DoNotOptimize(planner::OpeningAnswer(plan, 8.5f, 0.0625f));
+        benchmark::DoNotOptimize(planner::HumidityForMoisture(8.f, 70.f, false));
+        benchmark::DoNotOptimize(texts);
+    }
+}
+BENCHMARK(CoreUpdate)->Unit(benchmark::kMicrosecond);
+
+void WindowUpdate(benchmark::State &state)
+{
+    SpeciesTables species;
+    LoadSpeciesTables(species);
+    QTemporaryDir dir;
+    QPrinter printer;
+    TMovementPlanner planner(species, false, printer, dir.filePath("bench.ini").toStdString());
+    Ui::TMovementPlanner *ui = planner.Controls();
+    planner.SelectSpecies("Cherry, black");
+    ui->CutCombo->setCurrentIndex(1);
+    for (int month = 2; month < 12; ++month)
+        ui->AddSeasonButton->click();
+    planner.show();
+    QApplication::processEvents();
+    if (!planner.Results())
+        state.SkipWithError("the planner shows no results");
+    // Each update follows a new width, as when the user types, so every
+    // result changes.
+    bool wide = false;
+    for (auto _ : state) {
+        state.PauseTiming();
+        {
+            const QSignalBlocker typing(ui->WidthEdit);
+            ui->WidthEdit->setText(wide ? "8 1/4" : "8 1/2");
+        }
+        wide = !wide;
+        state.ResumeTiming();
+        planner.Recompute();
+        benchmark::DoNotOptimize(planner.Results());
+    }
+}
+BENCHMARK(WindowUpdate)->Unit(benchmark::kMicrosecond);
+
+// The same with the chart redrawn after each update, as it is once the
+// typing pauses.
+void WindowUpdateWithChart(benchmark::State &state)
+{
+    SpeciesTables species;
+    LoadSpeciesTables(species);
+    QTemporaryDir dir;
+    QPrinter printer;
+    TMovementPlanner planner(species, false, printer, dir.filePath("bench.ini").toStdString());
+    Ui::TMovementPlanner *ui = planner.Controls();
+    planner.SelectSpecies("Cherry, black");
+    for (int month = 2; month < 12; ++month)
+        ui->AddSeasonButton->click();
+    planner.show();
+    QApplication::processEvents();
+    bool wide = false;
+    for (auto _ : state) {
+        ui->WidthEdit->setText(wide ? "8 1/4" : "8 1/2"); // a new width, so the chart changes
+        wide = !wide;
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(WindowUpdateWithChart)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,177 @@
+#include "planner.h"
+
+#include "apperror.h"
+#include "floatcheck.h"
+#include "fractionformat.h"
+#include "movement.h"
+#include "numberformat.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace planner {
+
+namespace {
+
+constexpr int MillimetreDecimals = 2;
+constexpr int InchDecimals = 3;
+
+float Clean(long double value)
+{
+    floatcheck::Clear();
+    const float single = static_cast<float>(value);
+    floatcheck::Raise();
+    return single;
+}
+
+StateResult Measure(const Board &board, const Plan &plan, const StateResult &madeAt, std::string name,
+                    float emc)
+{
+    StateResult result;
+    result.name = std::move(name);
+    result.emc = emc;
+    result.width = FinalLength(board.width, madeAt.emc, emc, plan.widthShrinkage);
+    result.thickness = FinalLength(board.thickness, madeAt.emc, emc, plan.thicknessShrinkage);
+    result.widthChange = LengthChange(result.width, board.width);
+    result.thicknessChange = LengthChange(result.thickness, board.thickness);
+    return result;
+}
+
+int DecimalsOf(LengthUnit unit) { return unit == LengthUnit::Inches ? InchDecimals : MillimetreDecimals; }
+
+} // namespace
+
+float RingAngleShrinkage(float tangential, float radial, double angleDegrees)
+{
+    const long double angle = static_cast<long double>(angleDegrees) * std::numbers::pi_v<long double> / 180.0L;
+    const long double cosine = std::cos(angle);
+    const long double sine = std::sin(angle);
+    return Clean(tangential * cosine * cosine + radial * sine * sine);
+}
+
+float StateEMC(const WoodState &state, bool celsius)
+{
+    if (state.byMoistureContent)
+        return state.moistureContent;
+    return ComputeEMC(celsius, state.temperature, state.relativeHumidity);
+}
+
+Plan MakePlan(const Board &board, const WoodState &madeAt, const std::vector<Season> &seasons, bool celsius)
+{
+    if (seasons.empty())
+        throw AppError("A plan needs at least one season");
+    Plan plan;
+    plan.widthShrinkage = RingAngleShrinkage(board.tangentialShrinkage, board.radialShrinkage, board.ringAngle);
+    // The thickness faces meet the rings at the complementary angle.
+    plan.thicknessShrinkage =
+        RingAngleShrinkage(board.tangentialShrinkage, board.radialShrinkage, QuartersawnAngle - board.ringAngle);
+
+    plan.madeAt.name = "Made at";
+    plan.madeAt.emc = StateEMC(madeAt, celsius);
+    plan.madeAt.width = board.width;
+    plan.madeAt.thickness = board.thickness;
+
+    plan.seasons.reserve(seasons.size());
+    for (const Season &season : seasons)
+        plan.seasons.push_back(Measure(board, plan, plan.madeAt, season.name, StateEMC(season.state, celsius)));
+
+    auto byEMC = [](const StateResult &a, const StateResult &b) { return a.emc < b.emc; };
+    const auto [driest, mostHumid] = std::minmax_element(plan.seasons.begin(), plan.seasons.end(), byEMC);
+    plan.driest = static_cast<int>(driest - plan.seasons.begin());
+    plan.mostHumid = static_cast<int>(mostHumid - plan.seasons.begin());
+
+    auto byWidth = [](const StateResult &a, const StateResult &b) { return a.width < b.width; };
+    const auto [narrowest, widest] = std::minmax_element(plan.seasons.begin(), plan.seasons.end(), byWidth);
+    plan.swing = LengthChange(widest->width, narrowest->width);
+    return plan;
+}
+
+PanelInGroove PanelAnswer(const Plan &plan, float grooveDepth)
+{
+    PanelInGroove answer;
+    answer.grooveDepth = grooveDepth;
+    const float made = plan.madeAt.width;
+    const float wettest = plan.seasons.at(static_cast<std::size_t>(plan.mostHumid)).width;
+    const float driest = plan.seasons.at(static_cast<std::size_t>(plan.driest)).width;
+    answer.swellPerSide = Clean(std::max(0.0L, (static_cast<long double>(wettest) - made) / 2));
+    answer.shrinkPerSide = Clean(std::max(0.0L, (static_cast<long double>(made) - driest) / 2));
+    // The panel grows into the room left at the groove bottoms; it shrinks
+    // out of the grooves by its loss on top of that room.
+    answer.clearancePerSide = answer.swellPerSide;
+    answer.driestEngagement =
+        Clean(static_cast<long double>(grooveDepth) - answer.clearancePerSide - answer.shrinkPerSide);
+    answer.pullsOut = answer.driestEngagement <= 0;
+    return answer;
+}
+
+BreadboardSlot BreadboardAnswer(const Plan &plan, float pegDiameter, float pegDistance)
+{
+    BreadboardSlot answer;
+    // A point at distance d from the fixed centre moves by d times the
+    // width's relative swing.
+    answer.movement = Clean(static_cast<long double>(pegDistance) * plan.swing / plan.madeAt.width);
+    answer.slotLength = Clean(static_cast<long double>(pegDiameter) + answer.movement);
+    return answer;
+}
+
+OpeningFit OpeningAnswer(const Plan &plan, float opening, float clearance)
+{
+    OpeningFit answer;
+    answer.widestAllowed = Clean(static_cast<long double>(opening) - clearance);
+    const StateResult *widest = &plan.madeAt;
+    const StateResult &humid = plan.seasons.at(static_cast<std::size_t>(plan.mostHumid));
+    if (humid.emc > plan.madeAt.emc)
+        widest = &humid;
+    answer.widestState = widest->name;
+    answer.cutWidth = FinalLength(answer.widestAllowed, widest->emc, plan.madeAt.emc, plan.widthShrinkage);
+    return answer;
+}
+
+HumidityAnswer HumidityForMoisture(float moistureContent, float temperature, bool celsius)
+{
+    HumidityAnswer answer;
+    answer.emcAtFullHumidity = ComputeEMC(celsius, temperature, 100.0f);
+    if (moistureContent < 0) {
+        answer.reach = HumidityAnswer::Reach::BelowZero;
+        return answer;
+    }
+    if (moistureContent > answer.emcAtFullHumidity) {
+        answer.reach = HumidityAnswer::Reach::AboveFullHumidity;
+        return answer;
+    }
+    double low = 0;
+    double high = 100;
+    // 30 halvings leave an interval of 100 / 2^30, about 1e-7 % RH.
+    for (int step = 0; step < 30; ++step) {
+        const double middle = (low + high) / 2;
+        if (ComputeEMC(celsius, temperature, static_cast<float>(middle)) < moistureContent)
+            low = middle;
+        else
+            high = middle;
+    }
+    answer.relativeHumidity = static_cast<float>((low + high) / 2);
+    return answer;
+}
+
+std::string FormatLength(float length, LengthUnit unit)
+{
+    if (unit == LengthUnit::Inches)
+        return FormatInches(length, InchDecimals);
+    return FormatFixed(length, 1, MillimetreDecimals) + " mm";
+}
+
+std::string FormatChange(float change, LengthUnit unit)
+{
+    const std::string digits = FormatFixed(change, 1, DecimalsOf(unit));
+    const bool shown = digits.find_first_of("123456789") != std::string::npos;
+    if (!shown)
+        return (unit == LengthUnit::Inches ? FormatFixed(0, 1, InchDecimals) + "\" (0\")"
+                                           : FormatFixed(0, 1, MillimetreDecimals) + " mm") +
+               " (no change)";
+    const std::string value =
+        unit == LengthUnit::Inches ? FormatInches(change, InchDecimals, true) : (change > 0 ? "+" : "") + digits + " mm";
+    return value + (change > 0 ? " (swells)" : " (shrinks)");
+}
+
+} // namespace planner

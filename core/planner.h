@@ -1,0 +1,125 @@
+#pragma once
+// The movement planner: one board, cut with its growth rings at some angle to
+// its face, made in one state of the wood and living through several seasons.
+// It gives the moisture content of every state, the board's width and
+// thickness in each, the change from the day it was made, the seasonal swing
+// and three design answers (a panel in a groove, a breadboard end's slots,
+// a board fitted to an opening), and the humidity that keeps wood at a given
+// moisture content. Everything is built on the movement model (movement.h);
+// lengths are in whatever unit the board is given in.
+
+#include <string>
+#include <vector>
+
+namespace planner {
+
+// Ring angles of the three common cuts, degrees between the growth rings and
+// the board's face.
+inline constexpr double FlatsawnAngle = 0;
+inline constexpr double RiftsawnAngle = 45;
+inline constexpr double QuartersawnAngle = 90;
+
+// Total green-to-oven-dry shrinkage (percent) across a face that the growth
+// rings meet at `angleDegrees`: S = S_T cos²θ + S_R sin²θ (MacLean, Forest
+// Products Laboratory report R1473, 1945). 0 degrees gives the tangential
+// total, 90 the radial one.
+float RingAngleShrinkage(float tangential, float radial, double angleDegrees);
+
+// The state of the wood: either a climate (temperature and relative
+// humidity) or a moisture content read with a meter.
+struct WoodState {
+    bool byMoistureContent = false;
+    float temperature = 0;      // degrees, in the plan's unit
+    float relativeHumidity = 0; // percent
+    float moistureContent = 0;  // percent
+};
+
+// The equilibrium moisture content of a climate, or the moisture content as
+// given.
+float StateEMC(const WoodState &state, bool celsius);
+
+struct Season {
+    std::string name;
+    WoodState state;
+};
+
+struct Board {
+    float radialShrinkage = 0;     // species total, percent
+    float tangentialShrinkage = 0; // species total, percent
+    double ringAngle = FlatsawnAngle;
+    float width = 0;     // at the state it is made in
+    float thickness = 0; // at the state it is made in
+};
+
+struct StateResult {
+    std::string name;
+    float emc = 0;
+    float width = 0;
+    float thickness = 0;
+    float widthChange = 0;     // from the made-at state; positive swells
+    float thicknessChange = 0;
+};
+
+struct Plan {
+    float widthShrinkage = 0;     // total shrinkage across the width, percent
+    float thicknessShrinkage = 0; // across the thickness (the complementary angle)
+    StateResult madeAt;
+    std::vector<StateResult> seasons;
+    int driest = -1;    // index of the season of lowest moisture content
+    int mostHumid = -1; // index of the season of highest moisture content
+    float swing = 0;    // largest minus smallest season width
+};
+
+// Needs at least one season. Raises AppError on a floating-point fault.
+Plan MakePlan(const Board &board, const WoodState &madeAt, const std::vector<Season> &seasons, bool celsius);
+
+// A panel floating in the grooves of a frame, its width the board's width.
+struct PanelInGroove {
+    float swellPerSide = 0;  // growth on each side from assembly to the most humid season
+    float shrinkPerSide = 0; // loss on each side from assembly to the driest season
+    float clearancePerSide = 0; // room to leave at each groove bottom at assembly
+    float grooveDepth = 0;
+    float driestEngagement = 0; // how far each edge still sits in its groove at the driest season
+    bool pullsOut = false;      // the driest width pulls the panel out of the groove
+};
+PanelInGroove PanelAnswer(const Plan &plan, float grooveDepth);
+
+// The slot of a breadboard end's outermost peg, the centre peg fixed.
+struct BreadboardSlot {
+    float movement = 0;   // seasonal movement at the peg's distance from the centre peg
+    float slotLength = 0; // peg diameter plus that movement
+};
+BreadboardSlot BreadboardAnswer(const Plan &plan, float pegDiameter, float pegDistance);
+
+// The width to cut today so that the board fits an opening with a clearance
+// at its widest: the most humid season, or the made-at state when that is
+// wetter still.
+struct OpeningFit {
+    float widestAllowed = 0; // opening less clearance
+    float cutWidth = 0;      // width to cut at the made-at state
+    std::string widestState; // name of the state where it is widest
+};
+OpeningFit OpeningAnswer(const Plan &plan, float opening, float clearance);
+
+// The relative humidity that keeps wood at `moistureContent` at a
+// temperature, found by bisection on the EMC equation (which rises with the
+// humidity) to well within 0.01 % RH.
+struct HumidityAnswer {
+    enum class Reach { Found, AboveFullHumidity, BelowZero };
+    Reach reach = Reach::Found;
+    float relativeHumidity = 0; // when found
+    float emcAtFullHumidity = 0; // the most this temperature can give
+};
+HumidityAnswer HumidityForMoisture(float moistureContent, float temperature, bool celsius);
+
+// Lengths in the board's unit as the planner shows them.
+enum class LengthUnit { Millimetres, Inches };
+
+// A length: "254.00 mm", or for inches "10.000\" (10\")".
+std::string FormatLength(float length, LengthUnit unit);
+// A change, signed and in words: "+2.72 mm (swells)", "-1.42 mm (shrinks)",
+// "0.00 mm (no change)"; for inches "+0.107\" (+7/64\") (swells)". The word
+// follows the shown digits, so a change too small to show is no change.
+std::string FormatChange(float change, LengthUnit unit);
+
+} // namespace planner

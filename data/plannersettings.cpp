@@ -1,0 +1,95 @@
+#include "plannersettings.h"
+
+#include "inifile.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+// Every plain key of the section with the field that holds it.
+const std::pair<const char *, std::string PlannerSettings::*> kPlannerKeys[] = {
+    {"Species", &PlannerSettings::species},
+    {"CustomRadial", &PlannerSettings::customRadial},
+    {"CustomTangential", &PlannerSettings::customTangential},
+    {"Unit", &PlannerSettings::unit},
+    {"Width", &PlannerSettings::width},
+    {"Thickness", &PlannerSettings::thickness},
+    {"Cut", &PlannerSettings::cut},
+    {"RingAngle", &PlannerSettings::ringAngle},
+    {"TemperatureUnit", &PlannerSettings::temperatureUnit},
+    {"MadeAtMode", &PlannerSettings::madeAtMode},
+    {"MadeAtTemperature", &PlannerSettings::madeAtTemperature},
+    {"MadeAtHumidity", &PlannerSettings::madeAtHumidity},
+    {"MadeAtMoisture", &PlannerSettings::madeAtMoisture},
+    {"GrooveDepth", &PlannerSettings::grooveDepth},
+    {"PegDiameter", &PlannerSettings::pegDiameter},
+    {"PegDistance", &PlannerSettings::pegDistance},
+    {"Opening", &PlannerSettings::opening},
+    {"Clearance", &PlannerSettings::clearance},
+    {"WantedMoisture", &PlannerSettings::wantedMoisture},
+    {"WantedTemperature", &PlannerSettings::wantedTemperature},
+};
+
+const std::pair<const char *, std::string PlannerSeasonSettings::*> kSeasonKeys[] = {
+    {"Name", &PlannerSeasonSettings::name},
+    {"Temperature", &PlannerSeasonSettings::temperature},
+    {"Humidity", &PlannerSeasonSettings::humidity},
+    {"Moisture", &PlannerSeasonSettings::moisture},
+};
+
+std::string SeasonKey(int number, const char *field)
+{
+    return "Season" + std::to_string(number) + field;
+}
+
+// A value as the INI format can hold it: one line, no blanks at its ends
+// (they would be trimmed when read).
+std::string OneLine(std::string text)
+{
+    std::replace_if(text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+} // namespace
+
+PlannerSettings LoadPlannerSettings(const std::string &path)
+{
+    const IniFile file(path);
+    PlannerSettings settings;
+    const std::string missing = "\x01"; // no typed text can hold it
+    for (const auto &[key, field] : kPlannerKeys) {
+        const std::string value = file.ReadString(PlannerSection, key, missing);
+        if (value != missing) {
+            settings.present = true;
+            settings.*field = value;
+        }
+    }
+    const int count = std::clamp(file.ReadInteger(PlannerSection, "SeasonCount", 0), 0, MaxPlannerSeasons);
+    for (int number = 1; number <= count; ++number) {
+        PlannerSeasonSettings season;
+        for (const auto &[key, field] : kSeasonKeys)
+            season.*field = file.ReadString(PlannerSection, SeasonKey(number, key), "");
+        settings.seasons.push_back(std::move(season));
+    }
+    if (count > 0)
+        settings.present = true;
+    return settings;
+}
+
+void SavePlannerSettings(const std::string &path, const PlannerSettings &settings)
+{
+    IniFile file(path);
+    for (const auto &[key, field] : kPlannerKeys)
+        file.WriteString(PlannerSection, key, OneLine(settings.*field));
+    const int count = std::min<int>(static_cast<int>(settings.seasons.size()), MaxPlannerSeasons);
+    file.WriteInteger(PlannerSection, "SeasonCount", count);
+    for (int number = 1; number <= count; ++number)
+        for (const auto &[key, field] : kSeasonKeys)
+            file.WriteString(PlannerSection, SeasonKey(number, key),
+                             OneLine(settings.seasons[static_cast<std::size_t>(number - 1)].*field));
+    file.Save();
+}

@@ -1,0 +1,51 @@
+#pragma once
+// The movement planner's last inputs, kept in their own section
+// ("MovementPlanner") of the settings file. The values are the texts as the
+// user typed them, so that a fraction like "8 1/4" comes back as written.
+// The other sections of the file are not touched, and a file without this
+// section reads as the planner's defaults.
+
+#include <string>
+#include <vector>
+
+struct PlannerSeasonSettings {
+    std::string name;
+    std::string temperature;
+    std::string humidity;
+    std::string moisture;
+};
+
+struct PlannerSettings {
+    bool present = false; // the file holds the section
+    std::string species;  // the name as listed, "Custom", or empty for none
+    std::string customRadial;
+    std::string customTangential;
+    std::string unit; // "mm" or "in"
+    std::string width;
+    std::string thickness;
+    std::string cut; // "flatsawn", "riftsawn", "quartersawn" or "angle"
+    std::string ringAngle;
+    std::string temperatureUnit; // "C" or "F": the unit the temperatures are written in
+    std::string madeAtMode;      // "climate" or "moisture"
+    std::string madeAtTemperature;
+    std::string madeAtHumidity;
+    std::string madeAtMoisture;
+    std::vector<PlannerSeasonSettings> seasons;
+    std::string grooveDepth;
+    std::string pegDiameter;
+    std::string pegDistance;
+    std::string opening;
+    std::string clearance;
+    std::string wantedMoisture;
+    std::string wantedTemperature;
+};
+
+inline constexpr const char *PlannerSection = "MovementPlanner";
+// Seasons beyond this count are not read back.
+inline constexpr int MaxPlannerSeasons = 24;
+
+PlannerSettings LoadPlannerSettings(const std::string &path);
+
+// Writes the section, keeping everything else in the file. Raises
+// AppError("Unable to write to " + path) when the file cannot be written.
+void SavePlannerSettings(const std::string &path, const PlannerSettings &settings);

@@ -1,0 +1,361 @@
+// The movement planner against worked examples computed by hand from the
+// movement model: S(M) = (30 - M) * c / 3000 is the shrinkage from green at a
+// moisture content M for a total shrinkage c (percent); a length L made at Mi
+// measures L * (1 - S(Mf)) / (1 - S(Mi)) at Mf. The climates are those of the
+// model's own published case: 70 F and 50 % RH give 9.246305 %, 70 F and 80 %
+// give 15.997029 %, and 70 F and 30 % give 6.171729 %.
+//
+// The board of every case: radial total 4 %, tangential total 8 %, 10 wide,
+// 2 thick, made at 70 F and 50 %, living through a winter at 70 F and 30 %
+// and a summer at 70 F and 80 %.
+#include "apperror.h"
+#include "fractionformat.h"
+#include "inchfraction.h"
+#include "movement.h"
+#include "planner.h"
+
+#include <QtTest>
+#include <cmath>
+
+using namespace planner;
+
+namespace {
+
+const WoodState MadeAt{false, 70.f, 50.f, 0.f};
+const std::vector<Season> WinterAndSummer{{"Winter", {false, 70.f, 30.f, 0.f}},
+                                          {"Summer", {false, 70.f, 80.f, 0.f}}};
+
+Board TestBoard(double ringAngle)
+{
+    return Board{4.f, 8.f, ringAngle, 10.f, 2.f};
+}
+
+// Floats to within a few units in the last place: the hand arithmetic is
+// done in decimals, the model in binary.
+bool Near(float actual, double expected, double tolerance = 2e-6)
+{
+    return std::fabs(actual - expected) <= tolerance * std::max(1.0, std::fabs(expected));
+}
+
+} // namespace
+
+class TestPlanner : public QObject {
+    Q_OBJECT
+private slots:
+    void ringAngle_data();
+    void ringAngle();
+    void statesThroughTheSeasons_data();
+    void statesThroughTheSeasons();
+    void moistureContentStatesNeedNoClimate();
+    void planNeedsASeason();
+    void panelInGroove_data();
+    void panelInGroove();
+    void breadboardSlot();
+    void fitAnOpening_data();
+    void fitAnOpening();
+    void humidityRoundTrip_data();
+    void humidityRoundTrip();
+    void humidityOutOfReach_data();
+    void humidityOutOfReach();
+    void sixtyFourths_data();
+    void sixtyFourths();
+    void sixtyFourthsRoundTrip();
+    void lengthsAndChanges_data();
+    void lengthsAndChanges();
+};
+
+void TestPlanner::ringAngle_data()
+{
+    QTest::addColumn<double>("angle");
+    QTest::addColumn<float>("expected");
+    // S(θ) = S_T cos²θ + S_R sin²θ with S_T = 8, S_R = 4.
+    QTest::newRow("0 deg flatsawn: 8*1 + 4*0 = 8") << 0.0 << 8.f;
+    QTest::newRow("45 deg riftsawn: 8*0.5 + 4*0.5 = 6") << 45.0 << 6.f;
+    QTest::newRow("90 deg quartersawn: 8*0 + 4*1 = 4") << 90.0 << 4.f;
+    QTest::newRow("30 deg: 8*0.75 + 4*0.25 = 7") << 30.0 << 7.f;
+    QTest::newRow("60 deg: 8*0.25 + 4*0.75 = 5") << 60.0 << 5.f;
+}
+
+void TestPlanner::ringAngle()
+{
+    QFETCH(double, angle);
+    QFETCH(float, expected);
+    QCOMPARE(RingAngleShrinkage(8.f, 4.f, angle), expected);
+}
+
+void TestPlanner::statesThroughTheSeasons_data()
+{
+    QTest::addColumn<double>("angle");
+    QTest::addColumn<float>("widthShrinkage");
+    QTest::addColumn<float>("thicknessShrinkage");
+    QTest::addColumn<double>("winterWidth");
+    QTest::addColumn<double>("summerWidth");
+    QTest::addColumn<double>("winterThickness");
+    QTest::addColumn<double>("summerThickness");
+
+    // Flatsawn, width c = 8: 1 - S(9.246305) = 0.9446568, 1 - S(6.171729) =
+    // 0.9364579, 1 - S(15.997029) = 0.9626587; winter 10 * 0.9364579 /
+    // 0.9446568 = 9.913208, summer 10 * 0.9626587 / 0.9446568 = 10.190566.
+    // Thickness c = 4: 1 - S(9.246305) = 0.9723284, 1 - S(6.171729) =
+    // 0.9682290, 1 - S(15.997029) = 0.9813294; winter 2 * 0.9682290 /
+    // 0.9723284 = 1.991568, summer 2 * 0.9813294 / 0.9723284 = 2.018514.
+    QTest::newRow("flatsawn: width 8 %, thickness 4 %")
+        << 0.0 << 8.f << 4.f << 9.913208 << 10.190566 << 1.991568 << 2.018514;
+    // Riftsawn, c = 6 both ways: 0.9584926, 0.9523435, 0.9719941; winter
+    // 10 * 0.9523435 / 0.9584926 = 9.935846, summer 10 * 0.9719941 /
+    // 0.9584926 = 10.140861; thickness 2 * the same ratios.
+    QTest::newRow("riftsawn: 6 % both ways")
+        << 45.0 << 6.f << 6.f << 9.935846 << 10.140861 << 1.987169 << 2.028172;
+    // Quartersawn, width c = 4, thickness c = 8: 10 * 0.9682290 / 0.9723284
+    // = 9.957839, 10 * 0.9813294 / 0.9723284 = 10.092571 (the model's own
+    // radial case); thickness 2 * 0.9364579 / 0.9446568 = 1.982642 and
+    // 2 * 0.9626587 / 0.9446568 = 2.038113.
+    QTest::newRow("quartersawn: width 4 %, thickness 8 %")
+        << 90.0 << 4.f << 8.f << 9.957839 << 10.092571 << 1.982642 << 2.038113;
+}
+
+void TestPlanner::statesThroughTheSeasons()
+{
+    QFETCH(double, angle);
+    QFETCH(float, widthShrinkage);
+    QFETCH(float, thicknessShrinkage);
+    QFETCH(double, winterWidth);
+    QFETCH(double, summerWidth);
+    QFETCH(double, winterThickness);
+    QFETCH(double, summerThickness);
+
+    const Plan plan = MakePlan(TestBoard(angle), MadeAt, WinterAndSummer, false);
+    QCOMPARE(plan.widthShrinkage, widthShrinkage);
+    QCOMPARE(plan.thicknessShrinkage, thicknessShrinkage);
+    QCOMPARE(plan.madeAt.emc, 9.2463055f);
+    QCOMPARE(plan.madeAt.width, 10.f);
+    QCOMPARE(plan.madeAt.thickness, 2.f);
+    QCOMPARE(plan.seasons.size(), std::size_t(2));
+    QCOMPARE(plan.seasons[0].name, std::string("Winter"));
+    QCOMPARE(plan.seasons[0].emc, ComputeEMC(false, 70.f, 30.f));
+    QCOMPARE(plan.seasons[1].emc, 15.997029f);
+    QVERIFY(Near(plan.seasons[0].width, winterWidth));
+    QVERIFY(Near(plan.seasons[1].width, summerWidth));
+    QVERIFY(Near(plan.seasons[0].thickness, winterThickness));
+    QVERIFY(Near(plan.seasons[1].thickness, summerThickness));
+    // Changes are the differences of the lengths shown.
+    QCOMPARE(plan.seasons[1].widthChange, LengthChange(plan.seasons[1].width, 10.f));
+    QCOMPARE(plan.seasons[0].thicknessChange, LengthChange(plan.seasons[0].thickness, 2.f));
+    QVERIFY(plan.seasons[0].widthChange < 0);
+    QVERIFY(plan.seasons[1].widthChange > 0);
+    QCOMPARE(plan.driest, 0);
+    QCOMPARE(plan.mostHumid, 1);
+    QCOMPARE(plan.swing, LengthChange(plan.seasons[1].width, plan.seasons[0].width));
+}
+
+void TestPlanner::moistureContentStatesNeedNoClimate()
+{
+    // Made at a meter reading of 8 %, one season at 12 % given as a reading
+    // and one at 70 F / 50 %. Flatsawn c = 8: 1 - S(8) = 1 - 22*8/3000 =
+    // 0.9413333, 1 - S(12) = 1 - 18*8/3000 = 0.952; 10 * 0.952 / 0.9413333 =
+    // 10.113314. The season order does not matter for driest and most humid.
+    const WoodState meter{true, 0.f, 0.f, 8.f};
+    const std::vector<Season> seasons{{"Summer", {true, 0.f, 0.f, 12.f}}, {"Spring", {false, 70.f, 50.f, 0.f}}};
+    const Plan plan = MakePlan(TestBoard(0), meter, seasons, false);
+    QCOMPARE(plan.madeAt.emc, 8.f);
+    QCOMPARE(plan.seasons[0].emc, 12.f);
+    QVERIFY(Near(plan.seasons[0].width, 10.113314));
+    QCOMPARE(plan.driest, 1);
+    QCOMPARE(plan.mostHumid, 0);
+}
+
+void TestPlanner::planNeedsASeason()
+{
+    QVERIFY_THROWS_EXCEPTION(AppError, MakePlan(TestBoard(0), MadeAt, {}, false));
+}
+
+void TestPlanner::panelInGroove_data()
+{
+    QTest::addColumn<double>("angle");
+    QTest::addColumn<float>("groove");
+    QTest::addColumn<double>("clearance");
+    QTest::addColumn<double>("shrink");
+    QTest::addColumn<double>("engagement");
+    QTest::addColumn<bool>("pullsOut");
+
+    // Flatsawn: swell (10.190566 - 10) / 2 = 0.095283 each side, shrink
+    // (10 - 9.913208) / 2 = 0.043396; in a 0.375 groove the edge keeps
+    // 0.375 - 0.095283 - 0.043396 = 0.236321 at the driest season.
+    QTest::newRow("flatsawn in 0.375 groove") << 0.0 << 0.375f << 0.095283 << 0.043396 << 0.236321 << false;
+    // Quartersawn: (10.092571 - 10) / 2 = 0.046286, (10 - 9.957839) / 2 =
+    // 0.021080; 0.375 - 0.046286 - 0.021080 = 0.307634.
+    QTest::newRow("quartersawn in 0.375 groove") << 90.0 << 0.375f << 0.046286 << 0.021080 << 0.307634 << false;
+    // A 0.1 groove: 0.1 - 0.095283 - 0.043396 = -0.038679, out of the groove.
+    QTest::newRow("flatsawn in 0.1 groove pulls out") << 0.0 << 0.1f << 0.095283 << 0.043396 << -0.038679 << true;
+}
+
+void TestPlanner::panelInGroove()
+{
+    QFETCH(double, angle);
+    QFETCH(float, groove);
+    QFETCH(double, clearance);
+    QFETCH(double, shrink);
+    QFETCH(double, engagement);
+    QFETCH(bool, pullsOut);
+    const PanelInGroove answer = PanelAnswer(MakePlan(TestBoard(angle), MadeAt, WinterAndSummer, false), groove);
+    QVERIFY2(Near(answer.clearancePerSide, clearance, 2e-5), qPrintable(QString::number(answer.clearancePerSide)));
+    QVERIFY(Near(answer.shrinkPerSide, shrink, 2e-5));
+    QVERIFY(Near(answer.driestEngagement, engagement, 2e-5));
+    QCOMPARE(answer.pullsOut, pullsOut);
+}
+
+void TestPlanner::breadboardSlot()
+{
+    // Flatsawn swing 10.190566 - 9.913208 = 0.277358 over a width of 10; a
+    // peg 4 from the centre moves 4 * 0.277358 / 10 = 0.110943; with a 0.25
+    // peg the slot is 0.360943 long.
+    const BreadboardSlot answer =
+        BreadboardAnswer(MakePlan(TestBoard(0), MadeAt, WinterAndSummer, false), 0.25f, 4.f);
+    QVERIFY(Near(answer.movement, 0.110943, 1e-5));
+    QVERIFY(Near(answer.slotLength, 0.360943, 1e-5));
+    // The centre peg itself needs no room.
+    QCOMPARE(BreadboardAnswer(MakePlan(TestBoard(0), MadeAt, WinterAndSummer, false), 0.25f, 0.f).slotLength,
+             0.25f);
+}
+
+void TestPlanner::fitAnOpening_data()
+{
+    QTest::addColumn<double>("angle");
+    QTest::addColumn<bool>("madeWettest");
+    QTest::addColumn<double>("cutWidth");
+    QTest::addColumn<QString>("widestState");
+
+    // Opening 10 with 0.0625 clearance: at most 9.9375 in summer. Flatsawn:
+    // 9.9375 * 0.9446568 / 0.9626587 = 9.751667.
+    QTest::newRow("flatsawn: 9.9375 * 0.9446568 / 0.9626587") << 0.0 << false << 9.751667 << "Summer";
+    // Quartersawn: 9.9375 * 0.9723284 / 0.9813294 = 9.846351.
+    QTest::newRow("quartersawn: 9.9375 * 0.9723284 / 0.9813294") << 90.0 << false << 9.846351 << "Summer";
+    // Made wetter than any season: widest the day it is made, so cut 9.9375.
+    QTest::newRow("made at 90 %: cut to the opening less clearance") << 0.0 << true << 9.9375 << "Made at";
+}
+
+void TestPlanner::fitAnOpening()
+{
+    QFETCH(double, angle);
+    QFETCH(bool, madeWettest);
+    QFETCH(double, cutWidth);
+    QFETCH(QString, widestState);
+    const WoodState made = madeWettest ? WoodState{false, 70.f, 90.f, 0.f} : MadeAt;
+    const OpeningFit answer = OpeningAnswer(MakePlan(TestBoard(angle), made, WinterAndSummer, false), 10.f, 0.0625f);
+    QCOMPARE(answer.widestAllowed, 9.9375f);
+    QVERIFY2(Near(answer.cutWidth, cutWidth), qPrintable(QString::number(answer.cutWidth, 'g', 9)));
+    QCOMPARE(QString::fromStdString(answer.widestState), widestState);
+}
+
+void TestPlanner::humidityRoundTrip_data()
+{
+    QTest::addColumn<bool>("celsius");
+    QTest::addColumn<float>("temperature");
+    QTest::addColumn<float>("humidity");
+    QTest::newRow("70 F 50 %") << false << 70.f << 50.f;
+    QTest::newRow("70 F 80 %") << false << 70.f << 80.f;
+    QTest::newRow("20 C 65 %") << true << 20.f << 65.f;
+    QTest::newRow("0 C 12.34 %") << true << 0.f << 12.34f;
+    QTest::newRow("35 C 99.9 %") << true << 35.f << 99.9f;
+    QTest::newRow("100 F 0.5 %") << false << 100.f << 0.5f;
+}
+
+void TestPlanner::humidityRoundTrip()
+{
+    QFETCH(bool, celsius);
+    QFETCH(float, temperature);
+    QFETCH(float, humidity);
+    const float emc = ComputeEMC(celsius, temperature, humidity);
+    const HumidityAnswer answer = HumidityForMoisture(emc, temperature, celsius);
+    QCOMPARE(answer.reach, HumidityAnswer::Reach::Found);
+    QVERIFY2(std::fabs(answer.relativeHumidity - humidity) < 0.01f,
+             qPrintable(QString::number(answer.relativeHumidity, 'g', 9)));
+}
+
+void TestPlanner::humidityOutOfReach_data()
+{
+    QTest::addColumn<float>("moisture");
+    QTest::addColumn<int>("reach");
+    // At 70 F the wettest air, 100 % RH, gives 28.810329 %.
+    QTest::newRow("28.81 % reachable") << 28.81f << int(HumidityAnswer::Reach::Found);
+    QTest::newRow("28.82 % above 100 % RH") << 28.82f << int(HumidityAnswer::Reach::AboveFullHumidity);
+    QTest::newRow("0 % at 0 % RH") << 0.f << int(HumidityAnswer::Reach::Found);
+    QTest::newRow("-0.5 % below zero") << -0.5f << int(HumidityAnswer::Reach::BelowZero);
+}
+
+void TestPlanner::humidityOutOfReach()
+{
+    QFETCH(float, moisture);
+    QFETCH(int, reach);
+    const HumidityAnswer answer = HumidityForMoisture(moisture, 70.f, false);
+    QCOMPARE(int(answer.reach), reach);
+    QCOMPARE(answer.emcAtFullHumidity, 28.810329f);
+}
+
+void TestPlanner::sixtyFourths_data()
+{
+    QTest::addColumn<double>("inches");
+    QTest::addColumn<QString>("fraction");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("0.107 = 6.848/64, nearest 7/64") << 0.107 << "7/64" << "0.107\" (7/64\")";
+    QTest::newRow("8.25 = 8 16/64 = 8 1/4") << 8.25 << "8 1/4" << "8.250\" (8 1/4\")";
+    QTest::newRow("1/128 is half a 64th: rounds up") << 0.0078125 << "1/64" << "0.008\" (1/64\")";
+    QTest::newRow("0.0077 = 0.49/64: under 1/64") << 0.0077 << "0" << "0.008\" (under 1/64\")";
+    QTest::newRow("-1.375 = -1 3/8") << -1.375 << "-1 3/8" << "-1.375\" (-1 3/8\")";
+    QTest::newRow("0.9999 rounds to 1") << 0.9999 << "1" << "1.000\" (1\")";
+    QTest::newRow("0 is 0") << 0.0 << "0" << "0.000\" (0\")";
+    QTest::newRow("3 5/16 = 3.3125") << 3.3125 << "3 5/16" << "3.313\" (3 5/16\")";
+}
+
+void TestPlanner::sixtyFourths()
+{
+    QFETCH(double, inches);
+    QFETCH(QString, fraction);
+    QFETCH(QString, shown);
+    QCOMPARE(QString::fromStdString(FormatSixtyFourths(inches)), fraction);
+    QCOMPARE(QString::fromStdString(FormatInches(inches, 3)), shown);
+}
+
+void TestPlanner::sixtyFourthsRoundTrip()
+{
+    // Every 64th from -2 to 2 inches is shown reduced and reads back as
+    // itself; a value between two 64ths reads back as the nearer one.
+    for (int n = -128; n <= 128; ++n) {
+        const std::string text = FormatSixtyFourths(n / 64.0L);
+        const std::optional<long double> back = ParseInchFraction(text);
+        QVERIFY2(back.has_value(), text.c_str());
+        QCOMPARE(double(*back * 64), double(n));
+        const std::optional<long double> near = ParseInchFraction(FormatSixtyFourths((n + 0.3L) / 64.0L));
+        QCOMPARE(double(*near * 64), double(n));
+    }
+    QCOMPARE(QString::fromStdString(FormatSixtyFourths(*ParseInchFraction("8-1/4\""))), QString("8 1/4"));
+}
+
+void TestPlanner::lengthsAndChanges_data()
+{
+    QTest::addColumn<float>("value");
+    QTest::addColumn<bool>("inches");
+    QTest::addColumn<QString>("length");
+    QTest::addColumn<QString>("change");
+    QTest::newRow("mm swells") << 2.7249f << false << "2.72 mm" << "+2.72 mm (swells)";
+    QTest::newRow("mm shrinks") << -1.4151f << false << "-1.42 mm" << "-1.42 mm (shrinks)";
+    QTest::newRow("mm too small to show") << -0.004f << false << "-0.00 mm" << "0.00 mm (no change)";
+    QTest::newRow("inch swells") << 0.107f << true << "0.107\" (7/64\")" << "+0.107\" (+7/64\") (swells)";
+    QTest::newRow("inch shrinks") << -0.0625f << true << "-0.063\" (-1/16\")" << "-0.063\" (-1/16\") (shrinks)";
+    QTest::newRow("inch under 1/64") << 0.005f << true << "0.005\" (under 1/64\")"
+                                     << "+0.005\" (under 1/64\") (swells)";
+}
+
+void TestPlanner::lengthsAndChanges()
+{
+    QFETCH(float, value);
+    QFETCH(bool, inches);
+    QFETCH(QString, length);
+    QFETCH(QString, change);
+    const LengthUnit unit = inches ? LengthUnit::Inches : LengthUnit::Millimetres;
+    QCOMPARE(QString::fromStdString(FormatLength(value, unit)), length);
+    QCOMPARE(QString::fromStdString(FormatChange(value, unit)), change);
+}
+
+QTEST_APPLESS_MAIN(TestPlanner)
+#include "tst_planner.moc"

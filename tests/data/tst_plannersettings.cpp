@@ -1,0 +1,141 @@
+// The movement planner's section of the settings file: its inputs come back
+// as typed, the program's own keys stay as they were, and files written
+// before the planner existed still load.
+#include "apperror.h"
+#include "plannersettings.h"
+#include "settings.h"
+
+#include <QtTest>
+
+namespace {
+
+QByteArray ReadBytes(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+void WriteBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+PlannerSettings Example()
+{
+    PlannerSettings settings;
+    settings.species = "Cherry, black";
+    settings.unit = "in";
+    settings.width = "8 1/4";
+    settings.thickness = "7/8\"";
+    settings.cut = "riftsawn";
+    settings.ringAngle = "45";
+    settings.temperatureUnit = "F";
+    settings.madeAtMode = "climate";
+    settings.madeAtTemperature = "70";
+    settings.madeAtHumidity = "45";
+    settings.seasons = {{"Winter", "68", "30", ""}, {"Summer", "80", "75", ""}, {"Damp week", "", "", "14.5"}};
+    settings.grooveDepth = "3/8";
+    settings.wantedMoisture = "8";
+    return settings;
+}
+
+} // namespace
+
+class TestPlannerSettings : public QObject {
+    Q_OBJECT
+private slots:
+    void roundTrip();
+    void oldFileWithoutSection();
+    void programKeysUntouched();
+    void seasonsCapped();
+    void valuesStayOnOneLine();
+    void unwritableFileRaises();
+
+private:
+    QTemporaryDir dir_;
+};
+
+void TestPlannerSettings::roundTrip()
+{
+    const QString path = dir_.filePath("roundtrip.ini");
+    SavePlannerSettings(path.toStdString(), Example());
+    const PlannerSettings back = LoadPlannerSettings(path.toStdString());
+    QVERIFY(back.present);
+    QCOMPARE(back.species, std::string("Cherry, black"));
+    QCOMPARE(back.width, std::string("8 1/4"));
+    QCOMPARE(back.thickness, std::string("7/8\""));
+    QCOMPARE(back.cut, std::string("riftsawn"));
+    QCOMPARE(back.seasons.size(), std::size_t(3));
+    QCOMPARE(back.seasons[2].name, std::string("Damp week"));
+    QCOMPARE(back.seasons[2].moisture, std::string("14.5"));
+    QCOMPARE(back.seasons[2].temperature, std::string());
+    QCOMPARE(back.grooveDepth, std::string("3/8"));
+    QCOMPARE(back.opening, std::string());
+}
+
+void TestPlannerSettings::oldFileWithoutSection()
+{
+    const QString path = dir_.filePath("old.ini");
+    WriteBytes(path, "[NormalFont]\r\nSize=10\r\n[Miscellaneous]\r\nCelsius=1\r\n");
+    const PlannerSettings settings = LoadPlannerSettings(path.toStdString());
+    QVERIFY(!settings.present);
+    QVERIFY(settings.seasons.empty());
+    QVERIFY(!LoadPlannerSettings(dir_.filePath("missing.ini").toStdString()).present);
+    // The program's own keys read as before.
+    QCOMPARE(LoadSettings(path.toStdString()).normalFont.size, 10);
+    QCOMPARE(LoadSettings(path.toStdString()).celsius, true);
+}
+
+void TestPlannerSettings::programKeysUntouched()
+{
+    const QString path = dir_.filePath("shared.ini");
+    Settings program;
+    program.celsius = true;
+    program.tableOrientation = 0;
+    SaveSettings(path.toStdString(), program);
+    const QByteArray before = ReadBytes(path);
+
+    SavePlannerSettings(path.toStdString(), Example());
+    const QByteArray after = ReadBytes(path);
+    QVERIFY(after.startsWith(before));
+    QVERIFY(after.contains("[MovementPlanner]"));
+
+    // And the program's save keeps the planner's section.
+    SaveSettings(path.toStdString(), program);
+    QCOMPARE(ReadBytes(path), after);
+    QCOMPARE(LoadPlannerSettings(path.toStdString()).width, std::string("8 1/4"));
+}
+
+void TestPlannerSettings::seasonsCapped()
+{
+    const QString path = dir_.filePath("many.ini");
+    WriteBytes(path, "[MovementPlanner]\nSeasonCount=100000\nSeason1Name=First\n");
+    const PlannerSettings settings = LoadPlannerSettings(path.toStdString());
+    QCOMPARE(int(settings.seasons.size()), MaxPlannerSeasons);
+    QCOMPARE(settings.seasons[0].name, std::string("First"));
+    WriteBytes(path, "[MovementPlanner]\nSeasonCount=-5\n");
+    QVERIFY(LoadPlannerSettings(path.toStdString()).seasons.empty());
+}
+
+void TestPlannerSettings::valuesStayOnOneLine()
+{
+    const QString path = dir_.filePath("lines.ini");
+    PlannerSettings settings = Example();
+    settings.width = "  8\n[Miscellaneous]\r\nCelsius=1  ";
+    SavePlannerSettings(path.toStdString(), settings);
+    QCOMPARE(LoadPlannerSettings(path.toStdString()).width, std::string("8 [Miscellaneous]  Celsius=1"));
+    QCOMPARE(LoadSettings(path.toStdString()).celsius, false);
+}
+
+void TestPlannerSettings::unwritableFileRaises()
+{
+    const std::string path = "/nonexistent-folder/planner.ini";
+    QVERIFY_THROWS_EXCEPTION(AppError, SavePlannerSettings(path, Example()));
+}
+
+QTEST_GUILESS_MAIN(TestPlannerSettings)
+#include "tst_plannersettings.moc"

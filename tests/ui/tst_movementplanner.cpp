@@ -1,0 +1,649 @@
+// The Movement Planner window end to end: a worked case typed in as a
+// woodworker would (a species found by filtering, inches with fractions, a
+// riftsawn board, two seasons), checked in the window, in the CSV file and in
+// the printed shop card; bad fields; units; the remembered inputs; the menu.
+//
+// The worked case: black cherry (radial 3.7 %, tangential 7.1 %), riftsawn,
+// so the width and the thickness both move with (7.1 + 3.7) / 2 = 5.4 %;
+// 8 1/4" by 7/8", made at 70 F and 45 % RH (EMC 8.46 %), living through a
+// winter at 68 F and 30 % (6.19 %) and a summer at 80 F and 75 % (14.17 %).
+// With S(M) = (30 - M) * 5.4 / 3000: summer width 8.25 * (1 - S(14.166040))
+// / (1 - S(8.462659)) = 8.25 * 0.9714989 / 0.9612328 = 8.338"; winter
+// 8.25 * 0.9678333 / 0.9612328 = 8.215".
+#include "mainform.h"
+#include "messageboxes.h"
+#include "movementplanner.h"
+#include "printjob.h"
+#include "testsupport.h"
+#include "ui_mainform.h"
+#include "ui_movementplanner.h"
+
+#include <QAction>
+#include <QFile>
+#include <QPrinter>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+const std::string ShippedSpecies = SPECIES_DIR "/";
+
+QString PdfText(const QString &path, const QString &option = {})
+{
+    QProcess process;
+    QStringList arguments;
+    if (!option.isEmpty())
+        arguments << option;
+    arguments << path << "-";
+    process.start("pdftotext", arguments);
+    process.waitForFinished(30000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+int PdfPages(const QString &path)
+{
+    QProcess process;
+    process.start("pdfinfo", {path});
+    process.waitForFinished(30000);
+    const QString info = QString::fromUtf8(process.readAllStandardOutput());
+    const QRegularExpression pages("Pages:\\s+(\\d+)");
+    const QRegularExpressionMatch match = pages.match(info);
+    return match.hasMatch() ? match.captured(1).toInt() : -1;
+}
+
+QStringList Row(const QTableWidget *table, int row)
+{
+    QStringList cells;
+    for (int column = 0; column < table->columnCount(); ++column)
+        cells << (table->item(row, column) ? table->item(row, column)->text() : QString());
+    return cells;
+}
+
+void SetSeason(QTableWidget *table, int row, const QStringList &cells)
+{
+    for (int column = 0; column < cells.size(); ++column)
+        table->item(row, column)->setText(cells[column]);
+}
+
+} // namespace
+
+class TestMovementPlanner : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void workedCaseEndToEnd();
+    void shopCardFitsOnePage_data();
+    void shopCardFitsOnePage();
+    void badFieldIsMarkedAndNamed_data();
+    void badFieldIsMarkedAndNamed();
+    void humidityForMoisture_data();
+    void humidityForMoisture();
+    void unitSwitchKeepsTheSizes();
+    void csvNeverOverwritesWithoutAsking();
+    void inputsRemembered();
+    void oldSettingsFileLoads();
+    void menuOpensPlannerBesideMainWindow();
+    void customSpecies();
+    void presetSetsMadeAtMoisture();
+    void moistureSeasonOverridesClimate();
+    void tabOrderFollowsTheForm();
+    void helpNamesTheSources();
+    void render();
+
+private:
+    std::unique_ptr<TMovementPlanner> MakePlanner(bool celsius = false);
+    void TypeWorkedCase(TMovementPlanner &planner);
+
+    SpeciesTables species_;
+    QTemporaryDir dir_;
+    QPrinter printer_;
+    QString settingsPath_;
+};
+
+void TestMovementPlanner::initTestCase()
+{
+    UseProgramFont();
+    LoadSpeciesTables(species_, ShippedSpecies);
+    printer_.setOutputFormat(QPrinter::PdfFormat);
+}
+
+void TestMovementPlanner::init()
+{
+    settingsPath_ = dir_.filePath(QString("settings-%1.ini").arg(QTest::currentTestFunction()));
+    QFile::remove(settingsPath_);
+    MessageBoxes::TakeRecorded();
+}
+
+std::unique_ptr<TMovementPlanner> TestMovementPlanner::MakePlanner(bool celsius)
+{
+    return std::make_unique<TMovementPlanner>(species_, celsius, printer_, settingsPath_.toStdString());
+}
+
+void TestMovementPlanner::TypeWorkedCase(TMovementPlanner &planner)
+{
+    Ui::TMovementPlanner *ui = planner.Controls();
+    QTest::keyClicks(ui->SpeciesFilterEdit, "cherry, b");
+    QListWidgetItem *cherry = nullptr;
+    int shown = 0;
+    for (int row = 0; row < ui->SpeciesList->count(); ++row) {
+        QListWidgetItem *item = ui->SpeciesList->item(row);
+        if (item->isHidden())
+            continue;
+        ++shown;
+        if (item->text().startsWith("Cherry, black"))
+            cherry = item;
+    }
+    QVERIFY(cherry);
+    QCOMPARE(shown, 2); // Custom stays listed
+    QCOMPARE(cherry->text(), QString("Cherry, black (Domestic hardwoods; R 3.7 %, T 7.1 %)"));
+    ui->SpeciesList->setCurrentItem(cherry);
+
+    ui->UnitCombo->setCurrentIndex(1);
+    ui->WidthEdit->clear();
+    QTest::keyClicks(ui->WidthEdit, "8 1/4");
+    ui->ThicknessEdit->clear();
+    QTest::keyClicks(ui->ThicknessEdit, "7/8\"");
+    ui->CutCombo->setCurrentIndex(1);
+    ui->TemperatureUnitCombo->setCurrentIndex(1);
+    ui->MadeAtModeCombo->setCurrentIndex(0);
+    ui->MadeAtTempEdit->setText("70");
+    ui->MadeAtRHEdit->setText("45");
+    SetSeason(ui->SeasonsTable, 0, {"Winter", "68", "30", ""});
+    SetSeason(ui->SeasonsTable, 1, {"Summer", "80", "75", ""});
+    ui->GrooveDepthEdit->setText("3/8");
+    ui->PegDiameterEdit->setText("1/4");
+    ui->PegDistanceEdit->setText("3");
+    ui->OpeningEdit->setText("8-1/2");
+    ui->ClearanceEdit->setText("1/16");
+}
+
+void TestMovementPlanner::workedCaseEndToEnd()
+{
+    auto planner = MakePlanner();
+    TypeWorkedCase(*planner);
+    Ui::TMovementPlanner *ui = planner->Controls();
+    QCOMPARE(planner->MessageText(), QString());
+    QCOMPARE(ui->RingAngleEdit->text(), QString("45"));
+
+    QCOMPARE(ui->ResultsTable->rowCount(), 3);
+    QCOMPARE(Row(ui->ResultsTable, 0), (QStringList{"Made at", "8.46", "8.250\" (8 1/4\")", "0.875\" (7/8\")", "", ""}));
+    QCOMPARE(Row(ui->ResultsTable, 1),
+             (QStringList{"Winter (driest)", "6.19", "8.215\" (8 7/32\")", "0.871\" (7/8\")",
+                          "-0.035\" (-1/32\") (shrinks)", "-0.004\" (under 1/64\") (shrinks)"}));
+    QCOMPARE(Row(ui->ResultsTable, 2),
+             (QStringList{"Summer (most humid)", "14.17", "8.338\" (8 11/32\")", "0.884\" (57/64\")",
+                          "+0.088\" (+3/32\") (swells)", "+0.009\" (+1/64\") (swells)"}));
+    // Swing 8.338111 - 8.214896 = 0.123".
+    QCOMPARE(ui->SwingLabel->text(), QString("Seasonal swing: 0.123\" (1/8\") in width between Winter and Summer."));
+    // Panel: (8.338111 - 8.25) / 2 = 0.044" each side; (8.25 - 8.214896) / 2
+    // = 0.018"; a 3/8" groove keeps 0.375 - 0.044 - 0.018 = 0.313".
+    QCOMPARE(ui->PanelAnswerLabel->text(),
+             QString("Panel in a groove: Leave 0.044\" (3/64\") at each groove bottom: the panel grows 0.044\" "
+                     "(3/64\") each side by Summer; by Winter it shrinks 0.018\" (1/64\") each side and each edge "
+                     "still sits 0.313\" (5/16\") in the 0.375\" (3/8\") groove."));
+    // Breadboard: 3 * 0.123215 / 8.25 = 0.045" of movement, slot 0.295".
+    QCOMPARE(ui->BreadboardAnswerLabel->text(),
+             QString("Breadboard end: Make the outermost peg slots 0.295\" (19/64\") long: the 0.250\" (1/4\") peg "
+                     "plus 0.045\" (3/64\") of seasonal movement at 3.000\" (3\") from the fixed centre peg."));
+    // Opening: at most 8.4375 in summer; 8.4375 * 0.9612328 / 0.9714989 = 8.348".
+    QCOMPARE(ui->OpeningAnswerLabel->text(),
+             QString("Fit an opening: Cut it 8.348\" (8 11/32\") wide today: by Summer it grows to 8.438\" "
+                     "(8 7/16\"), leaving 0.063\" (1/16\") in the 8.500\" (8 1/2\") opening."));
+    // The chart follows an event loop turn later.
+    QTRY_VERIFY(ui->WidthChart->FindSeries(1) && ui->WidthChart->FindSeries(1)->Points().size() == 2);
+    QCOMPARE(ui->WidthChart->FindSeries(1)->Points().at(1), QPointF(100, double(8.3381109f)));
+    QCOMPARE(ui->WidthChart->FindSeries(2)->Points().at(0), QPointF(0, 8.25));
+
+    // CSV: the same texts, quoted where they hold inch marks.
+    const QString csvPath = dir_.filePath("worked.csv");
+    planner->chooseCsvFile = [csvPath] { return csvPath; };
+    QTest::mouseClick(ui->SaveButton, Qt::LeftButton);
+    QFile csv(csvPath);
+    QVERIFY(csv.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(csv.readAll()).split("\r\n");
+    QVERIFY(lines.contains("Species,Cherry black (Domestic hardwoods): radial 3.7 %; tangential 7.1 %") ||
+            lines.contains("Species,\"Cherry, black (Domestic hardwoods): radial 3.7 %, tangential 7.1 %\""));
+    QVERIFY(lines.contains("State,EMC (%),Width,Thickness,Width change,Thickness change"));
+    QVERIFY2(lines.contains("Summer (most humid),14.17,\"8.338\"\" (8 11/32\"\")\",\"0.884\"\" (57/64\"\")\","
+                            "\"+0.088\"\" (+3/32\"\") (swells)\",\"+0.009\"\" (+1/64\"\") (swells)\""),
+             qPrintable(lines.join('\n')));
+    QCOMPARE(planner->TabSeparatedText().split('\n').value(7),
+             QString("Winter (driest)\t6.19\t8.215\" (8 7/32\")\t0.871\" (7/8\")\t-0.035\" (-1/32\") "
+                     "(shrinks)\t-0.004\" (under 1/64\") (shrinks)"));
+
+    // The shop card, through the print dialog.
+    const QString pdfPath = dir_.filePath("worked.pdf");
+    printer_.setOutputFileName(pdfPath);
+    PrintDialogSeam::SetNextAnswer({true, 1});
+    QTest::mouseClick(ui->PrintButton, Qt::LeftButton);
+    QCOMPARE(MessageBoxes::TakeRecorded(), QStringList());
+    QCOMPARE(PdfPages(pdfPath), 1);
+    const QString card = PdfText(pdfPath, "-raw").simplified();
+    for (const QString &expected :
+         {QString("Movement Planner: shop card"), QString("Cherry, black (Domestic hardwoods)"),
+          QString("Riftsawn, growth rings at 45 deg"), QString("8.250\" (8 1/4\") wide, 0.875\" (7/8\") thick"),
+          QString("Summer (most humid) 14.17 8.338\" (8 11/32\")"), QString("0.123\" (1/8\") in width"),
+          QString("Make the outermost peg slots 0.295\" (19/64\") long"), QString("Cut it 8.348\" (8 11/32\") wide today")})
+        QVERIFY2(card.contains(expected), qPrintable(expected + "\n---\n" + card));
+}
+
+void TestMovementPlanner::shopCardFitsOnePage_data()
+{
+    QTest::addColumn<int>("pageSize");
+    QTest::addColumn<int>("seasons");
+    QTest::newRow("A4, two seasons") << int(QPageSize::A4) << 2;
+    QTest::newRow("Letter, two seasons") << int(QPageSize::Letter) << 2;
+    QTest::newRow("A4, twelve months") << int(QPageSize::A4) << 12;
+    QTest::newRow("Letter, twelve months") << int(QPageSize::Letter) << 12;
+}
+
+void TestMovementPlanner::shopCardFitsOnePage()
+{
+    QFETCH(int, pageSize);
+    QFETCH(int, seasons);
+    auto planner = MakePlanner();
+    TypeWorkedCase(*planner);
+    Ui::TMovementPlanner *ui = planner->Controls();
+    for (int month = 2; month < seasons; ++month)
+        QTest::mouseClick(ui->AddSeasonButton, Qt::LeftButton);
+    QCOMPARE(ui->SeasonsTable->rowCount(), seasons);
+    QVERIFY(planner->Results());
+
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageSize(QPageSize(QPageSize::PageSizeId(pageSize)));
+    printer.setPageOrientation(QPageLayout::Landscape); // the card turns it to portrait
+    const QString path = dir_.filePath(QString("card-%1-%2.pdf").arg(pageSize).arg(seasons));
+    printer.setOutputFileName(path);
+    planner->PaintCard(printer);
+    QCOMPARE(PdfPages(path), 1);
+    const QString text = PdfText(path, "-raw");
+    QVERIFY(text.contains("Humidity for a moisture content")); // the last answer is on the page
+    QVERIFY(text.contains(QString("Season %1").arg(seasons)) || seasons == 2);
+}
+
+void TestMovementPlanner::badFieldIsMarkedAndNamed_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("width not a number") << "WidthEdit" << "8 1/4 in" << "Check: Board width is not a number.";
+    QTest::newRow("width zero") << "WidthEdit" << "0" << "Check: Board width must be more than 0.";
+    QTest::newRow("thickness fraction with zero") << "ThicknessEdit" << "7/0" << "Check: Board thickness is not a number.";
+    QTest::newRow("humidity above 100") << "MadeAtRHEdit" << "101" << "Check: Made at relative humidity must be from 0 to 100.";
+    QTest::newRow("temperature with comma") << "MadeAtTempEdit" << "70,5" << "Check: Made at temperature is not a number.";
+    QTest::newRow("empty width") << "WidthEdit" << "" << "Check: Board width is empty.";
+}
+
+void TestMovementPlanner::badFieldIsMarkedAndNamed()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(QString, message);
+    auto planner = MakePlanner();
+    TypeWorkedCase(*planner);
+    QVERIFY(planner->Results());
+    auto *edit = planner->findChild<QLineEdit *>(field);
+    QVERIFY(edit);
+    edit->setText(text);
+    QCOMPARE(planner->MessageText(), message);
+    QCOMPARE(edit->property("invalid").toBool(), true);
+    // No stale result: nothing shown, nothing to copy, save or print.
+    QVERIFY(!planner->Results());
+    QCOMPARE(planner->Controls()->ResultsTable->rowCount(), 0);
+    QVERIFY(planner->Controls()->SwingLabel->text().isEmpty());
+    QVERIFY(planner->Controls()->WidthChart->FindSeries(1)->Points().isEmpty());
+    QVERIFY(!planner->Controls()->PrintButton->isEnabled());
+    QVERIFY(!planner->Controls()->SaveButton->isEnabled());
+
+    // Put right, the results come back and the mark goes.
+    edit->setText(field == "MadeAtRHEdit" ? "45" : field == "MadeAtTempEdit" ? "70" : "7/8");
+    QCOMPARE(planner->MessageText(), QString());
+    QCOMPARE(edit->property("invalid").toBool(), false);
+    QVERIFY(planner->Results());
+
+    // A bad season cell is named by its season.
+    planner->Controls()->SeasonsTable->item(1, 2)->setText("abc");
+    QCOMPARE(planner->MessageText(), QString("Check: Summer relative humidity is not a number."));
+    QVERIFY(!planner->Results());
+}
+
+void TestMovementPlanner::humidityForMoisture_data()
+{
+    QTest::addColumn<QString>("moisture");
+    QTest::addColumn<QString>("temperature");
+    QTest::addColumn<QString>("answer");
+    // ComputeEMC(70 F, 50 %) = 9.246305, so 9.246305 % comes back at 50.00 % RH.
+    QTest::newRow("70 F, 50 % RH round trip") << "9.246305" << "70" << "Wood stays at 9.25 % moisture content at 70 deg F in 50.00 % RH.";
+    QTest::newRow("above 100 % RH") << "29" << "70" << "29.00 % is out of reach at 70 deg F: even 100 % RH keeps wood at 28.81 %.";
+    QTest::newRow("below 0") << "-1" << "70" << "-1.00 % is out of reach: no air keeps wood below 0 %.";
+    QTest::newRow("only one given") << "" << "70" << "Give both a moisture content and a temperature.";
+}
+
+void TestMovementPlanner::humidityForMoisture()
+{
+    QFETCH(QString, moisture);
+    QFETCH(QString, temperature);
+    QFETCH(QString, answer);
+    auto planner = MakePlanner();
+    planner->Controls()->TargetMCEdit->setText(moisture);
+    planner->Controls()->ReverseTempEdit->setText(temperature);
+    QCOMPARE(planner->Controls()->ReverseAnswerLabel->text(), answer);
+}
+
+void TestMovementPlanner::unitSwitchKeepsTheSizes()
+{
+    auto planner = MakePlanner();
+    TypeWorkedCase(*planner);
+    Ui::TMovementPlanner *ui = planner->Controls();
+    const QString summerInches = Row(ui->ResultsTable, 2).value(2);
+    ui->UnitCombo->setCurrentIndex(0);
+    // 8 1/4" = 209.55 mm; 7/8" = 22.225 mm, which as a double lies just
+    // below 22.225, so 22.22.
+    QCOMPARE(ui->WidthEdit->text(), QString("209.55"));
+    QCOMPARE(ui->ThicknessEdit->text(), QString("22.22"));
+    QCOMPARE(ui->WidthLabel->text(), QString("&Width (mm)"));
+    // 209.55 * 0.9714989 / 0.9612328 = 211.788 mm.
+    QCOMPARE(Row(ui->ResultsTable, 2).value(2), QString("211.79 mm"));
+    QCOMPARE(summerInches, QString("8.338\" (8 11/32\")"));
+
+    // Celsius: the climates keep their meaning, so the results stay.
+    ui->TemperatureUnitCombo->setCurrentIndex(0);
+    QCOMPARE(ui->MadeAtTempEdit->text(), QString("21.1"));
+    QCOMPARE(ui->SeasonsTable->item(1, 1)->text(), QString("26.7"));
+    QCOMPARE(Row(ui->ResultsTable, 2).value(1).left(4), QString("14.1"));
+}
+
+void TestMovementPlanner::csvNeverOverwritesWithoutAsking()
+{
+    auto planner = MakePlanner();
+    TypeWorkedCase(*planner);
+    const QString path = dir_.filePath("existing.csv");
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("keep me");
+    }
+    QStringList asked;
+    bool answer = false;
+    planner->chooseCsvFile = [path] { return path; };
+    planner->confirmOverwrite = [&](const QString &file) {
+        asked << file;
+        return answer;
+    };
+    planner->SaveCsv();
+    QCOMPARE(asked, QStringList{path});
+    QFile kept(path);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), QByteArray("keep me"));
+    kept.close();
+
+    answer = true;
+    planner->SaveCsv();
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QVERIFY(kept.readAll().startsWith("Species,"));
+    kept.close();
+
+    // Printing to an existing file asks too; refused, nothing is printed.
+    answer = false;
+    asked.clear();
+    printer_.setOutputFileName(path);
+    PrintDialogSeam::SetNextAnswer({true, 1});
+    planner->PrintCard();
+    QCOMPARE(asked, QStringList{path});
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QVERIFY(kept.readAll().startsWith("Species,"));
+}
+
+void TestMovementPlanner::inputsRemembered()
+{
+    {
+        auto planner = MakePlanner();
+        TypeWorkedCase(*planner);
+        QTest::mouseClick(planner->Controls()->AddSeasonButton, Qt::LeftButton);
+        planner->Controls()->SeasonsTable->item(2, 0)->setText("Autumn");
+        planner->Controls()->SeasonsTable->item(2, 3)->setText("9.5");
+        planner->close();
+    }
+    QFile file(settingsPath_);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll());
+    QVERIFY(text.contains("[MovementPlanner]"));
+    QVERIFY(text.contains("Width=8 1/4"));
+
+    auto planner = MakePlanner();
+    Ui::TMovementPlanner *ui = planner->Controls();
+    QCOMPARE(planner->SelectedSpecies(), QString("Cherry, black"));
+    QCOMPARE(ui->WidthEdit->text(), QString("8 1/4"));
+    QCOMPARE(ui->ThicknessEdit->text(), QString("7/8\""));
+    QCOMPARE(ui->CutCombo->currentIndex(), 1);
+    QCOMPARE(ui->SeasonsTable->rowCount(), 3);
+    QCOMPARE(Row(ui->SeasonsTable, 2), (QStringList{"Autumn", "80", "75", "9.5"}));
+    QCOMPARE(Row(ui->ResultsTable, 2).value(2), QString("8.338\" (8 11/32\")"));
+}
+
+void TestMovementPlanner::oldSettingsFileLoads()
+{
+    // A settings file of the program without the planner's section.
+    QFile file(settingsPath_);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[Miscellaneous]\r\nCelsius=1\r\n[Orientation]\r\nNormal=1\r\n");
+    file.close();
+    {
+        auto planner = MakePlanner(true);
+        QCOMPARE(planner->Controls()->WidthEdit->text(), QString("200"));
+        QCOMPARE(planner->Controls()->SeasonsTable->rowCount(), 2);
+        QCOMPARE(planner->MessageText(), QString("Check: Pick a species from the list, or Custom."));
+        planner->close();
+    }
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll());
+    QVERIFY(text.startsWith("[Miscellaneous]\r\nCelsius=1\r\n[Orientation]\r\nNormal=1\r\n"));
+    QVERIFY(text.contains("[MovementPlanner]"));
+}
+
+void TestMovementPlanner::menuOpensPlannerBesideMainWindow()
+{
+    ProgramFiles files{ShippedSpecies, settingsPath_.toStdString()};
+    TForm1 main(files, printer_);
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    QCOMPARE(main.Controls()->MovementPlanner1->shortcut(), QKeySequence("Ctrl+M"));
+    QCOMPARE(main.Controls()->MovementPlanner1->text(), QString("&Movement Planner..."));
+    main.Controls()->MovementPlanner1->trigger();
+    TMovementPlanner *planner = main.Planner();
+    QVERIFY(planner);
+    QVERIFY(planner->isVisible());
+    QVERIFY(planner->isWindow());
+    QVERIFY(!planner->isModal());
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+    // The main window still takes input while the planner is open.
+    QVERIFY(main.isEnabled());
+
+    // Enter in a field does not close the planner.
+    planner->Controls()->WidthEdit->setFocus();
+    QTest::keyClick(planner->Controls()->WidthEdit, Qt::Key_Return);
+    QTest::keyClick(planner->Controls()->WidthEdit, Qt::Key_Enter);
+    QVERIFY(planner->isVisible());
+
+    // Every control has an accessible name of its own.
+    QStringList names;
+    for (QWidget *widget : planner->findChildren<QWidget *>()) {
+        if (!(widget->focusPolicy() & Qt::TabFocus) || qobject_cast<QAbstractScrollArea *>(widget->parentWidget()))
+            continue;
+        if (widget->inherits("QScrollBar") || widget->objectName().startsWith("qt_"))
+            continue;
+        // The chart's inner parts are its own business; the chart has a name.
+        if (widget->parentWidget() && widget->parentWidget()->inherits("XYGraph"))
+            continue;
+        QVERIFY2(!widget->accessibleName().isEmpty(),
+                 qPrintable(widget->objectName() + " " + widget->metaObject()->className()));
+        QVERIFY2(!names.contains(widget->accessibleName()), qPrintable(widget->accessibleName()));
+        names << widget->accessibleName();
+    }
+
+    // A second press brings the same window forward.
+    main.Controls()->MovementPlanner1->trigger();
+    QCOMPARE(main.Planner(), planner);
+    main.close();
+    QVERIFY(!planner->isVisible());
+}
+
+void TestMovementPlanner::customSpecies()
+{
+    auto planner = MakePlanner(true);
+    Ui::TMovementPlanner *ui = planner->Controls();
+    QVERIFY(planner->SelectSpecies("Custom"));
+    QVERIFY(ui->CustomRadialEdit->isEnabled());
+    QCOMPARE(planner->MessageText(), QString("Check: Custom radial shrinkage is empty; Custom tangential shrinkage is empty."));
+    ui->CustomRadialEdit->setText("4");
+    ui->CustomTangentialEdit->setText("8");
+    QCOMPARE(planner->MessageText(), QString());
+    QCOMPARE(planner->Results()->species, QString("Custom: radial 4.0 %, tangential 8.0 %"));
+    // Flatsawn 200 mm made at a meter reading of 9.246305 % (70 F, 50 %):
+    // one season at 15.997029 % (70 F, 80 %) gives 200 * 1.0190566 =
+    // 203.81 mm, the model's own tangential case.
+    ui->MadeAtModeCombo->setCurrentIndex(1);
+    ui->MadeAtMCEdit->setText("9.2463055");
+    SetSeason(ui->SeasonsTable, 1, {"Summer", "", "", "15.997029"});
+    QCOMPARE(Row(ui->ResultsTable, 2).mid(0, 3), (QStringList{"Summer (most humid)", "16.00", "203.81 mm"}));
+    QCOMPARE(Row(ui->ResultsTable, 2).value(4), QString("+3.81 mm (swells)"));
+    // A species picked from the list greys the custom fields again.
+    QVERIFY(planner->SelectSpecies("Cherry, black"));
+    QVERIFY(!ui->CustomRadialEdit->isEnabled());
+}
+
+void TestMovementPlanner::presetSetsMadeAtMoisture()
+{
+    auto planner = MakePlanner();
+    Ui::TMovementPlanner *ui = planner->Controls();
+    QCOMPARE(ui->PresetCombo->count(), 4);
+    QCOMPARE(ui->PresetCombo->itemText(3), QString("Damp, warm coastal United States: 11 %"));
+    QVERIFY(ui->PresetCombo->toolTip().contains("Wood Handbook"));
+    ui->PresetCombo->setCurrentIndex(3);
+    emit ui->PresetCombo->activated(3);
+    QCOMPARE(ui->MadeAtModeCombo->currentIndex(), 1);
+    QCOMPARE(ui->MadeAtMCEdit->text(), QString("11"));
+    QVERIFY(ui->MadeAtMCEdit->isEnabled());
+    QVERIFY(!ui->MadeAtRHEdit->isEnabled());
+}
+
+void TestMovementPlanner::moistureSeasonOverridesClimate()
+{
+    auto planner = MakePlanner();
+    TypeWorkedCase(*planner);
+    Ui::TMovementPlanner *ui = planner->Controls();
+    // A bad climate beside a moisture content does not matter: the moisture
+    // content is used.
+    SetSeason(ui->SeasonsTable, 1, {"Summer", "hot", "humid", "14"});
+    QCOMPARE(planner->MessageText(), QString());
+    QCOMPARE(Row(ui->ResultsTable, 2).value(1), QString("14.00"));
+    SetSeason(ui->SeasonsTable, 1, {"Summer", "80", "75", "31"});
+    QCOMPARE(planner->MessageText(), QString("Check: Summer moisture content must be from 0 to 30."));
+}
+
+void TestMovementPlanner::tabOrderFollowsTheForm()
+{
+    auto planner = MakePlanner();
+    Ui::TMovementPlanner *ui = planner->Controls();
+    const QList<QWidget *> expected{ui->SpeciesFilterEdit, ui->SpeciesList,    ui->UnitCombo,
+                                    ui->WidthEdit,         ui->ThicknessEdit,  ui->CutCombo,
+                                    ui->RingAngleEdit,     ui->MadeAtModeCombo, ui->MadeAtTempEdit,
+                                    ui->MadeAtRHEdit};
+    QWidget *widget = ui->SpeciesFilterEdit;
+    for (int i = 1; i < expected.size(); ++i) {
+        do
+            widget = widget->nextInFocusChain();
+        while (!(widget->focusPolicy() & Qt::TabFocus) || !widget->isEnabled() || widget->parentWidget() == nullptr ||
+               qobject_cast<QAbstractScrollArea *>(widget->parentWidget()));
+        QCOMPARE(widget->objectName(), expected[i]->objectName());
+    }
+}
+
+void TestMovementPlanner::helpNamesTheSources()
+{
+    auto planner = MakePlanner();
+    MessageBoxes::SetNextAnswer();
+    QTest::mouseClick(planner->Controls()->HelpButton, Qt::LeftButton);
+    const QStringList boxes = MessageBoxes::TakeRecorded();
+    QCOMPARE(boxes.size(), 1);
+    for (const char *part : {"S(θ) = S_T·cos²θ + S_R·sin²θ", "MacLean", "Report R1473", "complementary angle",
+                             "Wood Handbook (FPL-GTR-190, 2010), Fig. 13-1", "8 1/4"})
+        QVERIFY2(boxes.first().contains(QString::fromUtf8(part)), part);
+}
+
+void TestMovementPlanner::render()
+{
+    const QString dir = qEnvironmentVariable("TARVELLO_RENDER_DIR");
+    if (dir.isEmpty())
+        QSKIP("TARVELLO_RENDER_DIR not set");
+    for (const bool dark : {false, true}) {
+        const QPalette original = QApplication::palette();
+        if (dark) {
+            QPalette palette;
+            palette.setColor(QPalette::Window, QColor(45, 45, 48));
+            palette.setColor(QPalette::WindowText, QColor(230, 230, 230));
+            palette.setColor(QPalette::Base, QColor(30, 30, 32));
+            palette.setColor(QPalette::AlternateBase, QColor(50, 50, 54));
+            palette.setColor(QPalette::Text, QColor(230, 230, 230));
+            palette.setColor(QPalette::Button, QColor(60, 60, 64));
+            palette.setColor(QPalette::ButtonText, QColor(230, 230, 230));
+            palette.setColor(QPalette::Highlight, QColor(60, 110, 180));
+            palette.setColor(QPalette::HighlightedText, Qt::white);
+            for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+                palette.setColor(QPalette::Disabled, role, QColor(120, 120, 120));
+            palette.setColor(QPalette::Disabled, QPalette::Base, QColor(45, 45, 48));
+            QApplication::setPalette(palette);
+        }
+        auto planner = MakePlanner();
+        TypeWorkedCase(*planner);
+        planner->Controls()->SpeciesFilterEdit->clear();
+        planner->Controls()->SpeciesList->scrollToItem(planner->Controls()->SpeciesList->currentItem());
+        planner->resize(planner->sizeHint());
+        planner->show();
+        QVERIFY(QTest::qWaitForWindowExposed(planner.get()));
+        QTest::qWait(50);
+        planner->grab().save(dir + (dark ? "/movementplanner-dark.png" : "/movementplanner.png"));
+        if (!dark) {
+            for (const auto &[size, name] : {std::pair{QPageSize::A4, "a4"}, std::pair{QPageSize::Letter, "letter"}}) {
+                QPrinter printer(QPrinter::HighResolution);
+                printer.setOutputFormat(QPrinter::PdfFormat);
+                printer.setPageSize(QPageSize(size));
+                printer.setOutputFileName(dir + "/shopcard-" + name + ".pdf");
+                planner->PaintCard(printer);
+            }
+        }
+        planner->Controls()->ThicknessEdit->setText("7/8 in");
+        planner->grab().save(dir + (dark ? "/movementplanner-error-dark.png" : "/movementplanner-error.png"));
+        planner->hide();
+        QApplication::setPalette(original);
+    }
+
+    // Large type: the layouts grow with it and nothing is cut.
+    const QFont original = QApplication::font();
+    QFont large = original;
+    if (original.pixelSize() > 0)
+        large.setPixelSize(original.pixelSize() * 3 / 2);
+    else
+        large.setPointSizeF(original.pointSizeF() * 1.5);
+    QApplication::setFont(large);
+    {
+        auto planner = MakePlanner();
+        TypeWorkedCase(*planner);
+        planner->resize(planner->sizeHint());
+        planner->show();
+        QVERIFY(QTest::qWaitForWindowExposed(planner.get()));
+        QTest::qWait(50);
+        for (const QLabel *label : planner->findChildren<QLabel *>())
+            if (!label->wordWrap() && !label->text().isEmpty())
+                QVERIFY2(label->fontMetrics().horizontalAdvance(label->text().remove('&')) <= label->width(),
+                         qPrintable(label->objectName()));
+        planner->grab().save(dir + "/movementplanner-large.png");
+    }
+    QApplication::setFont(original);
+}
+
+QTEST_MAIN(TestMovementPlanner)
+#include "tst_movementplanner.moc"

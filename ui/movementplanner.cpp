@@ -1,0 +1,1234 @@
+#include "movementplanner.h"
+
+#include "apperror.h"
+#include "displaytext.h"
+#include "fractionformat.h"
+#include "handler.h"
+#include "inchfraction.h"
+#include "messageboxes.h"
+#include "planner.h"
+#include "printjob.h"
+#include "ui_movementplanner.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPrinter>
+#include <QSaveFile>
+#include <QSignalBlocker>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+enum Cut { Flatsawn = 0, Riftsawn = 1, Quartersawn = 2, RingAngle = 3 };
+constexpr double CutAngles[] = {planner::FlatsawnAngle, planner::RiftsawnAngle, planner::QuartersawnAngle};
+const char *const CutKeys[] = {"flatsawn", "riftsawn", "quartersawn", "angle"};
+enum SeasonColumn { SeasonName = 0, SeasonTemperature = 1, SeasonHumidity = 2, SeasonMoisture = 3 };
+enum MadeAtMode { ByClimate = 0, ByMoisture = 1 };
+constexpr int MinSeasons = 2;
+constexpr int CustomGroup = -1;
+constexpr int GroupRole = Qt::UserRole;
+constexpr int NameRole = Qt::UserRole + 1;
+constexpr int IndexRole = Qt::UserRole + 2; // the entry within its group
+constexpr double MillimetresPerInch = 25.4;
+const QString CustomName = QStringLiteral("Custom");
+
+// Recommended average moisture contents for interior use of wood products in
+// three regions of the United States, Wood Handbook (FPL-GTR-190, 2010),
+// Figure 13-1.
+struct Preset {
+    const char *region;
+    float moisture;
+};
+constexpr Preset Presets[] = {
+    {"Most of the United States", 8.f},
+    {"Dry southwestern United States", 6.f},
+    {"Damp, warm coastal United States", 11.f},
+};
+const char *const PresetSource = "Wood Handbook (FPL-GTR-190, 2010), Fig. 13-1";
+
+const char *const GroupNames[] = {"Domestic hardwoods", "Domestic softwoods", "Imported woods"};
+
+// A species name as the list shows it; a damaged file can hold names
+// megabytes long.
+constexpr qsizetype MaxShownNameLength = 1024;
+
+// The rule a number must keep.
+struct Range {
+    double min;
+    double max;
+    bool minOpen; // the minimum itself is refused
+    const char *rule;
+};
+constexpr double Huge = std::numeric_limits<float>::max();
+constexpr Range AnyTemperature{-Huge, Huge, false, ""};
+constexpr Range Humidity{0, 100, false, "must be from 0 to 100"};
+constexpr Range Moisture{0, 30, false, "must be from 0 to 30"};
+constexpr Range AnyMoisture{-Huge, Huge, false, ""};
+constexpr Range PositiveLength{0, Huge, true, "must be more than 0"};
+constexpr Range Depth{0, Huge, false, "must not be negative"};
+constexpr Range Angle{0, 90, false, "must be from 0 to 90"};
+constexpr Range Shrinkage{0, 99, false, "must be from 0 to 99"};
+
+QLocale NumberLocale()
+{
+    QLocale locale = QLocale::c();
+    locale.setNumberOptions(QLocale::RejectGroupSeparator);
+    return locale;
+}
+
+// A plain decimal number, or with `fractions` a length in inches as a
+// woodworker writes it.
+std::optional<double> ParseNumber(const QString &text, bool fractions)
+{
+    const QString trimmed = text.trimmed();
+    if (fractions) {
+        const std::optional<long double> value = ParseInchFraction(trimmed.toStdString());
+        if (!value || !std::isfinite(static_cast<double>(*value)))
+            return std::nullopt;
+        return static_cast<double>(*value);
+    }
+    bool ok = false;
+    const double value = NumberLocale().toDouble(trimmed, &ok);
+    if (!ok || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+// A number for a field, without trailing zeros: 7.874, 209.55, 70.
+QString PlainNumber(double value, int decimals)
+{
+    QString text = Fixed(value, 1, decimals);
+    if (text.contains('.')) {
+        while (text.endsWith('0'))
+            text.chop(1);
+        if (text.endsWith('.'))
+            text.chop(1);
+    }
+    return text == "-0" ? "0" : text;
+}
+
+QColor MarkColour(const QPalette &palette)
+{
+    const QColor base = palette.color(QPalette::Base);
+    const QColor red(220, 40, 40);
+    const double share = base.lightness() > 128 ? 0.3 : 0.45;
+    return QColor::fromRgbF(base.redF() + (red.redF() - base.redF()) * share,
+                            base.greenF() + (red.greenF() - base.greenF()) * share,
+                            base.blueF() + (red.blueF() - base.blueF()) * share);
+}
+
+void MarkEdit(QLineEdit *edit, bool invalid)
+{
+    QPalette palette = QApplication::palette(edit);
+    if (invalid)
+        palette.setColor(QPalette::Base, MarkColour(palette));
+    edit->setPalette(palette);
+    edit->setProperty("invalid", invalid);
+}
+
+QString Csv(const QString &field)
+{
+    if (!field.contains(',') && !field.contains('"') && !field.contains('\n'))
+        return field;
+    QString quoted = field;
+    quoted.replace('"', "\"\"");
+    return '"' + quoted + '"';
+}
+
+QString Q(const std::string &text) { return QString::fromStdString(text); }
+
+} // namespace
+
+// Reads the fields of one recompute, marking and naming the bad ones.
+struct TMovementPlanner::Reading {
+    QStringList problems;
+
+    std::optional<float> Field(QLineEdit *edit, const Range &range, bool fractions, bool optional = false)
+    {
+        const std::optional<float> value = Check(edit->text(), edit->accessibleName(), range, fractions, optional);
+        MarkEdit(edit, !value && !(optional && edit->text().trimmed().isEmpty()));
+        return value;
+    }
+
+    std::optional<float> Cell(QTableWidgetItem *item, const QString &name, const Range &range, bool optional = false)
+    {
+        const QString text = item ? item->text() : QString();
+        const std::optional<float> value = Check(text, name, range, false, optional);
+        if (item) {
+            const bool invalid = !value && !(optional && text.trimmed().isEmpty());
+            item->setData(Qt::BackgroundRole, invalid ? QVariant(MarkColour(QApplication::palette())) : QVariant());
+        }
+        return value;
+    }
+
+private:
+    std::optional<float> Check(const QString &text, const QString &name, const Range &range, bool fractions,
+                               bool optional)
+    {
+        if (text.trimmed().isEmpty()) {
+            if (!optional)
+                problems << QObject::tr("%1 is empty").arg(name);
+            return std::nullopt;
+        }
+        const std::optional<double> value = ParseNumber(text, fractions);
+        if (!value) {
+            problems << QObject::tr("%1 is not a number").arg(name);
+            return std::nullopt;
+        }
+        if (*value < range.min || *value > range.max || (range.minOpen && *value == range.min)) {
+            problems << QObject::tr("%1 %2").arg(name, QString::fromLatin1(range.rule));
+            return std::nullopt;
+        }
+        return static_cast<float>(*value);
+    }
+};
+
+TMovementPlanner::TMovementPlanner(const SpeciesTables &species, bool celsius, ProgramPrinter printer,
+                                   std::string settingsPath, QWidget *parent)
+    : QWidget(parent, Qt::Window), ui_(std::make_unique<Ui::TMovementPlanner>()), species_(species),
+      printer_(std::move(printer)), settingsPath_(std::move(settingsPath))
+{
+    ui_->setupUi(this);
+    updating_ = true;
+    ui_->TemperatureUnitCombo->setCurrentIndex(celsius ? 0 : 1);
+    lastCelsius_ = celsius;
+    ui_->UnitCombo->setCurrentIndex(celsius ? 0 : 1);
+    lastInches_ = Inches();
+
+    // Rows of one line each; columns sized once per update, not on every
+    // cell's change (which would measure every cell again each time).
+    for (QTableWidget *table : {ui_->SeasonsTable, ui_->ResultsTable}) {
+        table->verticalHeader()->hide();
+        table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 8);
+        table->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    }
+    ui_->SeasonsTable->horizontalHeader()->setStretchLastSection(true);
+    // The results table asks for room for all its text.
+    ui_->ResultsTable->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    ui_->ResultsTable->setSelectionMode(QAbstractItemView::NoSelection);
+    ui_->WidthChart->setMinimumSize(380, 240);
+    ui_->SpeciesList->setMinimumWidth(280);
+
+    FillSpeciesList();
+    FillPresets();
+    SetUpChart();
+    ConnectInputs();
+
+    const PlannerSettings saved = LoadPlannerSettings(settingsPath_);
+    if (saved.present)
+        ApplyInputs(saved);
+    else
+        SetDefaults();
+    updating_ = false;
+    Recompute();
+    ui_->SeasonsTable->resizeColumnsToContents();
+}
+
+TMovementPlanner::~TMovementPlanner() = default;
+
+bool TMovementPlanner::Celsius() const { return ui_->TemperatureUnitCombo->currentIndex() == 0; }
+bool TMovementPlanner::Inches() const { return ui_->UnitCombo->currentIndex() == 1; }
+
+void TMovementPlanner::FillSpeciesList()
+{
+    auto *custom = new QListWidgetItem(tr("Custom (type the radial and tangential totals)"), ui_->SpeciesList);
+    custom->setData(GroupRole, CustomGroup);
+    custom->setData(NameRole, CustomName);
+    for (int group = 0; group < WoodGroupCount; ++group) {
+        const SpeciesTable &table = species_.group(group);
+        for (int i = 0; i < table.count; ++i) {
+            const auto entry = static_cast<std::size_t>(i);
+            const QString name = Q(table.names[entry]).left(MaxShownNameLength);
+            if (name.isEmpty())
+                continue;
+            auto *item = new QListWidgetItem(tr("%1 (%2; R %3 %, T %4 %)")
+                                                 .arg(name, tr(GroupNames[group]),
+                                                      Fixed(table.radial[entry], 1, 1),
+                                                      Fixed(table.tangential[entry], 1, 1)),
+                                             ui_->SpeciesList);
+            item->setData(GroupRole, group);
+            item->setData(NameRole, name);
+            item->setData(IndexRole, i);
+        }
+    }
+}
+
+void TMovementPlanner::FilterSpecies(const QString &text)
+{
+    const QString wanted = text.trimmed();
+    for (int row = 0; row < ui_->SpeciesList->count(); ++row) {
+        QListWidgetItem *item = ui_->SpeciesList->item(row);
+        const bool custom = item->data(GroupRole).toInt() == CustomGroup;
+        item->setHidden(!custom && !wanted.isEmpty() && !item->text().contains(wanted, Qt::CaseInsensitive));
+    }
+}
+
+void TMovementPlanner::FillPresets()
+{
+    ui_->PresetCombo->addItem(tr("No preset"));
+    for (const Preset &preset : Presets)
+        ui_->PresetCombo->addItem(tr("%1: %2 %").arg(tr(preset.region), Fixed(preset.moisture, 1, 0)));
+    ui_->PresetCombo->setToolTip(tr("Recommended average moisture content for interior use, %1").arg(PresetSource));
+}
+
+bool TMovementPlanner::SelectSpecies(const QString &name)
+{
+    for (int row = 0; row < ui_->SpeciesList->count(); ++row) {
+        QListWidgetItem *item = ui_->SpeciesList->item(row);
+        if (item->data(NameRole).toString() == name) {
+            ui_->SpeciesList->setCurrentItem(item);
+            item->setSelected(true);
+            ui_->SpeciesList->scrollToItem(item);
+            return true;
+        }
+    }
+    return false;
+}
+
+QString TMovementPlanner::SelectedSpecies() const
+{
+    const QList<QListWidgetItem *> selected = ui_->SpeciesList->selectedItems();
+    return selected.isEmpty() ? QString() : selected.first()->data(NameRole).toString();
+}
+
+void TMovementPlanner::ConnectInputs()
+{
+    auto recompute = Guarded(this, [this] { Recompute(); });
+    for (QLineEdit *edit : findChildren<QLineEdit *>())
+        if (edit != ui_->SpeciesFilterEdit)
+            connect(edit, &QLineEdit::textChanged, this, recompute);
+    connect(ui_->SpeciesFilterEdit, &QLineEdit::textChanged, this, [this](const QString &text) { FilterSpecies(text); });
+    connect(ui_->SpeciesList, &QListWidget::itemSelectionChanged, this, recompute);
+    connect(ui_->SeasonsTable, &QTableWidget::itemChanged, this, recompute);
+    connect(ui_->CutCombo, &QComboBox::currentIndexChanged, this, Guarded(this, [this] { CutChanged(); }));
+    connect(ui_->MadeAtModeCombo, &QComboBox::currentIndexChanged, this,
+            Guarded(this, [this] { MadeAtModeChanged(); }));
+    connect(ui_->PresetCombo, &QComboBox::activated, this, Guarded(this, [this] { PresetChosen(); }));
+    connect(ui_->UnitCombo, &QComboBox::currentIndexChanged, this, Guarded(this, [this] { UnitChanged(); }));
+    connect(ui_->TemperatureUnitCombo, &QComboBox::currentIndexChanged, this,
+            Guarded(this, [this] { TemperatureUnitChanged(); }));
+    connect(ui_->AddSeasonButton, &QPushButton::clicked, this, Guarded(this, [this] {
+                const int row = ui_->SeasonsTable->rowCount();
+                PlannerSeasonSettings season;
+                season.name = tr("Season %1").arg(row + 1).toStdString();
+                if (row > 0)
+                    for (auto [column, field] :
+                         {std::pair{SeasonTemperature, &PlannerSeasonSettings::temperature},
+                          std::pair{SeasonHumidity, &PlannerSeasonSettings::humidity},
+                          std::pair{SeasonMoisture, &PlannerSeasonSettings::moisture}})
+                        if (QTableWidgetItem *item = ui_->SeasonsTable->item(row - 1, column))
+                            season.*field = item->text().toStdString();
+                AddSeason(season);
+                Recompute();
+            }));
+    connect(ui_->RemoveSeasonButton, &QPushButton::clicked, this, Guarded(this, [this] { RemoveSeason(); }));
+    connect(ui_->HelpButton, &QPushButton::clicked, this, Guarded(this, [this] {
+                MessageBoxes::ShowMessage(this, HelpText());
+            }));
+    connect(ui_->CopyButton, &QPushButton::clicked, this, Guarded(this, [this] { CopyResults(); }));
+    connect(ui_->SaveButton, &QPushButton::clicked, this, Guarded(this, [this] { SaveCsv(); }));
+    connect(ui_->PrintButton, &QPushButton::clicked, this, Guarded(this, [this] { PrintCard(); }));
+    connect(ui_->CloseButton, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void TMovementPlanner::AddSeason(const PlannerSeasonSettings &season)
+{
+    const QSignalBlocker blocker(ui_->SeasonsTable);
+    const int row = ui_->SeasonsTable->rowCount();
+    ui_->SeasonsTable->insertRow(row);
+    ui_->SeasonsTable->setItem(row, SeasonName, new QTableWidgetItem(Q(season.name)));
+    ui_->SeasonsTable->setItem(row, SeasonTemperature, new QTableWidgetItem(Q(season.temperature)));
+    ui_->SeasonsTable->setItem(row, SeasonHumidity, new QTableWidgetItem(Q(season.humidity)));
+    ui_->SeasonsTable->setItem(row, SeasonMoisture, new QTableWidgetItem(Q(season.moisture)));
+    ui_->RemoveSeasonButton->setEnabled(ui_->SeasonsTable->rowCount() > MinSeasons);
+}
+
+void TMovementPlanner::RemoveSeason()
+{
+    if (ui_->SeasonsTable->rowCount() <= MinSeasons)
+        return;
+    int row = ui_->SeasonsTable->currentRow();
+    if (row < 0)
+        row = ui_->SeasonsTable->rowCount() - 1;
+    ui_->SeasonsTable->removeRow(row);
+    ui_->RemoveSeasonButton->setEnabled(ui_->SeasonsTable->rowCount() > MinSeasons);
+    Recompute();
+}
+
+void TMovementPlanner::CutChanged()
+{
+    const int cut = ui_->CutCombo->currentIndex();
+    const bool fixedAngle = cut >= Flatsawn && cut < RingAngle;
+    if (fixedAngle) {
+        const QSignalBlocker blocker(ui_->RingAngleEdit);
+        ui_->RingAngleEdit->setText(PlainNumber(CutAngles[cut], 0));
+    }
+    ui_->RingAngleEdit->setReadOnly(fixedAngle);
+    Recompute();
+}
+
+void TMovementPlanner::MadeAtModeChanged()
+{
+    const bool climate = ui_->MadeAtModeCombo->currentIndex() == ByClimate;
+    for (QWidget *widget : {static_cast<QWidget *>(ui_->MadeAtTempEdit), static_cast<QWidget *>(ui_->MadeAtTempLabel),
+                            static_cast<QWidget *>(ui_->MadeAtRHEdit), static_cast<QWidget *>(ui_->MadeAtRHLabel)})
+        widget->setEnabled(climate);
+    ui_->MadeAtMCEdit->setEnabled(!climate);
+    ui_->MadeAtMCLabel->setEnabled(!climate);
+    Recompute();
+}
+
+void TMovementPlanner::PresetChosen()
+{
+    const int preset = ui_->PresetCombo->currentIndex() - 1;
+    if (preset < 0 || preset >= static_cast<int>(std::size(Presets)))
+        return;
+    updating_ = true;
+    ui_->MadeAtModeCombo->setCurrentIndex(ByMoisture);
+    ui_->MadeAtMCEdit->setText(PlainNumber(Presets[preset].moisture, 1));
+    updating_ = false;
+    MadeAtModeChanged();
+}
+
+void TMovementPlanner::UnitChanged()
+{
+    const bool inches = Inches();
+    if (inches != lastInches_) {
+        // The lengths keep their size: each readable one is converted.
+        updating_ = true;
+        for (QLineEdit *edit : {ui_->WidthEdit, ui_->ThicknessEdit, ui_->GrooveDepthEdit, ui_->PegDiameterEdit,
+                                ui_->PegDistanceEdit, ui_->OpeningEdit, ui_->ClearanceEdit}) {
+            const std::optional<double> value = ParseNumber(edit->text(), lastInches_);
+            if (!value)
+                continue;
+            edit->setText(inches ? PlainNumber(*value / MillimetresPerInch, 3)
+                                 : PlainNumber(*value * MillimetresPerInch, 2));
+        }
+        updating_ = false;
+        lastInches_ = inches;
+    }
+    Recompute();
+}
+
+void TMovementPlanner::TemperatureUnitChanged()
+{
+    const bool celsius = Celsius();
+    if (celsius != lastCelsius_) {
+        auto convert = [celsius](const QString &text) -> std::optional<QString> {
+            const std::optional<double> value = ParseNumber(text, false);
+            if (!value)
+                return std::nullopt;
+            return PlainNumber(celsius ? (*value - 32) * 5 / 9 : *value * 9 / 5 + 32, 1);
+        };
+        updating_ = true;
+        for (QLineEdit *edit : {ui_->MadeAtTempEdit, ui_->ReverseTempEdit})
+            if (const auto text = convert(edit->text()))
+                edit->setText(*text);
+        {
+            const QSignalBlocker blocker(ui_->SeasonsTable);
+            for (int row = 0; row < ui_->SeasonsTable->rowCount(); ++row)
+                if (QTableWidgetItem *item = ui_->SeasonsTable->item(row, SeasonTemperature))
+                    if (const auto text = convert(item->text()))
+                        item->setText(*text);
+        }
+        updating_ = false;
+        lastCelsius_ = celsius;
+    }
+    Recompute();
+}
+
+void TMovementPlanner::ShowTemperatureCaptions()
+{
+    const QString unit = Celsius() ? tr("deg C") : tr("deg F");
+    ui_->MadeAtTempLabel->setText(tr("Temperature (%1)").arg(unit));
+    ui_->ReverseTempLabel->setText(tr("At temperature (%1)").arg(unit));
+    ui_->SeasonsTable->horizontalHeaderItem(SeasonTemperature)->setText(tr("Temperature (%1)").arg(unit));
+    const QString length = Inches() ? tr("in") : tr("mm");
+    for (QLabel *label : {ui_->WidthLabel, ui_->ThicknessLabel, ui_->GrooveDepthLabel, ui_->PegDiameterLabel,
+                          ui_->PegDistanceLabel, ui_->OpeningLabel, ui_->ClearanceLabel}) {
+        QString text = label->text();
+        text = text.left(text.indexOf(" (") < 0 ? text.size() : text.indexOf(" ("));
+        label->setText(tr("%1 (%2)").arg(text, length));
+    }
+}
+
+void TMovementPlanner::SetDefaults()
+{
+    const bool celsius = Celsius();
+    PlannerSettings defaults;
+    defaults.temperatureUnit = celsius ? "C" : "F";
+    defaults.unit = celsius ? "mm" : "in";
+    defaults.cut = CutKeys[Flatsawn];
+    defaults.madeAtMode = "climate";
+    defaults.madeAtTemperature = celsius ? "21" : "70";
+    defaults.madeAtHumidity = "45";
+    defaults.madeAtMoisture = "8";
+    defaults.seasons = {{tr("Driest").toStdString(), celsius ? "21" : "70", "30", ""},
+                        {tr("Most humid").toStdString(), celsius ? "24" : "75", "75", ""}};
+    if (celsius) {
+        defaults.width = "200";
+        defaults.thickness = "20";
+        defaults.grooveDepth = "10";
+        defaults.pegDiameter = "6";
+        defaults.pegDistance = "80";
+        defaults.opening = "200";
+        defaults.clearance = "1";
+    } else {
+        defaults.width = "8 1/4";
+        defaults.thickness = "7/8";
+        defaults.grooveDepth = "3/8";
+        defaults.pegDiameter = "1/4";
+        defaults.pegDistance = "3";
+        defaults.opening = "8 1/2";
+        defaults.clearance = "1/16";
+    }
+    defaults.wantedMoisture = "8";
+    defaults.wantedTemperature = defaults.madeAtTemperature;
+    ApplyInputs(defaults);
+}
+
+PlannerSettings TMovementPlanner::Inputs() const
+{
+    PlannerSettings settings;
+    settings.present = true;
+    settings.species = SelectedSpecies().toStdString();
+    settings.customRadial = ui_->CustomRadialEdit->text().toStdString();
+    settings.customTangential = ui_->CustomTangentialEdit->text().toStdString();
+    settings.unit = Inches() ? "in" : "mm";
+    settings.width = ui_->WidthEdit->text().toStdString();
+    settings.thickness = ui_->ThicknessEdit->text().toStdString();
+    settings.cut = CutKeys[std::clamp(ui_->CutCombo->currentIndex(), 0, int(RingAngle))];
+    settings.ringAngle = ui_->RingAngleEdit->text().toStdString();
+    settings.temperatureUnit = Celsius() ? "C" : "F";
+    settings.madeAtMode = ui_->MadeAtModeCombo->currentIndex() == ByMoisture ? "moisture" : "climate";
+    settings.madeAtTemperature = ui_->MadeAtTempEdit->text().toStdString();
+    settings.madeAtHumidity = ui_->MadeAtRHEdit->text().toStdString();
+    settings.madeAtMoisture = ui_->MadeAtMCEdit->text().toStdString();
+    for (int row = 0; row < ui_->SeasonsTable->rowCount(); ++row) {
+        auto text = [&](int column) {
+            const QTableWidgetItem *item = ui_->SeasonsTable->item(row, column);
+            return item ? item->text().toStdString() : std::string();
+        };
+        settings.seasons.push_back(
+            {text(SeasonName), text(SeasonTemperature), text(SeasonHumidity), text(SeasonMoisture)});
+    }
+    settings.grooveDepth = ui_->GrooveDepthEdit->text().toStdString();
+    settings.pegDiameter = ui_->PegDiameterEdit->text().toStdString();
+    settings.pegDistance = ui_->PegDistanceEdit->text().toStdString();
+    settings.opening = ui_->OpeningEdit->text().toStdString();
+    settings.clearance = ui_->ClearanceEdit->text().toStdString();
+    settings.wantedMoisture = ui_->TargetMCEdit->text().toStdString();
+    settings.wantedTemperature = ui_->ReverseTempEdit->text().toStdString();
+    return settings;
+}
+
+void TMovementPlanner::ApplyInputs(const PlannerSettings &settings)
+{
+    const bool wasUpdating = updating_;
+    updating_ = true;
+    SelectSpecies(Q(settings.species));
+    ui_->CustomRadialEdit->setText(Q(settings.customRadial));
+    ui_->CustomTangentialEdit->setText(Q(settings.customTangential));
+    // Lengths are set in the unit they were written in.
+    ui_->UnitCombo->setCurrentIndex(settings.unit == "in" ? 1 : 0);
+    lastInches_ = Inches();
+    ui_->WidthEdit->setText(Q(settings.width));
+    ui_->ThicknessEdit->setText(Q(settings.thickness));
+    const auto cut = std::find(std::begin(CutKeys), std::end(CutKeys), settings.cut);
+    ui_->CutCombo->setCurrentIndex(cut == std::end(CutKeys) ? Flatsawn : int(cut - std::begin(CutKeys)));
+    if (ui_->CutCombo->currentIndex() == RingAngle)
+        ui_->RingAngleEdit->setText(Q(settings.ringAngle));
+    CutChanged();
+    ui_->MadeAtModeCombo->setCurrentIndex(settings.madeAtMode == "moisture" ? ByMoisture : ByClimate);
+    MadeAtModeChanged();
+    ui_->PresetCombo->setCurrentIndex(0);
+
+    // Temperatures are set in the unit they were written in, then shown in
+    // the window's unit.
+    const bool windowCelsius = Celsius();
+    const bool savedCelsius = settings.temperatureUnit.empty() ? windowCelsius : settings.temperatureUnit == "C";
+    ui_->TemperatureUnitCombo->setCurrentIndex(savedCelsius ? 0 : 1);
+    lastCelsius_ = savedCelsius;
+    ui_->MadeAtTempEdit->setText(Q(settings.madeAtTemperature));
+    ui_->MadeAtRHEdit->setText(Q(settings.madeAtHumidity));
+    ui_->MadeAtMCEdit->setText(Q(settings.madeAtMoisture));
+    {
+        const QSignalBlocker blocker(ui_->SeasonsTable);
+        ui_->SeasonsTable->setRowCount(0);
+    }
+    for (const PlannerSeasonSettings &season : settings.seasons)
+        AddSeason(season);
+    while (ui_->SeasonsTable->rowCount() < MinSeasons)
+        AddSeason({tr("Season %1").arg(ui_->SeasonsTable->rowCount() + 1).toStdString(), "", "", ""});
+    ui_->GrooveDepthEdit->setText(Q(settings.grooveDepth));
+    ui_->PegDiameterEdit->setText(Q(settings.pegDiameter));
+    ui_->PegDistanceEdit->setText(Q(settings.pegDistance));
+    ui_->OpeningEdit->setText(Q(settings.opening));
+    ui_->ClearanceEdit->setText(Q(settings.clearance));
+    ui_->TargetMCEdit->setText(Q(settings.wantedMoisture));
+    ui_->ReverseTempEdit->setText(Q(settings.wantedTemperature));
+    ui_->TemperatureUnitCombo->setCurrentIndex(windowCelsius ? 0 : 1);
+    TemperatureUnitChanged();
+    updating_ = wasUpdating;
+    Recompute();
+}
+
+void TMovementPlanner::SaveInputs() const
+{
+    SavePlannerSettings(settingsPath_, Inputs());
+}
+
+void TMovementPlanner::closeEvent(QCloseEvent *event)
+{
+    try {
+        SaveInputs();
+    } catch (const std::exception &error) {
+        ReportError(this, error);
+    }
+    event->accept();
+}
+
+QString TMovementPlanner::Degrees() const
+{
+    return Celsius() ? tr("deg C") : tr("deg F");
+}
+
+QString TMovementPlanner::Length(float value) const
+{
+    return Q(planner::FormatLength(value, Inches() ? planner::LengthUnit::Inches : planner::LengthUnit::Millimetres));
+}
+
+void TMovementPlanner::Recompute()
+{
+    if (updating_)
+        return;
+    ShowTemperatureCaptions();
+    Reading reading;
+    const std::optional<SpeciesReading> species = ReadSpecies(reading);
+    const auto width = reading.Field(ui_->WidthEdit, PositiveLength, Inches());
+    const auto thickness = reading.Field(ui_->ThicknessEdit, PositiveLength, Inches());
+    const auto angle = reading.Field(ui_->RingAngleEdit, Angle, false);
+    const std::optional<MadeAtReading> madeAt = ReadMadeAt(reading);
+    const std::optional<std::vector<planner::Season>> seasons = ReadSeasons(reading);
+    const DesignReading design = ReadDesign(reading);
+    const QString humidity = AnswerHumidity(reading);
+    ui_->ReverseAnswerLabel->setText(humidity);
+
+    results_.reset();
+    std::optional<planner::Plan> plan;
+    planner::Board board;
+    if (species && width && thickness && angle && madeAt && seasons) {
+        board = {species->radial, species->tangential, *angle, *width, *thickness};
+        try {
+            plan = planner::MakePlan(board, madeAt->state, *seasons, Celsius());
+        } catch (const AppError &error) {
+            reading.problems << tr("These climates give no moisture content (%1)").arg(Q(error.message()));
+        }
+    }
+    ShowMessage(reading.problems);
+    if (!plan) {
+        ClearResults();
+        return;
+    }
+
+    PlannerResults shown = DescribePlan(*plan, board, species->text, madeAt->text);
+    AnswerDesign(*plan, design, shown);
+    shown.humidity = humidity;
+    results_ = std::move(shown);
+    chartWidths_.assign(1, plan->madeAt.width);
+    for (const planner::StateResult &state : plan->seasons)
+        chartWidths_.push_back(state.width);
+    ShowResults();
+}
+
+std::optional<TMovementPlanner::SpeciesReading> TMovementPlanner::ReadSpecies(Reading &reading)
+{
+    const QString name = SelectedSpecies();
+    const bool custom = name == CustomName;
+    for (QWidget *widget : {static_cast<QWidget *>(ui_->CustomRadialEdit), static_cast<QWidget *>(ui_->CustomRadialLabel),
+                            static_cast<QWidget *>(ui_->CustomTangentialEdit),
+                            static_cast<QWidget *>(ui_->CustomTangentialLabel)})
+        widget->setEnabled(custom);
+    if (custom) {
+        const auto radial = reading.Field(ui_->CustomRadialEdit, Shrinkage, false);
+        const auto tangential = reading.Field(ui_->CustomTangentialEdit, Shrinkage, false);
+        if (!radial || !tangential)
+            return std::nullopt;
+        return SpeciesReading{*radial, *tangential, tr("Custom")};
+    }
+    MarkEdit(ui_->CustomRadialEdit, false);
+    MarkEdit(ui_->CustomTangentialEdit, false);
+    const QList<QListWidgetItem *> selected = ui_->SpeciesList->selectedItems();
+    if (selected.isEmpty()) {
+        reading.problems << tr("Pick a species from the list, or Custom");
+        return std::nullopt;
+    }
+    const int group = selected.first()->data(GroupRole).toInt();
+    const WoodSpecies entry = species_.group(group).entry(selected.first()->data(IndexRole).toInt());
+    return SpeciesReading{entry.RadialShrinkage, entry.TangentialShrinkage,
+                          tr("%1 (%2)").arg(name, tr(GroupNames[group]))};
+}
+
+std::optional<TMovementPlanner::MadeAtReading> TMovementPlanner::ReadMadeAt(Reading &reading)
+{
+    if (ui_->MadeAtModeCombo->currentIndex() == ByMoisture) {
+        MarkEdit(ui_->MadeAtTempEdit, false);
+        MarkEdit(ui_->MadeAtRHEdit, false);
+        const auto moisture = reading.Field(ui_->MadeAtMCEdit, Moisture, false);
+        if (!moisture)
+            return std::nullopt;
+        return MadeAtReading{{true, 0, 0, *moisture},
+                             tr("%1 % moisture content").arg(ui_->MadeAtMCEdit->text().trimmed())};
+    }
+    MarkEdit(ui_->MadeAtMCEdit, false);
+    const auto temperature = reading.Field(ui_->MadeAtTempEdit, AnyTemperature, false);
+    const auto humidity = reading.Field(ui_->MadeAtRHEdit, Humidity, false);
+    if (!temperature || !humidity)
+        return std::nullopt;
+    return MadeAtReading{{false, *temperature, *humidity, 0},
+                         tr("%1 %2 and %3 % RH")
+                             .arg(ui_->MadeAtTempEdit->text().trimmed(), Degrees(),
+                                  ui_->MadeAtRHEdit->text().trimmed())};
+}
+
+std::optional<std::vector<planner::Season>> TMovementPlanner::ReadSeasons(Reading &reading)
+{
+    std::vector<planner::Season> seasons;
+    bool known = true;
+    // Marking cells changes them; that is no edit of the user's.
+    const QSignalBlocker blocker(ui_->SeasonsTable);
+    auto unmark = [](QTableWidgetItem *item) {
+        if (item)
+            item->setData(Qt::BackgroundRole, QVariant());
+    };
+    for (int row = 0; row < ui_->SeasonsTable->rowCount(); ++row) {
+        QTableWidgetItem *nameItem = ui_->SeasonsTable->item(row, SeasonName);
+        QString name = nameItem ? nameItem->text().trimmed() : QString();
+        if (name.isEmpty())
+            name = tr("Season %1").arg(row + 1);
+        QTableWidgetItem *temperatureItem = ui_->SeasonsTable->item(row, SeasonTemperature);
+        QTableWidgetItem *humidityItem = ui_->SeasonsTable->item(row, SeasonHumidity);
+        QTableWidgetItem *moistureItem = ui_->SeasonsTable->item(row, SeasonMoisture);
+        planner::Season season{name.toStdString(), {}};
+        // A moisture content, when given, is used; else the climate.
+        if (moistureItem && !moistureItem->text().trimmed().isEmpty()) {
+            unmark(temperatureItem);
+            unmark(humidityItem);
+            const auto moisture = reading.Cell(moistureItem, tr("%1 moisture content").arg(name), Moisture);
+            if (moisture)
+                season.state = {true, 0, 0, *moisture};
+            known = known && moisture;
+        } else {
+            unmark(moistureItem);
+            const auto temperature = reading.Cell(temperatureItem, tr("%1 temperature").arg(name), AnyTemperature);
+            const auto humidity = reading.Cell(humidityItem, tr("%1 relative humidity").arg(name), Humidity);
+            if (temperature && humidity)
+                season.state = {false, *temperature, *humidity, 0};
+            known = known && temperature && humidity;
+        }
+        seasons.push_back(std::move(season));
+    }
+    if (!known)
+        return std::nullopt;
+    return seasons;
+}
+
+TMovementPlanner::DesignReading TMovementPlanner::ReadDesign(Reading &reading)
+{
+    const bool inches = Inches();
+    DesignReading design;
+    design.groove = reading.Field(ui_->GrooveDepthEdit, Depth, inches, true);
+    design.pegDiameter = reading.Field(ui_->PegDiameterEdit, Depth, inches, true);
+    design.pegDistance = reading.Field(ui_->PegDistanceEdit, Depth, inches, true);
+    design.opening = reading.Field(ui_->OpeningEdit, PositiveLength, inches, true);
+    // An empty clearance is none; a bad one answers nothing.
+    const auto clearance = reading.Field(ui_->ClearanceEdit, Depth, inches, true);
+    design.clearanceUsable = clearance.has_value() || ui_->ClearanceEdit->text().trimmed().isEmpty();
+    design.clearance = clearance.has_value() ? *clearance : 0.0f;
+    if (design.opening && design.clearance >= *design.opening) {
+        reading.problems << tr("%1 must be less than the opening width").arg(ui_->ClearanceEdit->accessibleName());
+        MarkEdit(ui_->ClearanceEdit, true);
+        design.clearanceUsable = false;
+    }
+    return design;
+}
+
+QString TMovementPlanner::AnswerHumidity(Reading &reading)
+{
+    const auto wanted = reading.Field(ui_->TargetMCEdit, AnyMoisture, false, true);
+    const auto temperature = reading.Field(ui_->ReverseTempEdit, AnyTemperature, false, true);
+    if (!wanted || !temperature) {
+        const bool oneGiven =
+            ui_->TargetMCEdit->text().trimmed().isEmpty() != ui_->ReverseTempEdit->text().trimmed().isEmpty();
+        return oneGiven ? tr("Give both a moisture content and a temperature.") : QString();
+    }
+    planner::HumidityAnswer answer;
+    try {
+        answer = planner::HumidityForMoisture(*wanted, *temperature, Celsius());
+    } catch (const AppError &error) {
+        reading.problems << tr("%1 gives no moisture content (%2)")
+                                .arg(ui_->ReverseTempEdit->accessibleName(), Q(error.message()));
+        return {};
+    }
+    const QString moistureText = Fixed(*wanted, 1, 2);
+    const QString temperatureText = ui_->ReverseTempEdit->text().trimmed() + ' ' + Degrees();
+    switch (answer.reach) {
+    case planner::HumidityAnswer::Reach::AboveFullHumidity:
+        return tr("%1 % is out of reach at %2: even 100 % RH keeps wood at %3 %.")
+            .arg(moistureText, temperatureText, Fixed(answer.emcAtFullHumidity, 1, 2));
+    case planner::HumidityAnswer::Reach::BelowZero:
+        return tr("%1 % is out of reach: no air keeps wood below 0 %.").arg(moistureText);
+    case planner::HumidityAnswer::Reach::Found:
+        break;
+    }
+    return tr("Wood stays at %1 % moisture content at %2 in %3 % RH.")
+        .arg(moistureText, temperatureText, Fixed(answer.relativeHumidity, 1, 2));
+}
+
+PlannerResults TMovementPlanner::DescribePlan(const planner::Plan &plan, const planner::Board &board,
+                                              const QString &species, const QString &madeAt) const
+{
+    const planner::LengthUnit unit = Inches() ? planner::LengthUnit::Inches : planner::LengthUnit::Millimetres;
+    PlannerResults shown;
+    shown.species = tr("%1: radial %2 %, tangential %3 %")
+                        .arg(species, Fixed(board.radialShrinkage, 1, 1), Fixed(board.tangentialShrinkage, 1, 1));
+    const QString cutName = ui_->CutCombo->currentIndex() == RingAngle ? tr("Ring angle") : ui_->CutCombo->currentText();
+    shown.cut = tr("%1, growth rings at %2 deg to the face; the width moves with %3 % and the thickness with %4 % "
+                   "from green to oven-dry")
+                    .arg(cutName, PlainNumber(board.ringAngle, 2), Fixed(plan.widthShrinkage, 1, 2),
+                         Fixed(plan.thicknessShrinkage, 1, 2));
+    shown.board = tr("%1 wide, %2 thick").arg(Length(board.width), Length(board.thickness));
+    shown.madeAt = tr("%1 (EMC %2 %)").arg(madeAt, Fixed(plan.madeAt.emc, 1, 2));
+    shown.header = QStringList{tr("State"), tr("EMC (%)"), tr("Width"), tr("Thickness"), tr("Width change"),
+                               tr("Thickness change")};
+    shown.rows.push_back({tr("Made at"), Fixed(plan.madeAt.emc, 1, 2), Length(plan.madeAt.width),
+                          Length(plan.madeAt.thickness), QString(), QString()});
+    for (std::size_t i = 0; i < plan.seasons.size(); ++i) {
+        const planner::StateResult &state = plan.seasons[i];
+        QString name = Q(state.name);
+        if (static_cast<int>(i) == plan.driest)
+            name += tr(" (driest)");
+        else if (static_cast<int>(i) == plan.mostHumid)
+            name += tr(" (most humid)");
+        shown.rows.push_back({name, Fixed(state.emc, 1, 2), Length(state.width), Length(state.thickness),
+                              Q(planner::FormatChange(state.widthChange, unit)),
+                              Q(planner::FormatChange(state.thicknessChange, unit))});
+    }
+    shown.swing = tr("%1 in width between %2 and %3")
+                      .arg(Length(plan.swing), Q(plan.seasons[static_cast<std::size_t>(plan.driest)].name),
+                           Q(plan.seasons[static_cast<std::size_t>(plan.mostHumid)].name));
+    return shown;
+}
+
+void TMovementPlanner::AnswerDesign(const planner::Plan &plan, const DesignReading &design,
+                                    PlannerResults &shown) const
+{
+    auto empty = [](const QLineEdit *edit) { return edit->text().trimmed().isEmpty(); };
+    const QString driest = Q(plan.seasons[static_cast<std::size_t>(plan.driest)].name);
+    const QString humid = Q(plan.seasons[static_cast<std::size_t>(plan.mostHumid)].name);
+
+    const planner::PanelInGroove panel = planner::PanelAnswer(plan, design.groove.value_or(0));
+    const QString room = tr("Leave %1 at each groove bottom: the panel grows %2 each side by %3")
+                             .arg(Length(panel.clearancePerSide), Length(panel.swellPerSide), humid);
+    if (design.groove && panel.pullsOut)
+        shown.panel = tr("%1. Warning: by %2 it shrinks %3 each side and pulls out of the %4 groove; cut the "
+                         "groove deeper.")
+                          .arg(room, driest, Length(panel.shrinkPerSide), Length(*design.groove));
+    else if (design.groove)
+        shown.panel = tr("%1; by %2 it shrinks %3 each side and each edge still sits %4 in the %5 groove.")
+                          .arg(room, driest, Length(panel.shrinkPerSide), Length(panel.driestEngagement),
+                               Length(*design.groove));
+    else if (empty(ui_->GrooveDepthEdit))
+        shown.panel = tr("%1. Give the groove depth to check the driest season.").arg(room);
+
+    if (design.pegDiameter && design.pegDistance) {
+        const planner::BreadboardSlot slot = planner::BreadboardAnswer(plan, *design.pegDiameter, *design.pegDistance);
+        shown.breadboard = tr("Make the outermost peg slots %1 long: the %2 peg plus %3 of seasonal movement at %4 "
+                              "from the fixed centre peg.")
+                               .arg(Length(slot.slotLength), Length(*design.pegDiameter), Length(slot.movement),
+                                    Length(*design.pegDistance));
+    } else if (empty(ui_->PegDiameterEdit) || empty(ui_->PegDistanceEdit)) {
+        shown.breadboard = tr("Give the peg diameter and the outer peg's distance from the centre peg.");
+    }
+
+    if (design.opening && design.clearanceUsable) {
+        const float opening = *design.opening;
+        const planner::OpeningFit fit = planner::OpeningAnswer(plan, opening, design.clearance);
+        const QString left = Length(LengthOfGap(opening, fit.widestAllowed));
+        if (fit.widestState == plan.madeAt.name)
+            shown.opening = tr("Cut it %1 wide today: it is at its widest now, leaving %2 in the %3 opening.")
+                                .arg(Length(fit.cutWidth), left, Length(opening));
+        else
+            shown.opening = tr("Cut it %1 wide today: by %2 it grows to %3, leaving %4 in the %5 opening.")
+                                .arg(Length(fit.cutWidth), Q(fit.widestState), Length(fit.widestAllowed), left,
+                                     Length(opening));
+    } else if (empty(ui_->OpeningEdit)) {
+        shown.opening = tr("Give the opening width to get the width to cut.");
+    }
+}
+
+float TMovementPlanner::LengthOfGap(float opening, float widest)
+{
+    return static_cast<float>(static_cast<long double>(opening) - widest);
+}
+
+void TMovementPlanner::ShowMessage(const QStringList &problems)
+{
+    QPalette palette = QApplication::palette(ui_->MessageLine);
+    if (!problems.isEmpty()) {
+        const bool dark = palette.color(QPalette::Window).lightness() < 128;
+        palette.setColor(QPalette::WindowText, dark ? QColor(255, 120, 120) : QColor(170, 0, 0));
+    }
+    ui_->MessageLine->setPalette(palette);
+    ui_->MessageLine->setText(problems.isEmpty() ? QString() : tr("Check: %1.").arg(problems.join("; ")));
+}
+
+QString TMovementPlanner::MessageText() const
+{
+    return ui_->MessageLine->text();
+}
+
+void TMovementPlanner::ClearResults()
+{
+    ui_->ResultsTable->setRowCount(0);
+    for (QLabel *label : {ui_->SwingLabel, ui_->PanelAnswerLabel, ui_->BreadboardAnswerLabel, ui_->OpeningAnswerLabel})
+        label->clear();
+    // No stale width may stay on the chart either.
+    chartWidths_.clear();
+    ShowChart();
+    for (QPushButton *button : {ui_->CopyButton, ui_->SaveButton, ui_->PrintButton})
+        button->setEnabled(false);
+}
+
+void TMovementPlanner::ShowResults()
+{
+    const PlannerResults &shown = *results_;
+    QTableWidget *table = ui_->ResultsTable;
+    table->setRowCount(static_cast<int>(shown.rows.size()));
+    for (int row = 0; row < table->rowCount(); ++row) {
+        const QStringList &cells = shown.rows[static_cast<std::size_t>(row)];
+        for (int column = 0; column < cells.size(); ++column) {
+            QTableWidgetItem *item = table->item(row, column);
+            if (!item) {
+                item = new QTableWidgetItem;
+                item->setTextAlignment(column == 0 ? Qt::AlignLeft | Qt::AlignVCenter
+                                                   : Qt::AlignRight | Qt::AlignVCenter);
+                table->setItem(row, column, item);
+            }
+            item->setText(cells[column]);
+        }
+    }
+    // Each column as wide as its longest text and a letter more. Measuring
+    // one text per column keeps an update quick; asking every cell for its
+    // size would take most of the update's time.
+    const QFontMetrics metrics = table->fontMetrics();
+    const int margin = 2 * table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 12 +
+                       metrics.horizontalAdvance(QLatin1Char('M'));
+    for (int column = 0; column < table->columnCount(); ++column) {
+        QString longest;
+        for (const QStringList &cells : shown.rows)
+            if (cells.value(column).size() > longest.size())
+                longest = cells.value(column);
+        const int width = std::max(table->horizontalHeader()->fontMetrics().horizontalAdvance(shown.header.value(column)),
+                                   metrics.horizontalAdvance(longest));
+        if (table->columnWidth(column) != width + margin)
+            table->setColumnWidth(column, width + margin);
+    }
+    ui_->SwingLabel->setText(tr("Seasonal swing: %1.").arg(shown.swing));
+    ui_->PanelAnswerLabel->setText(shown.panel.isEmpty() ? QString() : tr("Panel in a groove: %1").arg(shown.panel));
+    ui_->BreadboardAnswerLabel->setText(shown.breadboard.isEmpty() ? QString()
+                                                                   : tr("Breadboard end: %1").arg(shown.breadboard));
+    ui_->OpeningAnswerLabel->setText(shown.opening.isEmpty() ? QString() : tr("Fit an opening: %1").arg(shown.opening));
+    chartTimer_.start();
+    for (QPushButton *button : {ui_->CopyButton, ui_->SaveButton, ui_->PrintButton})
+        button->setEnabled(true);
+}
+
+void TMovementPlanner::SetUpChart()
+{
+    XYGraph *chart = ui_->WidthChart;
+    chart->SetGraphTitle(tr("Width through the seasons"));
+    chart->SetAxisTitle(GraphAxis::Horizontal, tr("Seasons in order, first (0) to last (100)"));
+    XYSeries &widths = chart->Series(1);
+    widths.SetName(tr("Width"));
+    widths.SetLineColor(QColor(0, 90, 200));
+    widths.SetPointColor(QColor(0, 90, 200));
+    widths.SetPointShape(PointShape::Circle);
+    XYSeries &madeAt = chart->Series(2);
+    madeAt.SetName(tr("Made at"));
+    madeAt.SetLineColor(QColor(200, 90, 0));
+    madeAt.SetPointColor(QColor(200, 90, 0));
+    madeAt.SetLineStyle(LineStyle::Dashed);
+    madeAt.SetPointSize(2);
+    // Redrawing the chart takes far longer than the numbers: it follows once
+    // the typing pauses for an event loop turn, and only when it changed.
+    chartTimer_.setSingleShot(true);
+    chartTimer_.setInterval(0);
+    connect(&chartTimer_, &QTimer::timeout, this, Guarded(this, [this] { ShowChart(); }));
+}
+
+void TMovementPlanner::ShowChart()
+{
+    chartTimer_.stop();
+    const QString axis = Inches() ? tr("Width (in)") : tr("Width (mm)");
+    if (chartWidths_ == shownChartWidths_ && axis == ui_->WidthChart->AxisTitle(GraphAxis::Vertical))
+        return;
+    shownChartWidths_ = chartWidths_;
+    XYGraph *chart = ui_->WidthChart;
+    chart->SetAxisTitle(GraphAxis::Vertical, axis);
+    XYSeries &widths = chart->Series(1);
+    XYSeries &madeAt = chart->Series(2);
+    widths.Clear();
+    madeAt.Clear();
+    if (chartWidths_.size() < 2)
+        return;
+    const std::size_t seasons = chartWidths_.size() - 1;
+    for (std::size_t i = 0; i < seasons; ++i)
+        widths.AddPoint(seasons == 1 ? 50.0 : 100.0 * static_cast<double>(i) / static_cast<double>(seasons - 1),
+                        chartWidths_[i + 1]);
+    madeAt.AddPoint(0, chartWidths_[0]);
+    madeAt.AddPoint(100, chartWidths_[0]);
+}
+
+QString TMovementPlanner::TabSeparatedText() const
+{
+    if (!results_)
+        return {};
+    const PlannerResults &shown = *results_;
+    QStringList lines;
+    lines << tr("Species") + '\t' + shown.species << tr("Cut") + '\t' + shown.cut << tr("Board") + '\t' + shown.board
+          << tr("Made at") + '\t' + shown.madeAt << QString() << shown.header.join('\t');
+    for (const QStringList &row : shown.rows)
+        lines << row.join('\t');
+    lines << QString() << tr("Seasonal swing") + '\t' + shown.swing;
+    const std::pair<QString, QString> answers[] = {{tr("Panel in a groove"), shown.panel},
+                                                   {tr("Breadboard end"), shown.breadboard},
+                                                   {tr("Fit an opening"), shown.opening},
+                                                   {tr("Humidity for a moisture content"), shown.humidity}};
+    for (const auto &[title, text] : answers)
+        if (!text.isEmpty())
+            lines << title + '\t' + text;
+    return lines.join('\n') + '\n';
+}
+
+QString TMovementPlanner::CsvText() const
+{
+    QStringList lines;
+    for (const QString &line : TabSeparatedText().split('\n')) {
+        QStringList fields = line.split('\t');
+        for (QString &field : fields)
+            field = Csv(field);
+        lines << fields.join(',');
+    }
+    // The text ends with a line end, so the last entry is empty.
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines.join("\r\n") + "\r\n";
+}
+
+QString TMovementPlanner::HelpText() const
+{
+    return tr("The Movement Planner follows one board through the seasons where it will live.\n\n"
+              "Species: type to filter the list; Custom takes radial and tangential shrinkage totals (percent, "
+              "green to oven-dry).\n\n"
+              "Board: width and thickness in millimetres or inches. Inches accept decimals and fractions: 7/8, "
+              "8 1/4, 8-1/4, 3 5/16\". Results in inches show a decimal and the nearest 1/64.\n\n"
+              "Cut: the growth rings meet the face at an angle θ (0 flatsawn, 45 riftsawn, 90 quartersawn). The "
+              "width moves with S(θ) = S_T·cos²θ + S_R·sin²θ and the thickness with the complementary angle, S_T "
+              "and S_R being the species' tangential and radial totals. Source: J. D. MacLean, Effect of direction "
+              "of growth rings on the relative amount of shrinkage in width and thickness of lumber, Report R1473, "
+              "USDA Forest Products Laboratory, Madison, Wisconsin, 1945.\n\n"
+              "Made at and Lives in: each state is a temperature and relative humidity, or a moisture content "
+              "read with a meter; in the seasons table a moisture content, when given, is used. Moisture contents "
+              "come from the Hailwood-Horrobin equation with the Wood Handbook's coefficients; lengths follow the "
+              "linear shrinkage model between 30 % and oven-dry. The presets are the recommended average moisture "
+              "contents for interior use of wood products in three regions of the United States, %1.\n\n"
+              "Design answers: the clearance to leave at each groove bottom for a floating panel (and whether the "
+              "driest season pulls it out of a groove of the given depth); the slot length for a breadboard end's "
+              "outermost pegs (peg diameter plus the movement at that peg's distance from the fixed centre peg); "
+              "and the width to cut today so that the board fits an opening with a clearance at its widest.\n\n"
+              "Humidity for a moisture content: the relative humidity that keeps wood at a moisture content at a "
+              "temperature, solved on the same equation.")
+        .arg(PresetSource);
+}
+
+void TMovementPlanner::CopyResults()
+{
+    if (results_)
+        QApplication::clipboard()->setText(TabSeparatedText());
+}
+
+namespace {
+
+bool MayWrite(QWidget *parent, const QString &path, const std::function<bool(const QString &)> &confirm)
+{
+    if (!QFileInfo::exists(path))
+        return true;
+    if (confirm)
+        return confirm(path);
+    return QMessageBox::question(parent, QApplication::applicationName(),
+                                 QObject::tr("%1 already exists. Replace it?").arg(path),
+                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+}
+
+} // namespace
+
+void TMovementPlanner::SaveCsv()
+{
+    if (!results_)
+        return;
+    const QString path = chooseCsvFile ? chooseCsvFile()
+                                       : QFileDialog::getSaveFileName(this, tr("Save as CSV"), QString(),
+                                                                      tr("CSV files (*.csv)"), nullptr,
+                                                                      QFileDialog::DontConfirmOverwrite);
+    if (path.isEmpty() || !MayWrite(this, path, confirmOverwrite))
+        return;
+    QSaveFile file(path);
+    const QByteArray bytes = CsvText().toUtf8();
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        throw AppError("Unable to write to " + path.toStdString());
+}
+
+void TMovementPlanner::PrintCard()
+{
+    if (!results_)
+        return;
+    QPrinter &printer = printer_.get();
+    const PrintDialogAnswer answer = AskPrintDialog(printer, this);
+    if (!answer.accepted || answer.copies < 1)
+        return;
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty() &&
+        !MayWrite(this, printer.outputFileName(), confirmOverwrite))
+        return;
+    printer.setCopyCount(answer.copies);
+    PaintCard(printer);
+}
+
+namespace {
+
+// Lays out the shop card at a font size of `points` in `area` and, with
+// `draw`, paints it. Returns the height it takes, or infinity when the states
+// table is wider than the page.
+qreal LayOutCard(QPainter &painter, const QRectF &area, const PlannerResults &shown, qreal points, bool draw)
+{
+    QFont body = QApplication::font();
+    body.setPointSizeF(points);
+    QFont bold = body;
+    bold.setBold(true);
+    QFont title = bold;
+    title.setPointSizeF(points * 1.6);
+    QFont small = body;
+    small.setPointSizeF(points * 0.8);
+    const QFontMetricsF bodyMetrics(body, painter.device());
+    const QFontMetricsF boldMetrics(bold, painter.device());
+    const qreal gap = bodyMetrics.height() * 0.6;
+    const qreal columnGap = bodyMetrics.horizontalAdvance(QStringLiteral("MM"));
+
+    qreal y = area.top();
+    auto text = [&](const QFont &font, const QString &line, qreal left, qreal width, int flags) {
+        painter.setFont(font);
+        const QRectF box = painter.boundingRect(QRectF(left, y, width, 1e6), flags, line);
+        if (draw)
+            painter.drawText(QRectF(left, y, width, box.height()), flags, line);
+        return box.height();
+    };
+    const int wrap = Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop;
+
+    y += text(title, QObject::tr("Movement Planner: shop card"), area.left(), area.width(), wrap) + gap;
+
+    const std::pair<QString, QString> facts[] = {{QObject::tr("Species"), shown.species},
+                                                 {QObject::tr("Cut"), shown.cut},
+                                                 {QObject::tr("Board"), shown.board},
+                                                 {QObject::tr("Made at"), shown.madeAt}};
+    qreal labelWidth = 0;
+    for (const auto &[label, value] : facts)
+        labelWidth = std::max(labelWidth, boldMetrics.horizontalAdvance(label));
+    labelWidth += columnGap;
+    for (const auto &[label, value] : facts) {
+        const qreal labelHeight = text(bold, label, area.left(), labelWidth, wrap);
+        const qreal valueHeight = text(body, value, area.left() + labelWidth, area.width() - labelWidth, wrap);
+        y += std::max(labelHeight, valueHeight) + gap / 3;
+    }
+    y += gap;
+
+    // The states table: each column as wide as its widest text.
+    const int columns = static_cast<int>(shown.header.size());
+    std::vector<qreal> widths(static_cast<std::size_t>(columns), 0);
+    for (int column = 0; column < columns; ++column) {
+        qreal &width = widths[static_cast<std::size_t>(column)];
+        width = boldMetrics.horizontalAdvance(shown.header[column]);
+        for (const QStringList &row : shown.rows)
+            width = std::max(width, bodyMetrics.horizontalAdvance(row.value(column)));
+    }
+    qreal tableWidth = columnGap * (columns - 1);
+    for (qreal width : widths)
+        tableWidth += width;
+    if (tableWidth > area.width())
+        return std::numeric_limits<qreal>::infinity();
+    auto tableRow = [&](const QStringList &cells, const QFont &font) {
+        qreal x = area.left();
+        qreal height = 0;
+        for (int column = 0; column < columns; ++column) {
+            const qreal width = widths[static_cast<std::size_t>(column)];
+            const int align = (column == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignTop;
+            height = std::max(height, text(font, cells.value(column), x, width, align));
+            x += width + columnGap;
+        }
+        y += height;
+    };
+    tableRow(shown.header, bold);
+    if (draw)
+        painter.drawLine(QPointF(area.left(), y + 1), QPointF(area.left() + tableWidth, y + 1));
+    y += gap / 3;
+    for (const QStringList &row : shown.rows)
+        tableRow(row, body);
+    y += gap;
+
+    const std::pair<QString, QString> answers[] = {{QObject::tr("Seasonal swing"), shown.swing},
+                                                   {QObject::tr("Panel in a groove"), shown.panel},
+                                                   {QObject::tr("Breadboard end"), shown.breadboard},
+                                                   {QObject::tr("Fit an opening"), shown.opening},
+                                                   {QObject::tr("Humidity for a moisture content"), shown.humidity}};
+    for (const auto &[label, value] : answers) {
+        if (value.isEmpty())
+            continue;
+        y += text(bold, label, area.left(), area.width(), wrap);
+        y += text(body, value, area.left(), area.width(), wrap) + gap / 2;
+    }
+    y += gap;
+    y += text(small,
+              QObject::tr("Tarvello. Width moves with S = S_T·cos²θ + S_R·sin²θ (MacLean 1945, FPL report R1473); "
+                          "moisture contents from the Wood Handbook's sorption equation."),
+              area.left(), area.width(), wrap);
+    return y - area.top();
+}
+
+} // namespace
+
+void TMovementPlanner::PaintCard(QPrinter &printer) const
+{
+    if (!results_)
+        return;
+    printer.setPageOrientation(QPageLayout::Portrait);
+    QPainter painter;
+    if (!painter.begin(&printer))
+        throw AppError("Operation not supported on selected printer");
+    const QRectF area(QPointF(0, 0), printer.pageLayout().paintRectPixels(printer.resolution()).size());
+    // The largest type that fits the one page.
+    qreal points = 10;
+    while (points > 4 && LayOutCard(painter, area, *results_, points, false) > area.height())
+        points -= 0.5;
+    LayOutCard(painter, area, *results_, points, true);
+    painter.end();
+}
