@@ -23,6 +23,7 @@
 #include <QLayout>
 #include <QPageLayout>
 #include <QPrinter>
+#include <new>
 
 namespace {
 
@@ -162,7 +163,14 @@ void TForm1::ConnectHandlers()
 
 void TForm1::FormCreate()
 {
-    const Settings settings = LoadSettings(files_.settingsPath);
+    // Without memory for the settings the defaults serve, and the species
+    // are still read.
+    Settings settings;
+    try {
+        settings = LoadSettings(files_.settingsPath);
+    } catch (const std::bad_alloc &error) {
+        ReportError(this, error);
+    }
     ApplyFontSettings(settings.normalFont, state_.NormalFont);
     ApplyFontSettings(settings.tableFont, state_.TableFont);
     state_.NormalOrientation = settings.normalOrientation;
@@ -191,6 +199,15 @@ void TForm1::FormClose()
     settings.tableOrientation = state_.TableOrientation;
     settings.celsius = state_.Celsius;
     SaveSettings(files_.settingsPath, settings);
+}
+
+void TForm1::CommitSettings()
+{
+    try {
+        FormClose();
+    } catch (const std::exception &error) {
+        ReportError(this, error);
+    }
 }
 
 void TForm1::closeEvent(QCloseEvent *event)
