@@ -9,6 +9,7 @@
 #include "ui_mainform.h"
 
 #include <QFile>
+#include <QIntValidator>
 #include <QLineEdit>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -75,6 +76,7 @@ private slots:
     void accessibleNames();
     void printerMadeOnlyWhenNeeded();
     void fontDialogShowsTheFaceInUse();
+    void settingsTakeTheSizesTheFontDialogOffers();
 
 private:
     QPrinter printer_;
@@ -524,6 +526,21 @@ void TestMainForm::fontDialogShowsTheFaceInUse()
     QCOMPARE(QFontInfo(shown).family(), QFontInfo(table.font).family());
     QVERIFY(shown.bold());
     QCOMPARE(shown.pointSize(), 8);
+}
+
+// The settings file takes the font sizes that the font dialog lets a user
+// type, and no others.
+void TestMainForm::settingsTakeTheSizesTheFontDialogOffers()
+{
+    FontColorDialog dialog;
+    const QIntValidator *sizes = nullptr;
+    for (const QLineEdit *edit : dialog.findChildren<QLineEdit *>()) {
+        if (const auto *validator = qobject_cast<const QIntValidator *>(edit->validator()))
+            sizes = validator;
+    }
+    QVERIFY(sizes);
+    QCOMPARE(sizes->bottom(), MinFontPointSize);
+    QCOMPARE(sizes->top(), MaxFontPointSize);
 }
 
 QTEST_MAIN(TestMainForm)
