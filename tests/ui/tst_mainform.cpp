@@ -9,6 +9,7 @@
 #include "ui_mainform.h"
 
 #include <QFile>
+#include <QFontDialog>
 #include <QIntValidator>
 #include <QLineEdit>
 #include <QPrinter>
@@ -77,6 +78,7 @@ private slots:
     void printerMadeOnlyWhenNeeded();
     void fontDialogShowsTheFaceInUse();
     void settingsTakeTheSizesTheFontDialogOffers();
+    void escapeCancelsTheFontDialog();
 
 private:
     QPrinter printer_;
@@ -541,6 +543,26 @@ void TestMainForm::settingsTakeTheSizesTheFontDialogOffers()
     QVERIFY(sizes);
     QCOMPARE(sizes->bottom(), MinFontPointSize);
     QCOMPARE(sizes->top(), MaxFontPointSize);
+}
+
+// Escape in the font lists cancels the whole dialog, which shows its font
+// lists again the next time.
+void TestMainForm::escapeCancelsTheFontDialog()
+{
+    FontColorDialog dialog;
+    for (int round = 0; round < 2; ++round) {
+        bool listsShown = false;
+        QTimer::singleShot(0, &dialog, [&] {
+            QWidget *lists = dialog.findChild<QFontDialog *>();
+            listsShown = lists && lists->isVisible();
+            QWidget *focused = QApplication::focusWidget();
+            QTest::keyClick(focused && dialog.isAncestorOf(focused) ? focused : lists, Qt::Key_Escape);
+            if (dialog.isVisible()) // not cancelled: end the test's wait
+                dialog.done(42);
+        });
+        QCOMPARE(dialog.exec(), int(QDialog::Rejected));
+        QVERIFY(listsShown);
+    }
 }
 
 QTEST_MAIN(TestMainForm)
