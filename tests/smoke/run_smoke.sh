@@ -37,10 +37,10 @@ display=$(head -n1 "$work/displayfd")
 [ -n "$display" ] || { cat "$work/xvfb.log"; echo "FAIL: Xvfb did not start"; exit 1; }
 export DISPLAY=:$display
 
-# The sanitizer options of the tests, except strict_string_checks: the X11
-# keyboard library (libxkbcommon-x11) reads strings that the check takes for
-# unterminated, and the program would stop at start on any real display.
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:halt_on_error=1:detect_stack_use_after_return=1:check_initialization_order=1
+# The sanitizer options of the tests, strict string checks included; the
+# program itself lets through the reports of the X11 system libraries that
+# a real display brings in (app/sanitizerdefaults.cpp).
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:halt_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1:check_initialization_order=1
 export LSAN_OPTIONS=suppressions=$source_dir/tests/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 QT_QPA_PLATFORM=xcb "$work/tarvello" >"$work/program.log" 2>&1 &
