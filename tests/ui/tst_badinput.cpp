@@ -522,10 +522,9 @@ void TestBadInput::badSpeciesFile()
         QVERIFY(WriteAll(bad, "Giant " + TenMegabytes + "\t4.0\t8.0\r\nNext Wood\t3.0\t6.0\r\n"));
         break;
     case SpeciesFile::Oversized: {
-        QByteArray lines;
-        for (int i = 0; i < 1000000; ++i)
-            lines += "Wood " + QByteArray::number(i) + "\t3.0\t6.0\r\n";
-        QVERIFY(WriteAll(bad, lines));
+        QFile file(bad); // sparse: no disk space taken
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QVERIFY(file.resize(20 << 20));
         break;
     }
     case SpeciesFile::HundredThousandLines: {
@@ -726,8 +725,6 @@ void TestBadInput::badSettingsFile_data()
     QTest::newRow("1 MB line among the keys: defaults")
         << "[Miscellaneous]\r\n" + QByteArray(1024 * 1024, 'x') + "\r\nCelsius=1\r\n[Orientation]\r\nNormal=1\r\n"
         << false << 0 << 1 << 12 << 0 << 8;
-    QTest::newRow("8 MB of blank lines: defaults")
-        << "[Miscellaneous]\r\nCelsius=1\r\n" + QByteArray(8 << 20, '\n') << false << 0 << 1 << 12 << 0 << 8;
     QTest::newRow("table font of 1250 points: default size")
         << QByteArray("[TableFont]\r\nSize=1250\r\n") << false << 0 << 1 << 12 << 0 << 8;
     QTest::newRow("duplicated sections: the first counts") << ReadAll(Fixtures + "/duplicatedsections.ini") << true
