@@ -1,9 +1,11 @@
 // Tarvello: how much a board swells or shrinks when the climate changes.
 
+#include "closeonsignal.h"
 #include "programwindows.h"
 
 #include <QApplication>
 #include <QPrinter>
+#include <QSessionManager>
 #include <QTimer>
 
 #include <memory>
@@ -21,6 +23,12 @@ int main(int argc, char *argv[])
         return *printer;
     });
     ProgramWindows windows(ProgramFiles::BesideExecutable(), programPrinter);
+    // Logout, kill and Ctrl+C close the program as File > Exit does, so the
+    // settings are written; so does the session manager's request to save
+    // before the session ends.
+    const CloseOnSignal closeOnSignal(*windows.Form1);
+    QObject::connect(&application, &QGuiApplication::commitDataRequest, windows.Form1.get(),
+                     [&windows](QSessionManager &) { windows.Form1->CommitSettings(); }, Qt::DirectConnection);
     windows.ShowMainWindow();
     QTimer::singleShot(0, windows.Form1.get(), [&windows] { windows.Form1->ReportTruncatedSpeciesFiles(); });
     return application.exec();

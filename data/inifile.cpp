@@ -6,8 +6,11 @@
 #include <cstdint>
 #include <string>
 #include <cstdlib>
+#include <dirent.h>
 #include <fcntl.h>
+#include <limits>
 #include <optional>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -112,34 +115,43 @@ std::string OnOneLine(std::string value)
     return value;
 }
 
-// Reads the whole file. Returns false when it exists but cannot be read as a
-// regular file; a missing file reads as empty.
-bool ReadWholeFile(const std::string &path, std::string &content)
+enum class ReadResult { Read, Unreadable, TooLarge };
+
+// Reads the whole file, at most `limit` bytes of it. A missing file reads as
+// empty; a file that exists but cannot be read as a regular file is
+// Unreadable; a larger one is TooLarge and reads as empty.
+ReadResult ReadWholeFile(const std::string &path, std::string &content, std::size_t limit)
 {
     content.clear();
     // Non-blocking, so that a pipe put in the file's place cannot stall the
     // start; anything but a regular file is refused below.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
-        return errno == ENOENT || errno == ENOTDIR;
+        return errno == ENOENT || errno == ENOTDIR ? ReadResult::Read : ReadResult::Unreadable;
     struct stat info {};
-    bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
-    char buffer[65536];
-    while (ok) {
+    ReadResult result = ReadResult::Read;
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))
+        result = ReadResult::Unreadable;
+    else if (static_cast<unsigned long long>(info.st_size) > limit)
+        result = ReadResult::TooLarge;
+    char buffer[16384];
+    while (result == ReadResult::Read) {
         const ssize_t got = ::read(fd, buffer, sizeof buffer);
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
-            ok = false;
+            result = ReadResult::Unreadable;
         else if (got == 0)
             break;
+        else if (content.size() + static_cast<std::size_t>(got) > limit)
+            result = ReadResult::TooLarge; // it grew while being read
         else
             content.append(buffer, static_cast<std::size_t>(got));
     }
     ::close(fd);
-    if (!ok)
+    if (result != ReadResult::Read)
         content.clear();
-    return ok;
+    return result;
 }
 
 bool WriteAll(int fd, const std::string &content)
@@ -181,12 +193,14 @@ std::string DirectoryOf(const std::string &path)
     return path.substr(0, slash);
 }
 
+const char *const TemporaryMark = ".tmp";
+
 // Creates a new, empty file beside `target` for the new contents; returns its
 // descriptor and name, or -1.
 int CreateTemporaryBeside(const std::string &target, std::string &name)
 {
     for (int attempt = 0; attempt < 100; ++attempt) {
-        name = target + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(attempt);
+        name = target + TemporaryMark + std::to_string(::getpid()) + "-" + std::to_string(attempt);
         const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST)
             return fd;
@@ -194,12 +208,62 @@ int CreateTemporaryBeside(const std::string &target, std::string &name)
     return -1;
 }
 
+// The process id in a temporary file's name: `name` is `base` + ".tmp" +
+// digits + "-" + digits. Returns 0 for any other name.
+pid_t TemporaryFileProcess(const std::string &name, const std::string &base)
+{
+    const std::string prefix = base + TemporaryMark;
+    if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0)
+        return 0;
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    std::size_t at = prefix.size();
+    long long pid = 0;
+    const std::size_t pidStart = at;
+    while (at < name.size() && isDigit(name[at]) && at - pidStart < 10)
+        pid = pid * 10 + (name[at++] - '0');
+    if (at == pidStart || at >= name.size() || name[at] != '-')
+        return 0;
+    const std::size_t numberStart = ++at;
+    while (at < name.size() && isDigit(name[at]))
+        ++at;
+    if (at == numberStart || at != name.size())
+        return 0;
+    if (pid <= 0 || pid > std::numeric_limits<pid_t>::max())
+        return 0;
+    return static_cast<pid_t>(pid);
+}
+
 } // namespace
+
+void IniFile::RemoveStaleTemporaryFiles(const std::string &path)
+{
+    if (path.empty())
+        return;
+    // Save() makes its temporary files beside the file it replaces.
+    const std::string target = ReplacedFile(path);
+    const std::string directory = DirectoryOf(target);
+    const std::string base = target.substr(target.rfind('/') == std::string::npos ? 0 : target.rfind('/') + 1);
+    DIR *folder = ::opendir(directory.c_str());
+    if (!folder)
+        return;
+    while (const dirent *entry = ::readdir(folder)) {
+        const std::string name = entry->d_name;
+        const pid_t pid = TemporaryFileProcess(name, base);
+        // kill(pid, 0) sends nothing; ESRCH says that no such process runs.
+        if (pid == 0 || pid == ::getpid() || ::kill(pid, 0) == 0 || errno != ESRCH)
+            continue;
+        const std::string file = directory + "/" + name;
+        struct stat info {};
+        if (::lstat(file.c_str(), &info) == 0 && S_ISREG(info.st_mode))
+            ::unlink(file.c_str());
+    }
+    ::closedir(folder);
+}
 
 IniFile::IniFile(std::string path) : path_(std::move(path))
 {
     std::string content;
-    unreadable_ = !ReadWholeFile(path_, content);
+    unreadable_ = ReadWholeFile(path_, content, MaxFileSize) == ReadResult::Unreadable;
 
     std::size_t start = 0;
     while (start < content.size()) {

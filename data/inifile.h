@@ -10,10 +10,22 @@
 
 class IniFile {
 public:
+    // The largest file that is read. A settings file of the program is well
+    // under a kilobyte; a larger one is damaged or no settings file at all,
+    // and reading megabytes of it would stall the start.
+    static constexpr std::size_t MaxFileSize = 64 * 1024;
+
     // Reads the file at `path`; a missing file is an empty one. A file that is
     // there but cannot be read (or is no regular file) reads as empty too, and
-    // Save() then refuses to replace it.
+    // Save() then refuses to replace it. A regular file larger than
+    // MaxFileSize is not read: it reads as empty, and Save() replaces it with
+    // the keys written since.
     explicit IniFile(std::string path);
+
+    // Removes the temporary files that a save of `path` left behind when its
+    // process was killed: the names Save() gives them, of processes that no
+    // longer run. Files of running processes and other names are left alone.
+    static void RemoveStaleTemporaryFiles(const std::string &path);
 
     const std::string &path() const { return path_; }
 
@@ -29,7 +41,8 @@ public:
     void WriteInteger(const std::string &section, const std::string &key, int value);
     void WriteBool(const std::string &section, const std::string &key, bool value);
 
-    // Writes the whole file through a temporary file beside it and a rename.
+    // Writes the whole file through a temporary file beside it (the file's
+    // name, ".tmp", the process id, "-" and a number) and a rename.
     // Raises AppError("Unable to write to " + path) on failure, leaving the
     // file on disk as it was.
     void Save() const;

@@ -3,6 +3,7 @@
 #include "inifile.h"
 
 #include <filesystem>
+#include <limits>
 #include <system_error>
 #include <variant>
 
@@ -17,6 +18,9 @@ struct SettingKey {
     std::int32_t defaultNumber; // integers, orientations and the flag (0 or 1)
     const char *defaultText;    // the face names
     Slot (*slot)(Settings &);
+    // The integers taken; anything else reads as the default.
+    std::int32_t lowest = std::numeric_limits<std::int32_t>::min();
+    std::int32_t highest = std::numeric_limits<std::int32_t>::max();
 };
 
 // Every key of the file, in the order in which it is read and written.
@@ -26,13 +30,15 @@ const SettingKey kSettingKeys[] = {
     {"NormalFont", "Name", 0, "Times New Roman",
      [](Settings &s) -> Slot { return &s.normalFont.name; }},
     {"NormalFont", "Pitch", 0, "", [](Settings &s) -> Slot { return &s.normalFont.pitch; }},
-    {"NormalFont", "Size", 12, "", [](Settings &s) -> Slot { return &s.normalFont.size; }},
+    {"NormalFont", "Size", 12, "", [](Settings &s) -> Slot { return &s.normalFont.size; },
+     MinFontPointSize, MaxFontPointSize},
     {"NormalFont", "Style", 0, "", [](Settings &s) -> Slot { return &s.normalFont.style; }},
     {"TableFont", "Color", 0, "", [](Settings &s) -> Slot { return &s.tableFont.color; }},
     {"TableFont", "Height", -11, "", [](Settings &s) -> Slot { return &s.tableFont.height; }},
     {"TableFont", "Name", 0, "Courier New", [](Settings &s) -> Slot { return &s.tableFont.name; }},
     {"TableFont", "Pitch", 0, "", [](Settings &s) -> Slot { return &s.tableFont.pitch; }},
-    {"TableFont", "Size", 8, "", [](Settings &s) -> Slot { return &s.tableFont.size; }},
+    {"TableFont", "Size", 8, "", [](Settings &s) -> Slot { return &s.tableFont.size; },
+     MinFontPointSize, MaxFontPointSize},
     {"TableFont", "Style", 1, "", [](Settings &s) -> Slot { return &s.tableFont.style; }},
     {"Orientation", "Normal", 0, "", [](Settings &s) -> Slot { return &s.normalOrientation; }},
     {"Orientation", "Table", 1, "", [](Settings &s) -> Slot { return &s.tableOrientation; }},
@@ -43,7 +49,8 @@ void ReadKey(const IniFile &file, const SettingKey &key, Settings &settings)
 {
     const Slot slot = key.slot(settings);
     if (auto *number = std::get_if<std::int32_t *>(&slot)) {
-        **number = file.ReadInteger(key.section, key.name, key.defaultNumber);
+        const std::int32_t value = file.ReadInteger(key.section, key.name, key.defaultNumber);
+        **number = value >= key.lowest && value <= key.highest ? value : key.defaultNumber;
     } else if (auto *text = std::get_if<std::string *>(&slot)) {
         // A font without a face name is no font; an empty name is taken as
         // missing.
@@ -102,6 +109,7 @@ std::string SettingsFilePath()
 
 Settings LoadSettings(const std::string &path)
 {
+    IniFile::RemoveStaleTemporaryFiles(path);
     const IniFile file(path);
     Settings settings;
     for (const SettingKey &key : kSettingKeys)

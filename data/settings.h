@@ -6,6 +6,12 @@
 #include <cstdint>
 #include <string>
 
+// The font sizes the font dialog offers, in points. A size outside them in
+// the settings file is not taken (the key's default is): a hand-edited size
+// of a thousand points or more would print nothing at all.
+inline constexpr std::int32_t MinFontPointSize = 1;
+inline constexpr std::int32_t MaxFontPointSize = 512;
+
 // The six properties of a font as the settings file carries them.
 struct FontSettings {
     std::int32_t color = 0;   // red in the low byte, then green, then blue
@@ -33,7 +39,10 @@ std::string SettingsFilePath();
 
 // Reads every key; a missing file, section or key, or a value that is not an
 // integer, gives the default. Orientations other than 0 and 1 (after the cut
-// to 8 bits) read as that key's default.
+// to 8 bits) and font sizes outside MinFontPointSize..MaxFontPointSize read
+// as that key's default. A file larger than IniFile::MaxFileSize is not read
+// at all (every key its default), and the next save replaces it. Temporary
+// files that an interrupted save left beside the file are removed first.
 Settings LoadSettings(const std::string &path);
 
 // Writes every key, keeping whatever else the file holds, atomically. Raises

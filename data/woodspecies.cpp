@@ -111,9 +111,14 @@ void LoadSpeciesFile(SpeciesTable &table, const std::string &path, const char *f
     // (a device such as /dev/zero would never end).
     if (::fstat(file.fd(), &status) == 0 && !S_ISREG(status.st_mode))
         RaiseInOutError(S_ISDIR(status.st_mode) ? EISDIR : EACCES);
+    // A file far larger than a table can use is refused before it is read:
+    // reading gigabytes would stall the start or run out of memory.
+    if (static_cast<unsigned long long>(status.st_size) > MaxSpeciesFileSize)
+        RaiseInOutError(EFBIG);
 
     SpeciesFileReader reader(table);
     char buffer[65536];
+    unsigned long long total = 0;
     for (;;) {
         const ssize_t got = ::read(file.fd(), buffer, sizeof buffer);
         if (got < 0) {
@@ -121,6 +126,9 @@ void LoadSpeciesFile(SpeciesTable &table, const std::string &path, const char *f
                 continue;
             RaiseInOutError(errno);
         }
+        total += static_cast<unsigned long long>(got);
+        if (total > MaxSpeciesFileSize) // it grew while being read
+            RaiseInOutError(EFBIG);
         if (got == 0 || !reader.Read({buffer, static_cast<std::size_t>(got)}))
             break;
     }

@@ -11,6 +11,9 @@
 enum WoodGroupIndex : int { DomesticHardwoods = 0, DomesticSoftwoods = 1, ImportedWoods = 2 };
 inline constexpr int WoodGroupCount = 3;
 inline constexpr int MaxSpeciesPerGroup = 501;
+// The largest species file that is read: far more than 501 lines of any
+// real species need. A larger file is refused with an input/output error.
+inline constexpr unsigned long long MaxSpeciesFileSize = 16ull * 1024 * 1024;
 
 // File name of each group, in group order.
 inline constexpr std::array<const char *, WoodGroupCount> SpeciesFileNames{
@@ -81,7 +84,8 @@ std::string ApplicationDirectory();
 
 // Reads the three files from `directory` (ending with '/') into `tables`, in
 // group order. A file that cannot be opened or read raises an AppError
-// ("File not found", "File access denied", ...): the groups read before keep
+// ("File not found", "File access denied", ...; "I/O error 27", the system's
+// "file too large", for a file above MaxSpeciesFileSize): the groups read before keep
 // their entries, the failing group keeps the count it had, later groups are
 // not read.
 void LoadSpeciesTables(SpeciesTables &tables, const std::string &directory);

@@ -2,12 +2,15 @@
 // plain reading of the INI rules finds (first section of a name, first key
 // of a name in it, names without regard to case, values trimmed and cut at
 // a NUL; integers in decimal or with "$", "0x", "0X" in hexadecimal, anything
-// else the default). SaveSettings over that same file, with settings taken
-// from the input too, writes values that LoadSettings reads back unchanged
-// (as far as the file can carry them), keeps every other key's value, leaves
-// no temporary file behind, and writes the same bytes when saved twice.
+// else the default; font sizes outside 1 to 512 the default; a file above
+// 64 KB is not read at all). SaveSettings over that same file, with settings
+// taken from the input too, writes values that LoadSettings reads back
+// unchanged (as far as the file can carry them), keeps every other key's
+// value of a file it read, leaves no temporary file behind, and writes the
+// same bytes when saved twice.
 
 #include "fuzzsupport.h"
+#include "inifile.h"
 #include "settings.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
@@ -172,11 +175,16 @@ struct ExpectedReader {
         const auto cut = static_cast<std::uint8_t>(Integer("Orientation", key, fallback) & 0xFF);
         return cut <= 1 ? cut : fallback;
     }
+    std::int32_t Size(const char *section, std::int32_t fallback) const
+    {
+        const std::int32_t size = Integer(section, "Size", fallback);
+        return size >= MinFontPointSize && size <= MaxFontPointSize ? size : fallback;
+    }
     FontSettings Font(const char *section, const FontSettings &fallback) const
     {
         return {Integer(section, "Color", fallback.color), Integer(section, "Height", fallback.height),
                 Text(section, "Name", fallback.name.c_str()), Integer(section, "Pitch", fallback.pitch),
-                Integer(section, "Size", fallback.size), Integer(section, "Style", fallback.style)};
+                Size(section, fallback.size), Integer(section, "Style", fallback.style)};
     }
     Settings All() const
     {
@@ -255,7 +263,7 @@ FontSettings FuzzedFont(FuzzedDataProvider &input)
 // What a settings value becomes on its way through the file: a face name
 // stays on one line, ends at a NUL, loses its blanks at either end and, if
 // nothing is left, reads as the default; an orientation other than 0 or 1
-// reads as the default.
+// and a font size outside 1 to 512 read as the default.
 Settings AsStored(Settings s)
 {
     const Settings defaults;
@@ -270,6 +278,11 @@ Settings AsStored(Settings s)
     };
     s.normalFont.name = storedName(s.normalFont.name, defaults.normalFont.name);
     s.tableFont.name = storedName(s.tableFont.name, defaults.tableFont.name);
+    const auto storedSize = [](std::int32_t size, std::int32_t fallback) {
+        return size >= MinFontPointSize && size <= MaxFontPointSize ? size : fallback;
+    };
+    s.normalFont.size = storedSize(s.normalFont.size, defaults.normalFont.size);
+    s.tableFont.size = storedSize(s.tableFont.size, defaults.tableFont.size);
     if (s.normalOrientation > 1)
         s.normalOrientation = defaults.normalOrientation;
     if (s.tableOrientation > 1)
@@ -316,7 +329,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     scratch->Clear();
     scratch->Write("tarvello.ini", content);
 
-    const ReferenceIni before(content);
+    // A file above the size that is read counts as empty.
+    const bool read = content.size() <= IniFile::MaxFileSize;
+    const ReferenceIni before(read ? content : std::string());
     const Settings loaded = LoadSettings(path);
     FUZZ_CHECK(SameSettings(loaded, ExpectedReader{before}.All()));
 

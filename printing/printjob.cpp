@@ -1,13 +1,18 @@
 #include "printjob.h"
 
 #include "apperror.h"
+#include "printsystem.h"
 #include "textprintdevice.h"
 
-#include <QFileInfo>
+#include <QFile>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <cerrno>
 #include <deque>
+#include <limits>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -57,7 +62,35 @@ private:
     QString fileName_;
 };
 
+// Whether the printer can print as it stands: a print queue, or a PDF file.
+// Without any queue Qt falls back to PDF output with no file name.
+bool CanPrint(const QPrinter &printer)
+{
+    if (printer.outputFormat() == QPrinter::PdfFormat)
+        return !printer.outputFileName().isEmpty();
+    return printer.isValid() && !printer.printerName().isEmpty();
+}
+
 } // namespace
+
+QString CreateJobFile(const QString &fileName, int &number, bool *created)
+{
+    if (created)
+        *created = false;
+    for (;; ++number) {
+        const QString name = NumberedFileName(fileName, number);
+        const QByteArray path = QFile::encodeName(name);
+        const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            ::close(fd);
+            if (created)
+                *created = true;
+            return name;
+        }
+        if (errno != EEXIST || number == std::numeric_limits<int>::max())
+            return name;
+    }
+}
 
 void SetPrinterOrientation(QPrinter &printer, std::uint8_t orientation)
 {
@@ -84,12 +117,16 @@ PrintDialogAnswer AskPrintDialog(QPrinter &printer, QWidget *parent)
     if (!QueuedAnswers().empty()) {
         const PrintDialogAnswer answer = QueuedAnswers().front();
         QueuedAnswers().pop_front();
+        if (answer.accepted && !answer.outputFileName.isEmpty()) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(answer.outputFileName);
+        }
         return answer;
     }
     QPrintDialog dialog(&printer, parent);
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
     const bool accepted = dialog.exec() == QDialog::Accepted;
-    return PrintDialogAnswer{accepted, printer.copyCount()};
+    return PrintDialogAnswer{accepted, printer.copyCount(), {}};
 }
 
 void PrintTextDocument(QPrinter &printer, const PrintDocument &document,
@@ -109,6 +146,7 @@ void PrintTextDocument(QPrinter &printer, const PrintDocument &document,
         device.abort();
         throw;
     }
+    CheckHandedOverJob(printer);
     FinishedJobs().push_back(PrintedJob{printer.printerName(),
                                         printer.outputFormat() == QPrinter::PdfFormat
                                             ? printer.outputFileName() : QString(),
@@ -128,16 +166,45 @@ void RunTextPrintout(QPrinter &printer, QWidget *parent, std::uint8_t orientatio
 
     const OutputFileNameKeeper chosenName(printer);
     const bool toFile = printer.outputFormat() == QPrinter::PdfFormat && !chosenName.fileName().isEmpty();
-    int jobNumber = 0;
+    int fileNumber = 0; // the number of the last job's file name
     for (int copy = 0; copy < answer.copies; ++copy) {
         SetPrinterOrientation(printer, orientation);
         for (const PrintDocument &document : documentsPerCopy) {
-            ++jobNumber;
-            if (toFile)
-                printer.setOutputFileName(NumberedFileName(chosenName.fileName(), jobNumber));
+            ++fileNumber;
+            if (toFile && fileNumber > 1)
+                printer.setOutputFileName(CreateJobFile(chosenName.fileName(), fileNumber));
             PrintTextDocument(printer, document, normalFont, tableFont);
         }
     }
+}
+
+void RunSingleJobPrintout(QPrinter &printer, QWidget *parent,
+                          const std::function<void(QPrinter &)> &printJob)
+{
+    bool asked = false;
+    if (!CanPrint(printer)) {
+        const PrintDialogAnswer answer = AskPrintDialog(printer, parent);
+        if (!answer.accepted || answer.copies <= 0)
+            return;
+        asked = true;
+    }
+    const OutputFileNameKeeper chosenName(printer);
+    bool created = false;
+    // A file chosen just now in the dialog may be replaced (the dialog asked);
+    // one left from an earlier printout may not.
+    if (printer.outputFormat() == QPrinter::PdfFormat && !chosenName.fileName().isEmpty() && !asked) {
+        int number = 1;
+        printer.setOutputFileName(CreateJobFile(chosenName.fileName(), number, &created));
+    }
+    try {
+        printJob(printer);
+    } catch (...) {
+        // Nothing of a failed job stays behind in the file made for it.
+        if (created)
+            QFile::remove(printer.outputFileName());
+        throw;
+    }
+    CheckHandedOverJob(printer);
 }
 
 std::vector<PrintedJob> PrintJobLog::Take()

@@ -4,8 +4,13 @@
 //
 // Each copy is printed as jobs of its own, so the printer's own copy count is
 // kept at 1. When the printer writes a PDF file, every job of a printout gets
-// a file of its own: the first the chosen name, the next ones the same name
-// with "-2", "-3" ... before the extension, so that no job overwrites another.
+// a file of its own: the first the chosen name (the print dialog asked before
+// replacing it), the next ones the same name with "-2", "-3" ... before the
+// extension. A later job's file is always a new one, created exclusively: a
+// name that is taken is skipped, so no printout ever replaces a file.
+//
+// A job handed to the print system is checked there: a job that the queue
+// refuses or aborts at once raises an error with the print system's reason.
 
 #include "printdocument.h"
 #include "printfont.h"
@@ -13,6 +18,8 @@
 #include <QPageLayout>
 #include <QString>
 #include <cstdint>
+#include <functional>
+#include <utility>
 #include <vector>
 
 class QPrinter;
@@ -25,8 +32,14 @@ class QWidget;
 void SetPrinterOrientation(QPrinter &printer, std::uint8_t orientation);
 
 struct PrintDialogAnswer {
-    bool accepted = false;
-    int copies = 1;
+    PrintDialogAnswer(bool accepted = false, int copies = 1, QString outputFileName = {})
+        : accepted(accepted), copies(copies), outputFileName(std::move(outputFileName))
+    {
+    }
+    bool accepted;
+    int copies;
+    // When not empty, the answer chooses printing to this PDF file.
+    QString outputFileName;
 };
 
 // Tests answer the print dialog without a person: while answers are queued,
@@ -53,6 +66,23 @@ void PrintTextDocument(QPrinter &printer, const PrintDocument &document,
 void RunTextPrintout(QPrinter &printer, QWidget *parent, std::uint8_t orientation,
                      const std::vector<PrintDocument> &documentsPerCopy,
                      const PrintFont &normalFont, const PrintFont &tableFont);
+
+// A printout that is one job and has no print dialog of its own (the graph):
+// `printJob` prints it on the current printer. When that printer cannot print
+// (no print queue and no output file), the print dialog is shown first and
+// the job printed only when it is confirmed. A file chosen in an earlier
+// print is never written over: the job then goes to the first free numbered
+// name beside it. The printer gets its file name back afterwards.
+void RunSingleJobPrintout(QPrinter &printer, QWidget *parent,
+                          const std::function<void(QPrinter &)> &printJob);
+
+// Creates a new, empty file for a job: the first of `fileName` numbered
+// `number`, `number` + 1 ... (1 is the name itself, 2 gives "name-2.ext") that
+// does not exist yet. Returns its name and sets `number` to the number used.
+// When a file cannot be created for another reason than an existing name,
+// the name is returned uncreated, so that the printer reports its own error;
+// `created` tells the two apart.
+QString CreateJobFile(const QString &fileName, int &number, bool *created = nullptr);
 
 // The jobs that were printed to the end, for tests and diagnostics.
 struct PrintedJob {

@@ -1,5 +1,21 @@
 #include "textlayout.h"
 
+#include "apperror.h"
+
+namespace {
+
+// A line must move the position down, or every line of the printout would
+// be drawn at the same place, above the page for a negative height (a font
+// far too large for the printer measures so).
+double CheckedHeight(double height)
+{
+    if (!(height > 0))
+        throw AppError("The font is too large to print");
+    return height;
+}
+
+} // namespace
+
 TextLayout::TextLayout(TextSurface &surface, double pageWidth, double pageHeight)
     : surface_(surface), pageWidth_(pageWidth), pageHeight_(pageHeight)
 {
@@ -28,7 +44,7 @@ void TextLayout::Write(const QString &text)
 void TextLayout::EndLine()
 {
     x_ = 0;
-    y_ += lineHeight_ > 0 ? lineHeight_ : surface_.CharacterHeight();
+    y_ += lineHeight_ > 0 ? lineHeight_ : CheckedHeight(surface_.CharacterHeight());
     if (y_ > pageHeight_ - 2 * lineHeight_) {
         surface_.NewPage();
         y_ = 0;
@@ -61,8 +77,8 @@ qsizetype TextLayout::FittingLength(const QString &text) const
 
 void TextLayout::Place(const QString &part, double width)
 {
+    const double height = CheckedHeight(surface_.CharacterHeight());
     surface_.DrawText(x_, y_, part);
-    const double height = surface_.CharacterHeight();
     if (lineHeight_ < height)
         lineHeight_ = height + 2;
     x_ += width;

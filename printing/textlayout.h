@@ -14,7 +14,8 @@
 //   then greater than the page height less 2 * H a new page begins and Y
 //   returns to 0; H returns to 0.
 // There are no margins of its own: indentation and top space come from the
-// text.
+// text. A character height that is not positive (a font too large for the
+// printer) raises an AppError instead of printing off the page.
 
 #include <QString>
 

@@ -7,11 +7,11 @@ cd "$(dirname "$0")/.."
 
 packages=(
   build-essential cmake libbenchmark-dev
-  qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-qpa-plugins libqt6svg6
+  qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-qpa-plugins libqt6svg6 libcups2-dev
   fonts-liberation2 fonts-dejavu-core
 )
 if [ "${TARVELLO_TEST_PACKAGES:-0}" = 1 ]; then
-  packages+=(poppler-utils cups printer-driver-cups-pdf locales-all desktop-file-utils)
+  packages+=(poppler-utils cups printer-driver-cups-pdf locales-all desktop-file-utils xvfb xdotool)
 fi
 # The fuzz targets need clang with libFuzzer and its sanitizer runtimes (the
 # gcc sanitizer runtimes come with build-essential).

@@ -33,6 +33,14 @@ FontColorDialog::FontColorDialog(QWidget *parent) : QDialog(parent)
         }
     });
 
+    // Escape typed in the face or size lists reaches Qt's dialog first, which
+    // would hide itself and leave this one open without its font lists: it
+    // cancels this dialog instead, and Qt's stays shown for the next time.
+    connect(fonts_, &QDialog::rejected, this, [this] {
+        fonts_->show();
+        reject();
+    });
+
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

@@ -14,7 +14,7 @@
 
 class QWidget;
 
-// Shows an error caught from a handler.
+// Shows an error caught from a handler; want of memory as "Out of memory.".
 void ReportError(QWidget *parent, const std::exception &error);
 
 template <typename Handler>

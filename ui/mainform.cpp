@@ -25,6 +25,7 @@
 #include <QLayout>
 #include <QPageLayout>
 #include <QPrinter>
+#include <new>
 
 namespace {
 
@@ -188,7 +189,14 @@ void TForm1::ConnectHandlers()
 
 void TForm1::FormCreate()
 {
-    const Settings settings = LoadSettings(files_.settingsPath);
+    // Without memory for the settings the defaults serve, and the species
+    // are still read.
+    Settings settings;
+    try {
+        settings = LoadSettings(files_.settingsPath);
+    } catch (const std::bad_alloc &error) {
+        ReportError(this, error);
+    }
     ApplyFontSettings(settings.normalFont, state_.NormalFont);
     ApplyFontSettings(settings.tableFont, state_.TableFont);
     state_.NormalOrientation = settings.normalOrientation;
@@ -219,6 +227,15 @@ void TForm1::FormClose()
     if (files_.makeSettingsFolder)
         MakeSettingsFolder(files_.settingsPath);
     SaveSettings(files_.settingsPath, settings);
+}
+
+void TForm1::CommitSettings()
+{
+    try {
+        FormClose();
+    } catch (const std::exception &error) {
+        ReportError(this, error);
+    }
 }
 
 void TForm1::closeEvent(QCloseEvent *event)

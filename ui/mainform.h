@@ -74,6 +74,10 @@ public:
     void SelectTemperature(int item);
     void SelectCalculation(int item);
 
+    // Writes the settings file now, as the close does; a failure is shown in
+    // the standard error box. For the session manager's request at logout.
+    void CommitSettings();
+
     // A plain message for each species file cut at its table's capacity.
     void ReportTruncatedSpeciesFiles();
 

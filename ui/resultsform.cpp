@@ -39,9 +39,18 @@ TResults::TResults(CalculationState &state, ProgramPrinter printer, QWidget *par
     for (const auto &[field, name] : names)
         field->setAccessibleName(name);
 
-    // Print closes the window whether or not the printout succeeded.
-    connect(ui_->PrintBtn, &QPushButton::clicked, this, Guarded(this, [this] { PrintBtnClick(); }));
-    connect(ui_->PrintBtn, &QPushButton::clicked, this, &QDialog::accept);
+    // Print closes the window once the printout is done or cancelled. A
+    // printout that failed (a refused job) leaves it open, so that the user
+    // can print again.
+    connect(ui_->PrintBtn, &QPushButton::clicked, this, [this] {
+        try {
+            PrintBtnClick();
+        } catch (const std::exception &error) {
+            ReportError(this, error);
+            return;
+        }
+        accept();
+    });
     connect(ui_->OKBtn, &QPushButton::clicked, this, &QDialog::accept);
 }
 

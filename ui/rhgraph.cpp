@@ -8,6 +8,7 @@
 #include "handler.h"
 #include "movement.h"
 #include "numberformat.h"
+#include "printjob.h"
 #include "xygraph.h"
 
 #include <QPrinter>
@@ -103,8 +104,11 @@ void TRHGraphForm::ComputeShrinkageGraph(const MainWindowInputs &inputs)
 void TRHGraphForm::PrintBtnClick()
 {
     const auto orientation = state_.TableOrientation == 1 ? QPageLayout::Landscape : QPageLayout::Portrait;
-    QPrinter &printer = printer_.get();
-    if (!printer.setPageOrientation(orientation))
-        throw AppError("Printer selected is not valid");
-    ui_->ShrinkGraph->Print(printer);
+    // One job on the current printer, with a print dialog only when that
+    // printer cannot print, and never over an earlier printout's file.
+    RunSingleJobPrintout(printer_.get(), this, [this, orientation](QPrinter &printer) {
+        if (!printer.setPageOrientation(orientation))
+            throw AppError("Printer selected is not valid");
+        ui_->ShrinkGraph->Print(printer);
+    });
 }

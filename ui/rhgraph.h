@@ -28,7 +28,8 @@ public:
     void ComputeShrinkageGraph(const MainWindowInputs &inputs);
 
     // Prints the chart on one page in the table orientation; the window stays
-    // open.
+    // open. The print dialog shows only when the current printer cannot print;
+    // a file of an earlier printout is never written over.
     void PrintBtnClick();
 
     XYGraph *ShrinkGraph() const;

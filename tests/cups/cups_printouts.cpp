@@ -3,6 +3,12 @@
 // (two copies), the shrinkage tables (radial and tangential), the EMC table and
 // the graph. Prints one line per job it handed to the printer, in order:
 //   job <orientation> <document>
+//
+// With the argument "refused" the queue is expected to refuse every job: each
+// printout must end with the print system's reason in the error box, no job
+// may pass for printed, and the results window must stay open. Prints one
+// line per refusal:
+//   refused <document>: <message>
 #include "emctable.h"
 #include "messageboxes.h"
 #include "printjob.h"
@@ -16,6 +22,7 @@
 #include <QFile>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <cstdio>
 
@@ -51,6 +58,51 @@ int main(int argc, char *argv[])
     const MainWindowInputs inputs = form.Inputs();
 
     int failures = 0;
+    if (argc > 1 && QString(argv[1]) == "refused") {
+        auto refused = [&failures](const char *document) {
+            const QStringList errors = MessageBoxes::TakeRecorded();
+            const std::vector<PrintedJob> jobs = PrintJobLog::Take();
+            if (errors.size() != 1 || !errors[0].contains("not accepting jobs")) {
+                std::fprintf(stderr, "%s: expected one refusal, got: %s\n", document, qPrintable(errors.join(" | ")));
+                ++failures;
+            }
+            if (!jobs.empty()) {
+                std::fprintf(stderr, "%s: %zu jobs passed for printed\n", document, jobs.size());
+                ++failures;
+            }
+            for (const QString &error : errors)
+                std::printf("refused %s: %s\n", document, qPrintable(error));
+        };
+        windows.Results->ComputeInitialFinal(inputs);
+        windows.Results->show();
+        PrintDialogSeam::SetNextAnswer({true, 2});
+        MessageBoxes::SetNextAnswer();
+        MessageBoxes::SetNextAnswer(); // room for a second, unwanted box
+        windows.Results->findChild<QPushButton *>("PrintBtn")->click();
+        if (!windows.Results->isVisible()) {
+            std::fprintf(stderr, "results: the window closed after the refusal\n");
+            ++failures;
+        }
+        refused("results");
+        windows.Results->hide();
+
+        windows.ShrinkTable->ComputeShrinkageTable(inputs);
+        PrintDialogSeam::SetNextAnswer({true, 1});
+        MessageBoxes::SetNextAnswer();
+        MessageBoxes::SetNextAnswer();
+        windows.ShrinkTable->findChild<QPushButton *>("PrintBtn")->click();
+        refused("shrinkage");
+
+        windows.RHGraphForm->ComputeShrinkageGraph(inputs);
+        MessageBoxes::SetNextAnswer();
+        MessageBoxes::SetNextAnswer();
+        windows.RHGraphForm->findChild<QPushButton *>("PrintBtn")->click();
+        refused("graph");
+        std::fflush(stdout);
+        form.close();
+        return failures == 0 ? 0 : 1;
+    }
+
     auto report = [&failures](const char *document, int expectedJobs) {
         const QStringList errors = MessageBoxes::TakeRecorded();
         for (const QString &error : errors) {
@@ -85,10 +137,17 @@ int main(int argc, char *argv[])
     windows.EMCform->PrintBtnClick();
     report("emc", 1);
 
-    // The graph prints itself as one job, outside the text printouts' log.
+    // The graph prints itself as one job, outside the text printouts' log,
+    // without a dialog: the queue can print.
     windows.RHGraphForm->ComputeShrinkageGraph(inputs);
     MessageBoxes::SetNextAnswer();
+    PrintDialogSeam::SetNextAnswer({false, 1});
     windows.RHGraphForm->PrintBtnClick();
+    if (!PrintDialogSeam::HasPendingAnswer()) {
+        std::fprintf(stderr, "graph: the print dialog was shown\n");
+        ++failures;
+    }
+    AskPrintDialog(printer, nullptr); // takes the unused answer back
     report("graph", 0);
     std::printf("job %s graph\n", printer.pageLayout().orientation() == QPageLayout::Landscape ? "landscape"
                                                                                                 : "portrait");

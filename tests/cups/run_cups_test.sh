@@ -115,3 +115,15 @@ done
 grep -q 'Job completed' "$root/log/error_log" || { echo "FAIL: no job reported complete"; status=1; }
 [ $status -eq 0 ] || fail "see above"
 echo "all ${#expected[@]} jobs completed"
+
+# The queue now refuses jobs: every printout must report the refusal with
+# the print system's reason, and no job may reach the scheduler.
+jobs_before=$(lpstat -W all -o TarvelloPDF | wc -l)
+cupsreject -r "closed for the test" TarvelloPDF || fail "the queue could not be set to refuse jobs"
+for _ in $(seq 50); do lpstat -a TarvelloPDF 2>/dev/null | grep -q 'not accepting' && break; sleep 0.1; done
+refused=$("$program" refused 2>&1) || { echo "$refused"; fail "a refused job went unreported"; }
+echo "$refused"
+[ "$(echo "$refused" | grep -c '^refused ')" -eq 3 ] || fail "expected three refusals"
+jobs_after=$(lpstat -W all -o TarvelloPDF | wc -l)
+[ "$jobs_after" -eq "$jobs_before" ] || fail "$((jobs_after - jobs_before)) jobs reached the refusing queue"
+echo "all refusals reported"

@@ -56,6 +56,8 @@ private slots:
     void write();
     void hostileContent_data();
     void hostileContent();
+    void oversizedFileIsNotRead_data();
+    void oversizedFileIsNotRead();
     void saveFailure_data();
     void saveFailure();
     void failedWriteLeavesOldFile();
@@ -318,15 +320,17 @@ void TestIniFile::hostileContent_data()
 {
     QTest::addColumn<QByteArray>("content");
 
-    QTest::newRow("1 MB line") << QByteArray(1 << 20, 'x') + "\n";
-    QTest::newRow("1 MB key line") << "[S]\n" + QByteArray(1 << 20, 'K') + "=1\n";
-    QTest::newRow("1 MB value") << "[S]\nK=" + QByteArray(1 << 20, '7') + "\n";
-    QTest::newRow("1 MB section name") << "[" + QByteArray(1 << 20, 'S') + "]\n";
-    QTest::newRow("1 MB of brackets") << QByteArray(1 << 20, '[') + "\n";
-    QTest::newRow("1 MB of equals signs") << "[S]\n" + QByteArray(1 << 20, '=') + "\n";
-    QTest::newRow("100000 short lines") << QByteArray("[S]\nK\n").repeated(50000);
+    // Up to the size that is read: a larger file is not read at all (below).
+    const int size = 60 * 1024;
+    QTest::newRow("60 KB line") << QByteArray(size, 'x') + "\n";
+    QTest::newRow("60 KB key line") << "[S]\n" + QByteArray(size, 'K') + "=1\n";
+    QTest::newRow("60 KB value") << "[S]\nK=" + QByteArray(size, '7') + "\n";
+    QTest::newRow("60 KB section name") << "[" + QByteArray(size, 'S') + "]\n";
+    QTest::newRow("60 KB of brackets") << QByteArray(size, '[') + "\n";
+    QTest::newRow("60 KB of equals signs") << "[S]\n" + QByteArray(size, '=') + "\n";
+    QTest::newRow("10000 short lines") << QByteArray("[S]\nK\n").repeated(5000);
     QTest::newRow("NUL bytes") << QByteArray("[S]\0\n\0K=\0\n\0\0\0\n", 14);
-    QByteArray noise(1 << 20, '\0');
+    QByteArray noise(size, '\0');
     std::mt19937 generator(20240611);
     for (char &c : noise)
         c = static_cast<char>(generator() & 0xFF);
@@ -350,6 +354,29 @@ void TestIniFile::hostileContent()
     const QByteArray saved = ReadBytes(path);
     QVERIFY(saved.startsWith(content));
     QCOMPARE(IniFile(Std(path)).ReadInteger("Orientation", "Table", 1), 0);
+}
+
+void TestIniFile::oversizedFileIsNotRead_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::newRow("1 MB line") << "[Orientation]\nTable=0\n" + QByteArray(1 << 20, 'x') + "\n";
+    QTest::newRow("one byte too many") << "[Orientation]\nTable=0\n" + QByteArray(64 * 1024 - 21, '\n');
+}
+
+// A file above 64 KB is no settings file of ours: it reads as empty (every
+// key its default), and a save replaces it with the keys written.
+void TestIniFile::oversizedFileIsNotRead()
+{
+    QFETCH(QByteArray, content);
+    QVERIFY(content.size() > qsizetype(IniFile::MaxFileSize));
+    QTemporaryDir dir;
+    const QString path = dir.filePath("t.ini");
+    WriteBytes(path, content);
+    IniFile file(Std(path));
+    QCOMPARE(file.ReadInteger("Orientation", "Table", 1), 1);
+    file.WriteInteger("Orientation", "Normal", 1);
+    file.Save();
+    QCOMPARE(ReadBytes(path), QByteArray("[Orientation]\nNormal=1\n"));
 }
 
 void TestIniFile::saveFailure_data()

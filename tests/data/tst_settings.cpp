@@ -6,6 +6,8 @@
 #include <QtTest>
 
 #include <climits>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <functional>
 
 namespace {
@@ -86,6 +88,9 @@ private slots:
     void roundTrip();
     void unwritableFile_data();
     void unwritableFile();
+    void oversizedFileIsReplaced_data();
+    void oversizedFileIsReplaced();
+    void staleTemporaryFilesAreRemoved();
 };
 
 void TestSettings::settingsFilePath_data()
@@ -192,9 +197,28 @@ void TestSettings::load_data()
                s.normalFont.style = INT_MIN;
                s.tableFont.pitch = -1;
            });
-    QTest::newRow("1 MB line before the keys")
-        << "[TableFont]\n" + QByteArray(1 << 20, 'x') + "\nSize=9\n"
+    QTest::newRow("60 KB line before the keys")
+        << "[TableFont]\n" + QByteArray(60 * 1024, 'x') + "\nSize=9\n"
         << DefaultsWith([](Settings &s) { s.tableFont.size = 9; });
+    QTest::newRow("font sizes the font dialog offers")
+        << QByteArray("[NormalFont]\nSize=1\n[TableFont]\nSize=512\n")
+        << DefaultsWith([](Settings &s) {
+               s.normalFont.size = 1;
+               s.tableFont.size = 512;
+           });
+    // A font of a thousand points and more prints nothing at all.
+    QTest::newRow("font sizes beyond the font dialog are defaults")
+        << QByteArray("[NormalFont]\nSize=1250\n[TableFont]\nSize=513\nStyle=0\n")
+        << DefaultsWith([](Settings &s) { s.tableFont.style = 0; });
+    QTest::newRow("font sizes of 0 and less are defaults")
+        << QByteArray("[NormalFont]\nSize=0\nHeight=-40\n[TableFont]\nSize=-8\n")
+        << DefaultsWith([](Settings &s) { s.normalFont.height = -40; });
+    QTest::newRow("file of exactly 64 KB is read")
+        << "[Miscellaneous]\nCelsius=1\n" + QByteArray(64 * 1024 - 26, '\n')
+        << DefaultsWith([](Settings &s) { s.celsius = true; });
+    QTest::newRow("file above 64 KB is not read")
+        << "[Miscellaneous]\nCelsius=1\n" + QByteArray(64 * 1024 - 25, '\n')
+        << DefaultsWith([](Settings &) {});
     QTest::newRow("CR LF file written elsewhere")
         << ReadBytes(kFixtures + "crlf.ini") << DefaultsWith([](Settings &s) {
                s.normalFont = {255, -40, "Arial", 2, 10, 6};
@@ -279,8 +303,12 @@ void TestSettings::roundTrip()
         WriteBytes(path, ReadBytes(kFixtures + existing));
     SaveSettings(path.toStdString(), settings);
 
-    if (choice == 1)
+    if (choice == 1) {
         settings.tableFont.name = "blanks inside  kept"; // blanks at the ends are not kept
+        // Sizes the font dialog never offers read as the defaults.
+        settings.normalFont.size = Settings{}.normalFont.size;
+        settings.tableFont.size = Settings{}.tableFont.size;
+    }
     QCOMPARE(Dump(LoadSettings(path.toStdString())), Dump(settings));
 }
 
@@ -314,6 +342,70 @@ void TestSettings::unwritableFile()
     QVERIFY(QFileInfo(dir.filePath("folder.ini")).isDir());
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              (QStringList{"file", "folder.ini"}));
+}
+
+void TestSettings::oversizedFileIsReplaced_data()
+{
+    QTest::addColumn<QByteArray>("filler");
+    QTest::newRow("8 MB of blank lines") << QByteArray(8 << 20, '\n');
+    QTest::newRow("a million keys") << QByteArray("k=1\n").repeated(1 << 20);
+}
+
+// A settings file far larger than any the program writes is not read: the
+// start takes no longer than usual, every key is its default, and the save
+// at close replaces the file with a good one.
+void TestSettings::oversizedFileIsReplaced()
+{
+    QFETCH(QByteArray, filler);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("tarvello.ini");
+    WriteBytes(path, "[Miscellaneous]\nCelsius=1\n" + filler);
+
+    QElapsedTimer timer;
+    timer.start();
+    QCOMPARE(Dump(LoadSettings(path.toStdString())), Dump(Settings{}));
+    QVERIFY2(timer.elapsed() < 500, qPrintable(QString("%1 ms").arg(timer.elapsed())));
+
+    SaveSettings(path.toStdString(), Chosen());
+    QVERIFY(QFileInfo(path).size() < 1024);
+    QCOMPARE(Dump(LoadSettings(path.toStdString())), Dump(Chosen()));
+}
+
+// A save killed halfway leaves its temporary file ("tarvello.ini.tmp<pid>-<n>")
+// behind; the next start removes those of processes that no longer run, and
+// nothing else.
+void TestSettings::staleTemporaryFilesAreRemoved()
+{
+    // A process id that surely runs no more: a child that has ended.
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(0);
+    QVERIFY(child > 0);
+    ::waitpid(child, nullptr, 0);
+    const QString dead = QString::number(child);
+    const QString alive = QString::number(::getppid());
+
+    QTemporaryDir dir;
+    const QStringList removed{"tarvello.ini.tmp" + dead + "-0", "tarvello.ini.tmp" + dead + "-17"};
+    const QStringList kept{"tarvello.ini.tmp" + alive + "-0",     // its process runs
+                           "tarvello.ini.tmp" + dead,             // not our pattern
+                           "tarvello.ini.tmp" + dead + "-1x",
+                           "tarvello.ini.tmpx" + dead + "-0",
+                           "tarvello.ini.tmp0-0",                 // no process 0
+                           "other.ini.tmp" + dead + "-0"};        // another file's
+    for (const QString &name : removed + kept)
+        WriteBytes(dir.filePath(name), "[NormalFont]\n");
+    QVERIFY(QDir(dir.path()).mkdir("tarvello.ini.tmp" + dead + "-2")); // a folder is not ours
+
+    const QString path = dir.filePath("tarvello.ini");
+    QCOMPARE(Dump(LoadSettings(path.toStdString())), Dump(Settings{}));
+
+    QStringList expected = kept;
+    expected << "tarvello.ini.tmp" + dead + "-2";
+    expected.sort();
+    QStringList present = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    present.sort();
+    QCOMPARE(present, expected);
 }
 
 QTEST_GUILESS_MAIN(TestSettings)

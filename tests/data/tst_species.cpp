@@ -304,6 +304,8 @@ void TestSpecies::failures_data()
     QTest::newRow("link loop") << "linkLoop" << 2 << QString("I/O error %1").arg(ELOOP);
     QTest::newRow("folder name too long") << "longFolderName" << 0 << "Invalid filename";
     QTest::newRow("no free file descriptor") << "noDescriptors" << 0 << "Too many open files";
+    // More than any 501 lines need: refused at once, never read into memory.
+    QTest::newRow("file just above 16 MB") << "oversized" << 1 << QString("I/O error %1").arg(EFBIG);
 }
 
 void TestSpecies::failures()
@@ -336,6 +338,10 @@ void TestSpecies::failures()
         QVERIFY(::symlink(failingPath.toLocal8Bit().constData(), failingPath.toLocal8Bit().constData()) == 0);
     } else if (fault == "longFolderName") {
         directory += std::string(300, 'x') + '/';
+    } else if (fault == "oversized") {
+        QFile file(failingPath); // sparse: no disk space taken
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QVERIFY(file.resize((16ll << 20) + 1));
     }
 
     SpeciesTables tables = EarlierTables();

@@ -156,9 +156,12 @@ if [ -x "$root$launched" ]; then
     pid=$!
     # A start that fails ends the process well within this time.
     sleep 3
+    [ ! -e "${executable}.ini" ] || fail "a settings file was written before the first close"
     if kill -0 "$pid" 2>/dev/null; then
+        # SIGTERM closes the program as File > Exit does: it writes its
+        # settings and ends.
         kill -TERM "$pid"
-        wait "$pid" 2>/dev/null
+        wait "$pid" 2>/dev/null || fail "the program did not end normally on SIGTERM"
     else
         wait "$pid"
         fail "the installed program ended by itself (exit status $?)"
@@ -169,7 +172,7 @@ if [ -x "$root$launched" ]; then
         fail "error output of the installed program:"
         grep -v "^qt\.accessibility\.cache:" "$scratch/stderr.txt" | head -n 20
     fi
-    [ ! -e "${executable}.ini" ] || fail "a settings file was written before the first close"
+    [ -e "${executable}.ini" ] || fail "no settings file was written when SIGTERM closed the program"
 fi
 
 if [ "$failures" -gt 0 ]; then

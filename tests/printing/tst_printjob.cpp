@@ -77,6 +77,19 @@ void SetUpPdf(QPrinter &printer, const QString &fileName)
     printer.setPageSize(QPageSize(QPageSize::A4));
 }
 
+void WriteFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        file.write(bytes);
+}
+
+QByteArray ReadFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
 QString Message(const AppError &error)
 {
     return QString::fromStdString(error.message());
@@ -94,6 +107,9 @@ private slots:
     void fileNames_data();
     void fileNames();
     void failedJobEndsThePrintout();
+    void laterJobsNeverReplaceAFile_data();
+    void laterJobsNeverReplaceAFile();
+    void createJobFile();
     void orientation_data();
     void orientation();
     void realDialog_data();
@@ -216,15 +232,16 @@ void TestPrintJob::fileNames()
     }
 }
 
-// A job that cannot be started (here: the second job's file name is taken by
-// a folder) ends the printout with the printer's error; the first job stays
-// printed, nothing after the failing job is printed.
+// A job that cannot be started (here: the second job's file name, with its
+// "-2", is too long for the file system) ends the printout with the
+// printer's error; the first job stays printed, nothing after the failing job
+// is printed.
 void TestPrintJob::failedJobEndsThePrintout()
 {
     QTemporaryDir dir;
-    QVERIFY(QDir(dir.path()).mkdir("out-2.pdf"));
+    const QString chosen = QString(251, 'o') + ".pdf"; // the longest name a folder holds
     QPrinter printer(QPrinter::HighResolution);
-    SetUpPdf(printer, dir.filePath("out.pdf"));
+    SetUpPdf(printer, dir.filePath(chosen));
 
     PrintDialogSeam::SetNextAnswer(PrintDialogAnswer{true, 2});
     QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
@@ -236,10 +253,97 @@ void TestPrintJob::failedJobEndsThePrintout()
     }
     const std::vector<PrintedJob> jobs = PrintJobLog::Take();
     QCOMPARE(jobs.size(), std::size_t(1));
+    QCOMPARE(jobs[0].outputFileName, dir.filePath(chosen));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{chosen});
+    QCOMPARE(printer.outputFileName(), dir.filePath(chosen));
+}
+
+void TestPrintJob::laterJobsNeverReplaceAFile_data()
+{
+    QTest::addColumn<QStringList>("existing"); // files ("name") and folders ("name/")
+    QTest::addColumn<QStringList>("jobFiles"); // after the chosen out.pdf
+    QTest::newRow("the second name is taken")
+        << QStringList{"out-2.pdf"} << QStringList{"out-3.pdf", "out-4.pdf", "out-5.pdf"};
+    QTest::newRow("names taken in between")
+        << QStringList{"out-3.pdf", "out-4.pdf/", "out-6.pdf"} << QStringList{"out-2.pdf", "out-5.pdf", "out-7.pdf"};
+    QTest::newRow("a link to a file elsewhere") << QStringList{"out-2.pdf@"} << QStringList{"out-3.pdf", "out-4.pdf", "out-5.pdf"};
+}
+
+// Two copies of the shrinkage tables to out.pdf are four jobs. The chosen
+// file is replaced (the print dialog asked); the later jobs never replace a
+// file that is there: each takes the next free numbered name.
+void TestPrintJob::laterJobsNeverReplaceAFile()
+{
+    QFETCH(QStringList, existing);
+    QFETCH(QStringList, jobFiles);
+    QTemporaryDir dir;
+    QTemporaryDir elsewhere;
+    const QByteArray kept = "a file of the user's own\n";
+    WriteFile(dir.filePath("out.pdf"), "an earlier printout\n");
+    for (const QString &name : existing) {
+        if (name.endsWith('/')) {
+            QVERIFY(QDir(dir.path()).mkdir(name.chopped(1)));
+        } else if (name.endsWith('@')) {
+            WriteFile(elsewhere.filePath("target"), kept);
+            QVERIFY(QFile::link(elsewhere.filePath("target"), dir.filePath(name.chopped(1))));
+        } else {
+            WriteFile(dir.filePath(name), kept);
+        }
+    }
+    QPrinter printer(QPrinter::HighResolution);
+    SetUpPdf(printer, dir.filePath("out.pdf"));
+
+    PrintDialogSeam::SetNextAnswer(PrintDialogAnswer{true, 2});
+    RunTextPrintout(printer, nullptr, 1, Printout("shrinkage table"), NormalFont, TableFont);
+
+    const std::vector<PrintedJob> jobs = PrintJobLog::Take();
+    QCOMPARE(jobs.size(), std::size_t(4));
     QCOMPARE(jobs[0].outputFileName, dir.filePath("out.pdf"));
-    QVERIFY(!QFile::exists(dir.filePath("out-3.pdf")));
-    QVERIFY(!QFile::exists(dir.filePath("out-4.pdf")));
+    const QStringList titles{"Estimated Tangential Length Change for Example Wood",
+                             "Estimated Radial Length Change for Example Wood",
+                             "Estimated Tangential Length Change for Example Wood"};
+    for (int job = 1; job < 4; ++job) {
+        QCOMPARE(jobs[job].outputFileName, dir.filePath(jobFiles[job - 1]));
+        QCOMPARE(FirstTextLine(dir.filePath(jobFiles[job - 1])), titles[job - 1]);
+    }
+    for (const QString &name : existing) {
+        if (name.endsWith('/'))
+            QVERIFY(QFileInfo(dir.filePath(name.chopped(1))).isDir());
+        else if (name.endsWith('@'))
+            QCOMPARE(ReadFile(elsewhere.filePath("target")), kept);
+        else
+            QCOMPARE(ReadFile(dir.filePath(name)), kept);
+    }
     QCOMPARE(printer.outputFileName(), dir.filePath("out.pdf"));
+}
+
+// The next free name, from the number asked for on; a name that is taken,
+// whatever it is, is skipped.
+void TestPrintJob::createJobFile()
+{
+    QTemporaryDir dir;
+    WriteFile(dir.filePath("plan-2.pdf"), "mine\n");
+    QVERIFY(QDir(dir.path()).mkdir("plan-3.pdf"));
+    int number = 2;
+    bool created = false;
+    QCOMPARE(CreateJobFile(dir.filePath("plan.pdf"), number, &created), dir.filePath("plan-4.pdf"));
+    QCOMPARE(number, 4);
+    QVERIFY(created);
+    QCOMPARE(QFileInfo(dir.filePath("plan-4.pdf")).size(), 0);
+    QCOMPARE(ReadFile(dir.filePath("plan-2.pdf")), QByteArray("mine\n"));
+
+    number = 1;
+    QCOMPARE(CreateJobFile(dir.filePath("plan.pdf"), number, &created), dir.filePath("plan.pdf"));
+    QVERIFY(created);
+    number = 1;
+    QCOMPARE(CreateJobFile(dir.filePath("plan.pdf"), number, &created), dir.filePath("plan-5.pdf"));
+    QCOMPARE(number, 5);
+
+    // No folder to create it in: the name is given back uncreated, for the
+    // printer to report.
+    number = 1;
+    QCOMPARE(CreateJobFile(dir.filePath("missing/plan.pdf"), number, &created), dir.filePath("missing/plan.pdf"));
+    QVERIFY(!created);
 }
 
 void TestPrintJob::orientation_data()

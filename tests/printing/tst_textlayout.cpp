@@ -4,6 +4,7 @@
 #include "textlayout.h"
 
 #include <QtTest>
+#include <cmath>
 
 namespace {
 
@@ -58,6 +59,8 @@ private slots:
     void layout_data();
     void layout();
     void failedPageBreakIsRaised();
+    void nonPositiveHeightIsRefused_data();
+    void nonPositiveHeightIsRefused();
 };
 
 void TestTextLayout::layout_data()
@@ -132,6 +135,36 @@ void TestTextLayout::failedPageBreakIsRaised()
     } catch (const AppError &error) {
         QCOMPARE(QString::fromStdString(error.message()), QString("Printer selected is not valid"));
     }
+}
+
+void TestTextLayout::nonPositiveHeightIsRefused_data()
+{
+    QTest::addColumn<double>("height");
+    QTest::addColumn<QString>("step");
+    QTest::newRow("text, negative height") << -300.0 << "write";
+    QTest::newRow("text, zero height") << 0.0 << "write";
+    QTest::newRow("empty line, negative height") << -300.0 << "end";
+    QTest::newRow("empty line, not a number") << std::nan("") << "end";
+}
+
+// A font far too large measures with a negative height on the printer: the
+// layout refuses it rather than draw every line above the page.
+void TestTextLayout::nonPositiveHeightIsRefused()
+{
+    QFETCH(double, height);
+    QFETCH(QString, step);
+    FakeSurface surface;
+    surface.height = height;
+    TextLayout layout(surface, 1000, 1000);
+    try {
+        if (step == "write")
+            layout.Write("Initial to Final Shrinkage");
+        layout.EndLine();
+        QFAIL("the layout went on");
+    } catch (const AppError &error) {
+        QCOMPARE(QString::fromStdString(error.message()), QString("The font is too large to print"));
+    }
+    QCOMPARE(surface.events, QStringList());
 }
 
 QTEST_APPLESS_MAIN(TestTextLayout)

@@ -3,6 +3,7 @@
 // the program's whole set-up. The program must say what went wrong in its own
 // words, keep what it could read, never show an infinity or a NaN, and never
 // lose or damage a file.
+#include "handler.h"
 #include "inifile.h"
 #include "messageboxes.h"
 #include "programwindows.h"
@@ -453,6 +454,7 @@ enum class SpeciesFile {
     NoReadPermission,
     LinkToItself,
     NamedPipe,
+    Oversized,
 };
 
 enum class UnwritableSettings { FolderInPlace, ParentIsFile, ReadOnlyFolder, NoReadPermission, NamedPipe };
@@ -490,6 +492,7 @@ private slots:
     void computeAppliesRanges_data();
     void computeAppliesRanges();
     void cleanup();
+    void outOfMemoryIsAPlainMessage();
 };
 
 void TestBadInput::initTestCase()
@@ -529,6 +532,10 @@ void TestBadInput::badSpeciesFile_data()
                                    << ShippedImported << QStringList{"Wood 0", "Wood 1"} << QString("Wood 500")
                                    << QStringList{"message: SoftwoodTable.txt lists more species than Tarvello can "
                                                   "hold: the first 501 lines were read and 99499 lines were left out"};
+    // Larger than any 501 lines need: refused at once, the start goes on.
+    QTest::newRow("20 MB file") << SpeciesFile::Oversized << QString()
+                                << QStringList{QString("error: I/O error %1.").arg(EFBIG)} << 0 << 0 << none
+                                << unchecked << none;
     QTest::newRow("random binary") << SpeciesFile::RandomBytes << QString() << none << -1 << ShippedImported << none
                                    << unchecked << none;
     QTest::newRow("folder in place of the file")
@@ -564,6 +571,12 @@ void TestBadInput::badSpeciesFile()
     case SpeciesFile::TenMegabyteName:
         QVERIFY(WriteAll(bad, "Giant " + TenMegabytes + "\t4.0\t8.0\r\nNext Wood\t3.0\t6.0\r\n"));
         break;
+    case SpeciesFile::Oversized: {
+        QFile file(bad); // sparse: no disk space taken
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QVERIFY(file.resize(20 << 20));
+        break;
+    }
     case SpeciesFile::HundredThousandLines: {
         QByteArray lines;
         for (int i = 0; i < 100000; ++i)
@@ -752,12 +765,18 @@ void TestBadInput::badSettingsFile_data()
     QTest::addColumn<int>("normalStyle");
     QTest::addColumn<int>("tableSize");
 
-    const QByteArray megabyte(1024 * 1024, 'x');
-    QTest::newRow("1 MB line among the keys")
-        << "[Miscellaneous]\r\n" + megabyte + "\r\nCelsius=1\r\n[Orientation]\r\nNormal=1\r\n" << true << 1 << 1
-        << 12 << 0 << 8;
-    QTest::newRow("1 MB value") << "[Orientation]\r\nNormal=" + QByteArray(1024 * 1024, '1') + "\r\nTable=0\r\n"
-                                << false << 0 << 0 << 12 << 0 << 8;
+    const QByteArray sixtyKilobytes(60 * 1024, 'x');
+    QTest::newRow("60 KB line among the keys")
+        << "[Miscellaneous]\r\n" + sixtyKilobytes + "\r\nCelsius=1\r\n[Orientation]\r\nNormal=1\r\n" << true << 1
+        << 1 << 12 << 0 << 8;
+    QTest::newRow("60 KB value") << "[Orientation]\r\nNormal=" + QByteArray(60 * 1024, '1') + "\r\nTable=0\r\n"
+                                 << false << 0 << 0 << 12 << 0 << 8;
+    // Far larger than any settings file: not read at all, replaced at close.
+    QTest::newRow("1 MB line among the keys: defaults")
+        << "[Miscellaneous]\r\n" + QByteArray(1024 * 1024, 'x') + "\r\nCelsius=1\r\n[Orientation]\r\nNormal=1\r\n"
+        << false << 0 << 1 << 12 << 0 << 8;
+    QTest::newRow("table font of 1250 points: default size")
+        << QByteArray("[TableFont]\r\nSize=1250\r\n") << false << 0 << 1 << 12 << 0 << 8;
     QTest::newRow("duplicated sections: the first counts") << ReadAll(Fixtures + "/duplicatedsections.ini") << true
                                                            << 1 << 1 << 14 << 0 << 8;
     QTest::newRow("keys without equals sign") << ReadAll(Fixtures + "/keyswithoutequals.ini") << false << 0 << 1
@@ -1228,4 +1247,14 @@ void TestBadInput::computeAppliesRanges()
 }
 
 QTEST_MAIN(TestBadInput)
+// Want of memory in any handler (or at the start) is told in plain words, not
+// with the library's name for it; the program goes on.
+void TestBadInput::outOfMemoryIsAPlainMessage()
+{
+    QWidget window;
+    MessageBoxes::SetNextAnswer();
+    Guarded(&window, [] { throw std::bad_alloc(); })();
+    QCOMPARE(MessageBoxes::TakeRecorded(), QStringList{"error: Out of memory."});
+}
+
 #include "tst_badinput.moc"

@@ -9,6 +9,8 @@
 #include "ui_mainform.h"
 
 #include <QFile>
+#include <QFontDialog>
+#include <QIntValidator>
 #include <QLineEdit>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -76,6 +78,8 @@ private slots:
     void printerMadeOnlyWhenNeeded();
     void fontDialogShowsTheFaceInUse();
     void settingsFolderMadeAtClose();
+    void settingsTakeTheSizesTheFontDialogOffers();
+    void escapeCancelsTheFontDialog();
 
 private:
     QPrinter printer_;
@@ -546,6 +550,41 @@ void TestMainForm::settingsFolderMadeAtClose()
     QVERIFY(QFile::exists(settingsPath));
     ProgramWindows again(files, printer_);
     QVERIFY(again.Form1->State().Celsius);
+}
+
+// The settings file takes the font sizes that the font dialog lets a user
+// type, and no others.
+void TestMainForm::settingsTakeTheSizesTheFontDialogOffers()
+{
+    FontColorDialog dialog;
+    const QIntValidator *sizes = nullptr;
+    for (const QLineEdit *edit : dialog.findChildren<QLineEdit *>()) {
+        if (const auto *validator = qobject_cast<const QIntValidator *>(edit->validator()))
+            sizes = validator;
+    }
+    QVERIFY(sizes);
+    QCOMPARE(sizes->bottom(), MinFontPointSize);
+    QCOMPARE(sizes->top(), MaxFontPointSize);
+}
+
+// Escape in the font lists cancels the whole dialog, which shows its font
+// lists again the next time.
+void TestMainForm::escapeCancelsTheFontDialog()
+{
+    FontColorDialog dialog;
+    for (int round = 0; round < 2; ++round) {
+        bool listsShown = false;
+        QTimer::singleShot(0, &dialog, [&] {
+            QWidget *lists = dialog.findChild<QFontDialog *>();
+            listsShown = lists && lists->isVisible();
+            QWidget *focused = QApplication::focusWidget();
+            QTest::keyClick(focused && dialog.isAncestorOf(focused) ? focused : lists, Qt::Key_Escape);
+            if (dialog.isVisible()) // not cancelled: end the test's wait
+                dialog.done(42);
+        });
+        QCOMPARE(dialog.exec(), int(QDialog::Rejected));
+        QVERIFY(listsShown);
+    }
 }
 
 QTEST_MAIN(TestMainForm)

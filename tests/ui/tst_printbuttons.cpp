@@ -59,6 +59,7 @@ private slots:
     void tablePrintouts_data();
     void tablePrintouts();
     void graphUsesTableOrientation();
+    void resultsStayOpenWhenPrintingFails();
 
 private:
     QTemporaryDir dir_;
@@ -156,6 +157,30 @@ void TestPrintButtons::graphUsesTableOrientation()
     graph.PrintBtnClick();
     QCOMPARE(printer_.pageLayout().orientation(), QPageLayout::Landscape);
     QCOMPARE(MessageBoxes::TakeRecorded(), QStringList());
+}
+
+// A printout that fails (here a folder that does not exist; through the print
+// system, a queue that refuses the job) is reported, and the results window
+// stays open so that the user can print again.
+void TestPrintButtons::resultsStayOpenWhenPrintingFails()
+{
+    CalculationState state = Species();
+    printer_.setOutputFileName(dir_.filePath("missing/out.pdf"));
+    TResults results(state, printer_);
+    results.ComputeInitialFinal(WorkedCase());
+    PrintDialogSeam::SetNextAnswer({true, 1});
+    MessageBoxes::SetNextAnswer();
+    QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
+    bool stillOpen = false;
+    QTimer::singleShot(0, &results, [&] {
+        results.Controls()->PrintBtn->click();
+        stillOpen = results.isVisible();
+        results.Controls()->OKBtn->click();
+    });
+    results.exec();
+    QVERIFY(stillOpen);
+    QCOMPARE(MessageBoxes::TakeRecorded(), QStringList{"error: Printer selected is not valid."});
+    QVERIFY(PrintJobLog::Take().empty());
 }
 
 QTEST_MAIN(TestPrintButtons)

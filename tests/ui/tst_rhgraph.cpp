@@ -4,9 +4,11 @@
 #include "apperror.h"
 #include "messageboxes.h"
 #include "movement.h"
+#include "printjob.h"
 #include "xygraph.h"
 
 #include <QAccessible>
+#include <QDir>
 #include <QFile>
 #include <QPrinter>
 #include <QPushButton>
@@ -111,6 +113,9 @@ private slots:
     void buttonsPrintAndCloseTheModalWindow();
     void printerErrorIsReportedAndWindowStaysOpen();
     void chartReadByAssistiveTechnology();
+    void printNeverOverwritesAFile();
+    void printerThatCannotPrintAsksFirst_data();
+    void printerThatCannotPrintAsksFirst();
 };
 
 void TestRHGraph::cleanup()
@@ -599,6 +604,82 @@ void TestRHGraph::chartReadByAssistiveTechnology()
         for (int rh = 5; rh <= 95; rh += 5)
             QVERIFY(line.contains(QString(" %1: ").arg(rh)));
     }
+}
+
+// The current printer writes the file chosen in an earlier print (the
+// shrinkage tables, say): the graph goes to the next free numbered name
+// beside it, without a dialog, and the earlier printout stays as it was.
+void TestRHGraph::printNeverOverwritesAFile()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QByteArray tables = "%PDF the shrinkage tables printed before\n";
+    for (const QString name : {"plan.pdf", "plan-2.pdf"}) {
+        QFile file(dir.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(tables);
+    }
+    Bench bench;
+    bench.printer.setOutputFormat(QPrinter::PdfFormat);
+    bench.printer.setOutputFileName(dir.filePath("plan.pdf"));
+    bench.form.ComputeShrinkageGraph(WorkedInputs());
+    bench.form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&bench.form));
+    PrintDialogSeam::SetNextAnswer({false, 1}); // would cancel, if the dialog were asked
+
+    bench.form.PrintBtnClick();
+    bench.form.PrintBtnClick();
+
+    QVERIFY(PrintDialogSeam::HasPendingAnswer());
+    AskPrintDialog(bench.printer, nullptr); // takes the unused answer back
+    for (const QString name : {"plan.pdf", "plan-2.pdf"}) {
+        QFile file(dir.filePath(name));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), tables);
+    }
+    QSizeF size;
+    QCOMPARE(PdfPageCount(dir.filePath("plan-3.pdf"), &size), 1);
+    QCOMPARE(PdfPageCount(dir.filePath("plan-4.pdf"), &size), 1);
+    QCOMPARE(bench.printer.outputFileName(), dir.filePath("plan.pdf"));
+    QCOMPARE(MessageBoxes::TakeRecorded(), QStringList());
+}
+
+void TestRHGraph::printerThatCannotPrintAsksFirst_data()
+{
+    QTest::addColumn<bool>("confirmed");
+    QTest::newRow("dialog cancelled: nothing printed") << false;
+    QTest::newRow("dialog confirmed with a file: printed there") << true;
+}
+
+// With no print queue at all the printer has nowhere to print (PDF output
+// without a file): Print shows the print dialog, and prints only when the
+// user confirms it with a printer or a file.
+void TestRHGraph::printerThatCannotPrintAsksFirst()
+{
+    QFETCH(bool, confirmed);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    Bench bench;
+    bench.printer.setOutputFormat(QPrinter::PdfFormat);
+    bench.printer.setOutputFileName(QString());
+    bench.form.ComputeShrinkageGraph(WorkedInputs());
+    MessageBoxes::SetNextAnswer();
+    PrintDialogSeam::SetNextAnswer({confirmed, 1, dir.filePath("chosen.pdf")});
+
+    bool stillShown = false;
+    QTimer::singleShot(0, &bench.form, [&] {
+        bench.form.Controls()->PrintBtn->click();
+        stillShown = bench.form.isVisible();
+        bench.form.Controls()->CloseBtn->click();
+    });
+    bench.form.exec();
+
+    QVERIFY(!PrintDialogSeam::HasPendingAnswer());
+    QVERIFY(stillShown);
+    QCOMPARE(MessageBoxes::TakeRecorded(), QStringList());
+    QSizeF size;
+    QCOMPARE(PdfPageCount(dir.filePath("chosen.pdf"), &size), confirmed ? 1 : 0);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), confirmed ? 1 : 0);
 }
 
 QTEST_MAIN(TestRHGraph)

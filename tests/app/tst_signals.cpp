@@ -1,0 +1,109 @@
+// The program as started by a user, in a program folder of its own: kill,
+// logout and Ctrl+C (SIGTERM, SIGHUP, SIGINT) close it as File > Exit does,
+// so that the settings file is written; a second signal ends it at once.
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <csignal>
+
+namespace {
+
+// A copy of the program beside the species files: it finds its files and
+// writes its settings beside itself.
+struct StartedProgram {
+    QTemporaryDir dir;
+    QString settingsPath = dir.filePath("tarvello.ini");
+    QProcess process;
+
+    bool start()
+    {
+        for (const char *name : {"HardwoodTable.txt", "SoftwoodTable.txt", "ImportedWoodTable.txt"})
+            if (!QFile::copy(QStringLiteral(SPECIES_DIR "/") + name, dir.filePath(name)))
+                return false;
+        const QString program = dir.filePath("tarvello");
+        if (!QFile::copy(QStringLiteral(TARVELLO_EXECUTABLE), program))
+            return false;
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process.start(program, {});
+        return process.waitForStarted(10000);
+    }
+
+    // Whether the program has put its own handler on `signalNumber` (the
+    // SigCgt mask of /proc), so that a signal sent now is its to answer.
+    bool catches(int signalNumber) const
+    {
+        QFile status(QString("/proc/%1/status").arg(process.processId()));
+        if (!status.open(QIODevice::ReadOnly))
+            return false;
+        for (const QByteArray &line : status.readAll().split('\n')) {
+            if (line.startsWith("SigCgt:"))
+                return (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (signalNumber - 1)) & 1;
+        }
+        return false;
+    }
+
+    void send(int signalNumber) const { ::kill(pid_t(process.processId()), signalNumber); }
+};
+
+int KeyCount(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    return int(file.readAll().count('='));
+}
+
+} // namespace
+
+class TestSignals : public QObject {
+    Q_OBJECT
+private slots:
+    void signalClosesAndSaves_data();
+    void signalClosesAndSaves();
+    void secondSignalEndsAtOnce();
+};
+
+void TestSignals::signalClosesAndSaves_data()
+{
+    QTest::addColumn<int>("signalNumber");
+    QTest::newRow("SIGTERM") << SIGTERM;
+    QTest::newRow("SIGHUP") << SIGHUP;
+    QTest::newRow("SIGINT") << SIGINT;
+}
+
+void TestSignals::signalClosesAndSaves()
+{
+    QFETCH(int, signalNumber);
+    StartedProgram program;
+    QVERIFY(program.start());
+    QTRY_VERIFY_WITH_TIMEOUT(program.catches(signalNumber), 20000);
+    QVERIFY(!QFile::exists(program.settingsPath));
+
+    program.send(signalNumber);
+    QVERIFY(program.process.waitForFinished(20000));
+    QCOMPARE(program.process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.process.exitCode(), 0);
+    QCOMPARE(KeyCount(program.settingsPath), 15);
+}
+
+// Two signals before the program could answer the first: the second ends
+// it at once, as the signal would without the program's handler. (While the
+// program is stopped both wait; they are delivered together on SIGCONT.)
+void TestSignals::secondSignalEndsAtOnce()
+{
+    StartedProgram program;
+    QVERIFY(program.start());
+    QTRY_VERIFY_WITH_TIMEOUT(program.catches(SIGTERM) && program.catches(SIGINT), 20000);
+
+    program.send(SIGSTOP);
+    program.send(SIGTERM);
+    program.send(SIGINT);
+    program.send(SIGCONT);
+    QVERIFY(program.process.waitForFinished(20000));
+    QCOMPARE(program.process.exitStatus(), QProcess::CrashExit);
+    QVERIFY(!QFile::exists(program.settingsPath));
+}
+
+QTEST_GUILESS_MAIN(TestSignals)
+#include "tst_signals.moc"

@@ -1,0 +1,124 @@
+// The end signals (SIGTERM, SIGHUP, SIGINT) close the program as File > Exit
+// does: open modal windows first, then the main window, which writes the
+// settings file.
+#include "aboutbox.h"
+#include "closeonsignal.h"
+#include "messageboxes.h"
+#include "programwindows.h"
+#include "testsupport.h"
+
+#include <QFile>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <csignal>
+
+namespace {
+
+struct ProgramFolder {
+    QTemporaryDir dir;
+    QString settingsPath = dir.filePath("tarvello.ini");
+
+    ProgramFolder()
+    {
+        for (const char *name : {"HardwoodTable.txt", "SoftwoodTable.txt", "ImportedWoodTable.txt"})
+            QFile::copy(QStringLiteral(SPECIES_DIR "/") + name, dir.filePath(name));
+    }
+    ProgramFiles files() const { return {(dir.path() + "/").toStdString(), settingsPath.toStdString()}; }
+};
+
+int KeyCount(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    return int(file.readAll().count('='));
+}
+
+} // namespace
+
+class TestCloseOnSignal : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void closesAndSaves_data();
+    void closesAndSaves();
+    void defaultActionsComeBack();
+};
+
+void TestCloseOnSignal::initTestCase()
+{
+    UseProgramFont();
+    QApplication::setQuitOnLastWindowClosed(false);
+}
+
+void TestCloseOnSignal::closesAndSaves_data()
+{
+    QTest::addColumn<int>("signalNumber");
+    QTest::addColumn<bool>("modalOpen");
+    QTest::newRow("SIGTERM") << SIGTERM << false;
+    QTest::newRow("SIGHUP") << SIGHUP << false;
+    QTest::newRow("SIGINT") << SIGINT << false;
+    QTest::newRow("SIGTERM over the About dialog") << SIGTERM << true;
+    QTest::newRow("SIGHUP over the About dialog") << SIGHUP << true;
+}
+
+void TestCloseOnSignal::closesAndSaves()
+{
+    QFETCH(int, signalNumber);
+    QFETCH(bool, modalOpen);
+
+    ProgramFolder folder;
+    QPrinter printer;
+    ProgramWindows windows(folder.files(), printer);
+    const CloseOnSignal closeOnSignal(*windows.Form1);
+    QVERIFY(closeOnSignal.isActive());
+    windows.ShowMainWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(windows.Form1.get()));
+    QVERIFY(!QFile::exists(folder.settingsPath));
+
+    // The signal comes while the About dialog runs its own event loop, or
+    // while only the main window is open.
+    bool modalShown = false;
+    bool modalReturned = !modalOpen;
+    if (modalOpen) {
+        QTimer::singleShot(0, windows.AboutBox.get(), [&] {
+            QTimer::singleShot(50, windows.AboutBox.get(), [&] {
+                modalShown = windows.AboutBox->isVisible();
+                std::raise(signalNumber);
+            });
+            windows.AboutBox->exec();
+            modalReturned = true;
+        });
+    } else {
+        std::raise(signalNumber);
+    }
+
+    QTRY_VERIFY(!windows.Form1->isVisible());
+    QTRY_VERIFY(modalReturned);
+    QCOMPARE(modalShown, modalOpen);
+    QVERIFY(!windows.AboutBox->isVisible());
+    QCOMPARE(KeyCount(folder.settingsPath), 15);
+    QCOMPARE(MessageBoxes::TakeRecorded(), QStringList());
+}
+
+// Once the program no longer listens, a signal does what it would have
+// done without it.
+void TestCloseOnSignal::defaultActionsComeBack()
+{
+    QWidget window;
+    {
+        const CloseOnSignal closeOnSignal(window);
+        struct sigaction action {};
+        QVERIFY(::sigaction(SIGTERM, nullptr, &action) == 0);
+        QVERIFY(action.sa_handler != SIG_DFL);
+    }
+    for (const int signalNumber : {SIGTERM, SIGHUP, SIGINT}) {
+        struct sigaction action {};
+        QVERIFY(::sigaction(signalNumber, nullptr, &action) == 0);
+        QVERIFY(action.sa_handler == SIG_DFL);
+    }
+}
+
+QTEST_MAIN(TestCloseOnSignal)
+#include "tst_closeonsignal.moc"

@@ -1,0 +1,91 @@
+#include "closeonsignal.h"
+
+#include <QApplication>
+#include <QSocketNotifier>
+#include <QWidget>
+
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int HandledSignals[] = {SIGTERM, SIGHUP, SIGINT};
+
+// Shared with the signal handler, which may touch nothing else.
+int pipeEnds[2] = {-1, -1};
+volatile std::sig_atomic_t signalsReceived = 0;
+
+extern "C" void OnEndSignal(int signalNumber)
+{
+    if (signalsReceived > 0) {
+        // Asked twice: end now, as the signal would have without us.
+        std::signal(signalNumber, SIG_DFL);
+        ::raise(signalNumber);
+        return;
+    }
+    signalsReceived = 1;
+    const int savedErrno = errno;
+    const char byte = static_cast<char>(signalNumber);
+    [[maybe_unused]] const ssize_t written = ::write(pipeEnds[1], &byte, 1);
+    errno = savedErrno;
+}
+
+void SetAction(int signalNumber, void (*handler)(int))
+{
+    struct sigaction action {};
+    action.sa_handler = handler;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    ::sigaction(signalNumber, &action, nullptr);
+}
+
+} // namespace
+
+CloseOnSignal::CloseOnSignal(QWidget &mainWindow, QObject *parent) : QObject(parent), mainWindow_(&mainWindow)
+{
+    if (::pipe2(pipeEnds, O_CLOEXEC | O_NONBLOCK) != 0) {
+        pipeEnds[0] = pipeEnds[1] = -1;
+        return;
+    }
+    signalsReceived = 0;
+    notifier_ = new QSocketNotifier(pipeEnds[0], QSocketNotifier::Read, this);
+    connect(notifier_, &QSocketNotifier::activated, this, [this] {
+        char byte = 0;
+        while (::read(pipeEnds[0], &byte, 1) > 0) {
+        }
+        CloseProgram();
+    });
+    for (const int signalNumber : HandledSignals)
+        SetAction(signalNumber, OnEndSignal);
+}
+
+CloseOnSignal::~CloseOnSignal()
+{
+    if (!notifier_)
+        return;
+    for (const int signalNumber : HandledSignals)
+        SetAction(signalNumber, SIG_DFL);
+    delete notifier_;
+    ::close(pipeEnds[0]);
+    ::close(pipeEnds[1]);
+    pipeEnds[0] = pipeEnds[1] = -1;
+}
+
+void CloseOnSignal::CloseProgram()
+{
+    // The modal windows first, innermost first: each runs a nested event
+    // loop over the main window, and the main window's close must not wait
+    // for a person to answer them.
+    for (int guard = 0; guard < 16; ++guard) {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal || modal == mainWindow_)
+            break;
+        modal->close();
+        if (modal->isVisible())
+            modal->hide(); // a window that refuses to close is hidden all the same
+    }
+    if (mainWindow_)
+        mainWindow_->close();
+}

@@ -1,0 +1,34 @@
+#pragma once
+// Ends the program as File > Exit does when the system asks it to end: on
+// SIGTERM (kill, logout), SIGHUP (the terminal or session went away) and
+// SIGINT (Ctrl+C), the open modal windows are closed, then the main window,
+// whose close writes the settings file. A second signal before the program
+// has ended ends it at once, with the signal's default action.
+//
+// The signal handler only writes the signal's number to a pipe; the main
+// thread reads it through a QSocketNotifier and closes the windows there.
+// One instance at a time; it restores the default actions when destroyed.
+
+#include <QObject>
+#include <QPointer>
+
+class QSocketNotifier;
+class QWidget;
+
+class CloseOnSignal : public QObject {
+    Q_OBJECT
+public:
+    explicit CloseOnSignal(QWidget &mainWindow, QObject *parent = nullptr);
+    ~CloseOnSignal() override;
+    CloseOnSignal(const CloseOnSignal &) = delete;
+    CloseOnSignal &operator=(const CloseOnSignal &) = delete;
+
+    // Whether the handlers are in place (a pipe could be made).
+    bool isActive() const { return notifier_ != nullptr; }
+
+private:
+    void CloseProgram();
+
+    QPointer<QWidget> mainWindow_;
+    QSocketNotifier *notifier_ = nullptr;
+};
