@@ -49,6 +49,10 @@ int main(int argc, char *argv[])
     ui->FinalTempEdit->setText("70");
     ui->FinalRHEdit->setText("80");
     const MainWindowInputs inputs = form.Inputs();
+    const auto results = form.Windows().NewResults();
+    const auto shrinkTable = form.Windows().NewShrinkTable();
+    const auto emcForm = form.Windows().NewEMCform();
+    const auto rhGraphForm = form.Windows().NewRHGraphForm();
 
     int failures = 0;
     auto report = [&failures](const char *document, int expectedJobs) {
@@ -67,28 +71,28 @@ int main(int argc, char *argv[])
                         document);
     };
 
-    windows.Results->ComputeInitialFinal(inputs);
+    results->ComputeInitialFinal(inputs);
     PrintDialogSeam::SetNextAnswer({true, 2});
     MessageBoxes::SetNextAnswer();
-    windows.Results->PrintBtnClick();
+    results->PrintBtnClick();
     report("results", 2);
 
-    windows.ShrinkTable->ComputeShrinkageTable(inputs);
+    shrinkTable->ComputeShrinkageTable(inputs);
     PrintDialogSeam::SetNextAnswer({true, 1});
     MessageBoxes::SetNextAnswer();
-    windows.ShrinkTable->PrintBtnClick();
+    shrinkTable->PrintBtnClick();
     report("shrinkage", 2);
 
-    windows.EMCform->ComputeEMCTable();
+    emcForm->ComputeEMCTable();
     PrintDialogSeam::SetNextAnswer({true, 1});
     MessageBoxes::SetNextAnswer();
-    windows.EMCform->PrintBtnClick();
+    emcForm->PrintBtnClick();
     report("emc", 1);
 
     // The graph prints itself as one job, outside the text printouts' log.
-    windows.RHGraphForm->ComputeShrinkageGraph(inputs);
+    rhGraphForm->ComputeShrinkageGraph(inputs);
     MessageBoxes::SetNextAnswer();
-    windows.RHGraphForm->PrintBtnClick();
+    rhGraphForm->PrintBtnClick();
     report("graph", 0);
     std::printf("job %s graph\n", printer.pageLayout().orientation() == QPageLayout::Landscape ? "landscape"
                                                                                                 : "portrait");
