@@ -5,6 +5,10 @@
 #include <QIcon>
 #include <QScreen>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace {
 
 // Sets the application's icon once a widget of the watched window has
@@ -46,6 +50,14 @@ private:
 
 void SetUpApplication(QApplication &application)
 {
+#ifdef __GLIBC__
+    // Windows are released when they close. glibc would raise its mmap
+    // threshold to the size of the first large block freed (a window's
+    // backing store, a grid's picture), and from then on keep such blocks in
+    // its heap, resident after they are freed; a fixed threshold hands them
+    // back to the system when their window closes.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
     QApplication::setApplicationName(QStringLiteral("Tarvello"));
     QApplication::setApplicationDisplayName(QString());
     // The windows are laid out in pixels for a small sans-serif face.
