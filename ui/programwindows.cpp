@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QIcon>
 #include <QScreen>
+#include <QTimer>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -30,14 +31,12 @@ protected:
             return false;
         done_ = true;
         qApp->removeEventFilter(this);
-        // Queued, so that the paint is finished and shown first.
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                SetApplicationIcon();
-                deleteLater();
-            },
-            Qt::QueuedConnection);
+        // After the events already queued, which finish the paint and show
+        // it.
+        QTimer::singleShot(0, this, [this] {
+            SetApplicationIcon();
+            deleteLater();
+        });
         return false;
     }
 
