@@ -7,6 +7,9 @@
 #include "rhgraph.h"
 #include "shrinkagetable.h"
 
+#include <QDialog>
+#include <QPixmapCache>
+
 ResultWindows::ResultWindows(CalculationState &state, ProgramPrinter printer, QWidget *owner)
     : state_(state), printer_(std::move(printer)), owner_(owner)
 {
@@ -56,4 +59,9 @@ void ResultWindows::ShowModal(QDialog &window)
     window.exec();
     if (sizeable)
         geometries_[name] = window.saveGeometry();
+    // The style keeps the pictures it drew in Qt's pixmap cache under keys
+    // that name the palettes of the window's controls, which a window made
+    // anew never shares with the last: without this every showing would add
+    // its pictures for good, up to the cache's limit of 10 MB.
+    QPixmapCache::clear();
 }
