@@ -7,7 +7,10 @@
 #include "rhgraph.h"
 #include "shrinkagetable.h"
 
+#include <QAbstractScrollArea>
 #include <QDialog>
+#include <QEvent>
+#include <QScrollBar>
 #include <QPixmapCache>
 
 ResultWindows::ResultWindows(CalculationState &state, ProgramPrinter printer, QWidget *owner)
@@ -45,6 +48,39 @@ std::unique_ptr<TRHGraphForm> ResultWindows::NewRHGraphForm() const
     return std::make_unique<TRHGraphForm>(state_, printer_, owner_);
 }
 
+namespace {
+
+// Scrolls the window's tables as they were left, once the window is laid out
+// and about to be shown, so that its first paint shows them so.
+class ScrollWhenShown : public QObject {
+public:
+    ScrollWhenShown(QDialog &window, std::map<QString, QPoint> scrolledTo)
+        : QObject(&window), scrolledTo_(std::move(scrolledTo))
+    {
+        window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show) {
+            watched->removeEventFilter(this);
+            for (const auto &[name, position] : scrolledTo_) {
+                if (auto *area = watched->findChild<QAbstractScrollArea *>(name)) {
+                    area->horizontalScrollBar()->setValue(position.x());
+                    area->verticalScrollBar()->setValue(position.y());
+                }
+            }
+        }
+        return false;
+    }
+
+private:
+    std::map<QString, QPoint> scrolledTo_;
+};
+
+} // namespace
+
 void ResultWindows::ShowModal(QDialog &window)
 {
     // A window of fixed size is placed anew at every showing (centred over
@@ -52,13 +88,24 @@ void ResultWindows::ShowModal(QDialog &window)
     // geometry; restoring it also marks it as placed.
     const bool sizeable = window.minimumSize() != window.maximumSize();
     const QString name = window.objectName();
-    if (sizeable) {
-        if (const auto saved = geometries_.find(name); saved != geometries_.end())
-            window.restoreGeometry(saved->second);
+    if (const auto before = left_.find(name); before != left_.end()) {
+        if (sizeable && !before->second.geometry.isEmpty())
+            window.restoreGeometry(before->second.geometry);
+        if (!before->second.scrolledTo.empty())
+            new ScrollWhenShown(window, before->second.scrolledTo);
     }
+
     window.exec();
+
+    Left &left = left_[name];
     if (sizeable)
-        geometries_[name] = window.saveGeometry();
+        left.geometry = window.saveGeometry();
+    left.scrolledTo.clear();
+    for (const QAbstractScrollArea *area : window.findChildren<QAbstractScrollArea *>()) {
+        const QPoint position(area->horizontalScrollBar()->value(), area->verticalScrollBar()->value());
+        if (!area->objectName().isEmpty() && !position.isNull())
+            left.scrolledTo[area->objectName()] = position;
+    }
     // The style keeps the pictures it drew in Qt's pixmap cache under keys
     // that name the palettes of the window's controls, which a window made
     // anew never shares with the last: without this every showing would add

@@ -9,6 +9,7 @@
 #include "programprinter.h"
 
 #include <QByteArray>
+#include <QPoint>
 #include <QString>
 #include <map>
 #include <memory>
@@ -33,14 +34,21 @@ public:
     std::unique_ptr<TEMCform> NewEMCform() const;
     std::unique_ptr<TRHGraphForm> NewRHGraphForm() const;
 
-    // Shows the window modally and returns when it is closed. A window the
-    // user can resize comes back with the place, size and maximised state
-    // it had when it last closed, as a window that was only hidden would.
+    // Shows the window modally and returns when it is closed. The window
+    // comes back as a window that was only hidden would: its tables scrolled
+    // as they were left, and a window the user can resize with the place,
+    // size and maximised state it had when it last closed.
     void ShowModal(QDialog &window);
 
 private:
+    // What the user left of a window when it closed.
+    struct Left {
+        QByteArray geometry;                  // only for a sizeable window
+        std::map<QString, QPoint> scrolledTo; // by the scroll area's object name
+    };
+
     CalculationState &state_;
     ProgramPrinter printer_;
     QWidget *owner_;
-    std::map<QString, QByteArray> geometries_; // by the window's object name
+    std::map<QString, Left> left_; // by the window's object name
 };

@@ -10,6 +10,8 @@
 
 #include <QDialog>
 #include <QFile>
+#include <QScrollBar>
+#include <QTableView>
 #include <QLineEdit>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -80,6 +82,8 @@ private slots:
     void windowsMadeWhenShown();
     void sizeableWindowsKeepTheirGeometry_data();
     void sizeableWindowsKeepTheirGeometry();
+    void tablesScrolledAsLeft_data();
+    void tablesScrolledAsLeft();
     void iconAfterFirstPaint();
 
 private:
@@ -620,6 +624,53 @@ void TestMainForm::sizeableWindowsKeepTheirGeometry()
     QCOMPARE(second.size(), left.size());
     if (placedByUser)
         QCOMPARE(second.topLeft(), left.topLeft());
+    QCOMPARE(MessageBoxes::TakeRecorded(), QStringList());
+}
+
+void TestMainForm::tablesScrolledAsLeft_data()
+{
+    QTest::addColumn<int>("calculation");
+    QTest::addColumn<QString>("grid");
+
+    QTest::newRow("EMC table") << 3 << "EMCGrid";
+    QTest::newRow("shrinkage table, tangential") << 1 << "TangentialGrid";
+}
+
+// A table scrolled by the user shows the next run scrolled the same way, as
+// the window did when it was only hidden between runs.
+void TestMainForm::tablesScrolledAsLeft()
+{
+    QFETCH(int, calculation);
+    QFETCH(QString, grid);
+
+    ProgramFolder folder;
+    ProgramWindows windows(folder.files(), printer_);
+    TForm1 &form = *windows.Form1;
+    form.SelectWoodGroup(DomesticHardwoods);
+    form.Controls()->WoodList->setCurrentRow(0);
+    form.SelectCalculation(calculation);
+
+    auto scrollBars = [&grid](QWidget *modal) {
+        const auto *table = modal->findChild<QTableView *>(grid);
+        return std::pair{table->horizontalScrollBar(), table->verticalScrollBar()};
+    };
+    QPoint left;
+    OnNextModal([&](QWidget *modal) {
+        auto [horizontal, vertical] = scrollBars(modal);
+        horizontal->setValue(horizontal->maximum());
+        vertical->setValue(vertical->maximum());
+        left = QPoint(horizontal->value(), vertical->value());
+    });
+    form.Controls()->ComputeButton->click();
+    QVERIFY(!left.isNull());
+
+    QPoint shown;
+    OnNextModal([&](QWidget *modal) {
+        auto [horizontal, vertical] = scrollBars(modal);
+        shown = QPoint(horizontal->value(), vertical->value());
+    });
+    form.Controls()->ComputeButton->click();
+    QCOMPARE(shown, left);
     QCOMPARE(MessageBoxes::TakeRecorded(), QStringList());
 }
 
