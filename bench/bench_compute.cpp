@@ -2,9 +2,11 @@
 // for each of the four calculations, against showing an empty modal dialog of
 // the same size over the same main window: from the press (or the exec()
 // call) to the end of the window's first paint. Medians of many repetitions;
-// the first show of each window is reported apart, because it also polishes
-// and lays out the window once. "window" is the result window shown again
-// as it is, without computing: what painting its contents costs by itself.
+// the first press is reported apart, because it also loads what the window
+// needs for the first time (fonts, styles). Every press makes its window
+// anew, and it is released when it closes. "window" is one filled result
+// window shown again and again as it is, without computing or making it:
+// what painting its contents costs by itself.
 //
 // Usage: bench_compute [repetitions]   (run from the build's bin folder
 // contents: the species files lie beside this executable)
@@ -34,7 +36,8 @@
 
 namespace {
 
-// Measures from Start() to the end of the first paint of one window, then
+// Measures from Start() to the end of the first paint of one window (or of
+// whichever dialog paints first, for a window that is yet to be made), then
 // closes that window, which ends its modal loop.
 class PaintClock : public QObject {
 public:
@@ -43,6 +46,7 @@ public:
     void Start(QDialog *window)
     {
         window_ = window;
+        started_ = true;
         painted_ = false;
         timer_.start();
     }
@@ -51,15 +55,18 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (window_ && !painted_ && event->type() == QEvent::Paint) {
+        if (started_ && !painted_ && event->type() == QEvent::Paint) {
             const auto *widget = qobject_cast<QWidget *>(watched);
-            if (widget && widget->window() == window_) {
+            QDialog *painting = widget ? qobject_cast<QDialog *>(widget->window()) : nullptr;
+            if (painting && (!window_ || painting == window_)) {
+                window_ = painting;
                 painted_ = true;
                 // Queued: the rest of the window is painted and flushed first.
                 QMetaObject::invokeMethod(this, [this] {
                     elapsedNs_ = timer_.nsecsElapsed();
                     QDialog *window = window_;
                     window_ = nullptr;
+                    started_ = false;
                     window->done(0);
                 }, Qt::QueuedConnection);
             }
@@ -69,6 +76,7 @@ protected:
 
 private:
     QDialog *window_ = nullptr;
+    bool started_ = false;
     bool painted_ = false;
     QElapsedTimer timer_;
     qint64 elapsedNs_ = 0;
@@ -113,16 +121,28 @@ int main(int argc, char *argv[])
     PaintClock clock;
     application.installEventFilter(&clock);
 
+    // One filled window of each calculation, to be shown again as it is.
+    ResultWindows &made = form.Windows();
+    const MainWindowInputs inputs = form.Inputs();
+    const auto results = made.NewResults();
+    results->ComputeInitialFinal(inputs);
+    const auto shrinkTable = made.NewShrinkTable();
+    shrinkTable->ComputeShrinkageTable(inputs);
+    const auto graph = made.NewRHGraphForm();
+    graph->ComputeShrinkageGraph(inputs);
+    const auto emcTable = made.NewEMCform();
+    emcTable->ComputeEMCTable();
+
     struct Calculation {
         const char *name;
         int item;
         QDialog *window;
     };
     const Calculation calculations[] = {
-        {"Initial/Final Shrinkage", 0, windows.Results.get()},
-        {"Shrinkage vs. RH Table", 1, windows.ShrinkTable.get()},
-        {"Shrinkage vs. RH Graph", 2, windows.RHGraphForm.get()},
-        {"EMC vs. RH", 3, windows.EMCform.get()},
+        {"Initial/Final Shrinkage", 0, results.get()},
+        {"Shrinkage vs. RH Table", 1, shrinkTable.get()},
+        {"Shrinkage vs. RH Graph", 2, graph.get()},
+        {"EMC vs. RH", 3, emcTable.get()},
     };
 
     std::printf("%-24s %9s %9s %9s %9s %8s %9s\n", "calculation", "first_ms", "median_ms", "window_ms",
@@ -134,7 +154,7 @@ int main(int argc, char *argv[])
         empty.resize(calculation.window->size());
 
         auto compute = [&] {
-            clock.Start(calculation.window);
+            clock.Start(nullptr); // the window this press makes
             controls.ComputeButton->click();
             return clock.ElapsedMs();
         };

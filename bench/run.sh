@@ -8,6 +8,8 @@
 #  - the peak resident memory up to that paint;
 #  - a press of Compute to the painted result window, for each calculation,
 #    against an empty modal dialog of the same size (medians, in process);
+#  - the memory before and after opening and closing every window of the
+#    main window, three rounds;
 #  - the numbers of both shrinkage tables (Google Benchmark).
 # The results are printed as Markdown tables and kept in
 # <build>/bench-results/summary.md.
@@ -48,6 +50,7 @@ measure() {
     done
 
     ./bench_compute "$repetitions" 2>/dev/null >"$out/compute-$platform.txt"
+    ./bench_windows 3 2>/dev/null >"$out/windows-$platform.txt"
     rm -rf "$XDG_RUNTIME_DIR"
 }
 
@@ -139,6 +142,19 @@ verdict() { # <ratio> <target>
             printf "| %s | %s | %s | %s | %s | %s | %s (%s) | %s |\n", platform, name,
                 $(NF-5), $(NF-4), $(NF-3), $(NF-2), $(NF-1), ($(NF-1) <= 1.2 ? "meets" : "misses"), $NF
         }' "$out/compute-$platform.txt"
+    done
+    echo
+    echo "### Memory before and after opening and closing every window (kB)"
+    echo
+    echo "| platform | when | resident | anonymous | file-backed | heap in use | peak |"
+    echo "|---|---|---|---|---|---|---|"
+    for platform in "${platforms[@]}"; do
+        # The first column holds blanks; the last five are numbers.
+        awk -v platform="$platform" 'NR > 1 {
+            when = $1; for (i = 2; i <= NF - 5; ++i) when = when " " $i
+            printf "| %s | %s | %s | %s | %s | %s | %s |\n", platform, when,
+                $(NF-4), $(NF-3), $(NF-2), $(NF-1), $NF
+        }' "$out/windows-$platform.txt"
     done
     echo
     echo "### The numbers of both shrinkage tables (722 model evaluations)"

@@ -2,6 +2,7 @@
 
 #include "ui_aboutbox.h"
 
+#include <QApplication>
 #include <QIcon>
 
 TAboutBox::TAboutBox(QWidget *parent)
@@ -17,7 +18,11 @@ TAboutBox::TAboutBox(QWidget *parent)
     QFont comments = ui_->Comments->font();
     comments.setPixelSize(13);
     ui_->Comments->setFont(comments);
-    ui_->ProgramIcon->setPixmap(QIcon(":/tarvello.svg").pixmap(41, 41));
+    // The application's own icon where it is set: Qt keeps each icon's
+    // pixmaps in its pixmap cache, and a new icon at every showing would add
+    // one there each time.
+    const QIcon icon = QApplication::windowIcon().isNull() ? QIcon(":/tarvello.svg") : QApplication::windowIcon();
+    ui_->ProgramIcon->setPixmap(icon.pixmap(41, 41));
     connect(ui_->OKButton, &QPushButton::clicked, this, &QDialog::accept);
     FormCreate();
 }

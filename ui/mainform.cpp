@@ -106,7 +106,8 @@ ProgramFiles ProgramFiles::BesideExecutable()
 TForm1::TForm1(ProgramFiles files, ProgramPrinter printer, QWidget *parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      ui_(std::make_unique<Ui::TForm1>()), files_(std::move(files)), printer_(std::move(printer))
+      ui_(std::make_unique<Ui::TForm1>()), files_(std::move(files)), printer_(std::move(printer)),
+      windows_(state_, printer_, this)
 {
     ui_->setupUi(this);
     ui_->centralwidget->setFixedSize(754, 380);
@@ -420,23 +421,33 @@ void TForm1::ComputeButtonClick()
         if (InReach(field.edit))
             field.edit->applyRange();
     }
+    // Each result window lives from its calculation until it closes; after a
+    // fault it is released unshown.
     switch (calculation) {
-    case InitialFinal:
-        windows_.Results->ComputeInitialFinal(Inputs());
-        windows_.Results->exec();
+    case InitialFinal: {
+        const auto window = windows_.NewResults();
+        window->ComputeInitialFinal(Inputs());
+        windows_.ShowModal(*window);
         break;
-    case ShrinkageTable:
-        windows_.ShrinkTable->ComputeShrinkageTable(Inputs());
-        windows_.ShrinkTable->exec();
+    }
+    case ShrinkageTable: {
+        const auto window = windows_.NewShrinkTable();
+        window->ComputeShrinkageTable(Inputs());
+        windows_.ShowModal(*window);
         break;
-    case ShrinkageGraph:
-        windows_.RHGraphForm->ComputeShrinkageGraph(Inputs());
-        windows_.RHGraphForm->exec();
+    }
+    case ShrinkageGraph: {
+        const auto window = windows_.NewRHGraphForm();
+        window->ComputeShrinkageGraph(Inputs());
+        windows_.ShowModal(*window);
         break;
-    case EMCTable:
-        windows_.EMCform->ComputeEMCTable();
-        windows_.EMCform->exec();
+    }
+    case EMCTable: {
+        const auto window = windows_.NewEMCform();
+        window->ComputeEMCTable();
+        windows_.ShowModal(*window);
         break;
+    }
     default:
         break;
     }
@@ -479,8 +490,8 @@ void TForm1::TableFont1Click() { ChooseFont(state_.TableFont); }
 void TForm1::PrinterSetup1Click() { SetupPrinter(state_.NormalOrientation); }
 void TForm1::TablePrinterSetup1Click() { SetupPrinter(state_.TableOrientation); }
 void TForm1::Exit1Click() { close(); }
-void TForm1::Credits1Click() { windows_.CreditsDlg->exec(); }
-void TForm1::About1Click() { windows_.AboutBox->exec(); }
+void TForm1::Credits1Click() { windows_.ShowModal(*windows_.NewCreditsDlg()); }
+void TForm1::About1Click() { windows_.ShowModal(*windows_.NewAboutBox()); }
 
 void TForm1::MovementPlanner1Click()
 {

@@ -6,6 +6,7 @@
 #include "calculationstate.h"
 #include "mainwindowinputs.h"
 #include "programprinter.h"
+#include "resultwindows.h"
 #include "woodspecies.h"
 
 #include <QMainWindow>
@@ -15,12 +16,6 @@
 
 class QButtonGroup;
 class SpinEdit;
-class TAboutBox;
-class TCreditsDlg;
-class TResults;
-class TShrinkTable;
-class TEMCform;
-class TRHGraphForm;
 class TMovementPlanner;
 
 namespace Ui {
@@ -38,16 +33,6 @@ struct ProgramFiles {
     static ProgramFiles BesideExecutable();
 };
 
-// The windows that the main window shows over itself.
-struct ResultWindows {
-    TAboutBox *AboutBox = nullptr;
-    TCreditsDlg *CreditsDlg = nullptr;
-    TResults *Results = nullptr;
-    TShrinkTable *ShrinkTable = nullptr;
-    TEMCform *EMCform = nullptr;
-    TRHGraphForm *RHGraphForm = nullptr;
-};
-
 class TForm1 : public QMainWindow {
     Q_OBJECT
 public:
@@ -56,9 +41,8 @@ public:
     TForm1(ProgramFiles files, ProgramPrinter printer, QWidget *parent = nullptr);
     ~TForm1() override;
 
-    void SetResultWindows(const ResultWindows &windows) { windows_ = windows; }
-
     CalculationState &State() { return state_; }
+    ResultWindows &Windows() { return windows_; }
     const SpeciesTables &Species() const { return species_; }
     MainWindowInputs Inputs() const;
     Ui::TForm1 *Controls() const { return ui_.get(); }

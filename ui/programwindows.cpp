@@ -1,22 +1,64 @@
 #include "programwindows.h"
 
-#include "aboutbox.h"
-#include "credits.h"
-#include "emctable.h"
-#include "resultsform.h"
-#include "rhgraph.h"
-#include "shrinkagetable.h"
-
 #include <QApplication>
-#include <QFontDatabase>
+#include <QEvent>
 #include <QIcon>
 #include <QScreen>
+#include <QTimer>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+namespace {
+
+// Sets the application's icon once a widget of the watched window has
+// painted for the first time, then goes away.
+class IconAfterFirstPaint : public QObject {
+public:
+    explicit IconAfterFirstPaint(QWidget *window) : QObject(window), window_(window)
+    {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::Paint || done_)
+            return false;
+        const auto *widget = qobject_cast<QWidget *>(watched);
+        if (!widget || widget->window() != window_)
+            return false;
+        done_ = true;
+        qApp->removeEventFilter(this);
+        // After the events already queued, which finish the paint and show
+        // it.
+        QTimer::singleShot(0, this, [this] {
+            SetApplicationIcon();
+            deleteLater();
+        });
+        return false;
+    }
+
+private:
+    QWidget *window_;
+    bool done_ = false;
+};
+
+} // namespace
 
 void SetUpApplication(QApplication &application)
 {
+#ifdef __GLIBC__
+    // Windows are released when they close. glibc would raise its mmap
+    // threshold to the size of the first large block freed (a window's
+    // backing store, a grid's picture), and from then on keep such blocks in
+    // its heap, resident after they are freed; a fixed threshold hands them
+    // back to the system when their window closes.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
     QApplication::setApplicationName(QStringLiteral("Tarvello"));
     QApplication::setApplicationDisplayName(QString());
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/tarvello.svg")));
     // The windows are laid out in pixels for a small sans-serif face.
     QFont font(QStringLiteral("Liberation Sans"));
     font.setStyleHint(QFont::SansSerif);
@@ -24,32 +66,17 @@ void SetUpApplication(QApplication &application)
     application.setFont(font);
 }
 
-ProgramWindows::ProgramWindows(ProgramFiles files, ProgramPrinter printer)
+void SetApplicationIcon()
 {
-    Form1 = std::make_unique<TForm1>(std::move(files), printer);
-    CalculationState &state = Form1->State();
-    QWidget *owner = Form1.get();
-    AboutBox = std::make_unique<TAboutBox>(owner);
-    CreditsDlg = std::make_unique<TCreditsDlg>(owner);
-    Results = std::make_unique<TResults>(state, printer, owner);
-    ShrinkTable = std::make_unique<TShrinkTable>(state, printer, owner);
-    EMCform = std::make_unique<TEMCform>(state, printer, owner);
-    RHGraphForm = std::make_unique<TRHGraphForm>(state, printer, owner);
-    Form1->SetResultWindows({AboutBox.get(), CreditsDlg.get(), Results.get(), ShrinkTable.get(), EMCform.get(),
-                             RHGraphForm.get()});
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/tarvello.svg")));
 }
 
-ProgramWindows::~ProgramWindows()
+ProgramWindows::ProgramWindows(ProgramFiles files, ProgramPrinter printer)
+    : Form1(std::make_unique<TForm1>(std::move(files), printer))
 {
-    // The result windows are children of the main window: release them first.
-    RHGraphForm.reset();
-    EMCform.reset();
-    ShrinkTable.reset();
-    Results.reset();
-    CreditsDlg.reset();
-    AboutBox.reset();
-    Form1.reset();
 }
+
+ProgramWindows::~ProgramWindows() = default;
 
 void ProgramWindows::ShowMainWindow()
 {
@@ -59,5 +86,7 @@ void ProgramWindows::ShowMainWindow()
         frame.moveCenter(screen->availableGeometry().center());
         Form1->move(frame.topLeft());
     }
+    if (QApplication::windowIcon().isNull())
+        new IconAfterFirstPaint(Form1.get());
     Form1->show();
 }

@@ -1,7 +1,7 @@
 #pragma once
-// The program's seven windows, created once in a fixed order and kept for the
-// whole run: the main window, the About and Credits dialogs, then the results,
-// shrinkage table, EMC table and graph windows.
+// The program's main window. The windows it shows over itself (the results,
+// shrinkage table, EMC table and graph windows, About and Credits) are made
+// when they are shown and released when they close (resultwindows.h).
 
 #include "mainform.h"
 
@@ -9,21 +9,20 @@
 
 class QApplication;
 
-// Application title, window icon and the windows' font.
+// Application title and the windows' font.
 void SetUpApplication(QApplication &application);
+
+// The application's icon. It needs the SVG support, which the main window's
+// first paint can do without: ShowMainWindow sets it after that paint.
+void SetApplicationIcon();
 
 struct ProgramWindows {
     ProgramWindows(ProgramFiles files, ProgramPrinter printer);
     ~ProgramWindows();
 
-    // Shows the main window in the centre of the screen.
+    // Shows the main window in the centre of the screen; the application's
+    // icon follows its first paint.
     void ShowMainWindow();
 
     std::unique_ptr<TForm1> Form1;
-    std::unique_ptr<TAboutBox> AboutBox;
-    std::unique_ptr<TCreditsDlg> CreditsDlg;
-    std::unique_ptr<TResults> Results;
-    std::unique_ptr<TShrinkTable> ShrinkTable;
-    std::unique_ptr<TEMCform> EMCform;
-    std::unique_ptr<TRHGraphForm> RHGraphForm;
 };

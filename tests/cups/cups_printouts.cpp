@@ -56,6 +56,10 @@ int main(int argc, char *argv[])
     ui->FinalTempEdit->setText("70");
     ui->FinalRHEdit->setText("80");
     const MainWindowInputs inputs = form.Inputs();
+    const auto results = form.Windows().NewResults();
+    const auto shrinkTable = form.Windows().NewShrinkTable();
+    const auto emcForm = form.Windows().NewEMCform();
+    const auto rhGraphForm = form.Windows().NewRHGraphForm();
 
     int failures = 0;
     if (argc > 1 && QString(argv[1]) == "refused") {
@@ -73,30 +77,30 @@ int main(int argc, char *argv[])
             for (const QString &error : errors)
                 std::printf("refused %s: %s\n", document, qPrintable(error));
         };
-        windows.Results->ComputeInitialFinal(inputs);
-        windows.Results->show();
+        results->ComputeInitialFinal(inputs);
+        results->show();
         PrintDialogSeam::SetNextAnswer({true, 2});
         MessageBoxes::SetNextAnswer();
         MessageBoxes::SetNextAnswer(); // room for a second, unwanted box
-        windows.Results->findChild<QPushButton *>("PrintBtn")->click();
-        if (!windows.Results->isVisible()) {
+        results->findChild<QPushButton *>("PrintBtn")->click();
+        if (!results->isVisible()) {
             std::fprintf(stderr, "results: the window closed after the refusal\n");
             ++failures;
         }
         refused("results");
-        windows.Results->hide();
+        results->hide();
 
-        windows.ShrinkTable->ComputeShrinkageTable(inputs);
+        shrinkTable->ComputeShrinkageTable(inputs);
         PrintDialogSeam::SetNextAnswer({true, 1});
         MessageBoxes::SetNextAnswer();
         MessageBoxes::SetNextAnswer();
-        windows.ShrinkTable->findChild<QPushButton *>("PrintBtn")->click();
+        shrinkTable->findChild<QPushButton *>("PrintBtn")->click();
         refused("shrinkage");
 
-        windows.RHGraphForm->ComputeShrinkageGraph(inputs);
+        rhGraphForm->ComputeShrinkageGraph(inputs);
         MessageBoxes::SetNextAnswer();
         MessageBoxes::SetNextAnswer();
-        windows.RHGraphForm->findChild<QPushButton *>("PrintBtn")->click();
+        rhGraphForm->findChild<QPushButton *>("PrintBtn")->click();
         refused("graph");
         std::fflush(stdout);
         form.close();
@@ -119,30 +123,30 @@ int main(int argc, char *argv[])
                         document);
     };
 
-    windows.Results->ComputeInitialFinal(inputs);
+    results->ComputeInitialFinal(inputs);
     PrintDialogSeam::SetNextAnswer({true, 2});
     MessageBoxes::SetNextAnswer();
-    windows.Results->PrintBtnClick();
+    results->PrintBtnClick();
     report("results", 2);
 
-    windows.ShrinkTable->ComputeShrinkageTable(inputs);
+    shrinkTable->ComputeShrinkageTable(inputs);
     PrintDialogSeam::SetNextAnswer({true, 1});
     MessageBoxes::SetNextAnswer();
-    windows.ShrinkTable->PrintBtnClick();
+    shrinkTable->PrintBtnClick();
     report("shrinkage", 2);
 
-    windows.EMCform->ComputeEMCTable();
+    emcForm->ComputeEMCTable();
     PrintDialogSeam::SetNextAnswer({true, 1});
     MessageBoxes::SetNextAnswer();
-    windows.EMCform->PrintBtnClick();
+    emcForm->PrintBtnClick();
     report("emc", 1);
 
     // The graph prints itself as one job, outside the text printouts' log,
     // without a dialog: the queue can print.
-    windows.RHGraphForm->ComputeShrinkageGraph(inputs);
+    rhGraphForm->ComputeShrinkageGraph(inputs);
     MessageBoxes::SetNextAnswer();
     PrintDialogSeam::SetNextAnswer({false, 1});
-    windows.RHGraphForm->PrintBtnClick();
+    rhGraphForm->PrintBtnClick();
     if (!PrintDialogSeam::HasPendingAnswer()) {
         std::fprintf(stderr, "graph: the print dialog was shown\n");
         ++failures;

@@ -258,6 +258,8 @@ struct Outcome {
     QStringList texts;      // every text the result window showed
     QStringList fields;     // the results window's eight number fields
     QString selectedWood;   // the results window's species field
+    QMap<QString, QString> labels;                 // the window's labels by object name
+    QMap<QString, Qt::TextFormat> labelFormats;    // and how they show their texts
     QString graphTitle;
     QString verticalTitle;
     QList<QPointF> points;  // both series of the graph
@@ -293,8 +295,11 @@ void Inspect(QWidget *window, Outcome &outcome)
 {
     outcome.window = window->objectName();
     outcome.texts << window->windowTitle();
-    for (const QLabel *label : window->findChildren<QLabel *>())
+    for (const QLabel *label : window->findChildren<QLabel *>()) {
         outcome.texts << label->text();
+        outcome.labels[label->objectName()] = label->text();
+        outcome.labelFormats[label->objectName()] = label->textFormat();
+    }
     for (const QLineEdit *edit : window->findChildren<QLineEdit *>())
         outcome.texts << edit->text();
     for (const StringGrid *grid : window->findChildren<StringGrid *>()) {
@@ -686,8 +691,7 @@ void TestBadInput::badSpeciesFile()
         if (calculation == 0)
             QVERIFY(ShowsBeginningOf(outcome.selectedWood, firstName));
         if (calculation == 1) {
-            const QString label = session.windows.ShrinkTable->findChild<QLabel *>("Label3")->text();
-            QVERIFY(ShowsBeginningOf(label, firstName));
+            QVERIFY(ShowsBeginningOf(outcome.labels.value("Label3"), firstName));
         }
         if (calculation == 2) {
             const QString prefix = "Estimated Length Change for ";
@@ -736,15 +740,14 @@ void TestBadInput::speciesNameShownAsWritten()
     const Outcome results = session.Compute(DomesticHardwoods, row, 0, false, 0, {});
     CheckSound(results);
     QCOMPARE(results.window, QString("Results"));
-    QCOMPARE(session.windows.Results->findChild<QLineEdit *>("SelectedWoodEdit")->text(), name);
+    QCOMPARE(results.selectedWood, name);
 
     const Outcome table = session.Compute(DomesticHardwoods, row, 0, false, 1, {});
     CheckSound(table);
     QCOMPARE(table.window, QString("ShrinkTable"));
     for (const char *labelName : {"Label3", "Label6"}) {
-        const QLabel *label = session.windows.ShrinkTable->findChild<QLabel *>(labelName);
-        QCOMPARE(label->text(), name);
-        QCOMPARE(label->textFormat(), Qt::PlainText);
+        QCOMPARE(table.labels.value(labelName), name);
+        QCOMPARE(table.labelFormats.value(labelName), Qt::PlainText);
     }
 
     const Outcome graph = session.Compute(DomesticHardwoods, row, 0, false, 2, {});

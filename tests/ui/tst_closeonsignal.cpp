@@ -7,6 +7,8 @@
 #include "programwindows.h"
 #include "testsupport.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QFile>
 #include <QPrinter>
 #include <QTemporaryDir>
@@ -82,12 +84,13 @@ void TestCloseOnSignal::closesAndSaves()
     bool modalShown = false;
     bool modalReturned = !modalOpen;
     if (modalOpen) {
-        QTimer::singleShot(0, windows.AboutBox.get(), [&] {
-            QTimer::singleShot(50, windows.AboutBox.get(), [&] {
-                modalShown = windows.AboutBox->isVisible();
+        QTimer::singleShot(0, windows.Form1.get(), [&] {
+            QTimer::singleShot(50, windows.Form1.get(), [&] {
+                const QWidget *about = QApplication::activeModalWidget();
+                modalShown = about && about->objectName() == "AboutBox" && about->isVisible();
                 std::raise(signalNumber);
             });
-            windows.AboutBox->exec();
+            windows.Form1->About1Click();
             modalReturned = true;
         });
     } else {
@@ -97,7 +100,7 @@ void TestCloseOnSignal::closesAndSaves()
     QTRY_VERIFY(!windows.Form1->isVisible());
     QTRY_VERIFY(modalReturned);
     QCOMPARE(modalShown, modalOpen);
-    QVERIFY(!windows.AboutBox->isVisible());
+    QVERIFY(!windows.Form1->findChild<QDialog *>("AboutBox"));
     QCOMPARE(KeyCount(folder.settingsPath), 15);
     QCOMPARE(MessageBoxes::TakeRecorded(), QStringList());
 }

@@ -8,9 +8,12 @@
 #include "testsupport.h"
 #include "ui_mainform.h"
 
+#include <QDialog>
 #include <QFile>
 #include <QFontDialog>
 #include <QIntValidator>
+#include <QScrollBar>
+#include <QTableView>
 #include <QLineEdit>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -80,6 +83,13 @@ private slots:
     void settingsFolderMadeAtClose();
     void settingsTakeTheSizesTheFontDialogOffers();
     void escapeCancelsTheFontDialog();
+    void windowsMadeWhenShown_data();
+    void windowsMadeWhenShown();
+    void sizeableWindowsKeepTheirGeometry_data();
+    void sizeableWindowsKeepTheirGeometry();
+    void tablesScrolledAsLeft_data();
+    void tablesScrolledAsLeft();
+    void iconAfterFirstPaint();
 
 private:
     QPrinter printer_;
@@ -585,6 +595,156 @@ void TestMainForm::escapeCancelsTheFontDialog()
         QCOMPARE(dialog.exec(), int(QDialog::Rejected));
         QVERIFY(listsShown);
     }
+}
+
+void TestMainForm::windowsMadeWhenShown_data()
+{
+    QTest::addColumn<int>("calculation"); // -1: the Help menu's command instead of Compute
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("window");
+
+    QTest::newRow("initial/final") << 0 << QString() << "Results";
+    QTest::newRow("shrinkage table") << 1 << QString() << "ShrinkTable";
+    QTest::newRow("graph") << 2 << QString() << "RHGraphForm";
+    QTest::newRow("EMC table") << 3 << QString() << "EMCform";
+    QTest::newRow("about") << -1 << "About1" << "AboutBox";
+    QTest::newRow("credits") << -1 << "Credits1" << "CreditsDlg";
+}
+
+// No window but the main one exists until it is shown, and a closed window
+// is released: opening and closing windows leaves nothing behind.
+void TestMainForm::windowsMadeWhenShown()
+{
+    QFETCH(int, calculation);
+    QFETCH(QString, command);
+    QFETCH(QString, window);
+
+    ProgramFolder folder;
+    ProgramWindows windows(folder.files(), printer_);
+    TForm1 &form = *windows.Form1;
+    QCOMPARE(form.findChildren<QDialog *>().size(), 0);
+    form.SelectWoodGroup(DomesticHardwoods);
+    form.Controls()->WoodList->setCurrentRow(0);
+    if (calculation >= 0)
+        form.SelectCalculation(calculation);
+
+    for (int time = 0; time < 2; ++time) {
+        QString shown;
+        int dialogsWhileShown = 0;
+        OnNextModal([&](QWidget *modal) {
+            shown = modal->objectName();
+            dialogsWhileShown = form.findChildren<QDialog *>().size();
+        });
+        if (calculation >= 0)
+            form.Controls()->ComputeButton->click();
+        else
+            form.findChild<QAction *>(command)->trigger();
+        QCOMPARE(shown, window);
+        QCOMPARE(dialogsWhileShown, 1);
+        QCOMPARE(form.findChildren<QDialog *>().size(), 0);
+    }
+    QCOMPARE(MessageBoxes::TakeRecorded(), QStringList());
+}
+
+void TestMainForm::sizeableWindowsKeepTheirGeometry_data()
+{
+    QTest::addColumn<int>("calculation");
+    QTest::addColumn<bool>("placedByUser"); // else centred on the screen at every showing
+
+    QTest::newRow("graph") << 2 << true;
+    QTest::newRow("EMC table") << 3 << false;
+}
+
+// A sizeable result window comes back as the user left it, as it did when
+// it was only hidden between two calculations.
+void TestMainForm::sizeableWindowsKeepTheirGeometry()
+{
+    QFETCH(int, calculation);
+    QFETCH(bool, placedByUser);
+
+    ProgramFolder folder;
+    ProgramWindows windows(folder.files(), printer_);
+    TForm1 &form = *windows.Form1;
+    form.SelectWoodGroup(DomesticHardwoods);
+    form.Controls()->WoodList->setCurrentRow(0);
+    form.SelectCalculation(calculation);
+
+    const QRect left(37, 41, 811, 533);
+    QRect first;
+    OnNextModal([&](QWidget *modal) {
+        first = modal->geometry();
+        modal->setGeometry(left);
+    });
+    form.Controls()->ComputeButton->click();
+    QVERIFY(first.isValid());
+    QVERIFY(first.size() != left.size());
+
+    QRect second;
+    OnNextModal([&](QWidget *modal) { second = modal->geometry(); });
+    form.Controls()->ComputeButton->click();
+    QCOMPARE(second.size(), left.size());
+    if (placedByUser)
+        QCOMPARE(second.topLeft(), left.topLeft());
+    QCOMPARE(MessageBoxes::TakeRecorded(), QStringList());
+}
+
+void TestMainForm::tablesScrolledAsLeft_data()
+{
+    QTest::addColumn<int>("calculation");
+    QTest::addColumn<QString>("grid");
+
+    QTest::newRow("EMC table") << 3 << "EMCGrid";
+    QTest::newRow("shrinkage table, tangential") << 1 << "TangentialGrid";
+}
+
+// A table scrolled by the user shows the next run scrolled the same way, as
+// the window did when it was only hidden between runs.
+void TestMainForm::tablesScrolledAsLeft()
+{
+    QFETCH(int, calculation);
+    QFETCH(QString, grid);
+
+    ProgramFolder folder;
+    ProgramWindows windows(folder.files(), printer_);
+    TForm1 &form = *windows.Form1;
+    form.SelectWoodGroup(DomesticHardwoods);
+    form.Controls()->WoodList->setCurrentRow(0);
+    form.SelectCalculation(calculation);
+
+    auto scrollBars = [&grid](QWidget *modal) {
+        const auto *table = modal->findChild<QTableView *>(grid);
+        return std::pair{table->horizontalScrollBar(), table->verticalScrollBar()};
+    };
+    QPoint left;
+    OnNextModal([&](QWidget *modal) {
+        auto [horizontal, vertical] = scrollBars(modal);
+        horizontal->setValue(horizontal->maximum());
+        vertical->setValue(vertical->maximum());
+        left = QPoint(horizontal->value(), vertical->value());
+    });
+    form.Controls()->ComputeButton->click();
+    QVERIFY(!left.isNull());
+
+    QPoint shown;
+    OnNextModal([&](QWidget *modal) {
+        auto [horizontal, vertical] = scrollBars(modal);
+        shown = QPoint(horizontal->value(), vertical->value());
+    });
+    form.Controls()->ComputeButton->click();
+    QCOMPARE(shown, left);
+    QCOMPARE(MessageBoxes::TakeRecorded(), QStringList());
+}
+
+// The icon needs the SVG support, which the first paint does without.
+void TestMainForm::iconAfterFirstPaint()
+{
+    QApplication::setWindowIcon(QIcon());
+    ProgramFolder folder;
+    ProgramWindows windows(folder.files(), printer_);
+    windows.ShowMainWindow();
+    QVERIFY(QApplication::windowIcon().isNull());
+    QVERIFY(QTest::qWaitForWindowExposed(windows.Form1.get()));
+    QTRY_VERIFY(!QApplication::windowIcon().isNull());
 }
 
 QTEST_MAIN(TestMainForm)

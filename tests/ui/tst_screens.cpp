@@ -206,15 +206,21 @@ void TestScreens::windows()
     form.State().SelectedRadialShrinkage = 4.0f;
     form.State().SelectedTangentialShrinkage = 8.0f;
     const MainWindowInputs inputs = form.Inputs();
-    windows.Results->ComputeInitialFinal(inputs);
-    windows.ShrinkTable->ComputeShrinkageTable(inputs);
-    windows.EMCform->ComputeEMCTable();
-    windows.RHGraphForm->ComputeShrinkageGraph(inputs);
+    ResultWindows &made = form.Windows();
+    const auto aboutBox = made.NewAboutBox();
+    const auto creditsDlg = made.NewCreditsDlg();
+    const auto results = made.NewResults();
+    const auto shrinkTable = made.NewShrinkTable();
+    const auto emcForm = made.NewEMCform();
+    const auto rhGraphForm = made.NewRHGraphForm();
+    results->ComputeInitialFinal(inputs);
+    shrinkTable->ComputeShrinkageTable(inputs);
+    emcForm->ComputeEMCTable();
+    rhGraphForm->ComputeShrinkageGraph(inputs);
 
     const std::pair<QWidget *, const char *> shown[] = {
-        {windows.AboutBox.get(), "about"},        {windows.CreditsDlg.get(), "credits"},
-        {windows.Results.get(), "results"},       {windows.ShrinkTable.get(), "shrinktable"},
-        {windows.EMCform.get(), "emctable"},      {windows.RHGraphForm.get(), "rhgraph"},
+        {aboutBox.get(), "about"},     {creditsDlg.get(), "credits"},  {results.get(), "results"},
+        {shrinkTable.get(), "shrinktable"}, {emcForm.get(), "emctable"}, {rhGraphForm.get(), "rhgraph"},
     };
     for (const auto &[window, name] : shown) {
         window->show();

@@ -1,0 +1,114 @@
+#include "resultwindows.h"
+
+#include "aboutbox.h"
+#include "credits.h"
+#include "emctable.h"
+#include "resultsform.h"
+#include "rhgraph.h"
+#include "shrinkagetable.h"
+
+#include <QAbstractScrollArea>
+#include <QDialog>
+#include <QEvent>
+#include <QScrollBar>
+#include <QPixmapCache>
+
+ResultWindows::ResultWindows(CalculationState &state, ProgramPrinter printer, QWidget *owner)
+    : state_(state), printer_(std::move(printer)), owner_(owner)
+{
+}
+
+std::unique_ptr<TAboutBox> ResultWindows::NewAboutBox() const
+{
+    return std::make_unique<TAboutBox>(owner_);
+}
+
+std::unique_ptr<TCreditsDlg> ResultWindows::NewCreditsDlg() const
+{
+    return std::make_unique<TCreditsDlg>(owner_);
+}
+
+std::unique_ptr<TResults> ResultWindows::NewResults() const
+{
+    return std::make_unique<TResults>(state_, printer_, owner_);
+}
+
+std::unique_ptr<TShrinkTable> ResultWindows::NewShrinkTable() const
+{
+    return std::make_unique<TShrinkTable>(state_, printer_, owner_);
+}
+
+std::unique_ptr<TEMCform> ResultWindows::NewEMCform() const
+{
+    return std::make_unique<TEMCform>(state_, printer_, owner_);
+}
+
+std::unique_ptr<TRHGraphForm> ResultWindows::NewRHGraphForm() const
+{
+    return std::make_unique<TRHGraphForm>(state_, printer_, owner_);
+}
+
+namespace {
+
+// Scrolls the window's tables as they were left, once the window is laid out
+// and about to be shown, so that its first paint shows them so.
+class ScrollWhenShown : public QObject {
+public:
+    ScrollWhenShown(QDialog &window, std::map<QString, QPoint> scrolledTo)
+        : QObject(&window), scrolledTo_(std::move(scrolledTo))
+    {
+        window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show) {
+            watched->removeEventFilter(this);
+            for (const auto &[name, position] : scrolledTo_) {
+                if (auto *area = watched->findChild<QAbstractScrollArea *>(name)) {
+                    area->horizontalScrollBar()->setValue(position.x());
+                    area->verticalScrollBar()->setValue(position.y());
+                }
+            }
+        }
+        return false;
+    }
+
+private:
+    std::map<QString, QPoint> scrolledTo_;
+};
+
+} // namespace
+
+void ResultWindows::ShowModal(QDialog &window)
+{
+    // A window of fixed size is placed anew at every showing (centred over
+    // the main window or on the screen), so only a sizeable one keeps its
+    // geometry; restoring it also marks it as placed.
+    const bool sizeable = window.minimumSize() != window.maximumSize();
+    const QString name = window.objectName();
+    if (const auto before = left_.find(name); before != left_.end()) {
+        if (sizeable && !before->second.geometry.isEmpty())
+            window.restoreGeometry(before->second.geometry);
+        if (!before->second.scrolledTo.empty())
+            new ScrollWhenShown(window, before->second.scrolledTo);
+    }
+
+    window.exec();
+
+    Left &left = left_[name];
+    if (sizeable)
+        left.geometry = window.saveGeometry();
+    left.scrolledTo.clear();
+    for (const QAbstractScrollArea *area : window.findChildren<QAbstractScrollArea *>()) {
+        const QPoint position(area->horizontalScrollBar()->value(), area->verticalScrollBar()->value());
+        if (!area->objectName().isEmpty() && !position.isNull())
+            left.scrolledTo[area->objectName()] = position;
+    }
+    // The style keeps the pictures it drew in Qt's pixmap cache under keys
+    // that name the palettes of the window's controls, which a window made
+    // anew never shares with the last: without this every showing would add
+    // its pictures for good, up to the cache's limit of 10 MB.
+    QPixmapCache::clear();
+}

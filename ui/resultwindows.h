@@ -1,0 +1,54 @@
+#pragma once
+// The windows that the main window shows over itself: the four result
+// windows and the About and Credits dialogs. Each is made when it is to be
+// shown and released when it closes, so that a window costs no memory while
+// it is not on the screen. What a window keeps from one showing to the next
+// is kept here instead.
+
+#include "calculationstate.h"
+#include "programprinter.h"
+
+#include <QByteArray>
+#include <QPoint>
+#include <QString>
+#include <map>
+#include <memory>
+
+class QDialog;
+class QWidget;
+class TAboutBox;
+class TCreditsDlg;
+class TResults;
+class TShrinkTable;
+class TEMCform;
+class TRHGraphForm;
+
+class ResultWindows {
+public:
+    ResultWindows(CalculationState &state, ProgramPrinter printer, QWidget *owner);
+
+    std::unique_ptr<TAboutBox> NewAboutBox() const;
+    std::unique_ptr<TCreditsDlg> NewCreditsDlg() const;
+    std::unique_ptr<TResults> NewResults() const;
+    std::unique_ptr<TShrinkTable> NewShrinkTable() const;
+    std::unique_ptr<TEMCform> NewEMCform() const;
+    std::unique_ptr<TRHGraphForm> NewRHGraphForm() const;
+
+    // Shows the window modally and returns when it is closed. The window
+    // comes back as a window that was only hidden would: its tables scrolled
+    // as they were left, and a window the user can resize with the place,
+    // size and maximised state it had when it last closed.
+    void ShowModal(QDialog &window);
+
+private:
+    // What the user left of a window when it closed.
+    struct Left {
+        QByteArray geometry;                  // only for a sizeable window
+        std::map<QString, QPoint> scrolledTo; // by the scroll area's object name
+    };
+
+    CalculationState &state_;
+    ProgramPrinter printer_;
+    QWidget *owner_;
+    std::map<QString, Left> left_; // by the window's object name
+};
