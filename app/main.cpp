@@ -26,10 +26,10 @@ int main(int argc, char *argv[])
     // Logout, kill and Ctrl+C close the program as File > Exit does, so the
     // settings are written; so does the session manager's request to save
     // before the session ends.
-    const CloseOnSignal closeOnSignal(*windows.Form1);
-    QObject::connect(&application, &QGuiApplication::commitDataRequest, windows.Form1.get(),
-                     [&windows](QSessionManager &) { windows.Form1->CommitSettings(); }, Qt::DirectConnection);
+    const CloseOnSignal closeOnSignal(*windows.mainWindow);
+    QObject::connect(&application, &QGuiApplication::commitDataRequest, windows.mainWindow.get(),
+                     [&windows](QSessionManager &) { windows.mainWindow->CommitSettings(); }, Qt::DirectConnection);
     windows.ShowMainWindow();
-    QTimer::singleShot(0, windows.Form1.get(), [&windows] { windows.Form1->ReportTruncatedSpeciesFiles(); });
+    QTimer::singleShot(0, windows.mainWindow.get(), [&windows] { windows.mainWindow->ReportTruncatedSpeciesFiles(); });
     return application.exec();
 }

@@ -10,14 +10,14 @@
 //
 // Usage: bench_compute [repetitions]   (run from the build's bin folder
 // contents: the species files lie beside this executable)
-#include "mainform.h"
+#include "mainwindow.h"
 #include "programwindows.h"
-#include "emctable.h"
-#include "resultsform.h"
-#include "rhgraph.h"
-#include "shrinkagetable.h"
+#include "emctabledialog.h"
+#include "resultsdialog.h"
+#include "shrinkagegraphdialog.h"
+#include "shrinkagetabledialog.h"
 #include "woodspecies.h"
-#include "ui_mainform.h"
+#include "ui_mainwindow.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -104,13 +104,13 @@ int main(int argc, char *argv[])
         ProgramFiles{ApplicationDirectory(), settingsFolder.filePath(QStringLiteral("tarvello.ini")).toStdString()},
         printer);
     windows.ShowMainWindow();
-    TForm1 &form = *windows.Form1;
+    MainWindow &form = *windows.mainWindow;
     if (!QTest::qWaitForWindowExposed(&form)) {
         std::fprintf(stderr, "The main window was not shown\n");
         return 1;
     }
 
-    Ui::TForm1 &controls = *form.Controls();
+    Ui::MainWindow &controls = *form.Controls();
     form.SelectWoodGroup(0);
     controls.WoodList->setCurrentRow(0);
     controls.InitTempEdit->setValue(70);
@@ -124,13 +124,13 @@ int main(int argc, char *argv[])
     // One filled window of each calculation, to be shown again as it is.
     ResultWindows &made = form.Windows();
     const MainWindowInputs inputs = form.Inputs();
-    const auto results = made.NewResults();
+    const auto results = made.NewResultsDialog();
     results->ComputeInitialFinal(inputs);
-    const auto shrinkTable = made.NewShrinkTable();
-    shrinkTable->ComputeShrinkageTable(inputs);
-    const auto graph = made.NewRHGraphForm();
+    const auto shrinkageTable = made.NewShrinkageTableDialog();
+    shrinkageTable->ComputeShrinkageTable(inputs);
+    const auto graph = made.NewShrinkageGraphDialog();
     graph->ComputeShrinkageGraph(inputs);
-    const auto emcTable = made.NewEMCform();
+    const auto emcTable = made.NewEmcTableDialog();
     emcTable->ComputeEMCTable();
 
     struct Calculation {
@@ -140,7 +140,7 @@ int main(int argc, char *argv[])
     };
     const Calculation calculations[] = {
         {"Initial/Final Shrinkage", 0, results.get()},
-        {"Shrinkage vs. RH Table", 1, shrinkTable.get()},
+        {"Shrinkage vs. RH Table", 1, shrinkageTable.get()},
         {"Shrinkage vs. RH Graph", 2, graph.get()},
         {"EMC vs. RH", 3, emcTable.get()},
     };

@@ -6,9 +6,9 @@
 // event loop turn. Both should take well under a millisecond. The last
 // measures the chart's redraw too.
 #include "fractionformat.h"
-#include "movementplanner.h"
+#include "movementplannerwindow.h"
 #include "planner.h"
-#include "ui_movementplanner.h"
+#include "ui_movementplannerwindow.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -58,8 +58,8 @@ void WindowUpdate(benchmark::State &state)
     LoadSpeciesTables(species);
     QTemporaryDir dir;
     QPrinter printer;
-    TMovementPlanner planner(species, false, printer, dir.filePath("bench.ini").toStdString());
-    Ui::TMovementPlanner *ui = planner.Controls();
+    MovementPlannerWindow planner(species, false, printer, dir.filePath("bench.ini").toStdString());
+    Ui::MovementPlannerWindow *ui = planner.Controls();
     planner.SelectSpecies("Cherry, black");
     ui->CutCombo->setCurrentIndex(1);
     for (int month = 2; month < 12; ++month)
@@ -93,8 +93,8 @@ void WindowUpdateWithChart(benchmark::State &state)
     LoadSpeciesTables(species);
     QTemporaryDir dir;
     QPrinter printer;
-    TMovementPlanner planner(species, false, printer, dir.filePath("bench.ini").toStdString());
-    Ui::TMovementPlanner *ui = planner.Controls();
+    MovementPlannerWindow planner(species, false, printer, dir.filePath("bench.ini").toStdString());
+    Ui::MovementPlannerWindow *ui = planner.Controls();
     planner.SelectSpecies("Cherry, black");
     for (int month = 2; month < 12; ++month)
         ui->AddSeasonButton->click();

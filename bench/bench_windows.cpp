@@ -8,10 +8,10 @@
 //
 // Usage: bench_windows [rounds]   (run from the build's bin folder: the
 // species files lie beside this executable)
-#include "mainform.h"
+#include "mainwindow.h"
 #include "programwindows.h"
 #include "woodspecies.h"
-#include "ui_mainform.h"
+#include "ui_mainwindow.h"
 
 #include <QApplication>
 #include <QPrinter>
@@ -87,14 +87,14 @@ int main(int argc, char *argv[])
         ProgramFiles{ApplicationDirectory(), settingsFolder.filePath(QStringLiteral("tarvello.ini")).toStdString()},
         programPrinter);
     windows.ShowMainWindow();
-    TForm1 &form = *windows.Form1;
+    MainWindow &form = *windows.mainWindow;
     if (!QTest::qWaitForWindowExposed(&form)) {
         std::fprintf(stderr, "The main window was not shown\n");
         return 1;
     }
     QTest::qWait(200); // the icon, set after the first paint
 
-    Ui::TForm1 &controls = *form.Controls();
+    Ui::MainWindow &controls = *form.Controls();
     form.SelectWoodGroup(0);
     controls.WoodList->setCurrentRow(0);
     controls.InitTempEdit->setValue(70);
@@ -114,7 +114,7 @@ int main(int argc, char *argv[])
         }
         QTest::qWait(50); // released windows are gone, posted events done
         Report(qPrintable(QStringLiteral("round %1, result windows").arg(round)));
-        for (QAction *command : {controls.About1, controls.Credits1}) {
+        for (QAction *command : {controls.aboutAction, controls.creditsAction}) {
             PaintAndCloseNextModal();
             command->trigger();
         }

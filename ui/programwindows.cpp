@@ -72,7 +72,7 @@ void SetApplicationIcon()
 }
 
 ProgramWindows::ProgramWindows(ProgramFiles files, ProgramPrinter printer)
-    : Form1(std::make_unique<TForm1>(std::move(files), printer))
+    : mainWindow(std::make_unique<MainWindow>(std::move(files), printer))
 {
 }
 
@@ -80,13 +80,13 @@ ProgramWindows::~ProgramWindows() = default;
 
 void ProgramWindows::ShowMainWindow()
 {
-    Form1->adjustSize();
-    if (const QScreen *screen = Form1->screen()) {
-        QRect frame = Form1->frameGeometry();
+    mainWindow->adjustSize();
+    if (const QScreen *screen = mainWindow->screen()) {
+        QRect frame = mainWindow->frameGeometry();
         frame.moveCenter(screen->availableGeometry().center());
-        Form1->move(frame.topLeft());
+        mainWindow->move(frame.topLeft());
     }
     if (QApplication::windowIcon().isNull())
-        new IconAfterFirstPaint(Form1.get());
-    Form1->show();
+        new IconAfterFirstPaint(mainWindow.get());
+    mainWindow->show();
 }

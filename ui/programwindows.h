@@ -3,7 +3,7 @@
 // shrinkage table, EMC table and graph windows, About and Credits) are made
 // when they are shown and released when they close (resultwindows.h).
 
-#include "mainform.h"
+#include "mainwindow.h"
 
 #include <memory>
 
@@ -24,5 +24,5 @@ struct ProgramWindows {
     // icon follows its first paint.
     void ShowMainWindow();
 
-    std::unique_ptr<TForm1> Form1;
+    std::unique_ptr<MainWindow> mainWindow;
 };

@@ -1,11 +1,11 @@
 #include "resultwindows.h"
 
-#include "aboutbox.h"
-#include "credits.h"
-#include "emctable.h"
-#include "resultsform.h"
-#include "rhgraph.h"
-#include "shrinkagetable.h"
+#include "aboutdialog.h"
+#include "creditsdialog.h"
+#include "emctabledialog.h"
+#include "resultsdialog.h"
+#include "shrinkagegraphdialog.h"
+#include "shrinkagetabledialog.h"
 
 #include <QAbstractScrollArea>
 #include <QDialog>
@@ -18,34 +18,34 @@ ResultWindows::ResultWindows(CalculationState &state, ProgramPrinter printer, QW
 {
 }
 
-std::unique_ptr<TAboutBox> ResultWindows::NewAboutBox() const
+std::unique_ptr<AboutDialog> ResultWindows::NewAboutDialog() const
 {
-    return std::make_unique<TAboutBox>(owner_);
+    return std::make_unique<AboutDialog>(owner_);
 }
 
-std::unique_ptr<TCreditsDlg> ResultWindows::NewCreditsDlg() const
+std::unique_ptr<CreditsDialog> ResultWindows::NewCreditsDialog() const
 {
-    return std::make_unique<TCreditsDlg>(owner_);
+    return std::make_unique<CreditsDialog>(owner_);
 }
 
-std::unique_ptr<TResults> ResultWindows::NewResults() const
+std::unique_ptr<ResultsDialog> ResultWindows::NewResultsDialog() const
 {
-    return std::make_unique<TResults>(state_, printer_, owner_);
+    return std::make_unique<ResultsDialog>(state_, printer_, owner_);
 }
 
-std::unique_ptr<TShrinkTable> ResultWindows::NewShrinkTable() const
+std::unique_ptr<ShrinkageTableDialog> ResultWindows::NewShrinkageTableDialog() const
 {
-    return std::make_unique<TShrinkTable>(state_, printer_, owner_);
+    return std::make_unique<ShrinkageTableDialog>(state_, printer_, owner_);
 }
 
-std::unique_ptr<TEMCform> ResultWindows::NewEMCform() const
+std::unique_ptr<EmcTableDialog> ResultWindows::NewEmcTableDialog() const
 {
-    return std::make_unique<TEMCform>(state_, printer_, owner_);
+    return std::make_unique<EmcTableDialog>(state_, printer_, owner_);
 }
 
-std::unique_ptr<TRHGraphForm> ResultWindows::NewRHGraphForm() const
+std::unique_ptr<ShrinkageGraphDialog> ResultWindows::NewShrinkageGraphDialog() const
 {
-    return std::make_unique<TRHGraphForm>(state_, printer_, owner_);
+    return std::make_unique<ShrinkageGraphDialog>(state_, printer_, owner_);
 }
 
 namespace {

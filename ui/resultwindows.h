@@ -16,23 +16,23 @@
 
 class QDialog;
 class QWidget;
-class TAboutBox;
-class TCreditsDlg;
-class TResults;
-class TShrinkTable;
-class TEMCform;
-class TRHGraphForm;
+class AboutDialog;
+class CreditsDialog;
+class ResultsDialog;
+class ShrinkageTableDialog;
+class EmcTableDialog;
+class ShrinkageGraphDialog;
 
 class ResultWindows {
 public:
     ResultWindows(CalculationState &state, ProgramPrinter printer, QWidget *owner);
 
-    std::unique_ptr<TAboutBox> NewAboutBox() const;
-    std::unique_ptr<TCreditsDlg> NewCreditsDlg() const;
-    std::unique_ptr<TResults> NewResults() const;
-    std::unique_ptr<TShrinkTable> NewShrinkTable() const;
-    std::unique_ptr<TEMCform> NewEMCform() const;
-    std::unique_ptr<TRHGraphForm> NewRHGraphForm() const;
+    std::unique_ptr<AboutDialog> NewAboutDialog() const;
+    std::unique_ptr<CreditsDialog> NewCreditsDialog() const;
+    std::unique_ptr<ResultsDialog> NewResultsDialog() const;
+    std::unique_ptr<ShrinkageTableDialog> NewShrinkageTableDialog() const;
+    std::unique_ptr<EmcTableDialog> NewEmcTableDialog() const;
+    std::unique_ptr<ShrinkageGraphDialog> NewShrinkageGraphDialog() const;
 
     // Shows the window modally and returns when it is closed. The window
     // comes back as a window that was only hidden would: its tables scrolled

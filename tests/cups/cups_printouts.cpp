@@ -9,14 +9,14 @@
 // may pass for printed, and the results window must stay open. Prints one
 // line per refusal:
 //   refused <document>: <message>
-#include "emctable.h"
+#include "emctabledialog.h"
 #include "messageboxes.h"
 #include "printjob.h"
 #include "programwindows.h"
-#include "resultsform.h"
-#include "rhgraph.h"
-#include "shrinkagetable.h"
-#include "ui_mainform.h"
+#include "resultsdialog.h"
+#include "shrinkagegraphdialog.h"
+#include "shrinkagetabledialog.h"
+#include "ui_mainwindow.h"
 
 #include <QApplication>
 #include <QFile>
@@ -47,8 +47,8 @@ int main(int argc, char *argv[])
         QFile::copy(QStringLiteral(SPECIES_DIR "/") + name, dir.filePath(name));
     ProgramWindows windows(ProgramFiles{(dir.path() + "/").toStdString(), dir.filePath("t.ini").toStdString()},
                            printer);
-    TForm1 &form = *windows.Form1;
-    Ui::TForm1 *ui = form.Controls();
+    MainWindow &form = *windows.mainWindow;
+    Ui::MainWindow *ui = form.Controls();
     form.SelectWoodGroup(DomesticHardwoods);
     ui->WoodList->setCurrentRow(0);
     ui->InitTempEdit->setText("70");
@@ -56,10 +56,10 @@ int main(int argc, char *argv[])
     ui->FinalTempEdit->setText("70");
     ui->FinalRHEdit->setText("80");
     const MainWindowInputs inputs = form.Inputs();
-    const auto results = form.Windows().NewResults();
-    const auto shrinkTable = form.Windows().NewShrinkTable();
-    const auto emcForm = form.Windows().NewEMCform();
-    const auto rhGraphForm = form.Windows().NewRHGraphForm();
+    const auto results = form.Windows().NewResultsDialog();
+    const auto shrinkageTable = form.Windows().NewShrinkageTableDialog();
+    const auto emcTable = form.Windows().NewEmcTableDialog();
+    const auto shrinkageGraph = form.Windows().NewShrinkageGraphDialog();
 
     int failures = 0;
     if (argc > 1 && QString(argv[1]) == "refused") {
@@ -82,7 +82,7 @@ int main(int argc, char *argv[])
         PrintDialogSeam::SetNextAnswer({true, 2});
         MessageBoxes::SetNextAnswer();
         MessageBoxes::SetNextAnswer(); // room for a second, unwanted box
-        results->findChild<QPushButton *>("PrintBtn")->click();
+        results->findChild<QPushButton *>("printButton")->click();
         if (!results->isVisible()) {
             std::fprintf(stderr, "results: the window closed after the refusal\n");
             ++failures;
@@ -90,17 +90,17 @@ int main(int argc, char *argv[])
         refused("results");
         results->hide();
 
-        shrinkTable->ComputeShrinkageTable(inputs);
+        shrinkageTable->ComputeShrinkageTable(inputs);
         PrintDialogSeam::SetNextAnswer({true, 1});
         MessageBoxes::SetNextAnswer();
         MessageBoxes::SetNextAnswer();
-        shrinkTable->findChild<QPushButton *>("PrintBtn")->click();
+        shrinkageTable->findChild<QPushButton *>("printButton")->click();
         refused("shrinkage");
 
-        rhGraphForm->ComputeShrinkageGraph(inputs);
+        shrinkageGraph->ComputeShrinkageGraph(inputs);
         MessageBoxes::SetNextAnswer();
         MessageBoxes::SetNextAnswer();
-        rhGraphForm->findChild<QPushButton *>("PrintBtn")->click();
+        shrinkageGraph->findChild<QPushButton *>("printButton")->click();
         refused("graph");
         std::fflush(stdout);
         form.close();
@@ -126,27 +126,27 @@ int main(int argc, char *argv[])
     results->ComputeInitialFinal(inputs);
     PrintDialogSeam::SetNextAnswer({true, 2});
     MessageBoxes::SetNextAnswer();
-    results->PrintBtnClick();
+    results->print();
     report("results", 2);
 
-    shrinkTable->ComputeShrinkageTable(inputs);
+    shrinkageTable->ComputeShrinkageTable(inputs);
     PrintDialogSeam::SetNextAnswer({true, 1});
     MessageBoxes::SetNextAnswer();
-    shrinkTable->PrintBtnClick();
+    shrinkageTable->print();
     report("shrinkage", 2);
 
-    emcForm->ComputeEMCTable();
+    emcTable->ComputeEMCTable();
     PrintDialogSeam::SetNextAnswer({true, 1});
     MessageBoxes::SetNextAnswer();
-    emcForm->PrintBtnClick();
+    emcTable->print();
     report("emc", 1);
 
     // The graph prints itself as one job, outside the text printouts' log,
     // without a dialog: the queue can print.
-    rhGraphForm->ComputeShrinkageGraph(inputs);
+    shrinkageGraph->ComputeShrinkageGraph(inputs);
     MessageBoxes::SetNextAnswer();
     PrintDialogSeam::SetNextAnswer({false, 1});
-    rhGraphForm->PrintBtnClick();
+    shrinkageGraph->print();
     if (!PrintDialogSeam::HasPendingAnswer()) {
         std::fprintf(stderr, "graph: the print dialog was shown\n");
         ++failures;

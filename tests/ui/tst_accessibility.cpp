@@ -1,14 +1,14 @@
 // What a screen reader finds through Qt's accessibility interface: names that
 // tell every input and grid apart, the values of the spin edits, and a
 // species chosen by the reader's select action.
-#include "emctable.h"
+#include "emctabledialog.h"
 #include "messageboxes.h"
 #include "programwindows.h"
-#include "shrinkagetable.h"
+#include "shrinkagetabledialog.h"
 #include "spinedit.h"
 #include "stringgrid.h"
 #include "testsupport.h"
-#include "ui_mainform.h"
+#include "ui_mainwindow.h"
 
 #include <QAccessible>
 #include <QLineEdit>
@@ -88,18 +88,18 @@ void TestAccessibility::mainWindowNames()
 
     ProgramFolder folder;
     ProgramWindows windows(folder.files(), printer_);
-    QWidget *widget = windows.Form1->findChild<QWidget *>(control);
+    QWidget *widget = windows.mainWindow->findChild<QWidget *>(control);
     QVERIFY(widget);
     QCOMPARE(AccessibleName(widget), name);
-    QCOMPARE(windows.Form1->Controls()->Label2->text(), QString("Relative Humidity (%)"));
+    QCOMPARE(windows.mainWindow->Controls()->initialHumidityLabel->text(), QString("Relative Humidity (%)"));
 }
 
 void TestAccessibility::namesFollowTheUnit()
 {
     ProgramFolder folder;
     ProgramWindows windows(folder.files(), printer_);
-    windows.Form1->SelectTemperature(0);
-    Ui::TForm1 *ui = windows.Form1->Controls();
+    windows.mainWindow->SelectTemperature(0);
+    Ui::MainWindow *ui = windows.mainWindow->Controls();
     QCOMPARE(AccessibleName(ui->InitTempEdit), QString("Initial temperature (deg C)"));
     QCOMPARE(AccessibleName(ui->FinalTempEdit), QString("Final temperature (deg C)"));
 }
@@ -131,7 +131,7 @@ void TestAccessibility::spinEditValue()
 
     ProgramFolder folder;
     ProgramWindows windows(folder.files(), printer_);
-    SpinEdit *edit = windows.Form1->findChild<SpinEdit *>(control);
+    SpinEdit *edit = windows.mainWindow->findChild<SpinEdit *>(control);
     QVERIFY(edit);
     edit->setText(text);
     QAccessibleInterface *face = QAccessible::queryAccessibleInterface(edit);
@@ -147,11 +147,11 @@ void TestAccessibility::spinEditValue()
 void TestAccessibility::gridNames()
 {
     CalculationState state;
-    TShrinkTable shrinkTable(state, printer_);
-    TEMCform emcTable(state, printer_);
+    ShrinkageTableDialog shrinkageTable(state, printer_);
+    EmcTableDialog emcTable(state, printer_);
     const std::pair<StringGrid *, QString> grids[] = {
-        {shrinkTable.RadialGrid(), "Radial length change"},
-        {shrinkTable.TangentialGrid(), "Tangential length change"},
+        {shrinkageTable.RadialGrid(), "Radial length change"},
+        {shrinkageTable.TangentialGrid(), "Tangential length change"},
         {emcTable.EMCGrid(), "Equilibrium moisture content"},
     };
     for (const auto &[grid, name] : grids) {
@@ -182,8 +182,8 @@ void TestAccessibility::speciesSelectedThroughAccessibility()
 
     ProgramFolder folder;
     ProgramWindows windows(folder.files(), printer_);
-    TForm1 &form = *windows.Form1;
-    Ui::TForm1 *ui = form.Controls();
+    MainWindow &form = *windows.mainWindow;
+    Ui::MainWindow *ui = form.Controls();
     form.SelectWoodGroup(DomesticHardwoods);
     QListWidget *list = ui->WoodList;
     if (currentBefore >= 0)

@@ -7,12 +7,12 @@
 #include "inifile.h"
 #include "messageboxes.h"
 #include "programwindows.h"
-#include "resultsform.h"
-#include "shrinkagetable.h"
+#include "resultsdialog.h"
+#include "shrinkagetabledialog.h"
 #include "spinedit.h"
 #include "stringgrid.h"
 #include "testsupport.h"
-#include "ui_mainform.h"
+#include "ui_mainwindow.h"
 #include "xygraph.h"
 
 #include <QCryptographicHash>
@@ -333,11 +333,11 @@ void Inspect(QWidget *window, Outcome &outcome)
 struct Session {
     QPrinter printer;
     ProgramWindows windows;
-    TForm1 &form;
-    Ui::TForm1 *ui;
+    MainWindow &form;
+    Ui::MainWindow *ui;
 
     explicit Session(const ProgramFiles &files)
-        : windows(files, printer), form(*windows.Form1), ui(form.Controls())
+        : windows(files, printer), form(*windows.mainWindow), ui(form.Controls())
     {
         windows.ShowMainWindow();
         form.activateWindow();
@@ -401,7 +401,7 @@ void CheckSound(const Outcome &outcome)
         QVERIFY2(!ShowsInfOrNaN(text), qPrintable(text.left(200)));
     for (const QString &text : outcome.mainTexts)
         QVERIFY2(!ShowsInfOrNaN(text), qPrintable("main window: " + text));
-    if (outcome.window == "RHGraphForm") {
+    if (outcome.window == "ShrinkageGraphDialog") {
         QCOMPARE(outcome.points.size(), 38);
         bool finite = true;
         for (const QPointF &point : outcome.points)
@@ -411,7 +411,7 @@ void CheckSound(const Outcome &outcome)
 }
 
 // The settings a start read, in words, so that two starts can be compared.
-QString DescribeSettings(TForm1 &form)
+QString DescribeSettings(MainWindow &form)
 {
     const CalculationState &state = form.State();
     auto font = [](const PrintFont &printFont) {
@@ -639,7 +639,7 @@ void TestBadInput::badSpeciesFile()
     restorer.reset();
     QCOMPARE(MessageBoxes::TakeRecorded(), startMessages);
     QVERIFY(session.Ready());
-    TForm1 &form = session.form;
+    MainWindow &form = session.form;
 
     // A failed load leaves the window as designed; otherwise set-up ran to
     // its end.
@@ -691,7 +691,7 @@ void TestBadInput::badSpeciesFile()
         if (calculation == 0)
             QVERIFY(ShowsBeginningOf(outcome.selectedWood, firstName));
         if (calculation == 1) {
-            QVERIFY(ShowsBeginningOf(outcome.labels.value("Label3"), firstName));
+            QVERIFY(ShowsBeginningOf(outcome.labels.value("radialSpeciesLabel"), firstName));
         }
         if (calculation == 2) {
             const QString prefix = "Estimated Length Change for ";
@@ -739,20 +739,20 @@ void TestBadInput::speciesNameShownAsWritten()
 
     const Outcome results = session.Compute(DomesticHardwoods, row, 0, false, 0, {});
     CheckSound(results);
-    QCOMPARE(results.window, QString("Results"));
+    QCOMPARE(results.window, QString("ResultsDialog"));
     QCOMPARE(results.selectedWood, name);
 
     const Outcome table = session.Compute(DomesticHardwoods, row, 0, false, 1, {});
     CheckSound(table);
-    QCOMPARE(table.window, QString("ShrinkTable"));
-    for (const char *labelName : {"Label3", "Label6"}) {
+    QCOMPARE(table.window, QString("ShrinkageTableDialog"));
+    for (const char *labelName : {"radialSpeciesLabel", "tangentialSpeciesLabel"}) {
         QCOMPARE(table.labels.value(labelName), name);
         QCOMPARE(table.labelFormats.value(labelName), Qt::PlainText);
     }
 
     const Outcome graph = session.Compute(DomesticHardwoods, row, 0, false, 2, {});
     CheckSound(graph);
-    QCOMPARE(graph.window, QString("RHGraphForm"));
+    QCOMPARE(graph.window, QString("ShrinkageGraphDialog"));
     QVERIFY2(graph.graphTitle.startsWith("Estimated Length Change for " + name + " from "),
              qPrintable(graph.graphTitle));
     session.form.close();
@@ -1022,7 +1022,7 @@ void TestBadInput::initialFinalWithBadValues()
     const Outcome outcome = session.Compute(DomesticHardwoods, 0, mode, false, 0, typing);
     CheckSound(outcome);
     QCOMPARE(outcome.messages, messages);
-    QCOMPARE(outcome.window, fields.isEmpty() ? QString() : QString("Results"));
+    QCOMPARE(outcome.window, fields.isEmpty() ? QString() : QString("ResultsDialog"));
     if (!fields.isEmpty())
         QCOMPARE(outcome.fields, fields);
     session.form.close();
@@ -1090,7 +1090,7 @@ void TestBadInput::everyCalculationWithBadValues()
     QFETCH(Typing, typing);
     QFETCH(QStringList, messages);
 
-    static const QString windows[] = {"Results", "ShrinkTable", "RHGraphForm", "EMCform"};
+    static const QString windows[] = {"ResultsDialog", "ShrinkageTableDialog", "ShrinkageGraphDialog", "EmcTableDialog"};
     ProgramFolder folder(Fixtures + "/woods");
     Session session(folder.files());
     QVERIFY(session.Ready());

@@ -1,7 +1,7 @@
 // The end signals (SIGTERM, SIGHUP, SIGINT) close the program as File > Exit
 // does: open modal windows first, then the main window, which writes the
 // settings file.
-#include "aboutbox.h"
+#include "aboutdialog.h"
 #include "closeonsignal.h"
 #include "messageboxes.h"
 #include "programwindows.h"
@@ -73,10 +73,10 @@ void TestCloseOnSignal::closesAndSaves()
     ProgramFolder folder;
     QPrinter printer;
     ProgramWindows windows(folder.files(), printer);
-    const CloseOnSignal closeOnSignal(*windows.Form1);
+    const CloseOnSignal closeOnSignal(*windows.mainWindow);
     QVERIFY(closeOnSignal.isActive());
     windows.ShowMainWindow();
-    QVERIFY(QTest::qWaitForWindowExposed(windows.Form1.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(windows.mainWindow.get()));
     QVERIFY(!QFile::exists(folder.settingsPath));
 
     // The signal comes while the About dialog runs its own event loop, or
@@ -84,23 +84,23 @@ void TestCloseOnSignal::closesAndSaves()
     bool modalShown = false;
     bool modalReturned = !modalOpen;
     if (modalOpen) {
-        QTimer::singleShot(0, windows.Form1.get(), [&] {
-            QTimer::singleShot(50, windows.Form1.get(), [&] {
+        QTimer::singleShot(0, windows.mainWindow.get(), [&] {
+            QTimer::singleShot(50, windows.mainWindow.get(), [&] {
                 const QWidget *about = QApplication::activeModalWidget();
-                modalShown = about && about->objectName() == "AboutBox" && about->isVisible();
+                modalShown = about && about->objectName() == "AboutDialog" && about->isVisible();
                 std::raise(signalNumber);
             });
-            windows.Form1->About1Click();
+            windows.mainWindow->showAbout();
             modalReturned = true;
         });
     } else {
         std::raise(signalNumber);
     }
 
-    QTRY_VERIFY(!windows.Form1->isVisible());
+    QTRY_VERIFY(!windows.mainWindow->isVisible());
     QTRY_VERIFY(modalReturned);
     QCOMPARE(modalShown, modalOpen);
-    QVERIFY(!windows.Form1->findChild<QDialog *>("AboutBox"));
+    QVERIFY(!windows.mainWindow->findChild<QDialog *>("AboutDialog"));
     QCOMPARE(KeyCount(folder.settingsPath), 15);
     QCOMPARE(MessageBoxes::TakeRecorded(), QStringList());
 }

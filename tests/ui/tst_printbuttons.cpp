@@ -1,13 +1,13 @@
 // The Print buttons of the result windows: which orientation each printout
 // uses, how many jobs it makes, and whether its window stays open.
-#include "emctable.h"
+#include "emctabledialog.h"
 #include "messageboxes.h"
 #include "printjob.h"
-#include "resultsform.h"
-#include "rhgraph.h"
-#include "shrinkagetable.h"
+#include "resultsdialog.h"
+#include "shrinkagegraphdialog.h"
+#include "shrinkagetabledialog.h"
 #include "testsupport.h"
-#include "ui_resultsform.h"
+#include "ui_resultsdialog.h"
 
 #include <QPushButton>
 #include <QPrinter>
@@ -92,10 +92,10 @@ void TestPrintButtons::resultsPrintout()
 
     CalculationState state = Species();
     printer_.setPageOrientation(QPageLayout::Landscape); // the printout sets its own
-    TResults results(state, printer_);
+    ResultsDialog results(state, printer_);
     results.ComputeInitialFinal(WorkedCase());
     PrintDialogSeam::SetNextAnswer({accepted, copies});
-    QTimer::singleShot(0, &results, [&results] { results.Controls()->PrintBtn->click(); });
+    QTimer::singleShot(0, &results, [&results] { results.Controls()->printButton->click(); });
     // Print closes the window whatever the dialog's answer.
     QCOMPARE(results.exec(), int(QDialog::Accepted));
     QCOMPARE(Orientations(PrintJobLog::Take()), jobs);
@@ -122,20 +122,20 @@ void TestPrintButtons::tablePrintouts()
     CalculationState state = Species();
     state.TableOrientation = quint8(tableOrientation);
     state.NormalOrientation = quint8(1 - tableOrientation); // never used by tables
-    TShrinkTable shrinkTable(state, printer_);
-    TEMCform emcTable(state, printer_);
-    QDialog &window = shrinkage ? static_cast<QDialog &>(shrinkTable) : emcTable;
+    ShrinkageTableDialog shrinkageTable(state, printer_);
+    EmcTableDialog emcTable(state, printer_);
+    QDialog &window = shrinkage ? static_cast<QDialog &>(shrinkageTable) : emcTable;
     if (shrinkage)
-        shrinkTable.ComputeShrinkageTable(WorkedCase());
+        shrinkageTable.ComputeShrinkageTable(WorkedCase());
     else
         emcTable.ComputeEMCTable();
 
     PrintDialogSeam::SetNextAnswer({true, 1});
     bool stillOpen = false;
     QTimer::singleShot(0, &window, [&window, &stillOpen] {
-        window.findChild<QPushButton *>("PrintBtn")->click();
+        window.findChild<QPushButton *>("printButton")->click();
         stillOpen = window.isVisible();
-        window.findChild<QPushButton *>("CloseBtn")->click();
+        window.findChild<QPushButton *>("closeButton")->click();
     });
     window.exec();
     QVERIFY(stillOpen);
@@ -148,13 +148,13 @@ void TestPrintButtons::graphUsesTableOrientation()
     CalculationState state = Species();
     state.TableOrientation = 0;
     state.NormalOrientation = 1;
-    TRHGraphForm graph(state, printer_);
+    ShrinkageGraphDialog graph(state, printer_);
     graph.ComputeShrinkageGraph(WorkedCase());
     printer_.setPageOrientation(QPageLayout::Landscape);
-    graph.PrintBtnClick();
+    graph.print();
     QCOMPARE(printer_.pageLayout().orientation(), QPageLayout::Portrait);
     state.TableOrientation = 1;
-    graph.PrintBtnClick();
+    graph.print();
     QCOMPARE(printer_.pageLayout().orientation(), QPageLayout::Landscape);
     QCOMPARE(MessageBoxes::TakeRecorded(), QStringList());
 }
@@ -166,16 +166,16 @@ void TestPrintButtons::resultsStayOpenWhenPrintingFails()
 {
     CalculationState state = Species();
     printer_.setOutputFileName(dir_.filePath("missing/out.pdf"));
-    TResults results(state, printer_);
+    ResultsDialog results(state, printer_);
     results.ComputeInitialFinal(WorkedCase());
     PrintDialogSeam::SetNextAnswer({true, 1});
     MessageBoxes::SetNextAnswer();
     QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
     bool stillOpen = false;
     QTimer::singleShot(0, &results, [&] {
-        results.Controls()->PrintBtn->click();
+        results.Controls()->printButton->click();
         stillOpen = results.isVisible();
-        results.Controls()->OKBtn->click();
+        results.Controls()->closeButton->click();
     });
     results.exec();
     QVERIFY(stillOpen);

@@ -3,17 +3,17 @@
 // stand out from its background. With TARVELLO_RENDER_DIR set, each window is
 // also saved as a PNG there (the dark ones suffixed -dark), filled with a
 // worked case, to be looked at.
-#include "aboutbox.h"
-#include "credits.h"
-#include "emctable.h"
+#include "aboutdialog.h"
+#include "creditsdialog.h"
+#include "emctabledialog.h"
 #include "fontcolordialog.h"
 #include "messageboxes.h"
 #include "programwindows.h"
-#include "resultsform.h"
-#include "rhgraph.h"
-#include "shrinkagetable.h"
+#include "resultsdialog.h"
+#include "shrinkagegraphdialog.h"
+#include "shrinkagetabledialog.h"
 #include "testsupport.h"
-#include "ui_mainform.h"
+#include "ui_mainwindow.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -183,8 +183,8 @@ void TestScreens::windows()
         QFile::copy(QStringLiteral(SPECIES_DIR "/") + name, dir.filePath(name));
     ProgramWindows windows(ProgramFiles{(dir.path() + "/").toStdString(), dir.filePath("x.ini").toStdString()},
                            printer_);
-    TForm1 &form = *windows.Form1;
-    Ui::TForm1 *ui = form.Controls();
+    MainWindow &form = *windows.mainWindow;
+    Ui::MainWindow *ui = form.Controls();
     form.SelectWoodGroup(DomesticHardwoods);
     ui->WoodList->setCurrentRow(3);
     ui->InitTempEdit->setText("70");
@@ -193,8 +193,8 @@ void TestScreens::windows()
     ui->FinalRHEdit->setText("80");
     ui->InitialRadialLengthEdit->setText("10");
     ui->InitialTangentialLengthEdit->setText("10");
-    form.InitialRadialLengthEditExit();
-    form.InitialTangentialLengthEditExit();
+    form.acceptInitialRadialLength();
+    form.acceptInitialTangentialLength();
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     Save(&form, "main");
@@ -207,20 +207,20 @@ void TestScreens::windows()
     form.State().SelectedTangentialShrinkage = 8.0f;
     const MainWindowInputs inputs = form.Inputs();
     ResultWindows &made = form.Windows();
-    const auto aboutBox = made.NewAboutBox();
-    const auto creditsDlg = made.NewCreditsDlg();
-    const auto results = made.NewResults();
-    const auto shrinkTable = made.NewShrinkTable();
-    const auto emcForm = made.NewEMCform();
-    const auto rhGraphForm = made.NewRHGraphForm();
+    const auto aboutDialog = made.NewAboutDialog();
+    const auto creditsDialog = made.NewCreditsDialog();
+    const auto results = made.NewResultsDialog();
+    const auto shrinkageTable = made.NewShrinkageTableDialog();
+    const auto emcTable = made.NewEmcTableDialog();
+    const auto shrinkageGraph = made.NewShrinkageGraphDialog();
     results->ComputeInitialFinal(inputs);
-    shrinkTable->ComputeShrinkageTable(inputs);
-    emcForm->ComputeEMCTable();
-    rhGraphForm->ComputeShrinkageGraph(inputs);
+    shrinkageTable->ComputeShrinkageTable(inputs);
+    emcTable->ComputeEMCTable();
+    shrinkageGraph->ComputeShrinkageGraph(inputs);
 
     const std::pair<QWidget *, const char *> shown[] = {
-        {aboutBox.get(), "about"},     {creditsDlg.get(), "credits"},  {results.get(), "results"},
-        {shrinkTable.get(), "shrinktable"}, {emcForm.get(), "emctable"}, {rhGraphForm.get(), "rhgraph"},
+        {aboutDialog.get(), "about"},     {creditsDialog.get(), "credits"},  {results.get(), "results"},
+        {shrinkageTable.get(), "shrinkagetable"}, {emcTable.get(), "emctable"}, {shrinkageGraph.get(), "shrinkagegraph"},
     };
     for (const auto &[window, name] : shown) {
         window->show();

@@ -1,14 +1,14 @@
-#include "aboutbox.h"
+#include "aboutdialog.h"
 
-#include "ui_aboutbox.h"
+#include "ui_aboutdialog.h"
 
 #include <QApplication>
 #include <QIcon>
 
-TAboutBox::TAboutBox(QWidget *parent)
+AboutDialog::AboutDialog(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint),
-      ui_(std::make_unique<Ui::TAboutBox>())
+      ui_(std::make_unique<Ui::AboutDialog>())
 {
     ui_->setupUi(this);
     setFixedSize(298, 213);
@@ -23,21 +23,21 @@ TAboutBox::TAboutBox(QWidget *parent)
     // one there each time.
     const QIcon icon = QApplication::windowIcon().isNull() ? QIcon(":/tarvello.svg") : QApplication::windowIcon();
     ui_->ProgramIcon->setPixmap(icon.pixmap(41, 41));
-    connect(ui_->OKButton, &QPushButton::clicked, this, &QDialog::accept);
-    FormCreate();
+    connect(ui_->okButton, &QPushButton::clicked, this, &QDialog::accept);
+    showProgramTexts();
 }
 
-TAboutBox::~TAboutBox() = default;
+AboutDialog::~AboutDialog() = default;
 
-void TAboutBox::FormCreate()
+void AboutDialog::showProgramTexts()
 {
     ui_->Version->setText(tr("Version 1.0"));
     ui_->Copyright->setText(tr("Copyright \u00A9 2026 Tarvello developers"));
     ui_->Comments->setText(tr("Free to distribute and to use for non-commercial purposes."));
 }
 
-void TAboutBox::showEvent(QShowEvent *event)
+void AboutDialog::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    ui_->OKButton->setFocus();
+    ui_->okButton->setFocus();
 }

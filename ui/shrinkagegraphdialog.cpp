@@ -1,5 +1,5 @@
-#include "rhgraph.h"
-#include "ui_rhgraph.h"
+#include "shrinkagegraphdialog.h"
+#include "ui_shrinkagegraphdialog.h"
 
 #include "apperror.h"
 #include "climatetables.h"
@@ -14,8 +14,8 @@
 #include <QPrinter>
 #include <QScreen>
 
-TRHGraphForm::TRHGraphForm(CalculationState &state, ProgramPrinter printer, QWidget *parent)
-    : QDialog(parent), ui_(std::make_unique<Ui::TRHGraphForm>()), state_(state), printer_(std::move(printer))
+ShrinkageGraphDialog::ShrinkageGraphDialog(CalculationState &state, ProgramPrinter printer, QWidget *parent)
+    : QDialog(parent), ui_(std::make_unique<Ui::ShrinkageGraphDialog>()), state_(state), printer_(std::move(printer))
 {
     ui_->setupUi(this);
     // Sizeable, with the system menu and the minimise and maximise buttons.
@@ -25,18 +25,18 @@ TRHGraphForm::TRHGraphForm(CalculationState &state, ProgramPrinter printer, QWid
     if (const QScreen *screen = this->screen())
         move(screen->availableGeometry().center() - frameGeometry().center() + pos());
 
-    connect(ui_->PrintBtn, &QPushButton::clicked, this, Guarded(this, [this](auto &&...) { PrintBtnClick(); }));
-    connect(ui_->CloseBtn, &QPushButton::clicked, this, Guarded(this, [this](auto &&...) { accept(); }));
+    connect(ui_->printButton, &QPushButton::clicked, this, Guarded(this, [this](auto &&...) { print(); }));
+    connect(ui_->closeButton, &QPushButton::clicked, this, Guarded(this, [this](auto &&...) { accept(); }));
 }
 
-TRHGraphForm::~TRHGraphForm() = default;
+ShrinkageGraphDialog::~ShrinkageGraphDialog() = default;
 
-XYGraph *TRHGraphForm::ShrinkGraph() const
+XYGraph *ShrinkageGraphDialog::ShrinkGraph() const
 {
     return ui_->ShrinkGraph;
 }
 
-void TRHGraphForm::ComputeShrinkageGraph(const MainWindowInputs &inputs)
+void ShrinkageGraphDialog::ComputeShrinkageGraph(const MainWindowInputs &inputs)
 {
     XYGraph &graph = *ui_->ShrinkGraph;
 
@@ -101,7 +101,7 @@ void TRHGraphForm::ComputeShrinkageGraph(const MainWindowInputs &inputs)
         throw AppError(curves.fault);
 }
 
-void TRHGraphForm::PrintBtnClick()
+void ShrinkageGraphDialog::print()
 {
     const auto orientation = state_.TableOrientation == 1 ? QPageLayout::Landscape : QPageLayout::Portrait;
     // One job on the current printer, with a print dialog only when that

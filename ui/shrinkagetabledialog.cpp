@@ -1,4 +1,4 @@
-#include "shrinkagetable.h"
+#include "shrinkagetabledialog.h"
 
 #include "apperror.h"
 #include "climatetables.h"
@@ -11,17 +11,17 @@
 #include "reports.h"
 #include "stringgrid.h"
 #include "texttosingle.h"
-#include "ui_shrinkagetable.h"
+#include "ui_shrinkagetabledialog.h"
 
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
 #include <string>
 
-TShrinkTable::TShrinkTable(CalculationState &state, ProgramPrinter printer, QWidget *parent)
+ShrinkageTableDialog::ShrinkageTableDialog(CalculationState &state, ProgramPrinter printer, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      ui_(std::make_unique<Ui::TShrinkTable>()),
+      ui_(std::make_unique<Ui::ShrinkageTableDialog>()),
       state_(state),
       printer_(std::move(printer))
 {
@@ -42,36 +42,36 @@ TShrinkTable::TShrinkTable(CalculationState &state, ProgramPrinter printer, QWid
         grid->setLabelColumnAutoExpand(true);
     }
 
-    connect(ui_->PrintBtn, &QPushButton::clicked, this, Guarded(this, [this] { PrintBtnClick(); }));
-    connect(ui_->CloseBtn, &QPushButton::clicked, this, &QDialog::accept);
+    connect(ui_->printButton, &QPushButton::clicked, this, Guarded(this, [this] { print(); }));
+    connect(ui_->closeButton, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-TShrinkTable::~TShrinkTable() = default;
+ShrinkageTableDialog::~ShrinkageTableDialog() = default;
 
-StringGrid *TShrinkTable::RadialGrid() const
+StringGrid *ShrinkageTableDialog::RadialGrid() const
 {
     return ui_->RadialGrid;
 }
 
-StringGrid *TShrinkTable::TangentialGrid() const
+StringGrid *ShrinkageTableDialog::TangentialGrid() const
 {
     return ui_->TangentialGrid;
 }
 
-QString TShrinkTable::LabelText(const QString &name) const
+QString ShrinkageTableDialog::LabelText(const QString &name) const
 {
     const QLabel *label = findChild<QLabel *>(name);
     return label ? label->text() : QString();
 }
 
-void TShrinkTable::ComputeShrinkageTable(const MainWindowInputs &inputs)
+void ShrinkageTableDialog::ComputeShrinkageTable(const MainWindowInputs &inputs)
 {
     inputs_ = inputs;
     const bool celsius = state_.Celsius;
     const QString unit = celsius ? QStringLiteral(" C") : QStringLiteral(" F");
 
-    ui_->Label3->setText(state_.SelectedWoodName);
-    ui_->Label6->setText(state_.SelectedWoodName);
+    ui_->radialSpeciesLabel->setText(state_.SelectedWoodName);
+    ui_->tangentialSpeciesLabel->setText(state_.SelectedWoodName);
 
     float initialEMC = 0;
     if (state_.TempRHMode) {
@@ -79,21 +79,21 @@ void TShrinkTable::ComputeShrinkageTable(const MainWindowInputs &inputs)
         const float temperature = floatcheck::ToSingle(inputs.InitTemp.value);
         const float humidity = floatcheck::ToSingle(inputs.InitRH.value);
         initialEMC = ComputeEMC(celsius, temperature, humidity);
-        ui_->Label9->setText(QStringLiteral("Initial Temperature: ") + inputs.InitTemp.text
+        ui_->initialStateLabel->setText(QStringLiteral("Initial Temperature: ") + inputs.InitTemp.text
                              + (celsius ? QStringLiteral(" deg C") : QStringLiteral(" deg F"))
                              + QStringLiteral(",      Initial RH: ") + inputs.InitRH.text
                              + QStringLiteral("%"));
     } else {
         initialEMC = floatcheck::ToSingle(inputs.InitMC.value);
-        ui_->Label9->setText(QStringLiteral("Initial Equilibrium Moisture Content: ")
+        ui_->initialStateLabel->setText(QStringLiteral("Initial Equilibrium Moisture Content: ")
                              + Fixed(initialEMC, 4, 2) + QStringLiteral("%"));
     }
     state_.InitialEMC = initialEMC;
 
     state_.InitialRadialLength = floatcheck::ToSingle(inputs.InitialRadialLength.value);
-    ui_->Label5->setText(Fixed(state_.InitialRadialLength, 1, 3));
+    ui_->radialLengthLabel->setText(Fixed(state_.InitialRadialLength, 1, 3));
     state_.InitialTangentialLength = floatcheck::ToSingle(inputs.InitialTangentialLength.value);
-    ui_->Label8->setText(Fixed(state_.InitialTangentialLength, 1, 3));
+    ui_->tangentialLengthLabel->setText(Fixed(state_.InitialTangentialLength, 1, 3));
 
     table_ = ComputeShrinkageTables(celsius, WoodPiece{state_.InitialEMC, state_.InitialRadialLength,
                                                          state_.InitialTangentialLength,
@@ -127,7 +127,7 @@ void TShrinkTable::ComputeShrinkageTable(const MainWindowInputs &inputs)
         throw AppError(table_.fault);
 }
 
-void TShrinkTable::PrintBtnClick()
+void ShrinkageTableDialog::print()
 {
     ShrinkageReportData report;
     report.woodName = state_.SelectedWoodName;
@@ -140,7 +140,7 @@ void TShrinkTable::PrintBtnClick()
                     state_.TableFont);
 }
 
-void TShrinkTable::showEvent(QShowEvent *event)
+void ShrinkageTableDialog::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     if (const QScreen *screen = QGuiApplication::primaryScreen())

@@ -12,14 +12,14 @@
 class XYGraph;
 
 namespace Ui {
-class TRHGraphForm;
+class ShrinkageGraphDialog;
 }
 
-class TRHGraphForm : public QDialog {
+class ShrinkageGraphDialog : public QDialog {
     Q_OBJECT
 public:
-    TRHGraphForm(CalculationState &state, ProgramPrinter printer, QWidget *parent = nullptr);
-    ~TRHGraphForm() override;
+    ShrinkageGraphDialog(CalculationState &state, ProgramPrinter printer, QWidget *parent = nullptr);
+    ~ShrinkageGraphDialog() override;
 
     // Sets the titles, the two series' styles and names, and 19 points per
     // series; the caller shows the window. Writes nothing into the state. A
@@ -30,13 +30,13 @@ public:
     // Prints the chart on one page in the table orientation; the window stays
     // open. The print dialog shows only when the current printer cannot print;
     // a file of an earlier printout is never written over.
-    void PrintBtnClick();
+    void print();
 
     XYGraph *ShrinkGraph() const;
-    Ui::TRHGraphForm *Controls() const { return ui_.get(); }
+    Ui::ShrinkageGraphDialog *Controls() const { return ui_.get(); }
 
 private:
-    std::unique_ptr<Ui::TRHGraphForm> ui_;
+    std::unique_ptr<Ui::ShrinkageGraphDialog> ui_;
     CalculationState &state_;
     ProgramPrinter printer_;
 };

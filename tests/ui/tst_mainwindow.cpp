@@ -6,7 +6,7 @@
 #include "printersetup.h"
 #include "programwindows.h"
 #include "testsupport.h"
-#include "ui_mainform.h"
+#include "ui_mainwindow.h"
 
 #include <QDialog>
 #include <QFile>
@@ -54,7 +54,7 @@ bool Shown(QWidget *widget)
 
 } // namespace
 
-class TestMainForm : public QObject {
+class TestMainWindow : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
@@ -95,22 +95,22 @@ private:
     QPrinter printer_;
 };
 
-void TestMainForm::initTestCase()
+void TestMainWindow::initTestCase()
 {
     UseProgramFont();
 }
 
-void TestMainForm::init()
+void TestMainWindow::init()
 {
     MessageBoxes::TakeRecorded();
 }
 
-void TestMainForm::startupDefaults()
+void TestMainWindow::startupDefaults()
 {
     ProgramFolder folder;
     ProgramWindows windows(folder.files(), printer_);
-    TForm1 &form = *windows.Form1;
-    Ui::TForm1 *ui = form.Controls();
+    MainWindow &form = *windows.mainWindow;
+    Ui::MainWindow *ui = form.Controls();
 
     QCOMPARE(MessageBoxes::TakeRecorded(), QStringList());
     QCOMPARE(form.windowTitle(), QString("Tarvello"));
@@ -122,31 +122,31 @@ void TestMainForm::startupDefaults()
     QVERIFY(form.State().SelectedWoodName.isEmpty());
     QCOMPARE(ui->InitialRadialLengthEdit->text(), QString("1.000"));
     QCOMPARE(ui->InitialTangentialLengthEdit->text(), QString("1.000"));
-    QCOMPARE(ui->Label1->text(), QString("Temperature (deg F)"));
-    QCOMPARE(ui->Label4->text(), QString("Temperature (deg F)"));
+    QCOMPARE(ui->initialTemperatureLabel->text(), QString("Temperature (deg F)"));
+    QCOMPARE(ui->finalTemperatureLabel->text(), QString("Temperature (deg F)"));
     QVERIFY(form.State().TempRHMode);
     QVERIFY(ui->TemperatureGroup->isEnabled());
     QVERIFY(!ui->ModeSelector->toolTip().isEmpty());
     QCOMPARE(form.Species().group(DomesticHardwoods).count, 72);
-    QCOMPARE(ui->centralwidget->size(), QSize(754, 380));
+    QCOMPARE(ui->centralWidget->size(), QSize(754, 380));
 }
 
-void TestMainForm::missingHardwoodFile()
+void TestMainWindow::missingHardwoodFile()
 {
     ProgramFolder folder;
     QFile::remove(folder.dir.filePath("HardwoodTable.txt"));
     MessageBoxes::SetNextAnswer();
     ProgramWindows windows(folder.files(), printer_);
-    TForm1 &form = *windows.Form1;
-    Ui::TForm1 *ui = form.Controls();
+    MainWindow &form = *windows.mainWindow;
+    Ui::MainWindow *ui = form.Controls();
 
     QCOMPARE(MessageBoxes::TakeRecorded(), QStringList{"error: File not found."});
     // The designed state: nothing chosen, placeholders, lengths 0, no tooltip.
     QCOMPARE(form.CalculationIndex(), -1);
     QCOMPARE(form.TemperatureIndex(), -1);
     QVERIFY(!ui->TemperatureGroup->isEnabled());
-    QCOMPARE(ui->Label1->text(), QString("xxxxxxxxx"));
-    QCOMPARE(ui->Label4->text(), QString("xxxxxxxxxxxx"));
+    QCOMPARE(ui->initialTemperatureLabel->text(), QString("xxxxxxxxx"));
+    QCOMPARE(ui->finalTemperatureLabel->text(), QString("xxxxxxxxxxxx"));
     QCOMPARE(ui->InitialRadialLengthEdit->value(), 0.0);
     QVERIFY(ui->ModeSelector->toolTip().isEmpty());
     for (int group = 0; group < WoodGroupCount; ++group)
@@ -154,11 +154,11 @@ void TestMainForm::missingHardwoodFile()
 
     // The first choice brings the window into a consistent state.
     form.SelectCalculation(0);
-    QCOMPARE(ui->Label1->text(), QString("Temperature (deg F)"));
+    QCOMPARE(ui->initialTemperatureLabel->text(), QString("Temperature (deg F)"));
     QCOMPARE(ui->InitialRadialLengthEdit->text(), QString("0.000"));
 }
 
-void TestMainForm::refreshControls_data()
+void TestMainWindow::refreshControls_data()
 {
     QTest::addColumn<int>("mode");
     QTest::addColumn<int>("calculation");
@@ -181,7 +181,7 @@ void TestMainForm::refreshControls_data()
     QTest::newRow("MC, EMC") << 1 << 3 << false << false << false << true << false << false << true << false;
 }
 
-void TestMainForm::refreshControls()
+void TestMainWindow::refreshControls()
 {
     QFETCH(int, mode);
     QFETCH(int, calculation);
@@ -196,8 +196,8 @@ void TestMainForm::refreshControls()
 
     ProgramFolder folder;
     ProgramWindows windows(folder.files(), printer_);
-    TForm1 &form = *windows.Form1;
-    Ui::TForm1 *ui = form.Controls();
+    MainWindow &form = *windows.mainWindow;
+    Ui::MainWindow *ui = form.Controls();
     // Reach the state through other choices first: the result must not depend
     // on the way there.
     form.SelectCalculation(3 - calculation);
@@ -224,7 +224,7 @@ void TestMainForm::refreshControls()
     QCOMPARE(ui->InitMCEdit->palette().color(QPalette::Base), initialMC ? window : face);
 }
 
-void TestMainForm::computeWithoutSpecies_data()
+void TestMainWindow::computeWithoutSpecies_data()
 {
     QTest::addColumn<int>("calculation");
     QTest::addColumn<QString>("message");
@@ -234,10 +234,10 @@ void TestMainForm::computeWithoutSpecies_data()
     QTest::newRow("initial/final") << 0 << refused << QString();
     QTest::newRow("table") << 1 << refused << QString();
     QTest::newRow("graph") << 2 << refused << QString();
-    QTest::newRow("EMC needs no species") << 3 << QString() << "EMCform";
+    QTest::newRow("EMC needs no species") << 3 << QString() << "EmcTableDialog";
 }
 
-void TestMainForm::computeWithoutSpecies()
+void TestMainWindow::computeWithoutSpecies()
 {
     QFETCH(int, calculation);
     QFETCH(QString, message);
@@ -245,7 +245,7 @@ void TestMainForm::computeWithoutSpecies()
 
     ProgramFolder folder;
     ProgramWindows windows(folder.files(), printer_);
-    TForm1 &form = *windows.Form1;
+    MainWindow &form = *windows.mainWindow;
     form.SelectCalculation(calculation);
     QString shown;
     if (!window.isEmpty())
@@ -259,12 +259,12 @@ void TestMainForm::computeWithoutSpecies()
     QCOMPARE(shown, window);
 }
 
-void TestMainForm::speciesPickedThenGroupChanged()
+void TestMainWindow::speciesPickedThenGroupChanged()
 {
     ProgramFolder folder;
     ProgramWindows windows(folder.files(), printer_);
-    TForm1 &form = *windows.Form1;
-    Ui::TForm1 *ui = form.Controls();
+    MainWindow &form = *windows.mainWindow;
+    Ui::MainWindow *ui = form.Controls();
 
     form.SelectWoodGroup(DomesticHardwoods);
     QCOMPARE(ui->WoodList->count(), 72);
@@ -287,11 +287,11 @@ void TestMainForm::speciesPickedThenGroupChanged()
     QCOMPARE(species, QString("Alder, red"));
 }
 
-void TestMainForm::blankNameCountsAsNoSelection()
+void TestMainWindow::blankNameCountsAsNoSelection()
 {
     ProgramFolder folder(QStringLiteral(TEST_FIXTURES "/blankline"));
     ProgramWindows windows(folder.files(), printer_);
-    TForm1 &form = *windows.Form1;
+    MainWindow &form = *windows.mainWindow;
     form.SelectWoodGroup(DomesticHardwoods);
     QCOMPARE(form.Controls()->WoodList->count(), 3);
     form.Controls()->WoodList->setCurrentRow(1);
@@ -302,27 +302,27 @@ void TestMainForm::blankNameCountsAsNoSelection()
     QCOMPARE(MessageBoxes::TakeRecorded(), QStringList{"message: A wood needs to be selected first"});
 }
 
-void TestMainForm::listClickWithoutSelectionKeepsSpecies()
+void TestMainWindow::listClickWithoutSelectionKeepsSpecies()
 {
     ProgramFolder folder;
     ProgramWindows windows(folder.files(), printer_);
-    TForm1 &form = *windows.Form1;
+    MainWindow &form = *windows.mainWindow;
     form.SelectWoodGroup(ImportedWoods);
     form.Controls()->WoodList->setCurrentRow(2);
     const QString picked = form.State().SelectedWoodName;
     QVERIFY(!picked.isEmpty());
     form.Controls()->WoodList->clearSelection();
-    form.WoodListClick();
+    form.chooseSpecies();
     form.Controls()->WoodList->setCurrentRow(-1);
-    form.WoodListClick();
+    form.chooseSpecies();
     QCOMPARE(form.State().SelectedWoodName, picked);
 }
 
-void TestMainForm::speciesNamesArePlainText()
+void TestMainWindow::speciesNamesArePlainText()
 {
     ProgramFolder folder(QStringLiteral(TEST_FIXTURES "/blankline"));
     ProgramWindows windows(folder.files(), printer_);
-    TForm1 &form = *windows.Form1;
+    MainWindow &form = *windows.mainWindow;
     form.SelectWoodGroup(DomesticHardwoods);
     QCOMPARE(form.Controls()->WoodList->item(2)->text(), QString("<b>Bold</b> Oak"));
     form.Controls()->WoodList->setCurrentRow(2);
@@ -334,14 +334,14 @@ void TestMainForm::speciesNamesArePlainText()
     QCOMPARE(shown, QString("<b>Bold</b> Oak"));
 }
 
-void TestMainForm::typedLengthShownWithThreeDecimals()
+void TestMainWindow::typedLengthShownWithThreeDecimals()
 {
     ProgramFolder folder;
     ProgramWindows windows(folder.files(), printer_);
-    TForm1 &form = *windows.Form1;
-    Ui::TForm1 *ui = form.Controls();
+    MainWindow &form = *windows.mainWindow;
+    Ui::MainWindow *ui = form.Controls();
     ui->InitialRadialLengthEdit->setText("2.5");
-    form.InitialRadialLengthEditExit();
+    form.acceptInitialRadialLength();
     QCOMPARE(ui->InitialRadialLengthEdit->text(), QString("2.5"));
     QCOMPARE(form.State().InitialRadialLength, 2.5f);
     form.SelectCalculation(1);
@@ -349,26 +349,26 @@ void TestMainForm::typedLengthShownWithThreeDecimals()
     QCOMPARE(ui->InitialTangentialLengthEdit->text(), QString("1.000"));
 }
 
-void TestMainForm::unitChangeTouchesOnlyCaptions()
+void TestMainWindow::unitChangeTouchesOnlyCaptions()
 {
     ProgramFolder folder;
     ProgramWindows windows(folder.files(), printer_);
-    TForm1 &form = *windows.Form1;
-    Ui::TForm1 *ui = form.Controls();
+    MainWindow &form = *windows.mainWindow;
+    Ui::MainWindow *ui = form.Controls();
     ui->InitTempEdit->setText("70");
     ui->FinalTempEdit->setText("21");
     form.SelectTemperature(0);
     QVERIFY(form.State().Celsius);
-    QCOMPARE(ui->Label1->text(), QString("Temperature (deg C)"));
-    QCOMPARE(ui->Label4->text(), QString("Temperature (deg C)"));
+    QCOMPARE(ui->initialTemperatureLabel->text(), QString("Temperature (deg C)"));
+    QCOMPARE(ui->finalTemperatureLabel->text(), QString("Temperature (deg C)"));
     QCOMPARE(ui->InitTempEdit->text(), QString("70"));
     QCOMPARE(ui->FinalTempEdit->text(), QString("21"));
     form.SelectTemperature(1);
     QVERIFY(!form.State().Celsius);
-    QCOMPARE(ui->Label1->text(), QString("Temperature (deg F)"));
+    QCOMPARE(ui->initialTemperatureLabel->text(), QString("Temperature (deg F)"));
 }
 
-void TestMainForm::fontDialog_data()
+void TestMainWindow::fontDialog_data()
 {
     QTest::addColumn<bool>("confirm");
     QTest::addColumn<bool>("tableFont");
@@ -378,7 +378,7 @@ void TestMainForm::fontDialog_data()
     QTest::newRow("table font, confirm") << true << true;
 }
 
-void TestMainForm::fontDialog()
+void TestMainWindow::fontDialog()
 {
     QFETCH(bool, confirm);
     QFETCH(bool, tableFont);
@@ -386,7 +386,7 @@ void TestMainForm::fontDialog()
     ProgramFolder folder;
     {
         ProgramWindows windows(folder.files(), printer_);
-        TForm1 &form = *windows.Form1;
+        MainWindow &form = *windows.mainWindow;
         const PrintFont before = tableFont ? form.State().TableFont : form.State().NormalFont;
         PrintFont chosen;
         chosen.font = QFont("Liberation Serif");
@@ -395,7 +395,7 @@ void TestMainForm::fontDialog()
         chosen.font.setItalic(true);
         chosen.color = QColor(200, 30, 10);
         FontColorDialog::SetNextAnswer(confirm ? std::optional<PrintFont>(chosen) : std::nullopt);
-        (tableFont ? form.Controls()->TableFont1 : form.Controls()->PrinterFont1)->trigger();
+        (tableFont ? form.Controls()->tableFontAction : form.Controls()->printerFontAction)->trigger();
 
         const PrintFont &after = tableFont ? form.State().TableFont : form.State().NormalFont;
         const PrintFont &other = tableFont ? form.State().NormalFont : form.State().TableFont;
@@ -413,7 +413,7 @@ void TestMainForm::fontDialog()
     QCOMPARE(block.contains(QString("Color=%1").arg(10 << 16 | 30 << 8 | 200)), confirm);
 }
 
-void TestMainForm::printerSetup_data()
+void TestMainWindow::printerSetup_data()
 {
     QTest::addColumn<bool>("table");
     QTest::addColumn<int>("answer"); // -1: cancelled
@@ -426,7 +426,7 @@ void TestMainForm::printerSetup_data()
     QTest::newRow("table setup, cancelled") << true << -1 << 0 << 1;
 }
 
-void TestMainForm::printerSetup()
+void TestMainWindow::printerSetup()
 {
     QFETCH(bool, table);
     QFETCH(int, answer);
@@ -439,9 +439,9 @@ void TestMainForm::printerSetup()
     printer.setOutputFormat(QPrinter::PdfFormat);
     ProgramFolder folder;
     ProgramWindows windows(folder.files(), printer);
-    TForm1 &form = *windows.Form1;
+    MainWindow &form = *windows.mainWindow;
     PrinterSetup::SetNextAnswer(answer < 0 ? std::nullopt : std::optional<quint8>(answer));
-    (table ? form.Controls()->TablePrinterSetup1 : form.Controls()->PrinterSetup1)->trigger();
+    (table ? form.Controls()->tablePrinterSetupAction : form.Controls()->printerSetupAction)->trigger();
     QCOMPARE(MessageBoxes::TakeRecorded(), QStringList());
     QCOMPARE(form.State().NormalOrientation, quint8(normal));
     QCOMPARE(form.State().TableOrientation, quint8(tableOrientation));
@@ -450,27 +450,27 @@ void TestMainForm::printerSetup()
     QVERIFY(folder.settings().contains(QString("Table=%1").arg(tableOrientation)));
 }
 
-void TestMainForm::settingsKeptThroughClose()
+void TestMainWindow::settingsKeptThroughClose()
 {
     ProgramFolder folder;
     {
         ProgramWindows windows(folder.files(), printer_);
-        TForm1 &form = *windows.Form1;
+        MainWindow &form = *windows.mainWindow;
         form.SelectTemperature(0);
-        form.Controls()->Exit1->trigger();
+        form.Controls()->exitAction->trigger();
     }
     const QString settings = folder.settings();
     QCOMPARE(settings.count('='), 15);
     QVERIFY(settings.contains("Celsius=1"));
     {
         ProgramWindows windows(folder.files(), printer_);
-        QCOMPARE(windows.Form1->TemperatureIndex(), 0);
-        QCOMPARE(windows.Form1->Controls()->Label1->text(), QString("Temperature (deg C)"));
-        windows.Form1->close();
+        QCOMPARE(windows.mainWindow->TemperatureIndex(), 0);
+        QCOMPARE(windows.mainWindow->Controls()->initialTemperatureLabel->text(), QString("Temperature (deg C)"));
+        windows.mainWindow->close();
     }
 }
 
-void TestMainForm::truncatedFileToldOnce()
+void TestMainWindow::truncatedFileToldOnce()
 {
     ProgramFolder folder;
     {
@@ -482,26 +482,26 @@ void TestMainForm::truncatedFileToldOnce()
     ProgramWindows windows(folder.files(), printer_);
     QCOMPARE(MessageBoxes::TakeRecorded(), QStringList());
     MessageBoxes::SetNextAnswer();
-    windows.Form1->ReportTruncatedSpeciesFiles();
+    windows.mainWindow->ReportTruncatedSpeciesFiles();
     const QStringList told = MessageBoxes::TakeRecorded();
     QCOMPARE(told.size(), 1);
     QVERIFY2(told[0].contains("SoftwoodTable.txt") && told[0].contains(" 9 lines"), qPrintable(told[0]));
-    QCOMPARE(windows.Form1->Species().group(DomesticSoftwoods).count, 501);
+    QCOMPARE(windows.mainWindow->Species().group(DomesticSoftwoods).count, 501);
 }
 
-void TestMainForm::accessibleNames()
+void TestMainWindow::accessibleNames()
 {
     ProgramFolder folder;
     ProgramWindows windows(folder.files(), printer_);
-    Ui::TForm1 *ui = windows.Form1->Controls();
-    QCOMPARE(ui->Label2->buddy(), static_cast<QWidget *>(ui->InitRHEdit));
-    QCOMPARE(ui->Label3->buddy(), static_cast<QWidget *>(ui->InitialRadialLengthEdit));
-    QCOMPARE(ui->Label10->buddy(), static_cast<QWidget *>(ui->FinalMCEdit));
+    Ui::MainWindow *ui = windows.mainWindow->Controls();
+    QCOMPARE(ui->initialHumidityLabel->buddy(), static_cast<QWidget *>(ui->InitRHEdit));
+    QCOMPARE(ui->initialRadialLengthLabel->buddy(), static_cast<QWidget *>(ui->InitialRadialLengthEdit));
+    QCOMPARE(ui->finalMoistureLabel->buddy(), static_cast<QWidget *>(ui->FinalMCEdit));
     QCOMPARE(ui->ComputeButton->text(), QString("&Compute"));
     QCOMPARE(ui->HardwoodsButton->text(), QString("Domestic &Hardwoods"));
 }
 
-void TestMainForm::printerMadeOnlyWhenNeeded()
+void TestMainWindow::printerMadeOnlyWhenNeeded()
 {
     // Making a printer asks the print system for its printers: start-up and
     // the calculations must not wait for it.
@@ -514,18 +514,18 @@ void TestMainForm::printerMadeOnlyWhenNeeded()
     });
     ProgramFolder folder;
     ProgramWindows windows(folder.files(), counted);
-    TForm1 &form = *windows.Form1;
+    MainWindow &form = *windows.mainWindow;
     form.SelectCalculation(3);
     OnNextModal();
     form.Controls()->ComputeButton->click();
     QCOMPARE(made, 0);
     PrinterSetup::SetNextAnswer(std::nullopt);
-    form.Controls()->TablePrinterSetup1->trigger();
+    form.Controls()->tablePrinterSetupAction->trigger();
     QVERIFY(made > 0);
     QCOMPARE(MessageBoxes::TakeRecorded(), QStringList());
 }
 
-void TestMainForm::fontDialogShowsTheFaceInUse()
+void TestMainWindow::fontDialogShowsTheFaceInUse()
 {
     // The default table font, Courier New, is a substitute on Linux: the
     // dialog must offer the fixed-pitch face really used, so that OK without
@@ -543,7 +543,7 @@ void TestMainForm::fontDialogShowsTheFaceInUse()
 
 // Settings kept in the user's configuration folder: its folder is made at
 // the first close, silently, and the next start reads them.
-void TestMainForm::settingsFolderMadeAtClose()
+void TestMainWindow::settingsFolderMadeAtClose()
 {
     ProgramFolder folder;
     QTemporaryDir config;
@@ -553,18 +553,18 @@ void TestMainForm::settingsFolderMadeAtClose()
     files.makeSettingsFolder = true;
     {
         ProgramWindows windows(files, printer_);
-        windows.Form1->SelectTemperature(0);
-        windows.Form1->close();
+        windows.mainWindow->SelectTemperature(0);
+        windows.mainWindow->close();
     }
     QCOMPARE(MessageBoxes::TakeRecorded(), QStringList());
     QVERIFY(QFile::exists(settingsPath));
     ProgramWindows again(files, printer_);
-    QVERIFY(again.Form1->State().Celsius);
+    QVERIFY(again.mainWindow->State().Celsius);
 }
 
 // The settings file takes the font sizes that the font dialog lets a user
 // type, and no others.
-void TestMainForm::settingsTakeTheSizesTheFontDialogOffers()
+void TestMainWindow::settingsTakeTheSizesTheFontDialogOffers()
 {
     FontColorDialog dialog;
     const QIntValidator *sizes = nullptr;
@@ -579,7 +579,7 @@ void TestMainForm::settingsTakeTheSizesTheFontDialogOffers()
 
 // Escape in the font lists cancels the whole dialog, which shows its font
 // lists again the next time.
-void TestMainForm::escapeCancelsTheFontDialog()
+void TestMainWindow::escapeCancelsTheFontDialog()
 {
     FontColorDialog dialog;
     for (int round = 0; round < 2; ++round) {
@@ -597,23 +597,23 @@ void TestMainForm::escapeCancelsTheFontDialog()
     }
 }
 
-void TestMainForm::windowsMadeWhenShown_data()
+void TestMainWindow::windowsMadeWhenShown_data()
 {
     QTest::addColumn<int>("calculation"); // -1: the Help menu's command instead of Compute
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("window");
 
-    QTest::newRow("initial/final") << 0 << QString() << "Results";
-    QTest::newRow("shrinkage table") << 1 << QString() << "ShrinkTable";
-    QTest::newRow("graph") << 2 << QString() << "RHGraphForm";
-    QTest::newRow("EMC table") << 3 << QString() << "EMCform";
-    QTest::newRow("about") << -1 << "About1" << "AboutBox";
-    QTest::newRow("credits") << -1 << "Credits1" << "CreditsDlg";
+    QTest::newRow("initial/final") << 0 << QString() << "ResultsDialog";
+    QTest::newRow("shrinkage table") << 1 << QString() << "ShrinkageTableDialog";
+    QTest::newRow("graph") << 2 << QString() << "ShrinkageGraphDialog";
+    QTest::newRow("EMC table") << 3 << QString() << "EmcTableDialog";
+    QTest::newRow("about") << -1 << "aboutAction" << "AboutDialog";
+    QTest::newRow("credits") << -1 << "creditsAction" << "CreditsDialog";
 }
 
 // No window but the main one exists until it is shown, and a closed window
 // is released: opening and closing windows leaves nothing behind.
-void TestMainForm::windowsMadeWhenShown()
+void TestMainWindow::windowsMadeWhenShown()
 {
     QFETCH(int, calculation);
     QFETCH(QString, command);
@@ -621,7 +621,7 @@ void TestMainForm::windowsMadeWhenShown()
 
     ProgramFolder folder;
     ProgramWindows windows(folder.files(), printer_);
-    TForm1 &form = *windows.Form1;
+    MainWindow &form = *windows.mainWindow;
     QCOMPARE(form.findChildren<QDialog *>().size(), 0);
     form.SelectWoodGroup(DomesticHardwoods);
     form.Controls()->WoodList->setCurrentRow(0);
@@ -646,7 +646,7 @@ void TestMainForm::windowsMadeWhenShown()
     QCOMPARE(MessageBoxes::TakeRecorded(), QStringList());
 }
 
-void TestMainForm::sizeableWindowsKeepTheirGeometry_data()
+void TestMainWindow::sizeableWindowsKeepTheirGeometry_data()
 {
     QTest::addColumn<int>("calculation");
     QTest::addColumn<bool>("placedByUser"); // else centred on the screen at every showing
@@ -657,14 +657,14 @@ void TestMainForm::sizeableWindowsKeepTheirGeometry_data()
 
 // A sizeable result window comes back as the user left it, as it did when
 // it was only hidden between two calculations.
-void TestMainForm::sizeableWindowsKeepTheirGeometry()
+void TestMainWindow::sizeableWindowsKeepTheirGeometry()
 {
     QFETCH(int, calculation);
     QFETCH(bool, placedByUser);
 
     ProgramFolder folder;
     ProgramWindows windows(folder.files(), printer_);
-    TForm1 &form = *windows.Form1;
+    MainWindow &form = *windows.mainWindow;
     form.SelectWoodGroup(DomesticHardwoods);
     form.Controls()->WoodList->setCurrentRow(0);
     form.SelectCalculation(calculation);
@@ -688,7 +688,7 @@ void TestMainForm::sizeableWindowsKeepTheirGeometry()
     QCOMPARE(MessageBoxes::TakeRecorded(), QStringList());
 }
 
-void TestMainForm::tablesScrolledAsLeft_data()
+void TestMainWindow::tablesScrolledAsLeft_data()
 {
     QTest::addColumn<int>("calculation");
     QTest::addColumn<QString>("grid");
@@ -699,14 +699,14 @@ void TestMainForm::tablesScrolledAsLeft_data()
 
 // A table scrolled by the user shows the next run scrolled the same way, as
 // the window did when it was only hidden between runs.
-void TestMainForm::tablesScrolledAsLeft()
+void TestMainWindow::tablesScrolledAsLeft()
 {
     QFETCH(int, calculation);
     QFETCH(QString, grid);
 
     ProgramFolder folder;
     ProgramWindows windows(folder.files(), printer_);
-    TForm1 &form = *windows.Form1;
+    MainWindow &form = *windows.mainWindow;
     form.SelectWoodGroup(DomesticHardwoods);
     form.Controls()->WoodList->setCurrentRow(0);
     form.SelectCalculation(calculation);
@@ -736,16 +736,16 @@ void TestMainForm::tablesScrolledAsLeft()
 }
 
 // The icon needs the SVG support, which the first paint does without.
-void TestMainForm::iconAfterFirstPaint()
+void TestMainWindow::iconAfterFirstPaint()
 {
     QApplication::setWindowIcon(QIcon());
     ProgramFolder folder;
     ProgramWindows windows(folder.files(), printer_);
     windows.ShowMainWindow();
     QVERIFY(QApplication::windowIcon().isNull());
-    QVERIFY(QTest::qWaitForWindowExposed(windows.Form1.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(windows.mainWindow.get()));
     QTRY_VERIFY(!QApplication::windowIcon().isNull());
 }
 
-QTEST_MAIN(TestMainForm)
-#include "tst_mainform.moc"
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"

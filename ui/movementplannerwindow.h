@@ -28,7 +28,7 @@ class QPrinter;
 class QRectF;
 
 namespace Ui {
-class TMovementPlanner;
+class MovementPlannerWindow;
 }
 
 // The results as shown, kept together so that the window, Copy, the CSV file
@@ -47,17 +47,17 @@ struct PlannerResults {
     QString humidity; // the humidity for a moisture content, when asked
 };
 
-class TMovementPlanner : public QWidget {
+class MovementPlannerWindow : public QWidget {
     Q_OBJECT
 public:
     // `species` belongs to the main window and outlives this window.
     // `celsius` is the program's temperature unit; the planner's own inputs
     // are read from and written to the settings file at `settingsPath`.
-    TMovementPlanner(const SpeciesTables &species, bool celsius, ProgramPrinter printer, std::string settingsPath,
+    MovementPlannerWindow(const SpeciesTables &species, bool celsius, ProgramPrinter printer, std::string settingsPath,
                      QWidget *parent = nullptr);
-    ~TMovementPlanner() override;
+    ~MovementPlannerWindow() override;
 
-    Ui::TMovementPlanner *Controls() const { return ui_.get(); }
+    Ui::MovementPlannerWindow *Controls() const { return ui_.get(); }
 
     // Reads every input and shows every result; runs on each edit. A field
     // that cannot be read is marked and named in the message line, and no
@@ -150,7 +150,7 @@ private:
     bool Celsius() const;
     bool Inches() const;
 
-    std::unique_ptr<Ui::TMovementPlanner> ui_;
+    std::unique_ptr<Ui::MovementPlannerWindow> ui_;
     const SpeciesTables &species_;
     ProgramPrinter printer_;
     std::string settingsPath_;

@@ -1,15 +1,15 @@
-#include "credits.h"
+#include "creditsdialog.h"
 
-#include "ui_credits.h"
+#include "ui_creditsdialog.h"
 
-TCreditsDlg::TCreditsDlg(QWidget *parent)
+CreditsDialog::CreditsDialog(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint),
-      ui_(std::make_unique<Ui::TCreditsDlg>())
+      ui_(std::make_unique<Ui::CreditsDialog>())
 {
     ui_->setupUi(this);
     setFixedSize(313, 214);
-    ui_->Memo1->setPlainText(
+    ui_->creditsText->setPlainText(
         tr("The wood shrinkage data (Tables 4-3 and 4-4) and the equilibrium moisture content "
            "formula (the Hailwood-Horrobin equation with its Wood Handbook coefficients) were "
            "adapted from the Wood Handbook: Wood as an Engineering Material, USDA Forest Products "
@@ -24,14 +24,14 @@ TCreditsDlg::TCreditsDlg(QWidget *parent)
            "Lumber, Report R1473, USDA Forest Products Laboratory, 1945. The made-at presets (8 %, 6 % and 11 %) "
            "are the recommended average moisture contents for interior use of wood products in the United "
            "States, Wood Handbook (FPL-GTR-190, 2010), Figure 13-1."));
-    connect(ui_->OKBtn, &QPushButton::clicked, this, &QDialog::accept);
+    connect(ui_->okButton, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-TCreditsDlg::~TCreditsDlg() = default;
+CreditsDialog::~CreditsDialog() = default;
 
-void TCreditsDlg::showEvent(QShowEvent *event)
+void CreditsDialog::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    ui_->Memo1->moveCursor(QTextCursor::Start);
-    ui_->OKBtn->setFocus();
+    ui_->creditsText->moveCursor(QTextCursor::Start);
+    ui_->okButton->setFocus();
 }

@@ -10,13 +10,13 @@
 // With S(M) = (30 - M) * 5.4 / 3000: summer width 8.25 * (1 - S(14.166040))
 // / (1 - S(8.462659)) = 8.25 * 0.9714989 / 0.9612328 = 8.338"; winter
 // 8.25 * 0.9678333 / 0.9612328 = 8.215".
-#include "mainform.h"
+#include "mainwindow.h"
 #include "messageboxes.h"
-#include "movementplanner.h"
+#include "movementplannerwindow.h"
 #include "printjob.h"
 #include "testsupport.h"
-#include "ui_mainform.h"
-#include "ui_movementplanner.h"
+#include "ui_mainwindow.h"
+#include "ui_movementplannerwindow.h"
 
 #include <QAction>
 #include <QFile>
@@ -68,7 +68,7 @@ void SetSeason(QTableWidget *table, int row, const QStringList &cells)
 
 } // namespace
 
-class TestMovementPlanner : public QObject {
+class TestMovementPlannerWindow : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
@@ -93,8 +93,8 @@ private slots:
     void render();
 
 private:
-    std::unique_ptr<TMovementPlanner> MakePlanner(bool celsius = false);
-    void TypeWorkedCase(TMovementPlanner &planner);
+    std::unique_ptr<MovementPlannerWindow> MakePlanner(bool celsius = false);
+    void TypeWorkedCase(MovementPlannerWindow &planner);
 
     SpeciesTables species_;
     QTemporaryDir dir_;
@@ -102,28 +102,28 @@ private:
     QString settingsPath_;
 };
 
-void TestMovementPlanner::initTestCase()
+void TestMovementPlannerWindow::initTestCase()
 {
     UseProgramFont();
     LoadSpeciesTables(species_, ShippedSpecies);
     printer_.setOutputFormat(QPrinter::PdfFormat);
 }
 
-void TestMovementPlanner::init()
+void TestMovementPlannerWindow::init()
 {
     settingsPath_ = dir_.filePath(QString("settings-%1.ini").arg(QTest::currentTestFunction()));
     QFile::remove(settingsPath_);
     MessageBoxes::TakeRecorded();
 }
 
-std::unique_ptr<TMovementPlanner> TestMovementPlanner::MakePlanner(bool celsius)
+std::unique_ptr<MovementPlannerWindow> TestMovementPlannerWindow::MakePlanner(bool celsius)
 {
-    return std::make_unique<TMovementPlanner>(species_, celsius, printer_, settingsPath_.toStdString());
+    return std::make_unique<MovementPlannerWindow>(species_, celsius, printer_, settingsPath_.toStdString());
 }
 
-void TestMovementPlanner::TypeWorkedCase(TMovementPlanner &planner)
+void TestMovementPlannerWindow::TypeWorkedCase(MovementPlannerWindow &planner)
 {
-    Ui::TMovementPlanner *ui = planner.Controls();
+    Ui::MovementPlannerWindow *ui = planner.Controls();
     QTest::keyClicks(ui->SpeciesFilterEdit, "cherry, b");
     QListWidgetItem *cherry = nullptr;
     int shown = 0;
@@ -159,11 +159,11 @@ void TestMovementPlanner::TypeWorkedCase(TMovementPlanner &planner)
     ui->ClearanceEdit->setText("1/16");
 }
 
-void TestMovementPlanner::workedCaseEndToEnd()
+void TestMovementPlannerWindow::workedCaseEndToEnd()
 {
     auto planner = MakePlanner();
     TypeWorkedCase(*planner);
-    Ui::TMovementPlanner *ui = planner->Controls();
+    Ui::MovementPlannerWindow *ui = planner->Controls();
     QCOMPARE(planner->MessageText(), QString());
     QCOMPARE(ui->RingAngleEdit->text(), QString("45"));
 
@@ -229,7 +229,7 @@ void TestMovementPlanner::workedCaseEndToEnd()
         QVERIFY2(card.contains(expected), qPrintable(expected + "\n---\n" + card));
 }
 
-void TestMovementPlanner::shopCardFitsOnePage_data()
+void TestMovementPlannerWindow::shopCardFitsOnePage_data()
 {
     QTest::addColumn<int>("pageSize");
     QTest::addColumn<int>("seasons");
@@ -239,13 +239,13 @@ void TestMovementPlanner::shopCardFitsOnePage_data()
     QTest::newRow("Letter, twelve months") << int(QPageSize::Letter) << 12;
 }
 
-void TestMovementPlanner::shopCardFitsOnePage()
+void TestMovementPlannerWindow::shopCardFitsOnePage()
 {
     QFETCH(int, pageSize);
     QFETCH(int, seasons);
     auto planner = MakePlanner();
     TypeWorkedCase(*planner);
-    Ui::TMovementPlanner *ui = planner->Controls();
+    Ui::MovementPlannerWindow *ui = planner->Controls();
     for (int month = 2; month < seasons; ++month)
         QTest::mouseClick(ui->AddSeasonButton, Qt::LeftButton);
     QCOMPARE(ui->SeasonsTable->rowCount(), seasons);
@@ -264,7 +264,7 @@ void TestMovementPlanner::shopCardFitsOnePage()
     QVERIFY(text.contains(QString("Season %1").arg(seasons)) || seasons == 2);
 }
 
-void TestMovementPlanner::badFieldIsMarkedAndNamed_data()
+void TestMovementPlannerWindow::badFieldIsMarkedAndNamed_data()
 {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("text");
@@ -277,7 +277,7 @@ void TestMovementPlanner::badFieldIsMarkedAndNamed_data()
     QTest::newRow("empty width") << "WidthEdit" << "" << "Check: Board width is empty.";
 }
 
-void TestMovementPlanner::badFieldIsMarkedAndNamed()
+void TestMovementPlannerWindow::badFieldIsMarkedAndNamed()
 {
     QFETCH(QString, field);
     QFETCH(QString, text);
@@ -310,7 +310,7 @@ void TestMovementPlanner::badFieldIsMarkedAndNamed()
     QVERIFY(!planner->Results());
 }
 
-void TestMovementPlanner::humidityForMoisture_data()
+void TestMovementPlannerWindow::humidityForMoisture_data()
 {
     QTest::addColumn<QString>("moisture");
     QTest::addColumn<QString>("temperature");
@@ -322,7 +322,7 @@ void TestMovementPlanner::humidityForMoisture_data()
     QTest::newRow("only one given") << "" << "70" << "Give both a moisture content and a temperature.";
 }
 
-void TestMovementPlanner::humidityForMoisture()
+void TestMovementPlannerWindow::humidityForMoisture()
 {
     QFETCH(QString, moisture);
     QFETCH(QString, temperature);
@@ -333,11 +333,11 @@ void TestMovementPlanner::humidityForMoisture()
     QCOMPARE(planner->Controls()->ReverseAnswerLabel->text(), answer);
 }
 
-void TestMovementPlanner::unitSwitchKeepsTheSizes()
+void TestMovementPlannerWindow::unitSwitchKeepsTheSizes()
 {
     auto planner = MakePlanner();
     TypeWorkedCase(*planner);
-    Ui::TMovementPlanner *ui = planner->Controls();
+    Ui::MovementPlannerWindow *ui = planner->Controls();
     const QString summerInches = Row(ui->ResultsTable, 2).value(2);
     ui->UnitCombo->setCurrentIndex(0);
     // 8 1/4" = 209.55 mm; 7/8" = 22.225 mm, which as a double lies just
@@ -356,7 +356,7 @@ void TestMovementPlanner::unitSwitchKeepsTheSizes()
     QCOMPARE(Row(ui->ResultsTable, 2).value(1).left(4), QString("14.1"));
 }
 
-void TestMovementPlanner::csvNeverOverwritesWithoutAsking()
+void TestMovementPlannerWindow::csvNeverOverwritesWithoutAsking()
 {
     auto planner = MakePlanner();
     TypeWorkedCase(*planner);
@@ -397,7 +397,7 @@ void TestMovementPlanner::csvNeverOverwritesWithoutAsking()
     QVERIFY(kept.readAll().startsWith("Species,"));
 }
 
-void TestMovementPlanner::inputsRemembered()
+void TestMovementPlannerWindow::inputsRemembered()
 {
     {
         auto planner = MakePlanner();
@@ -414,7 +414,7 @@ void TestMovementPlanner::inputsRemembered()
     QVERIFY(text.contains("Width=8 1/4"));
 
     auto planner = MakePlanner();
-    Ui::TMovementPlanner *ui = planner->Controls();
+    Ui::MovementPlannerWindow *ui = planner->Controls();
     QCOMPARE(planner->SelectedSpecies(), QString("Cherry, black"));
     QCOMPARE(ui->WidthEdit->text(), QString("8 1/4"));
     QCOMPARE(ui->ThicknessEdit->text(), QString("7/8\""));
@@ -424,7 +424,7 @@ void TestMovementPlanner::inputsRemembered()
     QCOMPARE(Row(ui->ResultsTable, 2).value(2), QString("8.338\" (8 11/32\")"));
 }
 
-void TestMovementPlanner::oldSettingsFileLoads()
+void TestMovementPlannerWindow::oldSettingsFileLoads()
 {
     // A settings file of the program without the planner's section.
     QFile file(settingsPath_);
@@ -444,16 +444,16 @@ void TestMovementPlanner::oldSettingsFileLoads()
     QVERIFY(text.contains("[MovementPlanner]"));
 }
 
-void TestMovementPlanner::menuOpensPlannerBesideMainWindow()
+void TestMovementPlannerWindow::menuOpensPlannerBesideMainWindow()
 {
     ProgramFiles files{ShippedSpecies, settingsPath_.toStdString()};
-    TForm1 main(files, printer_);
+    MainWindow main(files, printer_);
     main.show();
     QVERIFY(QTest::qWaitForWindowExposed(&main));
-    QCOMPARE(main.Controls()->MovementPlanner1->shortcut(), QKeySequence("Ctrl+M"));
-    QCOMPARE(main.Controls()->MovementPlanner1->text(), QString("&Movement Planner..."));
-    main.Controls()->MovementPlanner1->trigger();
-    TMovementPlanner *planner = main.Planner();
+    QCOMPARE(main.Controls()->movementPlannerAction->shortcut(), QKeySequence("Ctrl+M"));
+    QCOMPARE(main.Controls()->movementPlannerAction->text(), QString("&Movement Planner..."));
+    main.Controls()->movementPlannerAction->trigger();
+    MovementPlannerWindow *planner = main.Planner();
     QVERIFY(planner);
     QVERIFY(planner->isVisible());
     QVERIFY(planner->isWindow());
@@ -485,16 +485,16 @@ void TestMovementPlanner::menuOpensPlannerBesideMainWindow()
     }
 
     // A second press brings the same window forward.
-    main.Controls()->MovementPlanner1->trigger();
+    main.Controls()->movementPlannerAction->trigger();
     QCOMPARE(main.Planner(), planner);
     main.close();
     QVERIFY(!planner->isVisible());
 }
 
-void TestMovementPlanner::customSpecies()
+void TestMovementPlannerWindow::customSpecies()
 {
     auto planner = MakePlanner(true);
-    Ui::TMovementPlanner *ui = planner->Controls();
+    Ui::MovementPlannerWindow *ui = planner->Controls();
     QVERIFY(planner->SelectSpecies("Custom"));
     QVERIFY(ui->CustomRadialEdit->isEnabled());
     QCOMPARE(planner->MessageText(), QString("Check: Custom radial shrinkage is empty; Custom tangential shrinkage is empty."));
@@ -515,10 +515,10 @@ void TestMovementPlanner::customSpecies()
     QVERIFY(!ui->CustomRadialEdit->isEnabled());
 }
 
-void TestMovementPlanner::presetSetsMadeAtMoisture()
+void TestMovementPlannerWindow::presetSetsMadeAtMoisture()
 {
     auto planner = MakePlanner();
-    Ui::TMovementPlanner *ui = planner->Controls();
+    Ui::MovementPlannerWindow *ui = planner->Controls();
     QCOMPARE(ui->PresetCombo->count(), 4);
     QCOMPARE(ui->PresetCombo->itemText(3), QString("Damp, warm coastal United States: 11 %"));
     QVERIFY(ui->PresetCombo->toolTip().contains("Wood Handbook"));
@@ -530,11 +530,11 @@ void TestMovementPlanner::presetSetsMadeAtMoisture()
     QVERIFY(!ui->MadeAtRHEdit->isEnabled());
 }
 
-void TestMovementPlanner::moistureSeasonOverridesClimate()
+void TestMovementPlannerWindow::moistureSeasonOverridesClimate()
 {
     auto planner = MakePlanner();
     TypeWorkedCase(*planner);
-    Ui::TMovementPlanner *ui = planner->Controls();
+    Ui::MovementPlannerWindow *ui = planner->Controls();
     // A bad climate beside a moisture content does not matter: the moisture
     // content is used.
     SetSeason(ui->SeasonsTable, 1, {"Summer", "hot", "humid", "14"});
@@ -544,10 +544,10 @@ void TestMovementPlanner::moistureSeasonOverridesClimate()
     QCOMPARE(planner->MessageText(), QString("Check: Summer moisture content must be from 0 to 30."));
 }
 
-void TestMovementPlanner::tabOrderFollowsTheForm()
+void TestMovementPlannerWindow::tabOrderFollowsTheForm()
 {
     auto planner = MakePlanner();
-    Ui::TMovementPlanner *ui = planner->Controls();
+    Ui::MovementPlannerWindow *ui = planner->Controls();
     const QList<QWidget *> expected{ui->SpeciesFilterEdit, ui->SpeciesList,    ui->UnitCombo,
                                     ui->WidthEdit,         ui->ThicknessEdit,  ui->CutCombo,
                                     ui->RingAngleEdit,     ui->MadeAtModeCombo, ui->MadeAtTempEdit,
@@ -562,7 +562,7 @@ void TestMovementPlanner::tabOrderFollowsTheForm()
     }
 }
 
-void TestMovementPlanner::helpNamesTheSources()
+void TestMovementPlannerWindow::helpNamesTheSources()
 {
     auto planner = MakePlanner();
     MessageBoxes::SetNextAnswer();
@@ -574,7 +574,7 @@ void TestMovementPlanner::helpNamesTheSources()
         QVERIFY2(boxes.first().contains(QString::fromUtf8(part)), part);
 }
 
-void TestMovementPlanner::render()
+void TestMovementPlannerWindow::render()
 {
     const QString dir = qEnvironmentVariable("TARVELLO_RENDER_DIR");
     if (dir.isEmpty())
@@ -645,5 +645,5 @@ void TestMovementPlanner::render()
     QApplication::setFont(original);
 }
 
-QTEST_MAIN(TestMovementPlanner)
-#include "tst_movementplanner.moc"
+QTEST_MAIN(TestMovementPlannerWindow)
+#include "tst_movementplannerwindow.moc"

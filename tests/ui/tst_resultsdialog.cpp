@@ -1,9 +1,9 @@
 // The initial/final results window: the texts it shows for known cases, and
 // what a floating-point fault leaves behind.
 #include "apperror.h"
-#include "resultsform.h"
+#include "resultsdialog.h"
 #include "testsupport.h"
-#include "ui_resultsform.h"
+#include "ui_resultsdialog.h"
 
 #include <QLineEdit>
 #include <QPrinter>
@@ -37,7 +37,7 @@ CalculationState Species(const QString &name, float radial, float tangential, bo
     return state;
 }
 
-QStringList Shown(const Ui::TResults *ui)
+QStringList Shown(const Ui::ResultsDialog *ui)
 {
     return {ui->InitComputedMCEdit->text(), ui->FinalComputedMCEdit->text(), ui->InitRLenEdit->text(),
             ui->InitTanLenEdit->text(),     ui->FinalRadialLenEdit->text(),  ui->FinalTanLenEdit->text(),
@@ -46,7 +46,7 @@ QStringList Shown(const Ui::TResults *ui)
 
 } // namespace
 
-class TestResultsForm : public QObject {
+class TestResultsDialog : public QObject {
     Q_OBJECT
 private slots:
     void shownTexts_data();
@@ -63,7 +63,7 @@ private:
     QPrinter printer_;
 };
 
-void TestResultsForm::shownTexts_data()
+void TestResultsDialog::shownTexts_data()
 {
     QTest::addColumn<bool>("tempRH");
     QTest::addColumn<MainWindowInputs>("inputs");
@@ -88,22 +88,22 @@ void TestResultsForm::shownTexts_data()
         << QStringList{"0.00", "16.00", "10.000", "10.000", "10.222", "10.464", "0.222", "0.464"};
 }
 
-void TestResultsForm::shownTexts()
+void TestResultsDialog::shownTexts()
 {
     QFETCH(bool, tempRH);
     QFETCH(MainWindowInputs, inputs);
     QFETCH(QStringList, expected);
     CalculationState state = Species("Example Wood", 4.0f, 8.0f, tempRH);
-    TResults results(state, printer_);
+    ResultsDialog results(state, printer_);
     results.ComputeInitialFinal(inputs);
     QCOMPARE(Shown(results.Controls()), expected);
     QCOMPARE(results.Controls()->SelectedWoodEdit->text(), QString("Example Wood"));
 }
 
-void TestResultsForm::stateWritten()
+void TestResultsDialog::stateWritten()
 {
     CalculationState state = Species("Example Wood", 4.0f, 8.0f, true);
-    TResults results(state, printer_);
+    ResultsDialog results(state, printer_);
     results.ComputeInitialFinal(Inputs("70", "50", 0, "70", "80", 0));
     QCOMPARE(state.InitialEMC, 9.2463055f);
     QCOMPARE(state.FinalEMC, 15.997029f);
@@ -113,14 +113,14 @@ void TestResultsForm::stateWritten()
     QCOMPARE(state.FinalTangentialLength, 10.190566f);
 }
 
-void TestResultsForm::unitMattersOnlyWithTemperatures()
+void TestResultsDialog::unitMattersOnlyWithTemperatures()
 {
     const MainWindowInputs inputs = Inputs("21", "50", 8, "21", "80", 12);
     QStringList shown[2][2];
     for (int tempRH = 0; tempRH < 2; ++tempRH)
         for (int celsius = 0; celsius < 2; ++celsius) {
             CalculationState state = Species("W", 4.0f, 8.0f, tempRH, celsius);
-            TResults results(state, printer_);
+            ResultsDialog results(state, printer_);
             results.ComputeInitialFinal(inputs);
             shown[tempRH][celsius] = Shown(results.Controls());
         }
@@ -129,10 +129,10 @@ void TestResultsForm::unitMattersOnlyWithTemperatures()
     QCOMPARE(shown[1][1][0], QString("9.25")); // 21 C, 50 %
 }
 
-void TestResultsForm::secondCalculationReplacesEverything()
+void TestResultsDialog::secondCalculationReplacesEverything()
 {
     CalculationState state = Species("First Wood", 4.0f, 8.0f, true);
-    TResults results(state, printer_);
+    ResultsDialog results(state, printer_);
     results.ComputeInitialFinal(Inputs("70", "50", 0, "70", "80", 0));
     const QStringList first = Shown(results.Controls());
     state = Species("Second Wood", 3.0f, 5.0f, false);
@@ -143,14 +143,14 @@ void TestResultsForm::secondCalculationReplacesEverything()
         QVERIFY2(first[i] != second[i], qPrintable(QString("field %1 kept %2").arg(i).arg(first[i])));
 }
 
-void TestResultsForm::faultStopsAtItsStep()
+void TestResultsDialog::faultStopsAtItsStep()
 {
     // A coefficient of 100 at 0 % moisture content divides by zero in the
     // radial length: the EMCs and initial lengths are written, nothing after.
     CalculationState state = Species("Bad Wood", 100.0f, 8.0f, false);
     state.FinalRadialLength = -1;
     state.FinalTangentialLength = -1;
-    TResults results(state, printer_);
+    ResultsDialog results(state, printer_);
     try {
         results.ComputeInitialFinal(Inputs("0", "0", 0, "0", "0", 12, 5, 6));
         QFAIL("no fault raised");
@@ -166,27 +166,27 @@ void TestResultsForm::faultStopsAtItsStep()
     QVERIFY(results.isHidden());
 }
 
-void TestResultsForm::layout()
+void TestResultsDialog::layout()
 {
     UseProgramFont();
     CalculationState state = Species("Example Wood", 4.0f, 8.0f, true);
-    TResults results(state, printer_);
+    ResultsDialog results(state, printer_);
     QCOMPARE(results.size(), QSize(449, 315));
     QCOMPARE(results.windowTitle(), QString("Estimated Wood Movement"));
-    QVERIFY(results.Controls()->OKBtn->isDefault());
+    QVERIFY(results.Controls()->closeButton->isDefault());
     QCOMPARE(results.Controls()->FinalTanLenEdit->geometry(), QRect(16, 144, 97, 21));
     QVERIFY(results.Controls()->SelectedWoodEdit->isReadOnly());
 }
 
 // A number wider than its field shows its sign and first digits, not its end.
-void TestResultsForm::longNumbersShowTheirStart()
+void TestResultsDialog::longNumbersShowTheirStart()
 {
     CalculationState state = Species("Example Wood", 4.0f, 8.0f, true);
-    TResults results(state, printer_);
+    ResultsDialog results(state, printer_);
     results.ComputeInitialFinal(Inputs("70", "50", 0, "70", "80", 0, 1234567890123.0, -1e30));
     results.show();
     QVERIFY(QTest::qWaitForWindowExposed(&results));
-    const Ui::TResults *ui = results.Controls();
+    const Ui::ResultsDialog *ui = results.Controls();
     QCOMPARE(ui->InitRLenEdit->text(), QString("1234567954432.000"));
     for (const QLineEdit *field : results.findChildren<QLineEdit *>())
         QCOMPARE(field->cursorPosition(), 0);
@@ -194,11 +194,11 @@ void TestResultsForm::longNumbersShowTheirStart()
 
 // Both moisture-content fields share their caption; a screen reader tells
 // them apart by their names.
-void TestResultsForm::fieldsNamedApart()
+void TestResultsDialog::fieldsNamedApart()
 {
     CalculationState state = Species("Example Wood", 4.0f, 8.0f, true);
-    TResults results(state, printer_);
-    const Ui::TResults *ui = results.Controls();
+    ResultsDialog results(state, printer_);
+    const Ui::ResultsDialog *ui = results.Controls();
     QCOMPARE(ui->InitComputedMCEdit->accessibleName(), QString("Initial moisture content (%)"));
     QCOMPARE(ui->FinalComputedMCEdit->accessibleName(), QString("Final moisture content (%)"));
     QStringList names;
@@ -210,5 +210,5 @@ void TestResultsForm::fieldsNamedApart()
     QCOMPARE(names.size(), results.findChildren<QLineEdit *>().size());
 }
 
-QTEST_MAIN(TestResultsForm)
-#include "tst_resultsform.moc"
+QTEST_MAIN(TestResultsDialog)
+#include "tst_resultsdialog.moc"

@@ -13,30 +13,30 @@
 class StringGrid;
 
 namespace Ui {
-class TEMCform;
+class EmcTableDialog;
 }
 
-class TEMCform : public QDialog {
+class EmcTableDialog : public QDialog {
     Q_OBJECT
 public:
-    TEMCform(CalculationState &state, ProgramPrinter printer, QWidget *parent = nullptr);
-    ~TEMCform() override;
+    EmcTableDialog(CalculationState &state, ProgramPrinter printer, QWidget *parent = nullptr);
+    ~EmcTableDialog() override;
 
     // Fills the table for the temperature unit of the state; the caller shows
     // the window.
     void ComputeEMCTable();
 
     // Prints the table once per copy chosen in the print dialog.
-    void PrintBtnClick();
+    void print();
 
-    Ui::TEMCform *Controls() const { return ui_.get(); }
+    Ui::EmcTableDialog *Controls() const { return ui_.get(); }
     StringGrid *EMCGrid() const;
 
 protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    std::unique_ptr<Ui::TEMCform> ui_;
+    std::unique_ptr<Ui::EmcTableDialog> ui_;
     CalculationState &state_;
     ProgramPrinter printer_;
     EmcTable table_; // the last run's numbers, which the printout reads

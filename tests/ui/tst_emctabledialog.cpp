@@ -1,4 +1,4 @@
-#include "emctable.h"
+#include "emctabledialog.h"
 #include "gridsupport.h"
 
 #include <QApplication>
@@ -7,7 +7,7 @@
 #include <QTest>
 #include <QTimer>
 
-class TestEMCTable : public QObject {
+class TestEmcTableDialog : public QObject {
     Q_OBJECT
 
     QPrinter printer;
@@ -45,7 +45,7 @@ private slots:
 
         CalculationState state;
         state.Celsius = celsius;
-        TEMCform window(state, printer);
+        EmcTableDialog window(state, printer);
         window.ComputeEMCTable();
         QCOMPARE(CellAt(*window.EMCGrid(), rowLabel, title), emc);
     }
@@ -75,7 +75,7 @@ private slots:
 
         CalculationState state;
         state.Celsius = celsius;
-        TEMCform window(state, printer);
+        EmcTableDialog window(state, printer);
         window.ComputeEMCTable();
         QCOMPARE(Column(*window.EMCGrid(), 0), rowLabels);
         QCOMPARE(Titles(*window.EMCGrid()), titles);
@@ -90,7 +90,7 @@ private slots:
         CalculationState state, celsiusState;
         state.Celsius = false;
         celsiusState.Celsius = true;
-        TEMCform window(state, printer), celsiusOnly(celsiusState, printer);
+        EmcTableDialog window(state, printer), celsiusOnly(celsiusState, printer);
         celsiusOnly.ComputeEMCTable();
         window.ComputeEMCTable();
         const StringGrid &grid = *window.EMCGrid();
@@ -121,7 +121,7 @@ private slots:
         state.Celsius = true;
         state.InitialEMC = 3;
         state.FinalRadialLength = 4;
-        TEMCform window(state, printer);
+        EmcTableDialog window(state, printer);
         window.ComputeEMCTable();
         QCOMPARE(state.InitialEMC, 3.0f);
         QCOMPARE(state.FinalRadialLength, 4.0f);
@@ -131,12 +131,12 @@ private slots:
     void closeEndsModalRun()
     {
         CalculationState state;
-        TEMCform window(state, printer);
+        EmcTableDialog window(state, printer);
         window.ComputeEMCTable();
         bool sawWindow = false;
         QTimer::singleShot(0, &window, [&] {
             sawWindow = window.isVisible() && window.isModal();
-            window.findChild<QPushButton *>("CloseBtn")->click();
+            window.findChild<QPushButton *>("closeButton")->click();
         });
         QCOMPARE(window.exec(), int(QDialog::Accepted));
         QVERIFY(sawWindow);
@@ -147,7 +147,7 @@ private slots:
     void controlsKeepPlacesWhenResized()
     {
         CalculationState state;
-        TEMCform window(state, printer);
+        EmcTableDialog window(state, printer);
         window.ComputeEMCTable();
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -156,8 +156,8 @@ private slots:
         window.resize(1000, 700);
         QCOMPARE(window.size(), QSize(1000, 700));
         QCOMPARE(window.EMCGrid()->geometry(), QRect(16, 16, 745, 385));
-        QCOMPARE(window.findChild<QPushButton *>("PrintBtn")->geometry(), QRect(16, 424, 75, 25));
-        QCOMPARE(window.findChild<QPushButton *>("CloseBtn")->geometry(), QRect(688, 424, 75, 25));
+        QCOMPARE(window.findChild<QPushButton *>("printButton")->geometry(), QRect(16, 424, 75, 25));
+        QCOMPARE(window.findChild<QPushButton *>("closeButton")->geometry(), QRect(688, 424, 75, 25));
         window.resize(777, 467);
 
         const QString dir = qEnvironmentVariable("TARVELLO_RENDER_DIR");
@@ -166,5 +166,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestEMCTable)
-#include "tst_emctable.moc"
+QTEST_MAIN(TestEmcTableDialog)
+#include "tst_emctabledialog.moc"

@@ -1,23 +1,23 @@
-#include "mainform.h"
+#include "mainwindow.h"
 
-#include "aboutbox.h"
-#include "credits.h"
-#include "emctable.h"
+#include "aboutdialog.h"
+#include "creditsdialog.h"
+#include "emctabledialog.h"
 #include "floatcheck.h"
 #include "fontcolordialog.h"
 #include "displaytext.h"
 #include "handler.h"
 #include "messageboxes.h"
-#include "movementplanner.h"
+#include "movementplannerwindow.h"
 #include "numberformat.h"
 #include "printersetup.h"
 #include "printjob.h"
-#include "resultsform.h"
-#include "rhgraph.h"
+#include "resultsdialog.h"
+#include "shrinkagegraphdialog.h"
 #include "settings.h"
 #include "settingslocation.h"
-#include "shrinkagetable.h"
-#include "ui_mainform.h"
+#include "shrinkagetabledialog.h"
+#include "ui_mainwindow.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -79,7 +79,7 @@ void SetInputState(QWidget *edit, bool on)
 
 } // namespace
 
-std::vector<TForm1::InputField> TForm1::InputFields() const
+std::vector<MainWindow::InputField> MainWindow::InputFields() const
 {
     // In the order the focus visits them, so that the first faulty field
     // named is the first the user meets.
@@ -103,14 +103,14 @@ ProgramFiles ProgramFiles::BesideExecutable()
     return ProgramFiles{ApplicationDirectory(), settings.path, settings.inConfigFolder};
 }
 
-TForm1::TForm1(ProgramFiles files, ProgramPrinter printer, QWidget *parent)
+MainWindow::MainWindow(ProgramFiles files, ProgramPrinter printer, QWidget *parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      ui_(std::make_unique<Ui::TForm1>()), files_(std::move(files)), printer_(std::move(printer)),
+      ui_(std::make_unique<Ui::MainWindow>()), files_(std::move(files)), printer_(std::move(printer)),
       windows_(state_, printer_, this)
 {
     ui_->setupUi(this);
-    ui_->centralwidget->setFixedSize(754, 380);
+    ui_->centralWidget->setFixedSize(754, 380);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     woodGroup_ = MakeGroup(this, {ui_->HardwoodsButton, ui_->SoftwoodsButton, ui_->ImportedButton});
@@ -144,51 +144,51 @@ TForm1::TForm1(ProgramFiles files, ProgramPrinter printer, QWidget *parent)
     ui_->TempRHButton->setChecked(true);
     ui_->ModeSelector->setToolTip(QString());
 
-    ConnectHandlers();
+    connectHandlers();
     try {
-        FormCreate();
+        loadSettingsAndSpecies();
     } catch (const std::exception &error) {
         ReportError(this, error);
     }
 }
 
-TForm1::~TForm1() = default;
+MainWindow::~MainWindow() = default;
 
-void TForm1::ConnectHandlers()
+void MainWindow::connectHandlers()
 {
-    auto onSelect = [this](QButtonGroup *group, void (TForm1::*handler)()) {
+    auto onSelect = [this](QButtonGroup *group, void (MainWindow::*handler)()) {
         connect(group, &QButtonGroup::idToggled, this, Guarded(this, [this, handler](int, bool checked) {
                     if (checked)
                         (this->*handler)();
                 }));
     };
-    onSelect(woodGroup_, &TForm1::WoodGroupClick);
-    onSelect(modeSelector_, &TForm1::ModeSelectorClick);
-    onSelect(temperatureGroup_, &TForm1::TemperatureGroupClick);
-    onSelect(calculationsGroup_, &TForm1::CalculationsGroupClick);
+    onSelect(woodGroup_, &MainWindow::chooseWoodGroup);
+    onSelect(modeSelector_, &MainWindow::chooseMode);
+    onSelect(temperatureGroup_, &MainWindow::chooseTemperatureScale);
+    onSelect(calculationsGroup_, &MainWindow::chooseCalculation);
 
-    connect(ui_->WoodList, &QListWidget::itemSelectionChanged, this, Guarded(this, [this] { WoodListClick(); }));
+    connect(ui_->WoodList, &QListWidget::itemSelectionChanged, this, Guarded(this, [this] { chooseSpecies(); }));
     connect(ui_->InitialRadialLengthEdit, &SpinEdit::exited, this,
-            Guarded(this, [this] { InitialRadialLengthEditExit(); }));
+            Guarded(this, [this] { acceptInitialRadialLength(); }));
     connect(ui_->InitialTangentialLengthEdit, &SpinEdit::exited, this,
-            Guarded(this, [this] { InitialTangentialLengthEditExit(); }));
-    connect(ui_->ComputeButton, &QPushButton::clicked, this, Guarded(this, [this] { ComputeButtonClick(); }));
+            Guarded(this, [this] { acceptInitialTangentialLength(); }));
+    connect(ui_->ComputeButton, &QPushButton::clicked, this, Guarded(this, [this] { compute(); }));
 
-    const std::pair<QAction *, void (TForm1::*)()> commands[] = {
-        {ui_->PrinterFont1, &TForm1::PrinterFont1Click},
-        {ui_->PrinterSetup1, &TForm1::PrinterSetup1Click},
-        {ui_->Exit1, &TForm1::Exit1Click},
-        {ui_->TableFont1, &TForm1::TableFont1Click},
-        {ui_->TablePrinterSetup1, &TForm1::TablePrinterSetup1Click},
-        {ui_->Credits1, &TForm1::Credits1Click},
-        {ui_->About1, &TForm1::About1Click},
-        {ui_->MovementPlanner1, &TForm1::MovementPlanner1Click},
+    const std::pair<QAction *, void (MainWindow::*)()> commands[] = {
+        {ui_->printerFontAction, &MainWindow::choosePrinterFont},
+        {ui_->printerSetupAction, &MainWindow::setUpPrinter},
+        {ui_->exitAction, &MainWindow::exitProgram},
+        {ui_->tableFontAction, &MainWindow::chooseTableFont},
+        {ui_->tablePrinterSetupAction, &MainWindow::setUpTablePrinter},
+        {ui_->creditsAction, &MainWindow::showCredits},
+        {ui_->aboutAction, &MainWindow::showAbout},
+        {ui_->movementPlannerAction, &MainWindow::showMovementPlanner},
     };
     for (const auto &[action, handler] : commands)
         connect(action, &QAction::triggered, this, Guarded(this, [this, handler = handler] { (this->*handler)(); }));
 }
 
-void TForm1::FormCreate()
+void MainWindow::loadSettingsAndSpecies()
 {
     // Without memory for the settings the defaults serve, and the species
     // are still read.
@@ -217,7 +217,7 @@ void TForm1::FormCreate()
     RefreshControls();
 }
 
-void TForm1::FormClose()
+void MainWindow::saveSettings()
 {
     Settings settings;
     settings.normalFont = FontSettingsOf(state_.NormalFont);
@@ -230,22 +230,22 @@ void TForm1::FormClose()
     SaveSettings(files_.settingsPath, settings);
 }
 
-void TForm1::CommitSettings()
+void MainWindow::CommitSettings()
 {
     try {
-        FormClose();
+        saveSettings();
     } catch (const std::exception &error) {
         ReportError(this, error);
     }
 }
 
-void TForm1::closeEvent(QCloseEvent *event)
+void MainWindow::closeEvent(QCloseEvent *event)
 {
     // Closing is never vetoed; a failed save is reported and the program ends.
     if (!closed_) {
         closed_ = true;
         try {
-            FormClose();
+            saveSettings();
         } catch (const std::exception &error) {
             ReportError(this, error);
         }
@@ -256,7 +256,7 @@ void TForm1::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
-void TForm1::ReportTruncatedSpeciesFiles()
+void MainWindow::ReportTruncatedSpeciesFiles()
 {
     for (const TruncatedFile &file : species_.truncated)
         MessageBoxes::ShowMessage(
@@ -267,7 +267,7 @@ void TForm1::ReportTruncatedSpeciesFiles()
                       .arg(file.linesLeftOut));
 }
 
-MainWindowInputs TForm1::Inputs() const
+MainWindowInputs MainWindow::Inputs() const
 {
     // Every calculation reads the same value of a field; the text is kept,
     // without the blanks around it, for the lines that quote it.
@@ -284,16 +284,16 @@ MainWindowInputs TForm1::Inputs() const
     return inputs;
 }
 
-int TForm1::WoodGroupIndex() const { return woodGroup_->checkedId(); }
-int TForm1::ModeIndex() const { return modeSelector_->checkedId(); }
-int TForm1::TemperatureIndex() const { return temperatureGroup_->checkedId(); }
-int TForm1::CalculationIndex() const { return calculationsGroup_->checkedId(); }
-void TForm1::SelectWoodGroup(int item) { Select(woodGroup_, item); }
-void TForm1::SelectMode(int item) { Select(modeSelector_, item); }
-void TForm1::SelectTemperature(int item) { Select(temperatureGroup_, item); }
-void TForm1::SelectCalculation(int item) { Select(calculationsGroup_, item); }
+int MainWindow::WoodGroupIndex() const { return woodGroup_->checkedId(); }
+int MainWindow::ModeIndex() const { return modeSelector_->checkedId(); }
+int MainWindow::TemperatureIndex() const { return temperatureGroup_->checkedId(); }
+int MainWindow::CalculationIndex() const { return calculationsGroup_->checkedId(); }
+void MainWindow::SelectWoodGroup(int item) { Select(woodGroup_, item); }
+void MainWindow::SelectMode(int item) { Select(modeSelector_, item); }
+void MainWindow::SelectTemperature(int item) { Select(temperatureGroup_, item); }
+void MainWindow::SelectCalculation(int item) { Select(calculationsGroup_, item); }
 
-void TForm1::RefreshControls()
+void MainWindow::RefreshControls()
 {
     const bool temperatureMode = ModeIndex() == TemperatureRH;
     for (QWidget *edit : {static_cast<QWidget *>(ui_->InitTempEdit), static_cast<QWidget *>(ui_->InitRHEdit),
@@ -301,16 +301,16 @@ void TForm1::RefreshControls()
         SetInputState(edit, temperatureMode);
     SetInputState(ui_->InitMCEdit, !temperatureMode);
     SetInputState(ui_->FinalMCEdit, !temperatureMode);
-    for (QLabel *label : {ui_->Label1, ui_->Label2, ui_->Label4, ui_->Label5})
+    for (QLabel *label : {ui_->initialTemperatureLabel, ui_->initialHumidityLabel, ui_->finalTemperatureLabel, ui_->finalHumidityLabel})
         label->setEnabled(temperatureMode);
-    ui_->Label9->setEnabled(!temperatureMode);
-    ui_->Label10->setEnabled(!temperatureMode);
+    ui_->initialMoistureLabel->setEnabled(!temperatureMode);
+    ui_->finalMoistureLabel->setEnabled(!temperatureMode);
     state_.TempRHMode = temperatureMode;
     ui_->TemperatureGroup->setEnabled(temperatureMode);
 
     const QString caption = state_.Celsius ? tr("Temperature (deg C)") : tr("Temperature (deg F)");
-    ui_->Label1->setText(caption);
-    ui_->Label4->setText(caption);
+    ui_->initialTemperatureLabel->setText(caption);
+    ui_->finalTemperatureLabel->setText(caption);
     // The initial and the final fields share their captions; their names
     // tell them apart for a screen reader.
     for (const InputField &field : InputFields())
@@ -343,7 +343,7 @@ void TForm1::RefreshControls()
     }
 }
 
-void TForm1::WoodGroupClick()
+void MainWindow::chooseWoodGroup()
 {
     const int group = WoodGroupIndex();
     if (group < 0 || group >= WoodGroupCount)
@@ -357,7 +357,7 @@ void TForm1::WoodGroupClick()
     ui_->WoodList->addItems(names);
 }
 
-void TForm1::WoodListClick()
+void MainWindow::chooseSpecies()
 {
     const int group = WoodGroupIndex();
     if (group < 0 || group >= WoodGroupCount)
@@ -378,11 +378,11 @@ void TForm1::WoodListClick()
     state_.SelectedTangentialShrinkage = species.TangentialShrinkage;
 }
 
-void TForm1::ModeSelectorClick() { RefreshControls(); }
+void MainWindow::chooseMode() { RefreshControls(); }
 
-void TForm1::CalculationsGroupClick() { RefreshControls(); }
+void MainWindow::chooseCalculation() { RefreshControls(); }
 
-void TForm1::TemperatureGroupClick()
+void MainWindow::chooseTemperatureScale()
 {
     const int item = TemperatureIndex();
     if (item == 0)
@@ -394,19 +394,19 @@ void TForm1::TemperatureGroupClick()
 
 // A length that is not a number is not stored as 0: the field keeps the
 // text, and Compute names the field.
-void TForm1::InitialRadialLengthEditExit()
+void MainWindow::acceptInitialRadialLength()
 {
     if (ui_->InitialRadialLengthEdit->holdsNumber())
         state_.InitialRadialLength = floatcheck::ToSingle(ui_->InitialRadialLengthEdit->value());
 }
 
-void TForm1::InitialTangentialLengthEditExit()
+void MainWindow::acceptInitialTangentialLength()
 {
     if (ui_->InitialTangentialLengthEdit->holdsNumber())
         state_.InitialTangentialLength = floatcheck::ToSingle(ui_->InitialTangentialLengthEdit->value());
 }
 
-void TForm1::ComputeButtonClick()
+void MainWindow::compute()
 {
     const int calculation = CalculationIndex();
     if (calculation != EMCTable && state_.SelectedWoodName.isEmpty()) {
@@ -425,25 +425,25 @@ void TForm1::ComputeButtonClick()
     // fault it is released unshown.
     switch (calculation) {
     case InitialFinal: {
-        const auto window = windows_.NewResults();
+        const auto window = windows_.NewResultsDialog();
         window->ComputeInitialFinal(Inputs());
         windows_.ShowModal(*window);
         break;
     }
     case ShrinkageTable: {
-        const auto window = windows_.NewShrinkTable();
+        const auto window = windows_.NewShrinkageTableDialog();
         window->ComputeShrinkageTable(Inputs());
         windows_.ShowModal(*window);
         break;
     }
     case ShrinkageGraph: {
-        const auto window = windows_.NewRHGraphForm();
+        const auto window = windows_.NewShrinkageGraphDialog();
         window->ComputeShrinkageGraph(Inputs());
         windows_.ShowModal(*window);
         break;
     }
     case EMCTable: {
-        const auto window = windows_.NewEMCform();
+        const auto window = windows_.NewEmcTableDialog();
         window->ComputeEMCTable();
         windows_.ShowModal(*window);
         break;
@@ -454,12 +454,12 @@ void TForm1::ComputeButtonClick()
     RefreshControls();
 }
 
-bool TForm1::InReach(const SpinEdit *edit) const
+bool MainWindow::InReach(const SpinEdit *edit) const
 {
     return edit->isVisibleTo(this) && edit->isEnabled();
 }
 
-bool TForm1::InputsReadable()
+bool MainWindow::InputsReadable()
 {
     for (const InputField &field : InputFields()) {
         if (!InReach(field.edit) || field.edit->holdsNumber())
@@ -472,12 +472,12 @@ bool TForm1::InputsReadable()
     return true;
 }
 
-void TForm1::ChooseFont(PrintFont &font)
+void MainWindow::runFontDialog(PrintFont &font)
 {
     FontColorDialog::Choose(this, font);
 }
 
-void TForm1::SetupPrinter(std::uint8_t &orientation)
+void MainWindow::runPrinterSetup(std::uint8_t &orientation)
 {
     QPrinter &printer = printer_.get();
     SetPrinterOrientation(printer, orientation);
@@ -485,18 +485,18 @@ void TForm1::SetupPrinter(std::uint8_t &orientation)
     orientation = printer.pageLayout().orientation() == QPageLayout::Landscape ? 1 : 0;
 }
 
-void TForm1::PrinterFont1Click() { ChooseFont(state_.NormalFont); }
-void TForm1::TableFont1Click() { ChooseFont(state_.TableFont); }
-void TForm1::PrinterSetup1Click() { SetupPrinter(state_.NormalOrientation); }
-void TForm1::TablePrinterSetup1Click() { SetupPrinter(state_.TableOrientation); }
-void TForm1::Exit1Click() { close(); }
-void TForm1::Credits1Click() { windows_.ShowModal(*windows_.NewCreditsDlg()); }
-void TForm1::About1Click() { windows_.ShowModal(*windows_.NewAboutBox()); }
+void MainWindow::choosePrinterFont() { runFontDialog(state_.NormalFont); }
+void MainWindow::chooseTableFont() { runFontDialog(state_.TableFont); }
+void MainWindow::setUpPrinter() { runPrinterSetup(state_.NormalOrientation); }
+void MainWindow::setUpTablePrinter() { runPrinterSetup(state_.TableOrientation); }
+void MainWindow::exitProgram() { close(); }
+void MainWindow::showCredits() { windows_.ShowModal(*windows_.NewCreditsDialog()); }
+void MainWindow::showAbout() { windows_.ShowModal(*windows_.NewAboutDialog()); }
 
-void TForm1::MovementPlanner1Click()
+void MainWindow::showMovementPlanner()
 {
     if (!planner_)
-        planner_ = std::make_unique<TMovementPlanner>(species_, state_.Celsius, printer_, files_.settingsPath, this);
+        planner_ = std::make_unique<MovementPlannerWindow>(species_, state_.Celsius, printer_, files_.settingsPath, this);
     planner_->show();
     planner_->raise();
     planner_->activateWindow();

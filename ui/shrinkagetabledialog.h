@@ -16,14 +16,14 @@ class QLabel;
 class StringGrid;
 
 namespace Ui {
-class TShrinkTable;
+class ShrinkageTableDialog;
 }
 
-class TShrinkTable : public QDialog {
+class ShrinkageTableDialog : public QDialog {
     Q_OBJECT
 public:
-    TShrinkTable(CalculationState &state, ProgramPrinter printer, QWidget *parent = nullptr);
-    ~TShrinkTable() override;
+    ShrinkageTableDialog(CalculationState &state, ProgramPrinter printer, QWidget *parent = nullptr);
+    ~ShrinkageTableDialog() override;
 
     // Fills both tables, the labels and the initial-state line from the inputs
     // and the selected species, and stores the initial EMC and lengths in the
@@ -32,12 +32,12 @@ public:
     void ComputeShrinkageTable(const MainWindowInputs &inputs);
 
     // Prints both tables once per copy chosen in the print dialog.
-    void PrintBtnClick();
+    void print();
 
-    Ui::TShrinkTable *Controls() const { return ui_.get(); }
+    Ui::ShrinkageTableDialog *Controls() const { return ui_.get(); }
     StringGrid *RadialGrid() const;
     StringGrid *TangentialGrid() const;
-    // The text of the label with that object name ("Label5"), empty if none.
+    // The text of the label with that object name ("radialLengthLabel"), empty if none.
     QString LabelText(const QString &name) const;
     // The inputs of the last run, which the printout reads with its numbers.
     const MainWindowInputs &Inputs() const { return inputs_; }
@@ -46,7 +46,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    std::unique_ptr<Ui::TShrinkTable> ui_;
+    std::unique_ptr<Ui::ShrinkageTableDialog> ui_;
     CalculationState &state_;
     ProgramPrinter printer_;
     MainWindowInputs inputs_;

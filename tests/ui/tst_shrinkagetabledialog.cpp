@@ -1,4 +1,4 @@
-#include "shrinkagetable.h"
+#include "shrinkagetabledialog.h"
 #include "apperror.h"
 #include "displaytext.h"
 #include "gridsupport.h"
@@ -48,7 +48,7 @@ MainWindowInputs InputsOf(const Run &run)
     return inputs;
 }
 
-void Compute(TShrinkTable &window, CalculationState &state, const Run &run)
+void Compute(ShrinkageTableDialog &window, CalculationState &state, const Run &run)
 {
     state.Celsius = run.celsius;
     state.TempRHMode = run.tempRHMode;
@@ -58,11 +58,11 @@ void Compute(TShrinkTable &window, CalculationState &state, const Run &run)
     window.ComputeShrinkageTable(InputsOf(run));
 }
 
-QStringList AllLabels(const TShrinkTable &window)
+QStringList AllLabels(const ShrinkageTableDialog &window)
 {
     QStringList texts;
-    for (const char *name : {"Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "Label7",
-                             "Label8", "Label9"})
+    for (const char *name : {"radialTitleLabel", "tangentialTitleLabel", "radialSpeciesLabel", "radialLengthCaptionLabel", "radialLengthLabel", "tangentialSpeciesLabel", "tangentialLengthCaptionLabel",
+                             "tangentialLengthLabel", "initialStateLabel"})
         texts << window.LabelText(name);
     return texts;
 }
@@ -116,7 +116,7 @@ Stopped StoppedRun(const Run &run)
 
 } // namespace
 
-class TestShrinkageTable : public QObject {
+class TestShrinkageTableDialog : public QObject {
     Q_OBJECT
 
     QPrinter printer;
@@ -155,7 +155,7 @@ private slots:
         QFETCH(QString, tangential);
 
         CalculationState state;
-        TShrinkTable window(state, printer);
+        ShrinkageTableDialog window(state, printer);
         Run run;
         run.tempRHMode = tempRHMode;
         Compute(window, state, run);
@@ -218,7 +218,7 @@ private slots:
         CalculationState state;
         state.FinalRadialLength = -1;
         state.FinalTangentialLength = -1;
-        TShrinkTable window(state, printer);
+        ShrinkageTableDialog window(state, printer);
         try {
             Compute(window, state, run);
             QFAIL("no fault raised");
@@ -231,7 +231,7 @@ private slots:
         QCOMPARE(state.FinalTangentialLength, expected.finalTangential);
         QCOMPARE(state.InitialEMC, static_cast<float>(run.initMC));
         QCOMPARE(state.InitialRadialLength, static_cast<float>(run.radialLength));
-        QCOMPARE(window.LabelText("Label8"), QString("1.000"));
+        QCOMPARE(window.LabelText("tangentialLengthLabel"), QString("1.000"));
     }
 
     // In the row of the initial temperature, drier columns shrink and more
@@ -239,7 +239,7 @@ private slots:
     void signsAroundInitialClimate()
     {
         CalculationState state;
-        TShrinkTable window(state, printer);
+        ShrinkageTableDialog window(state, printer);
         Compute(window, state, Run{});
         for (const StringGrid *grid : {window.RadialGrid(), window.TangentialGrid()}) {
             const int row = 4; // 70 F
@@ -276,7 +276,7 @@ private slots:
             titles << QString("%1%").arg(rh);
 
         CalculationState state;
-        TShrinkTable window(state, printer);
+        ShrinkageTableDialog window(state, printer);
         Run run;
         run.celsius = celsius;
         run.initTemp = celsius ? "20" : "70";
@@ -318,7 +318,7 @@ private slots:
         QFETCH(QString, line);
 
         CalculationState state;
-        TShrinkTable window(state, printer);
+        ShrinkageTableDialog window(state, printer);
         Run run;
         run.celsius = celsius;
         run.tempRHMode = tempRHMode;
@@ -326,11 +326,11 @@ private slots:
         run.initRH = initRH;
         Compute(window, state, run);
 
-        QCOMPARE(window.LabelText("Label9"), line);
-        QCOMPARE(window.LabelText("Label3"), QString("Test Oak"));
-        QCOMPARE(window.LabelText("Label6"), QString("Test Oak"));
-        QCOMPARE(window.LabelText("Label5"), QString("1.000"));
-        QCOMPARE(window.LabelText("Label8"), QString("1.000"));
+        QCOMPARE(window.LabelText("initialStateLabel"), line);
+        QCOMPARE(window.LabelText("radialSpeciesLabel"), QString("Test Oak"));
+        QCOMPARE(window.LabelText("tangentialSpeciesLabel"), QString("Test Oak"));
+        QCOMPARE(window.LabelText("radialLengthLabel"), QString("1.000"));
+        QCOMPARE(window.LabelText("tangentialLengthLabel"), QString("1.000"));
         QCOMPARE(state.InitialRadialLength, 1.0f);
         QCOMPARE(state.InitialTangentialLength, 1.0f);
         if (tempRHMode)
@@ -344,13 +344,13 @@ private slots:
     void speciesNameIsPlainText()
     {
         CalculationState state;
-        TShrinkTable window(state, printer);
+        ShrinkageTableDialog window(state, printer);
         Run run;
         run.species = "<b>Oak</b> &amp; Ash";
         Compute(window, state, run);
         for (QLabel *label : window.findChildren<QLabel *>())
             QCOMPARE(label->textFormat(), Qt::PlainText);
-        QCOMPARE(window.LabelText("Label3"), run.species);
+        QCOMPARE(window.LabelText("radialSpeciesLabel"), run.species);
     }
 
     // A second run with other inputs leaves nothing of the first: the window
@@ -371,7 +371,7 @@ private slots:
         second.tangentialShrinkage = 6.1f;
 
         CalculationState reusedState, freshState;
-        TShrinkTable reused(reusedState, printer), fresh(freshState, printer);
+        ShrinkageTableDialog reused(reusedState, printer), fresh(freshState, printer);
         Compute(reused, reusedState, first);
         const QStringList firstRadial = AllTexts(*reused.RadialGrid());
         Compute(reused, reusedState, second);
@@ -381,8 +381,8 @@ private slots:
         QCOMPARE(AllTexts(*reused.TangentialGrid()), AllTexts(*fresh.TangentialGrid()));
         QCOMPARE(AllLabels(reused), AllLabels(fresh));
         QVERIFY(AllTexts(*reused.RadialGrid()) != firstRadial);
-        QCOMPARE(reused.LabelText("Label5"), QString("2.500"));
-        QCOMPARE(reused.LabelText("Label8"), QString("3.000"));
+        QCOMPARE(reused.LabelText("radialLengthLabel"), QString("2.500"));
+        QCOMPARE(reused.LabelText("tangentialLengthLabel"), QString("3.000"));
         QCOMPARE(reusedState.InitialEMC, 7.5f);
     }
 
@@ -390,18 +390,18 @@ private slots:
     void closeEndsModalRun()
     {
         CalculationState state;
-        TShrinkTable window(state, printer);
+        ShrinkageTableDialog window(state, printer);
         Compute(window, state, Run{});
         bool sawWindow = false;
         QTimer::singleShot(0, &window, [&] {
             sawWindow = window.isVisible() && window.isModal();
-            window.findChild<QPushButton *>("CloseBtn")->click();
+            window.findChild<QPushButton *>("closeButton")->click();
         });
         QCOMPARE(window.exec(), int(QDialog::Accepted));
         QVERIFY(sawWindow);
         QVERIFY(!window.isVisible());
         // The texts stay for the printout and the next showing.
-        QCOMPARE(window.LabelText("Label5"), QString("1.000"));
+        QCOMPARE(window.LabelText("radialLengthLabel"), QString("1.000"));
     }
 
     // Filled with a common case, every text is whole on screen and the grid
@@ -409,7 +409,7 @@ private slots:
     void nothingClipped()
     {
         CalculationState state;
-        TShrinkTable window(state, printer);
+        ShrinkageTableDialog window(state, printer);
         Run run;
         run.species = "Oak, Northern Red";
         run.radialLength = 10;
@@ -436,9 +436,9 @@ private slots:
 
         const QString dir = qEnvironmentVariable("TARVELLO_RENDER_DIR");
         if (!dir.isEmpty())
-            QVERIFY(window.grab().save(dir + "/render_shrinktable.png"));
+            QVERIFY(window.grab().save(dir + "/render_shrinkagetable.png"));
     }
 };
 
-QTEST_MAIN(TestShrinkageTable)
-#include "tst_shrinkagetable.moc"
+QTEST_MAIN(TestShrinkageTableDialog)
+#include "tst_shrinkagetabledialog.moc"

@@ -16,10 +16,10 @@
 
 class QButtonGroup;
 class SpinEdit;
-class TMovementPlanner;
+class MovementPlannerWindow;
 
 namespace Ui {
-class TForm1;
+class MainWindow;
 }
 
 // Where the program finds its files: the species files lie beside the
@@ -33,19 +33,19 @@ struct ProgramFiles {
     static ProgramFiles BesideExecutable();
 };
 
-class TForm1 : public QMainWindow {
+class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    // Runs FormCreate; an error there is shown in the standard error box and
-    // leaves the window in its designed state.
-    TForm1(ProgramFiles files, ProgramPrinter printer, QWidget *parent = nullptr);
-    ~TForm1() override;
+    // Runs loadSettingsAndSpecies; an error there is shown in the standard
+    // error box and leaves the window in its designed state.
+    MainWindow(ProgramFiles files, ProgramPrinter printer, QWidget *parent = nullptr);
+    ~MainWindow() override;
 
     CalculationState &State() { return state_; }
     ResultWindows &Windows() { return windows_; }
     const SpeciesTables &Species() const { return species_; }
     MainWindowInputs Inputs() const;
-    Ui::TForm1 *Controls() const { return ui_.get(); }
+    Ui::MainWindow *Controls() const { return ui_.get(); }
 
     // Radio group selections (-1: none) and their programmatic change, which
     // fires the group's click handler as a user's click does.
@@ -66,24 +66,24 @@ public:
     void ReportTruncatedSpeciesFiles();
 
     void RefreshControls();
-    void WoodGroupClick();
-    void WoodListClick();
-    void ModeSelectorClick();
-    void CalculationsGroupClick();
-    void TemperatureGroupClick();
-    void InitialRadialLengthEditExit();
-    void InitialTangentialLengthEditExit();
-    void ComputeButtonClick();
-    void PrinterFont1Click();
-    void PrinterSetup1Click();
-    void Exit1Click();
-    void TableFont1Click();
-    void TablePrinterSetup1Click();
-    void Credits1Click();
-    void About1Click();
+    void chooseWoodGroup();
+    void chooseSpecies();
+    void chooseMode();
+    void chooseCalculation();
+    void chooseTemperatureScale();
+    void acceptInitialRadialLength();
+    void acceptInitialTangentialLength();
+    void compute();
+    void choosePrinterFont();
+    void setUpPrinter();
+    void exitProgram();
+    void chooseTableFont();
+    void setUpTablePrinter();
+    void showCredits();
+    void showAbout();
     // Shows the movement planner beside this window, made on first use.
-    void MovementPlanner1Click();
-    TMovementPlanner *Planner() const { return planner_.get(); }
+    void showMovementPlanner();
+    MovementPlannerWindow *Planner() const { return planner_.get(); }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -103,13 +103,13 @@ private:
     // a field in reach holds text that is neither empty nor a number.
     bool InputsReadable();
 
-    void FormCreate();
-    void FormClose();
-    void ConnectHandlers();
-    void ChooseFont(PrintFont &font);
-    void SetupPrinter(std::uint8_t &orientation);
+    void loadSettingsAndSpecies();
+    void saveSettings();
+    void connectHandlers();
+    void runFontDialog(PrintFont &font);
+    void runPrinterSetup(std::uint8_t &orientation);
 
-    std::unique_ptr<Ui::TForm1> ui_;
+    std::unique_ptr<Ui::MainWindow> ui_;
     ProgramFiles files_;
     ProgramPrinter printer_;
     CalculationState state_;
@@ -120,5 +120,5 @@ private:
     QButtonGroup *temperatureGroup_ = nullptr;
     QButtonGroup *calculationsGroup_ = nullptr;
     bool closed_ = false;
-    std::unique_ptr<TMovementPlanner> planner_;
+    std::unique_ptr<MovementPlannerWindow> planner_;
 };

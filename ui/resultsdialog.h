@@ -11,14 +11,14 @@
 
 
 namespace Ui {
-class TResults;
+class ResultsDialog;
 }
 
-class TResults : public QDialog {
+class ResultsDialog : public QDialog {
     Q_OBJECT
 public:
-    TResults(CalculationState &state, ProgramPrinter printer, QWidget *parent = nullptr);
-    ~TResults() override;
+    ResultsDialog(CalculationState &state, ProgramPrinter printer, QWidget *parent = nullptr);
+    ~ResultsDialog() override;
 
     // Fills every field from the inputs and the selected species; the caller
     // shows the window. A floating-point fault stops at the step where it
@@ -26,12 +26,12 @@ public:
     void ComputeInitialFinal(const MainWindowInputs &inputs);
 
     // Prints the results report once per copy chosen in the print dialog.
-    void PrintBtnClick();
+    void print();
 
-    Ui::TResults *Controls() const { return ui_.get(); }
+    Ui::ResultsDialog *Controls() const { return ui_.get(); }
 
 private:
-    std::unique_ptr<Ui::TResults> ui_;
+    std::unique_ptr<Ui::ResultsDialog> ui_;
     CalculationState &state_;
     ProgramPrinter printer_;
     MainWindowInputs inputs_;

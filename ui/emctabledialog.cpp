@@ -1,4 +1,4 @@
-#include "emctable.h"
+#include "emctabledialog.h"
 
 #include "apperror.h"
 #include "displaytext.h"
@@ -7,16 +7,16 @@
 #include "reports.h"
 #include "numberformat.h"
 #include "stringgrid.h"
-#include "ui_emctable.h"
+#include "ui_emctabledialog.h"
 
 #include <QGuiApplication>
 #include <QScreen>
 
-TEMCform::TEMCform(CalculationState &state, ProgramPrinter printer, QWidget *parent)
+EmcTableDialog::EmcTableDialog(CalculationState &state, ProgramPrinter printer, QWidget *parent)
     : QDialog(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint
                           | Qt::WindowCloseButtonHint),
-      ui_(std::make_unique<Ui::TEMCform>()),
+      ui_(std::make_unique<Ui::EmcTableDialog>()),
       state_(state),
       printer_(std::move(printer))
 {
@@ -29,18 +29,18 @@ TEMCform::TEMCform(CalculationState &state, ProgramPrinter printer, QWidget *par
     ui_->EMCGrid->setTitle(0, QStringLiteral("RH -->"));
     ui_->EMCGrid->setAccessibleName(tr("Equilibrium moisture content"));
 
-    connect(ui_->PrintBtn, &QPushButton::clicked, this, Guarded(this, [this] { PrintBtnClick(); }));
-    connect(ui_->CloseBtn, &QPushButton::clicked, this, &QDialog::accept);
+    connect(ui_->printButton, &QPushButton::clicked, this, Guarded(this, [this] { print(); }));
+    connect(ui_->closeButton, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-TEMCform::~TEMCform() = default;
+EmcTableDialog::~EmcTableDialog() = default;
 
-StringGrid *TEMCform::EMCGrid() const
+StringGrid *EmcTableDialog::EMCGrid() const
 {
     return ui_->EMCGrid;
 }
 
-void TEMCform::ComputeEMCTable()
+void EmcTableDialog::ComputeEMCTable()
 {
     table_ = ComputeEmcTable(state_.Celsius);
     const QString unit = table_.celsius ? QStringLiteral(" C") : QStringLiteral(" F");
@@ -59,13 +59,13 @@ void TEMCform::ComputeEMCTable()
         throw AppError(table_.fault);
 }
 
-void TEMCform::PrintBtnClick()
+void EmcTableDialog::print()
 {
     RunTextPrintout(printer_.get(), this, state_.TableOrientation, {EMCTableReport(table_)}, state_.NormalFont,
                     state_.TableFont);
 }
 
-void TEMCform::showEvent(QShowEvent *event)
+void EmcTableDialog::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     if (const QScreen *screen = QGuiApplication::primaryScreen())

@@ -1,4 +1,4 @@
-#include "resultsform.h"
+#include "resultsdialog.h"
 
 #include "displaytext.h"
 #include "floatcheck.h"
@@ -6,22 +6,22 @@
 #include "movement.h"
 #include "printjob.h"
 #include "reports.h"
-#include "ui_resultsform.h"
+#include "ui_resultsdialog.h"
 
 #include <QLineEdit>
 #include <QPrinter>
 #include <utility>
 
-TResults::TResults(CalculationState &state, ProgramPrinter printer, QWidget *parent)
+ResultsDialog::ResultsDialog(CalculationState &state, ProgramPrinter printer, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      ui_(std::make_unique<Ui::TResults>()), state_(state), printer_(std::move(printer))
+      ui_(std::make_unique<Ui::ResultsDialog>()), state_(state), printer_(std::move(printer))
 {
     ui_->setupUi(this);
     setFixedSize(449, 315);
-    QFont heading = ui_->Label8->font();
+    QFont heading = ui_->selectedWoodLabel->font();
     heading.setPixelSize(13);
-    ui_->Label8->setFont(heading);
+    ui_->selectedWoodLabel->setFont(heading);
 
     // Both moisture-content fields carry the caption "Moisture Content (%)";
     // the names tell every field apart for a screen reader.
@@ -42,21 +42,21 @@ TResults::TResults(CalculationState &state, ProgramPrinter printer, QWidget *par
     // Print closes the window once the printout is done or cancelled. A
     // printout that failed (a refused job) leaves it open, so that the user
     // can print again.
-    connect(ui_->PrintBtn, &QPushButton::clicked, this, [this] {
+    connect(ui_->printButton, &QPushButton::clicked, this, [this] {
         try {
-            PrintBtnClick();
+            print();
         } catch (const std::exception &error) {
             ReportError(this, error);
             return;
         }
         accept();
     });
-    connect(ui_->OKBtn, &QPushButton::clicked, this, &QDialog::accept);
+    connect(ui_->closeButton, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-TResults::~TResults() = default;
+ResultsDialog::~ResultsDialog() = default;
 
-void TResults::ComputeInitialFinal(const MainWindowInputs &inputs)
+void ResultsDialog::ComputeInitialFinal(const MainWindowInputs &inputs)
 {
     inputs_ = inputs;
     ui_->SelectedWoodEdit->setText(state_.SelectedWoodName);
@@ -97,10 +97,10 @@ void TResults::ComputeInitialFinal(const MainWindowInputs &inputs)
     // A number wider than its field shows its sign and first digits.
     for (QLineEdit *field : findChildren<QLineEdit *>())
         field->setCursorPosition(0);
-    ui_->OKBtn->setFocus();
+    ui_->closeButton->setFocus();
 }
 
-void TResults::PrintBtnClick()
+void ResultsDialog::print()
 {
     ResultsReportData report;
     report.woodName = state_.SelectedWoodName;

@@ -1,4 +1,4 @@
-#include "movementplanner.h"
+#include "movementplannerwindow.h"
 
 #include "apperror.h"
 #include "displaytext.h"
@@ -8,7 +8,7 @@
 #include "messageboxes.h"
 #include "planner.h"
 #include "printjob.h"
-#include "ui_movementplanner.h"
+#include "ui_movementplannerwindow.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -150,7 +150,7 @@ QString Q(const std::string &text) { return QString::fromStdString(text); }
 } // namespace
 
 // Reads the fields of one recompute, marking and naming the bad ones.
-struct TMovementPlanner::Reading {
+struct MovementPlannerWindow::Reading {
     QStringList problems;
 
     std::optional<float> Field(QLineEdit *edit, const Range &range, bool fractions, bool optional = false)
@@ -193,9 +193,9 @@ private:
     }
 };
 
-TMovementPlanner::TMovementPlanner(const SpeciesTables &species, bool celsius, ProgramPrinter printer,
+MovementPlannerWindow::MovementPlannerWindow(const SpeciesTables &species, bool celsius, ProgramPrinter printer,
                                    std::string settingsPath, QWidget *parent)
-    : QWidget(parent, Qt::Window), ui_(std::make_unique<Ui::TMovementPlanner>()), species_(species),
+    : QWidget(parent, Qt::Window), ui_(std::make_unique<Ui::MovementPlannerWindow>()), species_(species),
       printer_(std::move(printer)), settingsPath_(std::move(settingsPath))
 {
     ui_->setupUi(this);
@@ -235,12 +235,12 @@ TMovementPlanner::TMovementPlanner(const SpeciesTables &species, bool celsius, P
     ui_->SeasonsTable->resizeColumnsToContents();
 }
 
-TMovementPlanner::~TMovementPlanner() = default;
+MovementPlannerWindow::~MovementPlannerWindow() = default;
 
-bool TMovementPlanner::Celsius() const { return ui_->TemperatureUnitCombo->currentIndex() == 0; }
-bool TMovementPlanner::Inches() const { return ui_->UnitCombo->currentIndex() == 1; }
+bool MovementPlannerWindow::Celsius() const { return ui_->TemperatureUnitCombo->currentIndex() == 0; }
+bool MovementPlannerWindow::Inches() const { return ui_->UnitCombo->currentIndex() == 1; }
 
-void TMovementPlanner::FillSpeciesList()
+void MovementPlannerWindow::FillSpeciesList()
 {
     auto *custom = new QListWidgetItem(tr("Custom (type the radial and tangential totals)"), ui_->SpeciesList);
     custom->setData(GroupRole, CustomGroup);
@@ -264,7 +264,7 @@ void TMovementPlanner::FillSpeciesList()
     }
 }
 
-void TMovementPlanner::FilterSpecies(const QString &text)
+void MovementPlannerWindow::FilterSpecies(const QString &text)
 {
     const QString wanted = text.trimmed();
     for (int row = 0; row < ui_->SpeciesList->count(); ++row) {
@@ -274,7 +274,7 @@ void TMovementPlanner::FilterSpecies(const QString &text)
     }
 }
 
-void TMovementPlanner::FillPresets()
+void MovementPlannerWindow::FillPresets()
 {
     ui_->PresetCombo->addItem(tr("No preset"));
     for (const Preset &preset : Presets)
@@ -282,7 +282,7 @@ void TMovementPlanner::FillPresets()
     ui_->PresetCombo->setToolTip(tr("Recommended average moisture content for interior use, %1").arg(PresetSource));
 }
 
-bool TMovementPlanner::SelectSpecies(const QString &name)
+bool MovementPlannerWindow::SelectSpecies(const QString &name)
 {
     for (int row = 0; row < ui_->SpeciesList->count(); ++row) {
         QListWidgetItem *item = ui_->SpeciesList->item(row);
@@ -296,13 +296,13 @@ bool TMovementPlanner::SelectSpecies(const QString &name)
     return false;
 }
 
-QString TMovementPlanner::SelectedSpecies() const
+QString MovementPlannerWindow::SelectedSpecies() const
 {
     const QList<QListWidgetItem *> selected = ui_->SpeciesList->selectedItems();
     return selected.isEmpty() ? QString() : selected.first()->data(NameRole).toString();
 }
 
-void TMovementPlanner::ConnectInputs()
+void MovementPlannerWindow::ConnectInputs()
 {
     auto recompute = Guarded(this, [this] { Recompute(); });
     for (QLineEdit *edit : findChildren<QLineEdit *>())
@@ -342,7 +342,7 @@ void TMovementPlanner::ConnectInputs()
     connect(ui_->CloseButton, &QPushButton::clicked, this, &QWidget::close);
 }
 
-void TMovementPlanner::AddSeason(const PlannerSeasonSettings &season)
+void MovementPlannerWindow::AddSeason(const PlannerSeasonSettings &season)
 {
     const QSignalBlocker blocker(ui_->SeasonsTable);
     const int row = ui_->SeasonsTable->rowCount();
@@ -354,7 +354,7 @@ void TMovementPlanner::AddSeason(const PlannerSeasonSettings &season)
     ui_->RemoveSeasonButton->setEnabled(ui_->SeasonsTable->rowCount() > MinSeasons);
 }
 
-void TMovementPlanner::RemoveSeason()
+void MovementPlannerWindow::RemoveSeason()
 {
     if (ui_->SeasonsTable->rowCount() <= MinSeasons)
         return;
@@ -366,7 +366,7 @@ void TMovementPlanner::RemoveSeason()
     Recompute();
 }
 
-void TMovementPlanner::CutChanged()
+void MovementPlannerWindow::CutChanged()
 {
     const int cut = ui_->CutCombo->currentIndex();
     const bool fixedAngle = cut >= Flatsawn && cut < RingAngle;
@@ -378,7 +378,7 @@ void TMovementPlanner::CutChanged()
     Recompute();
 }
 
-void TMovementPlanner::MadeAtModeChanged()
+void MovementPlannerWindow::MadeAtModeChanged()
 {
     const bool climate = ui_->MadeAtModeCombo->currentIndex() == ByClimate;
     for (QWidget *widget : {static_cast<QWidget *>(ui_->MadeAtTempEdit), static_cast<QWidget *>(ui_->MadeAtTempLabel),
@@ -389,7 +389,7 @@ void TMovementPlanner::MadeAtModeChanged()
     Recompute();
 }
 
-void TMovementPlanner::PresetChosen()
+void MovementPlannerWindow::PresetChosen()
 {
     const int preset = ui_->PresetCombo->currentIndex() - 1;
     if (preset < 0 || preset >= static_cast<int>(std::size(Presets)))
@@ -401,7 +401,7 @@ void TMovementPlanner::PresetChosen()
     MadeAtModeChanged();
 }
 
-void TMovementPlanner::UnitChanged()
+void MovementPlannerWindow::UnitChanged()
 {
     const bool inches = Inches();
     if (inches != lastInches_) {
@@ -421,7 +421,7 @@ void TMovementPlanner::UnitChanged()
     Recompute();
 }
 
-void TMovementPlanner::TemperatureUnitChanged()
+void MovementPlannerWindow::TemperatureUnitChanged()
 {
     const bool celsius = Celsius();
     if (celsius != lastCelsius_) {
@@ -448,7 +448,7 @@ void TMovementPlanner::TemperatureUnitChanged()
     Recompute();
 }
 
-void TMovementPlanner::ShowTemperatureCaptions()
+void MovementPlannerWindow::ShowTemperatureCaptions()
 {
     const QString unit = Celsius() ? tr("deg C") : tr("deg F");
     ui_->MadeAtTempLabel->setText(tr("Temperature (%1)").arg(unit));
@@ -463,7 +463,7 @@ void TMovementPlanner::ShowTemperatureCaptions()
     }
 }
 
-void TMovementPlanner::SetDefaults()
+void MovementPlannerWindow::SetDefaults()
 {
     const bool celsius = Celsius();
     PlannerSettings defaults;
@@ -498,7 +498,7 @@ void TMovementPlanner::SetDefaults()
     ApplyInputs(defaults);
 }
 
-PlannerSettings TMovementPlanner::Inputs() const
+PlannerSettings MovementPlannerWindow::Inputs() const
 {
     PlannerSettings settings;
     settings.present = true;
@@ -533,7 +533,7 @@ PlannerSettings TMovementPlanner::Inputs() const
     return settings;
 }
 
-void TMovementPlanner::ApplyInputs(const PlannerSettings &settings)
+void MovementPlannerWindow::ApplyInputs(const PlannerSettings &settings)
 {
     const bool wasUpdating = updating_;
     updating_ = true;
@@ -584,12 +584,12 @@ void TMovementPlanner::ApplyInputs(const PlannerSettings &settings)
     Recompute();
 }
 
-void TMovementPlanner::SaveInputs() const
+void MovementPlannerWindow::SaveInputs() const
 {
     SavePlannerSettings(settingsPath_, Inputs());
 }
 
-void TMovementPlanner::closeEvent(QCloseEvent *event)
+void MovementPlannerWindow::closeEvent(QCloseEvent *event)
 {
     try {
         SaveInputs();
@@ -599,17 +599,17 @@ void TMovementPlanner::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
-QString TMovementPlanner::Degrees() const
+QString MovementPlannerWindow::Degrees() const
 {
     return Celsius() ? tr("deg C") : tr("deg F");
 }
 
-QString TMovementPlanner::Length(float value) const
+QString MovementPlannerWindow::Length(float value) const
 {
     return Q(planner::FormatLength(value, Inches() ? planner::LengthUnit::Inches : planner::LengthUnit::Millimetres));
 }
 
-void TMovementPlanner::Recompute()
+void MovementPlannerWindow::Recompute()
 {
     if (updating_)
         return;
@@ -652,7 +652,7 @@ void TMovementPlanner::Recompute()
     ShowResults();
 }
 
-std::optional<TMovementPlanner::SpeciesReading> TMovementPlanner::ReadSpecies(Reading &reading)
+std::optional<MovementPlannerWindow::SpeciesReading> MovementPlannerWindow::ReadSpecies(Reading &reading)
 {
     const QString name = SelectedSpecies();
     const bool custom = name == CustomName;
@@ -680,7 +680,7 @@ std::optional<TMovementPlanner::SpeciesReading> TMovementPlanner::ReadSpecies(Re
                           tr("%1 (%2)").arg(name, tr(GroupNames[group]))};
 }
 
-std::optional<TMovementPlanner::MadeAtReading> TMovementPlanner::ReadMadeAt(Reading &reading)
+std::optional<MovementPlannerWindow::MadeAtReading> MovementPlannerWindow::ReadMadeAt(Reading &reading)
 {
     if (ui_->MadeAtModeCombo->currentIndex() == ByMoisture) {
         MarkEdit(ui_->MadeAtTempEdit, false);
@@ -702,7 +702,7 @@ std::optional<TMovementPlanner::MadeAtReading> TMovementPlanner::ReadMadeAt(Read
                                   ui_->MadeAtRHEdit->text().trimmed())};
 }
 
-std::optional<std::vector<planner::Season>> TMovementPlanner::ReadSeasons(Reading &reading)
+std::optional<std::vector<planner::Season>> MovementPlannerWindow::ReadSeasons(Reading &reading)
 {
     std::vector<planner::Season> seasons;
     bool known = true;
@@ -744,7 +744,7 @@ std::optional<std::vector<planner::Season>> TMovementPlanner::ReadSeasons(Readin
     return seasons;
 }
 
-TMovementPlanner::DesignReading TMovementPlanner::ReadDesign(Reading &reading)
+MovementPlannerWindow::DesignReading MovementPlannerWindow::ReadDesign(Reading &reading)
 {
     const bool inches = Inches();
     DesignReading design;
@@ -764,7 +764,7 @@ TMovementPlanner::DesignReading TMovementPlanner::ReadDesign(Reading &reading)
     return design;
 }
 
-QString TMovementPlanner::AnswerHumidity(Reading &reading)
+QString MovementPlannerWindow::AnswerHumidity(Reading &reading)
 {
     const auto wanted = reading.Field(ui_->TargetMCEdit, AnyMoisture, false, true);
     const auto temperature = reading.Field(ui_->ReverseTempEdit, AnyTemperature, false, true);
@@ -796,7 +796,7 @@ QString TMovementPlanner::AnswerHumidity(Reading &reading)
         .arg(moistureText, temperatureText, Fixed(answer.relativeHumidity, 1, 2));
 }
 
-PlannerResults TMovementPlanner::DescribePlan(const planner::Plan &plan, const planner::Board &board,
+PlannerResults MovementPlannerWindow::DescribePlan(const planner::Plan &plan, const planner::Board &board,
                                               const QString &species, const QString &madeAt) const
 {
     const planner::LengthUnit unit = Inches() ? planner::LengthUnit::Inches : planner::LengthUnit::Millimetres;
@@ -831,7 +831,7 @@ PlannerResults TMovementPlanner::DescribePlan(const planner::Plan &plan, const p
     return shown;
 }
 
-void TMovementPlanner::AnswerDesign(const planner::Plan &plan, const DesignReading &design,
+void MovementPlannerWindow::AnswerDesign(const planner::Plan &plan, const DesignReading &design,
                                     PlannerResults &shown) const
 {
     auto empty = [](const QLineEdit *edit) { return edit->text().trimmed().isEmpty(); };
@@ -878,12 +878,12 @@ void TMovementPlanner::AnswerDesign(const planner::Plan &plan, const DesignReadi
     }
 }
 
-float TMovementPlanner::LengthOfGap(float opening, float widest)
+float MovementPlannerWindow::LengthOfGap(float opening, float widest)
 {
     return static_cast<float>(static_cast<long double>(opening) - widest);
 }
 
-void TMovementPlanner::ShowMessage(const QStringList &problems)
+void MovementPlannerWindow::ShowMessage(const QStringList &problems)
 {
     QPalette palette = QApplication::palette(ui_->MessageLine);
     if (!problems.isEmpty()) {
@@ -894,12 +894,12 @@ void TMovementPlanner::ShowMessage(const QStringList &problems)
     ui_->MessageLine->setText(problems.isEmpty() ? QString() : tr("Check: %1.").arg(problems.join("; ")));
 }
 
-QString TMovementPlanner::MessageText() const
+QString MovementPlannerWindow::MessageText() const
 {
     return ui_->MessageLine->text();
 }
 
-void TMovementPlanner::ClearResults()
+void MovementPlannerWindow::ClearResults()
 {
     ui_->ResultsTable->setRowCount(0);
     for (QLabel *label : {ui_->SwingLabel, ui_->PanelAnswerLabel, ui_->BreadboardAnswerLabel, ui_->OpeningAnswerLabel})
@@ -911,7 +911,7 @@ void TMovementPlanner::ClearResults()
         button->setEnabled(false);
 }
 
-void TMovementPlanner::ShowResults()
+void MovementPlannerWindow::ShowResults()
 {
     const PlannerResults &shown = *results_;
     QTableWidget *table = ui_->ResultsTable;
@@ -955,7 +955,7 @@ void TMovementPlanner::ShowResults()
         button->setEnabled(true);
 }
 
-void TMovementPlanner::SetUpChart()
+void MovementPlannerWindow::SetUpChart()
 {
     XYGraph *chart = ui_->WidthChart;
     chart->SetGraphTitle(tr("Width through the seasons"));
@@ -978,7 +978,7 @@ void TMovementPlanner::SetUpChart()
     connect(&chartTimer_, &QTimer::timeout, this, Guarded(this, [this] { ShowChart(); }));
 }
 
-void TMovementPlanner::ShowChart()
+void MovementPlannerWindow::ShowChart()
 {
     chartTimer_.stop();
     const QString axis = Inches() ? tr("Width (in)") : tr("Width (mm)");
@@ -1001,7 +1001,7 @@ void TMovementPlanner::ShowChart()
     madeAt.AddPoint(100, chartWidths_[0]);
 }
 
-QString TMovementPlanner::TabSeparatedText() const
+QString MovementPlannerWindow::TabSeparatedText() const
 {
     if (!results_)
         return {};
@@ -1022,7 +1022,7 @@ QString TMovementPlanner::TabSeparatedText() const
     return lines.join('\n') + '\n';
 }
 
-QString TMovementPlanner::CsvText() const
+QString MovementPlannerWindow::CsvText() const
 {
     QStringList lines;
     for (const QString &line : TabSeparatedText().split('\n')) {
@@ -1037,7 +1037,7 @@ QString TMovementPlanner::CsvText() const
     return lines.join("\r\n") + "\r\n";
 }
 
-QString TMovementPlanner::HelpText() const
+QString MovementPlannerWindow::HelpText() const
 {
     return tr("The Movement Planner follows one board through the seasons where it will live.\n\n"
               "Species: type to filter the list; Custom takes radial and tangential shrinkage totals (percent, "
@@ -1063,7 +1063,7 @@ QString TMovementPlanner::HelpText() const
         .arg(PresetSource);
 }
 
-void TMovementPlanner::CopyResults()
+void MovementPlannerWindow::CopyResults()
 {
     if (results_)
         QApplication::clipboard()->setText(TabSeparatedText());
@@ -1084,7 +1084,7 @@ bool MayWrite(QWidget *parent, const QString &path, const std::function<bool(con
 
 } // namespace
 
-void TMovementPlanner::SaveCsv()
+void MovementPlannerWindow::SaveCsv()
 {
     if (!results_)
         return;
@@ -1100,7 +1100,7 @@ void TMovementPlanner::SaveCsv()
         throw AppError("Unable to write to " + path.toStdString());
 }
 
-void TMovementPlanner::PrintCard()
+void MovementPlannerWindow::PrintCard()
 {
     if (!results_)
         return;
@@ -1216,7 +1216,7 @@ qreal LayOutCard(QPainter &painter, const QRectF &area, const PlannerResults &sh
 
 } // namespace
 
-void TMovementPlanner::PaintCard(QPrinter &printer) const
+void MovementPlannerWindow::PaintCard(QPrinter &printer) const
 {
     if (!results_)
         return;

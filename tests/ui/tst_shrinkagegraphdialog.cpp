@@ -1,5 +1,5 @@
-#include "rhgraph.h"
-#include "ui_rhgraph.h"
+#include "shrinkagegraphdialog.h"
+#include "ui_shrinkagegraphdialog.h"
 
 #include "apperror.h"
 #include "messageboxes.h"
@@ -58,7 +58,7 @@ MainWindowInputs WorkedInputs()
 struct Bench {
     CalculationState state = WorkedState();
     QPrinter printer;
-    TRHGraphForm form{state, printer};
+    ShrinkageGraphDialog form{state, printer};
 
     XYGraph &graph() { return *form.ShrinkGraph(); }
     const XYSeries &series(int number) { return *graph().FindSeries(number); }
@@ -85,7 +85,7 @@ int PdfPageCount(const QString &path, QSizeF *size)
 
 } // namespace
 
-class TestRHGraph : public QObject {
+class TestShrinkageGraphDialog : public QObject {
     Q_OBJECT
 
 private slots:
@@ -118,16 +118,16 @@ private slots:
     void printerThatCannotPrintAsksFirst();
 };
 
-void TestRHGraph::cleanup()
+void TestShrinkageGraphDialog::cleanup()
 {
     MessageBoxes::TakeRecorded();
 }
 
-void TestRHGraph::windowLayout()
+void TestShrinkageGraphDialog::windowLayout()
 {
     Bench bench;
-    Ui::TRHGraphForm &ui = *bench.form.Controls();
-    QCOMPARE(bench.form.objectName(), QString("RHGraphForm"));
+    Ui::ShrinkageGraphDialog &ui = *bench.form.Controls();
+    QCOMPARE(bench.form.objectName(), QString("ShrinkageGraphDialog"));
     QCOMPARE(bench.form.windowTitle(), QString("Estimated Shrinkage"));
     QVERIFY(bench.form.windowFlags() & Qt::WindowMinimizeButtonHint);
     QVERIFY(bench.form.windowFlags() & Qt::WindowMaximizeButtonHint);
@@ -135,28 +135,28 @@ void TestRHGraph::windowLayout()
     QVERIFY(QTest::qWaitForWindowExposed(&bench.form));
 
     QCOMPARE(ui.ShrinkGraph->geometry(), QRect(0, 0, 792, 520));
-    QCOMPARE(ui.BtnPanel->geometry(), QRect(0, 520, 792, 53));
-    QCOMPARE(ui.PrintBtnPanel->geometry(), QRect(0, 0, 185, 53));
-    QCOMPARE(ui.CloseBtnPanel->geometry(), QRect(792 - 185, 0, 185, 53));
-    QCOMPARE(ui.PrintBtn->geometry(), QRect(54, 16, 75, 25));
-    QCOMPARE(ui.CloseBtn->geometry(), QRect(54, 16, 75, 25));
-    QCOMPARE(ui.PrintBtn->text(), QString("&Print"));
-    QCOMPARE(ui.CloseBtn->text(), QString("&Close"));
+    QCOMPARE(ui.buttonPanel->geometry(), QRect(0, 520, 792, 53));
+    QCOMPARE(ui.printButtonPanel->geometry(), QRect(0, 0, 185, 53));
+    QCOMPARE(ui.closeButtonPanel->geometry(), QRect(792 - 185, 0, 185, 53));
+    QCOMPARE(ui.printButton->geometry(), QRect(54, 16, 75, 25));
+    QCOMPARE(ui.closeButton->geometry(), QRect(54, 16, 75, 25));
+    QCOMPARE(ui.printButton->text(), QString("&Print"));
+    QCOMPARE(ui.closeButton->text(), QString("&Close"));
 }
 
-void TestRHGraph::chartFollowsWindowSize()
+void TestShrinkageGraphDialog::chartFollowsWindowSize()
 {
     Bench bench;
-    Ui::TRHGraphForm &ui = *bench.form.Controls();
+    Ui::ShrinkageGraphDialog &ui = *bench.form.Controls();
     bench.form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&bench.form));
     bench.form.resize(1000, 700);
     QTRY_COMPARE(ui.ShrinkGraph->geometry(), QRect(0, 0, 1000, 647));
-    QCOMPARE(ui.BtnPanel->geometry(), QRect(0, 647, 1000, 53));
-    QCOMPARE(ui.CloseBtnPanel->geometry(), QRect(1000 - 185, 0, 185, 53));
+    QCOMPARE(ui.buttonPanel->geometry(), QRect(0, 647, 1000, 53));
+    QCOMPARE(ui.closeButtonPanel->geometry(), QRect(1000 - 185, 0, 185, 53));
 }
 
-void TestRHGraph::workedCasePoints_data()
+void TestShrinkageGraphDialog::workedCasePoints_data()
 {
     QTest::addColumn<int>("index");
     QTest::addColumn<double>("rh");
@@ -169,7 +169,7 @@ void TestRHGraph::workedCasePoints_data()
     QTest::newRow("95 %") << 18 << 95.0 << 0.200974 << 0.413723;
 }
 
-void TestRHGraph::workedCasePoints()
+void TestShrinkageGraphDialog::workedCasePoints()
 {
     QFETCH(int, index);
     QFETCH(double, rh);
@@ -186,7 +186,7 @@ void TestRHGraph::workedCasePoints()
     QVERIFY2(std::fabs(t.y() - tangential) < 5e-7, qPrintable(QString::number(t.y(), 'g', 9)));
 }
 
-void TestRHGraph::everyPointIsTheModelsFloatResult()
+void TestShrinkageGraphDialog::everyPointIsTheModelsFloatResult()
 {
     Bench bench;
     bench.form.ComputeShrinkageGraph(WorkedInputs());
@@ -206,7 +206,7 @@ void TestRHGraph::everyPointIsTheModelsFloatResult()
     }
 }
 
-void TestRHGraph::workedCaseTitlesStylesAndLegend()
+void TestShrinkageGraphDialog::workedCaseTitlesStylesAndLegend()
 {
     Bench bench;
     bench.form.ComputeShrinkageGraph(WorkedInputs());
@@ -251,7 +251,7 @@ void TestRHGraph::workedCaseTitlesStylesAndLegend()
     QCOMPARE(graph.TickLabels(GraphAxis::Vertical), QStringList({"-0.4", "-0.2", "0.0", "0.2", "0.4", "0.6"}));
 }
 
-void TestRHGraph::graphTitle_data()
+void TestShrinkageGraphDialog::graphTitle_data()
 {
     QTest::addColumn<bool>("celsius");
     QTest::addColumn<bool>("tempRHMode");
@@ -278,7 +278,7 @@ void TestRHGraph::graphTitle_data()
                                                    << lead + " from  69 deg F  @ RH of 49%  to  69 deg F";
 }
 
-void TestRHGraph::graphTitle()
+void TestShrinkageGraphDialog::graphTitle()
 {
     QFETCH(bool, celsius);
     QFETCH(bool, tempRHMode);
@@ -299,7 +299,7 @@ void TestRHGraph::graphTitle()
     QTEST(bench.graph().GraphTitle(), "title");
 }
 
-void TestRHGraph::legendTexts_data()
+void TestShrinkageGraphDialog::legendTexts_data()
 {
     QTest::addColumn<double>("radialLength");
     QTest::addColumn<double>("tangentialLength");
@@ -315,7 +315,7 @@ void TestRHGraph::legendTexts_data()
                                           << "Tangential (Initial Length  1.3)";
 }
 
-void TestRHGraph::legendTexts()
+void TestShrinkageGraphDialog::legendTexts()
 {
     QFETCH(double, radialLength);
     QFETCH(double, tangentialLength);
@@ -329,7 +329,7 @@ void TestRHGraph::legendTexts()
     QTEST(bench.series(2).Name(), "tangentialText");
 }
 
-void TestRHGraph::secondRunReplacesFirst()
+void TestShrinkageGraphDialog::secondRunReplacesFirst()
 {
     Bench bench;
     bench.form.ComputeShrinkageGraph(WorkedInputs());
@@ -354,7 +354,7 @@ void TestRHGraph::secondRunReplacesFirst()
         QCOMPARE(bench.series(1).Points()[i].x(), 5.0 * (i + 1));
 }
 
-void TestRHGraph::moistureContentModeIgnoresInitialClimate()
+void TestShrinkageGraphDialog::moistureContentModeIgnoresInitialClimate()
 {
     Bench first;
     first.state.TempRHMode = false;
@@ -380,7 +380,7 @@ void TestRHGraph::moistureContentModeIgnoresInitialClimate()
     QVERIFY(third.series(1).Points() != first.series(1).Points());
 }
 
-void TestRHGraph::zeroLengthGivesFlatCurve()
+void TestShrinkageGraphDialog::zeroLengthGivesFlatCurve()
 {
     Bench bench;
     MainWindowInputs inputs = WorkedInputs();
@@ -398,7 +398,7 @@ void TestRHGraph::zeroLengthGivesFlatCurve()
     QCOMPARE(bench.graph().AxisTitle(GraphAxis::Vertical), QString("Estimated Change in Length"));
 }
 
-void TestRHGraph::curvesCrossZeroAtInitialHumidity()
+void TestShrinkageGraphDialog::curvesCrossZeroAtInitialHumidity()
 {
     Bench bench;
     MainWindowInputs inputs = WorkedInputs();
@@ -413,7 +413,7 @@ void TestRHGraph::curvesCrossZeroAtInitialHumidity()
     }
 }
 
-void TestRHGraph::writesNothingIntoTheState()
+void TestShrinkageGraphDialog::writesNothingIntoTheState()
 {
     Bench bench;
     bench.state.InitialEMC = 1.5f;
@@ -433,7 +433,7 @@ void TestRHGraph::writesNothingIntoTheState()
     QCOMPARE(bench.state.FinalTangentialLength, 6.5f);
 }
 
-void TestRHGraph::markupInSpeciesNameStaysText()
+void TestShrinkageGraphDialog::markupInSpeciesNameStaysText()
 {
     Bench bench;
     bench.state.SelectedWoodName = "<b>x</b> &amp;";
@@ -442,7 +442,7 @@ void TestRHGraph::markupInSpeciesNameStaysText()
              QString("Estimated Length Change for <b>x</b> &amp; from  70 deg F  @ RH of 50%  to  70 deg F"));
 }
 
-void TestRHGraph::floatingPointFaultStopsRunAndNextRunClears()
+void TestShrinkageGraphDialog::floatingPointFaultStopsRunAndNextRunClears()
 {
     Bench bench;
     bench.form.ComputeShrinkageGraph(WorkedInputs());
@@ -464,7 +464,7 @@ void TestRHGraph::floatingPointFaultStopsRunAndNextRunClears()
 // The largest float swells beyond float range once the wood takes up
 // moisture: the run stops at 55 % with the points of 5 to 50 % in both
 // series, each the model's own result.
-void TestRHGraph::faultKeepsThePointsBeforeIt()
+void TestShrinkageGraphDialog::faultKeepsThePointsBeforeIt()
 {
     Bench bench;
     MainWindowInputs inputs = WorkedInputs();
@@ -488,7 +488,7 @@ void TestRHGraph::faultKeepsThePointsBeforeIt()
     }
 }
 
-void TestRHGraph::printUsesTableOrientation_data()
+void TestShrinkageGraphDialog::printUsesTableOrientation_data()
 {
     QTest::addColumn<int>("tableOrientation");
     QTest::addColumn<int>("normalOrientation");
@@ -498,7 +498,7 @@ void TestRHGraph::printUsesTableOrientation_data()
     QTest::newRow("table portrait") << 0 << 1 << false;
 }
 
-void TestRHGraph::printUsesTableOrientation()
+void TestShrinkageGraphDialog::printUsesTableOrientation()
 {
     QFETCH(int, tableOrientation);
     QFETCH(int, normalOrientation);
@@ -513,7 +513,7 @@ void TestRHGraph::printUsesTableOrientation()
     bench.form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&bench.form));
 
-    bench.form.PrintBtnClick();
+    bench.form.print();
 
     QSizeF size;
     QCOMPARE(PdfPageCount(dir.filePath("graph.pdf"), &size), 1);
@@ -522,7 +522,7 @@ void TestRHGraph::printUsesTableOrientation()
     QVERIFY(bench.form.isVisible());
 }
 
-void TestRHGraph::buttonsPrintAndCloseTheModalWindow()
+void TestShrinkageGraphDialog::buttonsPrintAndCloseTheModalWindow()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
@@ -536,12 +536,12 @@ void TestRHGraph::buttonsPrintAndCloseTheModalWindow()
         // Print twice: the window stays open in between.
         for (const QString name : {"first.pdf", "second.pdf"}) {
             bench.printer.setOutputFileName(dir.filePath(name));
-            bench.form.Controls()->PrintBtn->click();
+            bench.form.Controls()->printButton->click();
             shownWhilePrinting = shownWhilePrinting && bench.form.isVisible();
             if (QFile::exists(dir.filePath(name)))
                 printed << name;
         }
-        bench.form.Controls()->CloseBtn->click();
+        bench.form.Controls()->closeButton->click();
     });
     const int result = bench.form.exec();
 
@@ -552,7 +552,7 @@ void TestRHGraph::buttonsPrintAndCloseTheModalWindow()
     QVERIFY(MessageBoxes::TakeRecorded().isEmpty());
 }
 
-void TestRHGraph::printerErrorIsReportedAndWindowStaysOpen()
+void TestShrinkageGraphDialog::printerErrorIsReportedAndWindowStaysOpen()
 {
     Bench bench;
     bench.printer.setOutputFormat(QPrinter::PdfFormat);
@@ -563,9 +563,9 @@ void TestRHGraph::printerErrorIsReportedAndWindowStaysOpen()
 
     bool stillShown = false;
     QTimer::singleShot(0, &bench.form, [&] {
-        bench.form.Controls()->PrintBtn->click();
+        bench.form.Controls()->printButton->click();
         stillShown = bench.form.isVisible();
-        bench.form.Controls()->CloseBtn->click();
+        bench.form.Controls()->closeButton->click();
     });
     bench.form.exec();
 
@@ -574,7 +574,7 @@ void TestRHGraph::printerErrorIsReportedAndWindowStaysOpen()
     QCOMPARE(bench.series(1).Points().size(), 19); // the chart is unchanged
 }
 
-void TestRHGraph::chartReadByAssistiveTechnology()
+void TestShrinkageGraphDialog::chartReadByAssistiveTechnology()
 {
     Bench bench;
     bench.form.ComputeShrinkageGraph(WorkedInputs());
@@ -609,7 +609,7 @@ void TestRHGraph::chartReadByAssistiveTechnology()
 // The current printer writes the file chosen in an earlier print (the
 // shrinkage tables, say): the graph goes to the next free numbered name
 // beside it, without a dialog, and the earlier printout stays as it was.
-void TestRHGraph::printNeverOverwritesAFile()
+void TestShrinkageGraphDialog::printNeverOverwritesAFile()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
@@ -627,8 +627,8 @@ void TestRHGraph::printNeverOverwritesAFile()
     QVERIFY(QTest::qWaitForWindowExposed(&bench.form));
     PrintDialogSeam::SetNextAnswer({false, 1}); // would cancel, if the dialog were asked
 
-    bench.form.PrintBtnClick();
-    bench.form.PrintBtnClick();
+    bench.form.print();
+    bench.form.print();
 
     QVERIFY(PrintDialogSeam::HasPendingAnswer());
     AskPrintDialog(bench.printer, nullptr); // takes the unused answer back
@@ -644,7 +644,7 @@ void TestRHGraph::printNeverOverwritesAFile()
     QCOMPARE(MessageBoxes::TakeRecorded(), QStringList());
 }
 
-void TestRHGraph::printerThatCannotPrintAsksFirst_data()
+void TestShrinkageGraphDialog::printerThatCannotPrintAsksFirst_data()
 {
     QTest::addColumn<bool>("confirmed");
     QTest::newRow("dialog cancelled: nothing printed") << false;
@@ -654,7 +654,7 @@ void TestRHGraph::printerThatCannotPrintAsksFirst_data()
 // With no print queue at all the printer has nowhere to print (PDF output
 // without a file): Print shows the print dialog, and prints only when the
 // user confirms it with a printer or a file.
-void TestRHGraph::printerThatCannotPrintAsksFirst()
+void TestShrinkageGraphDialog::printerThatCannotPrintAsksFirst()
 {
     QFETCH(bool, confirmed);
     QTemporaryDir dir;
@@ -668,9 +668,9 @@ void TestRHGraph::printerThatCannotPrintAsksFirst()
 
     bool stillShown = false;
     QTimer::singleShot(0, &bench.form, [&] {
-        bench.form.Controls()->PrintBtn->click();
+        bench.form.Controls()->printButton->click();
         stillShown = bench.form.isVisible();
-        bench.form.Controls()->CloseBtn->click();
+        bench.form.Controls()->closeButton->click();
     });
     bench.form.exec();
 
@@ -682,5 +682,5 @@ void TestRHGraph::printerThatCannotPrintAsksFirst()
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), confirmed ? 1 : 0);
 }
 
-QTEST_MAIN(TestRHGraph)
-#include "tst_rhgraph.moc"
+QTEST_MAIN(TestShrinkageGraphDialog)
+#include "tst_shrinkagegraphdialog.moc"
