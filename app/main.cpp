@@ -27,8 +27,9 @@ int main(int argc, char *argv[])
     // settings are written; so does the session manager's request to save
     // before the session ends.
     const CloseOnSignal closeOnSignal(*windows.mainWindow);
-    QObject::connect(&application, &QGuiApplication::commitDataRequest, windows.mainWindow.get(),
-                     [&windows](QSessionManager &) { windows.mainWindow->CommitSettings(); }, Qt::DirectConnection);
+    QObject::connect(
+        &application, &QGuiApplication::commitDataRequest, windows.mainWindow.get(),
+        [&windows](QSessionManager &) { windows.mainWindow->CommitSettings(); }, Qt::DirectConnection);
     windows.ShowMainWindow();
     QTimer::singleShot(0, windows.mainWindow.get(), [&windows] { windows.mainWindow->ReportTruncatedSpeciesFiles(); });
     return application.exec();

@@ -10,14 +10,14 @@
 //
 // Usage: bench_compute [repetitions]   (run from the build's bin folder
 // contents: the species files lie beside this executable)
+#include "emctabledialog.h"
 #include "mainwindow.h"
 #include "programwindows.h"
-#include "emctabledialog.h"
 #include "resultsdialog.h"
 #include "shrinkagegraphdialog.h"
 #include "shrinkagetabledialog.h"
-#include "woodspecies.h"
 #include "ui_mainwindow.h"
+#include "woodspecies.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -62,13 +62,16 @@ protected:
                 window_ = painting;
                 painted_ = true;
                 // Queued: the rest of the window is painted and flushed first.
-                QMetaObject::invokeMethod(this, [this] {
-                    elapsedNs_ = timer_.nsecsElapsed();
-                    QDialog *window = window_;
-                    window_ = nullptr;
-                    started_ = false;
-                    window->done(0);
-                }, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(
+                    this,
+                    [this] {
+                        elapsedNs_ = timer_.nsecsElapsed();
+                        QDialog *window = window_;
+                        window_ = nullptr;
+                        started_ = false;
+                        window->done(0);
+                    },
+                    Qt::QueuedConnection);
             }
         }
         return false;
@@ -145,8 +148,8 @@ int main(int argc, char *argv[])
         {"EMC vs. RH", 3, emcTable.get()},
     };
 
-    std::printf("%-24s %9s %9s %9s %9s %8s %9s\n", "calculation", "first_ms", "median_ms", "window_ms",
-                "empty_ms", "ratio", "vs_window");
+    std::printf("%-24s %9s %9s %9s %9s %8s %9s\n", "calculation", "first_ms", "median_ms", "window_ms", "empty_ms",
+                "ratio", "vs_window");
     for (const Calculation &calculation : calculations) {
         form.SelectCalculation(calculation.item);
         QDialog empty(&form);
@@ -177,8 +180,8 @@ int main(int argc, char *argv[])
         const double median = Median(computed);
         const double windowMedian = Median(windowOnly);
         const double emptyMedian = Median(emptyOnly);
-        std::printf("%-24s %9.3f %9.3f %9.3f %9.3f %8.2f %9.2f\n", calculation.name, first, median,
-                    windowMedian, emptyMedian, median / emptyMedian, median / windowMedian);
+        std::printf("%-24s %9.3f %9.3f %9.3f %9.3f %8.2f %9.2f\n", calculation.name, first, median, windowMedian,
+                    emptyMedian, median / emptyMedian, median / windowMedian);
         std::fflush(stdout);
     }
     return 0;

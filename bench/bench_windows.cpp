@@ -10,8 +10,8 @@
 // species files lie beside this executable)
 #include "mainwindow.h"
 #include "programwindows.h"
-#include "woodspecies.h"
 #include "ui_mainwindow.h"
+#include "woodspecies.h"
 
 #include <QApplication>
 #include <QPrinter>
@@ -39,7 +39,10 @@ void Report(const char *when)
     long fileKb = 0;
     std::ifstream status("/proc/self/status");
     for (std::string key; status >> key;) {
-        long *field = key == "VmRSS:" ? &residentKb : key == "RssAnon:" ? &anonymousKb : key == "RssFile:" ? &fileKb : nullptr;
+        long *field = key == "VmRSS:"     ? &residentKb
+                      : key == "RssAnon:" ? &anonymousKb
+                      : key == "RssFile:" ? &fileKb
+                                          : nullptr;
         if (field)
             status >> *field;
         status.ignore(1000, '\n');
@@ -103,8 +106,7 @@ int main(int argc, char *argv[])
     controls.FinalRHEdit->setValue(80);
     QTest::qWait(50);
 
-    std::printf("%-28s %10s %10s %10s %10s %10s\n", "when", "rss_kb", "anon_kb", "file_kb", "heap_kb",
-                "peak_rss_kb");
+    std::printf("%-28s %10s %10s %10s %10s %10s\n", "when", "rss_kb", "anon_kb", "file_kb", "heap_kb", "peak_rss_kb");
     Report("main window shown");
     for (int round = 1; round <= rounds; ++round) {
         for (int calculation = 0; calculation < 4; ++calculation) {

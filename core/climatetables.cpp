@@ -29,20 +29,18 @@ std::array<Extended, HumidityCount> HumidityFractions()
 class FastMovement {
 public:
     explicit FastMovement(const WoodPiece &wood)
-        : wood_(wood),
-          radialInitial_(unchecked::FractionOfGreen(
-              unchecked::ShrinkageFromGreen(wood.initialEMC, wood.radialShrinkage))),
-          tangentialInitial_(unchecked::FractionOfGreen(
-              unchecked::ShrinkageFromGreen(wood.initialEMC, wood.tangentialShrinkage)))
-    {
-    }
+        : wood_(wood), radialInitial_(unchecked::FractionOfGreen(
+                           unchecked::ShrinkageFromGreen(wood.initialEMC, wood.radialShrinkage))),
+          tangentialInitial_(
+              unchecked::FractionOfGreen(unchecked::ShrinkageFromGreen(wood.initialEMC, wood.tangentialShrinkage)))
+    {}
 
     Movement At(float emc) const
     {
         Movement m;
-        m.radialLength = unchecked::LengthAt(
-            unchecked::FractionOfGreen(unchecked::ShrinkageFromGreen(emc, wood_.radialShrinkage)), radialInitial_,
-            wood_.initialRadialLength);
+        m.radialLength =
+            unchecked::LengthAt(unchecked::FractionOfGreen(unchecked::ShrinkageFromGreen(emc, wood_.radialShrinkage)),
+                                radialInitial_, wood_.initialRadialLength);
         m.tangentialLength = unchecked::LengthAt(
             unchecked::FractionOfGreen(unchecked::ShrinkageFromGreen(emc, wood_.tangentialShrinkage)),
             tangentialInitial_, wood_.initialTangentialLength);
@@ -91,8 +89,7 @@ Movement CheckedPoint(bool celsius, float temperature, float humidity, const Woo
 
 // Runs `cell(index)` for index 0, 1 ... count - 1 until one raises a fault,
 // counting the cells done into `completion`.
-template <typename Cell>
-void RedoStepByStep(Completion &completion, int count, Cell cell)
+template <typename Cell> void RedoStepByStep(Completion &completion, int count, Cell cell)
 {
     completion.completed = 0;
     completion.fault.clear();

@@ -36,7 +36,7 @@ struct WoodPiece {
     float initialEMC = 0; // percent
     float initialRadialLength = 0;
     float initialTangentialLength = 0;
-    float radialShrinkage = 0;     // the species' coefficients, percent
+    float radialShrinkage = 0; // the species' coefficients, percent
     float tangentialShrinkage = 0;
 };
 

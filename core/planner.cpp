@@ -25,8 +25,7 @@ float Clean(long double value)
     return single;
 }
 
-StateResult Measure(const Board &board, const Plan &plan, const StateResult &madeAt, std::string name,
-                    float emc)
+StateResult Measure(const Board &board, const Plan &plan, const StateResult &madeAt, std::string name, float emc)
 {
     StateResult result;
     result.name = std::move(name);
@@ -38,7 +37,10 @@ StateResult Measure(const Board &board, const Plan &plan, const StateResult &mad
     return result;
 }
 
-int DecimalsOf(LengthUnit unit) { return unit == LengthUnit::Inches ? InchDecimals : MillimetreDecimals; }
+int DecimalsOf(LengthUnit unit)
+{
+    return unit == LengthUnit::Inches ? InchDecimals : MillimetreDecimals;
+}
 
 } // namespace
 
@@ -169,8 +171,8 @@ std::string FormatChange(float change, LengthUnit unit)
         return (unit == LengthUnit::Inches ? FormatFixed(0, 1, InchDecimals) + "\" (0\")"
                                            : FormatFixed(0, 1, MillimetreDecimals) + " mm") +
                " (no change)";
-    const std::string value =
-        unit == LengthUnit::Inches ? FormatInches(change, InchDecimals, true) : (change > 0 ? "+" : "") + digits + " mm";
+    const std::string value = unit == LengthUnit::Inches ? FormatInches(change, InchDecimals, true)
+                                                         : (change > 0 ? "+" : "") + digits + " mm";
     return value + (change > 0 ? " (swells)" : " (shrinks)");
 }
 

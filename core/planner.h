@@ -56,7 +56,7 @@ struct StateResult {
     float emc = 0;
     float width = 0;
     float thickness = 0;
-    float widthChange = 0;     // from the made-at state; positive swells
+    float widthChange = 0; // from the made-at state; positive swells
     float thicknessChange = 0;
 };
 
@@ -75,8 +75,8 @@ Plan MakePlan(const Board &board, const WoodState &madeAt, const std::vector<Sea
 
 // A panel floating in the grooves of a frame, its width the board's width.
 struct PanelInGroove {
-    float swellPerSide = 0;  // growth on each side from assembly to the most humid season
-    float shrinkPerSide = 0; // loss on each side from assembly to the driest season
+    float swellPerSide = 0;     // growth on each side from assembly to the most humid season
+    float shrinkPerSide = 0;    // loss on each side from assembly to the driest season
     float clearancePerSide = 0; // room to leave at each groove bottom at assembly
     float grooveDepth = 0;
     float driestEngagement = 0; // how far each edge still sits in its groove at the driest season
@@ -107,7 +107,7 @@ OpeningFit OpeningAnswer(const Plan &plan, float opening, float clearance);
 struct HumidityAnswer {
     enum class Reach { Found, AboveFullHumidity, BelowZero };
     Reach reach = Reach::Found;
-    float relativeHumidity = 0; // when found
+    float relativeHumidity = 0;  // when found
     float emcAtFullHumidity = 0; // the most this temperature can give
 };
 HumidityAnswer HumidityForMoisture(float moistureContent, float temperature, bool celsius);

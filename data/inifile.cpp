@@ -4,13 +4,13 @@
 
 #include <cerrno>
 #include <cstdint>
-#include <string>
 #include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
 #include <limits>
 #include <optional>
 #include <signal.h>
+#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -23,8 +23,7 @@ bool IsBlank(char c)
 }
 
 // The part of text[begin, end) without blanks at either side.
-std::pair<std::size_t, std::size_t> Trimmed(const std::string &text, std::size_t begin,
-                                            std::size_t end)
+std::pair<std::size_t, std::size_t> Trimmed(const std::string &text, std::size_t begin, std::size_t end)
 {
     while (begin < end && IsBlank(text[begin]))
         ++begin;
@@ -89,8 +88,7 @@ std::optional<std::int32_t> ParseInteger(std::string text)
     const unsigned base = hex ? 16 : 10;
     std::uint64_t magnitude = 0;
     for (; at < text.size(); ++at) {
-        const int digit = hex ? HexDigit(text[at])
-                              : (text[at] >= '0' && text[at] <= '9' ? text[at] - '0' : -1);
+        const int digit = hex ? HexDigit(text[at]) : (text[at] >= '0' && text[at] <= '9' ? text[at] - '0' : -1);
         if (digit < 0)
             return std::nullopt;
         magnitude = magnitude * base + static_cast<unsigned>(digit);
@@ -375,8 +373,7 @@ std::string IniFile::ReadString(const std::string &section, const std::string &k
     return value;
 }
 
-int IniFile::ReadInteger(const std::string &section, const std::string &key,
-                         int defaultValue) const
+int IniFile::ReadInteger(const std::string &section, const std::string &key, int defaultValue) const
 {
     const std::optional<std::int32_t> value = ParseInteger(ReadString(section, key, ""));
     return value ? *value : defaultValue;
@@ -387,8 +384,7 @@ bool IniFile::ReadBool(const std::string &section, const std::string &key, bool 
     return ReadInteger(section, key, defaultValue ? 1 : 0) != 0;
 }
 
-void IniFile::WriteString(const std::string &section, const std::string &key,
-                          const std::string &value)
+void IniFile::WriteString(const std::string &section, const std::string &key, const std::string &value)
 {
     const std::string safeValue = OnOneLine(value);
     const std::size_t at = FindKey(section, key);

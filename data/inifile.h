@@ -29,8 +29,7 @@ public:
 
     const std::string &path() const { return path_; }
 
-    std::string ReadString(const std::string &section, const std::string &key,
-                           const std::string &defaultValue) const;
+    std::string ReadString(const std::string &section, const std::string &key, const std::string &defaultValue) const;
     // Decimal, or hexadecimal with "$", "0x" or "0X"; anything else (and a
     // value outside the 32-bit range) gives the default.
     int ReadInteger(const std::string &section, const std::string &key, int defaultValue) const;
@@ -55,8 +54,8 @@ private:
         std::string text;   // the line without its line end
         std::string ending; // "\r\n", "\n", or "" for a last line without one
         Kind kind = Kind::Other;
-        std::string name;   // section name or key, blanks trimmed
-        std::size_t valueStart = 0;  // the key's value within text, blanks trimmed
+        std::string name;           // section name or key, blanks trimmed
+        std::size_t valueStart = 0; // the key's value within text, blanks trimmed
         std::size_t valueLength = 0;
     };
 
@@ -69,5 +68,5 @@ private:
     std::string path_;
     std::vector<Line> lines_;
     std::string newline_ = "\n"; // the line end of the file, for lines we add
-    bool unreadable_ = false;     // the file exists but could not be read
+    bool unreadable_ = false;    // the file exists but could not be read
 };

@@ -47,7 +47,8 @@ std::string SeasonKey(int number, const char *field)
 // (they would be trimmed when read).
 std::string OneLine(std::string text)
 {
-    std::replace_if(text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+    std::replace_if(
+        text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
     const auto first = text.find_first_not_of(" \t");
     if (first == std::string::npos)
         return {};

@@ -27,18 +27,17 @@ struct SettingKey {
 const SettingKey kSettingKeys[] = {
     {"NormalFont", "Color", 0, "", [](Settings &s) -> Slot { return &s.normalFont.color; }},
     {"NormalFont", "Height", -16, "", [](Settings &s) -> Slot { return &s.normalFont.height; }},
-    {"NormalFont", "Name", 0, "Times New Roman",
-     [](Settings &s) -> Slot { return &s.normalFont.name; }},
+    {"NormalFont", "Name", 0, "Times New Roman", [](Settings &s) -> Slot { return &s.normalFont.name; }},
     {"NormalFont", "Pitch", 0, "", [](Settings &s) -> Slot { return &s.normalFont.pitch; }},
-    {"NormalFont", "Size", 12, "", [](Settings &s) -> Slot { return &s.normalFont.size; },
-     MinFontPointSize, MaxFontPointSize},
+    {"NormalFont", "Size", 12, "", [](Settings &s) -> Slot { return &s.normalFont.size; }, MinFontPointSize,
+     MaxFontPointSize},
     {"NormalFont", "Style", 0, "", [](Settings &s) -> Slot { return &s.normalFont.style; }},
     {"TableFont", "Color", 0, "", [](Settings &s) -> Slot { return &s.tableFont.color; }},
     {"TableFont", "Height", -11, "", [](Settings &s) -> Slot { return &s.tableFont.height; }},
     {"TableFont", "Name", 0, "Courier New", [](Settings &s) -> Slot { return &s.tableFont.name; }},
     {"TableFont", "Pitch", 0, "", [](Settings &s) -> Slot { return &s.tableFont.pitch; }},
-    {"TableFont", "Size", 8, "", [](Settings &s) -> Slot { return &s.tableFont.size; },
-     MinFontPointSize, MaxFontPointSize},
+    {"TableFont", "Size", 8, "", [](Settings &s) -> Slot { return &s.tableFont.size; }, MinFontPointSize,
+     MaxFontPointSize},
     {"TableFont", "Style", 1, "", [](Settings &s) -> Slot { return &s.tableFont.style; }},
     {"Orientation", "Normal", 0, "", [](Settings &s) -> Slot { return &s.normalOrientation; }},
     {"Orientation", "Table", 1, "", [](Settings &s) -> Slot { return &s.tableOrientation; }},
@@ -60,8 +59,7 @@ void ReadKey(const IniFile &file, const SettingKey &key, Settings &settings)
     } else if (auto *orientation = std::get_if<std::uint8_t *>(&slot)) {
         // The printer knows portrait (0) and landscape (1) only; anything
         // else left after the cut to 8 bits reads as the default.
-        const auto value = static_cast<std::uint8_t>(
-            file.ReadInteger(key.section, key.name, key.defaultNumber) & 0xFF);
+        const auto value = static_cast<std::uint8_t>(file.ReadInteger(key.section, key.name, key.defaultNumber) & 0xFF);
         **orientation = value <= 1 ? value : static_cast<std::uint8_t>(key.defaultNumber);
     } else if (auto *flag = std::get_if<bool *>(&slot)) {
         **flag = file.ReadBool(key.section, key.name, key.defaultNumber != 0);

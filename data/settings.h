@@ -14,12 +14,12 @@ inline constexpr std::int32_t MaxFontPointSize = 512;
 
 // The six properties of a font as the settings file carries them.
 struct FontSettings {
-    std::int32_t color = 0;   // red in the low byte, then green, then blue
+    std::int32_t color = 0;    // red in the low byte, then green, then blue
     std::int32_t height = -16; // pixels, negative
     std::string name = "Times New Roman";
-    std::int32_t pitch = 0;   // 0 default, 1 variable, 2 fixed
-    std::int32_t size = 12;   // points
-    std::int32_t style = 0;   // bits: 1 bold, 2 italic, 4 underline, 8 strike-out
+    std::int32_t pitch = 0; // 0 default, 1 variable, 2 fixed
+    std::int32_t size = 12; // points
+    std::int32_t style = 0; // bits: 1 bold, 2 italic, 4 underline, 8 strike-out
 };
 
 struct Settings {

@@ -9,7 +9,10 @@
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 // Length of the number at the start of `text` (sign, digits with an optional
 // point, optional exponent), or 0 when it is not one. Everything after the

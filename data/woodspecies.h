@@ -16,8 +16,8 @@ inline constexpr int MaxSpeciesPerGroup = 501;
 inline constexpr unsigned long long MaxSpeciesFileSize = 16ull * 1024 * 1024;
 
 // File name of each group, in group order.
-inline constexpr std::array<const char *, WoodGroupCount> SpeciesFileNames{
-    "HardwoodTable.txt", "SoftwoodTable.txt", "ImportedWoodTable.txt"};
+inline constexpr std::array<const char *, WoodGroupCount> SpeciesFileNames{"HardwoodTable.txt", "SoftwoodTable.txt",
+                                                                           "ImportedWoodTable.txt"};
 
 struct WoodSpecies {
     std::string SpeciesName; // UTF-8 (the files are Windows-1252 text)
@@ -71,8 +71,8 @@ private:
 
     SpeciesTable &table_;
     long long lineCount_ = 0;
-    std::string line_;                // the current line, while it is to be stored
-    bool lineStarted_ = false;        // characters read since the last line end
+    std::string line_;                 // the current line, while it is to be stored
+    bool lineStarted_ = false;         // characters read since the last line end
     bool afterCarriageReturn_ = false; // an LF right here belongs to that line end
     bool endOfText_ = false;
 };

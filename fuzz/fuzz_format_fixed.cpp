@@ -19,7 +19,10 @@
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 // The value under test, taken from the input's bytes as the bit pattern of a
 // float, a double or an extended (x87) value.

@@ -26,7 +26,10 @@
 
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
+bool IsBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
+}
 
 std::string Trim(const std::string &text)
 {
@@ -152,8 +155,7 @@ std::optional<std::int32_t> ReferenceInteger(const std::string &text)
     }
     if (magnitude > (negative ? 2147483648ull : 2147483647ull))
         return std::nullopt;
-    return static_cast<std::int32_t>(negative ? -static_cast<long long>(magnitude)
-                                              : static_cast<long long>(magnitude));
+    return static_cast<std::int32_t>(negative ? -static_cast<long long>(magnitude) : static_cast<long long>(magnitude));
 }
 
 struct ExpectedReader {
@@ -182,9 +184,12 @@ struct ExpectedReader {
     }
     FontSettings Font(const char *section, const FontSettings &fallback) const
     {
-        return {Integer(section, "Color", fallback.color), Integer(section, "Height", fallback.height),
-                Text(section, "Name", fallback.name.c_str()), Integer(section, "Pitch", fallback.pitch),
-                Size(section, fallback.size), Integer(section, "Style", fallback.style)};
+        return {Integer(section, "Color", fallback.color),
+                Integer(section, "Height", fallback.height),
+                Text(section, "Name", fallback.name.c_str()),
+                Integer(section, "Pitch", fallback.pitch),
+                Size(section, fallback.size),
+                Integer(section, "Style", fallback.style)};
     }
     Settings All() const
     {
@@ -201,15 +206,14 @@ struct ExpectedReader {
 
 bool operator==(const FontSettings &a, const FontSettings &b)
 {
-    return a.color == b.color && a.height == b.height && a.name == b.name && a.pitch == b.pitch &&
-           a.size == b.size && a.style == b.style;
+    return a.color == b.color && a.height == b.height && a.name == b.name && a.pitch == b.pitch && a.size == b.size &&
+           a.style == b.style;
 }
 
 bool operator==(const Settings &a, const Settings &b)
 {
-    return a.normalFont == b.normalFont && a.tableFont == b.tableFont &&
-           a.normalOrientation == b.normalOrientation && a.tableOrientation == b.tableOrientation &&
-           a.celsius == b.celsius;
+    return a.normalFont == b.normalFont && a.tableFont == b.tableFont && a.normalOrientation == b.normalOrientation &&
+           a.tableOrientation == b.tableOrientation && a.celsius == b.celsius;
 }
 
 std::string Printable(const std::string &text)
@@ -230,9 +234,8 @@ std::string Printable(const std::string &text)
 
 std::string Describe(const FontSettings &f)
 {
-    return std::to_string(f.color) + " " + std::to_string(f.height) + " \"" + Printable(f.name) +
-           "\" " + std::to_string(f.pitch) + " " + std::to_string(f.size) + " " +
-           std::to_string(f.style);
+    return std::to_string(f.color) + " " + std::to_string(f.height) + " \"" + Printable(f.name) + "\" " +
+           std::to_string(f.pitch) + " " + std::to_string(f.size) + " " + std::to_string(f.style);
 }
 
 // Settings side by side on standard error, to show what a failed check saw.
@@ -242,8 +245,8 @@ bool SameSettings(const Settings &actual, const Settings &expected)
         return true;
     for (const Settings *s : {&actual, &expected}) {
         std::fprintf(stderr, "%s: [%s] [%s] %d %d %d\n", s == &actual ? "actual" : "expected",
-                     Describe(s->normalFont).c_str(), Describe(s->tableFont).c_str(),
-                     s->normalOrientation, s->tableOrientation, s->celsius);
+                     Describe(s->normalFont).c_str(), Describe(s->tableFont).c_str(), s->normalOrientation,
+                     s->tableOrientation, s->celsius);
     }
     return false;
 }

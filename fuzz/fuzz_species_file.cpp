@@ -8,8 +8,8 @@
 // others counted. Names are valid UTF-8 without NUL bytes.
 
 #include "fuzzsupport.h"
-#include "woodspecies.h"
 #include "texttosingle.h"
+#include "woodspecies.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -38,8 +38,7 @@ std::vector<std::string_view> ReferenceLines(std::string_view text)
     text = text.substr(0, text.find('\x1A'));
     std::vector<std::string_view> lines;
     std::size_t start = 0;
-    for (std::size_t cr = text.find('\r'); cr != std::string_view::npos;
-         cr = text.find('\r', start)) {
+    for (std::size_t cr = text.find('\r'); cr != std::string_view::npos; cr = text.find('\r', start)) {
         lines.push_back(text.substr(start, cr - start));
         start = cr + 1;
         if (start < text.size() && text[start] == '\n')
@@ -61,11 +60,13 @@ WoodSpecies ReferenceEntry(std::string_view line)
         line.remove_prefix(tab + 1);
     }
     fields[2] = line;
-    return {Windows1252ToUtf8(Trim(fields[0])), TextToSingle(Trim(fields[1])),
-            TextToSingle(Trim(fields[2]))};
+    return {Windows1252ToUtf8(Trim(fields[0])), TextToSingle(Trim(fields[1])), TextToSingle(Trim(fields[2]))};
 }
 
-bool SameBits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+bool SameBits(float a, float b)
+{
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
 
 bool IsValidUtf8WithoutNul(const std::string &text)
 {
@@ -99,8 +100,7 @@ void CheckTable(const SpeciesTable &table, const std::vector<std::string_view> &
 
 long long LinesLeftOut(const std::vector<std::string_view> &lines)
 {
-    return lines.size() > MaxSpeciesPerGroup ? static_cast<long long>(lines.size()) - MaxSpeciesPerGroup
-                                             : 0;
+    return lines.size() > MaxSpeciesPerGroup ? static_cast<long long>(lines.size()) - MaxSpeciesPerGroup : 0;
 }
 
 ScratchDirectory *scratch = nullptr;

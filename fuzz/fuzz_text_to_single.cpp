@@ -20,7 +20,10 @@
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 struct Reading {
     bool wellFormed = false;
@@ -89,8 +92,8 @@ Reading ReferenceReading(std::string_view text)
 
     long double extended = 0;
     const std::string_view number = text.substr(mantissaStart);
-    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(),
-                                              extended, std::chars_format::general);
+    const auto [end, error] =
+        std::from_chars(number.data(), number.data() + number.size(), extended, std::chars_format::general);
     FUZZ_CHECK(end == number.data() + number.size() || error != std::errc());
     if (error == std::errc::result_out_of_range) {
         if (!seenNonZero || leadingExponent + exponent < 0) {

@@ -35,16 +35,14 @@ void ApplyFontSettings(const FontSettings &settings, PrintFont &target)
     const double dpi = ScreenDpi();
 
     // Red in the low byte; the high byte has no meaning here.
-    target.color = QColor(settings.color & 0xFF, (settings.color >> 8) & 0xFF,
-                          (settings.color >> 16) & 0xFF);
+    target.color = QColor(settings.color & 0xFF, (settings.color >> 8) & 0xFF, (settings.color >> 16) & 0xFF);
 
     // The height counts screen pixels: negative without the internal leading,
     // positive with it (taken alike here, a little large). It becomes a point
     // size, so that the font is as large on paper as it was on screen rather
     // than so many printer dots. 0 means no height.
     if (settings.height != 0) {
-        const double pixels = std::min(std::abs(static_cast<double>(settings.height)),
-                                       kMaxPointSize * dpi / 72.0);
+        const double pixels = std::min(std::abs(static_cast<double>(settings.height)), kMaxPointSize * dpi / 72.0);
         font.setPointSizeF(pixels * 72.0 / dpi);
     }
 
@@ -91,8 +89,7 @@ FontSettings FontSettingsOf(const PrintFont &source)
     if (points <= 0 && font.pixelSize() > 0)
         points = font.pixelSize() * 72.0 / dpi;
     // The file holds whole points.
-    settings.size = static_cast<std::int32_t>(
-        std::clamp<long>(std::lround(points), 1, kMaxPointSize));
+    settings.size = static_cast<std::int32_t>(std::clamp<long>(std::lround(points), 1, kMaxPointSize));
     settings.height = -static_cast<std::int32_t>(std::lround(settings.size * dpi / 72.0));
 
     settings.name = font.family().toStdString();
@@ -102,7 +99,7 @@ FontSettings FontSettingsOf(const PrintFont &source)
     else
         settings.pitch = DefaultPitch;
 
-    settings.style = (font.bold() ? Bold : 0) | (font.italic() ? Italic : 0) |
-                     (font.underline() ? Underline : 0) | (font.strikeOut() ? StrikeOut : 0);
+    settings.style = (font.bold() ? Bold : 0) | (font.italic() ? Italic : 0) | (font.underline() ? Underline : 0) |
+                     (font.strikeOut() ? StrikeOut : 0);
     return settings;
 }

@@ -10,8 +10,8 @@
 #include <QPrinterInfo>
 #include <cerrno>
 #include <deque>
-#include <limits>
 #include <fcntl.h>
+#include <limits>
 #include <unistd.h>
 
 namespace {
@@ -46,10 +46,7 @@ QString NumberedFileName(const QString &fileName, int jobNumber)
 // printout ends.
 class OutputFileNameKeeper {
 public:
-    explicit OutputFileNameKeeper(QPrinter &printer)
-        : printer_(printer), fileName_(printer.outputFileName())
-    {
-    }
+    explicit OutputFileNameKeeper(QPrinter &printer) : printer_(printer), fileName_(printer.outputFileName()) {}
     ~OutputFileNameKeeper()
     {
         if (printer_.outputFileName() != fileName_)
@@ -96,8 +93,7 @@ void SetPrinterOrientation(QPrinter &printer, std::uint8_t orientation)
 {
     if (printer.outputFormat() != QPrinter::PdfFormat && QPrinterInfo::availablePrinters().isEmpty())
         throw AppError("There is no default printer currently selected");
-    const QPageLayout::Orientation wanted =
-        orientation == 1 ? QPageLayout::Landscape : QPageLayout::Portrait;
+    const QPageLayout::Orientation wanted = orientation == 1 ? QPageLayout::Landscape : QPageLayout::Portrait;
     if (!printer.setPageOrientation(wanted) || printer.pageLayout().orientation() != wanted)
         throw AppError("Operation not supported on selected printer");
 }
@@ -129,8 +125,8 @@ PrintDialogAnswer AskPrintDialog(QPrinter &printer, QWidget *parent)
     return PrintDialogAnswer{accepted, printer.copyCount(), {}};
 }
 
-void PrintTextDocument(QPrinter &printer, const PrintDocument &document,
-                       const PrintFont &normalFont, const PrintFont &tableFont)
+void PrintTextDocument(QPrinter &printer, const PrintDocument &document, const PrintFont &normalFont,
+                       const PrintFont &tableFont)
 {
     TextPrintDevice device;
     device.open(printer);
@@ -147,15 +143,14 @@ void PrintTextDocument(QPrinter &printer, const PrintDocument &document,
         throw;
     }
     CheckHandedOverJob(printer);
-    FinishedJobs().push_back(PrintedJob{printer.printerName(),
-                                        printer.outputFormat() == QPrinter::PdfFormat
-                                            ? printer.outputFileName() : QString(),
-                                        printer.pageLayout().orientation(), printer.copyCount()});
+    FinishedJobs().push_back(PrintedJob{
+        printer.printerName(), printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : QString(),
+        printer.pageLayout().orientation(), printer.copyCount()});
 }
 
 void RunTextPrintout(QPrinter &printer, QWidget *parent, std::uint8_t orientation,
-                     const std::vector<PrintDocument> &documentsPerCopy,
-                     const PrintFont &normalFont, const PrintFont &tableFont)
+                     const std::vector<PrintDocument> &documentsPerCopy, const PrintFont &normalFont,
+                     const PrintFont &tableFont)
 {
     const PrintDialogAnswer answer = AskPrintDialog(printer, parent);
     if (!answer.accepted || answer.copies <= 0)
@@ -178,8 +173,7 @@ void RunTextPrintout(QPrinter &printer, QWidget *parent, std::uint8_t orientatio
     }
 }
 
-void RunSingleJobPrintout(QPrinter &printer, QWidget *parent,
-                          const std::function<void(QPrinter &)> &printJob)
+void RunSingleJobPrintout(QPrinter &printer, QWidget *parent, const std::function<void(QPrinter &)> &printJob)
 {
     bool asked = false;
     if (!CanPrint(printer)) {

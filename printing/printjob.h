@@ -34,8 +34,7 @@ void SetPrinterOrientation(QPrinter &printer, std::uint8_t orientation);
 struct PrintDialogAnswer {
     PrintDialogAnswer(bool accepted = false, int copies = 1, QString outputFileName = {})
         : accepted(accepted), copies(copies), outputFileName(std::move(outputFileName))
-    {
-    }
+    {}
     bool accepted;
     int copies;
     // When not empty, the answer chooses printing to this PDF file.
@@ -56,16 +55,16 @@ PrintDialogAnswer AskPrintDialog(QPrinter &printer, QWidget *parent);
 // Prints one document as one job: opened, the printer font given, the lines
 // written (table pieces in the table font), closed. A job that fails is
 // abandoned and the error raised again.
-void PrintTextDocument(QPrinter &printer, const PrintDocument &document,
-                       const PrintFont &normalFont, const PrintFont &tableFont);
+void PrintTextDocument(QPrinter &printer, const PrintDocument &document, const PrintFont &normalFont,
+                       const PrintFont &tableFont);
 
 // The print-job scheme of the text printouts: the print dialog; if it is
 // confirmed with one copy or more, for each copy the orientation, then each
 // document as a job of its own. An error ends the printout (the remaining
 // documents and copies are not printed) and reaches the caller.
 void RunTextPrintout(QPrinter &printer, QWidget *parent, std::uint8_t orientation,
-                     const std::vector<PrintDocument> &documentsPerCopy,
-                     const PrintFont &normalFont, const PrintFont &tableFont);
+                     const std::vector<PrintDocument> &documentsPerCopy, const PrintFont &normalFont,
+                     const PrintFont &tableFont);
 
 // A printout that is one job and has no print dialog of its own (the graph):
 // `printJob` prints it on the current printer. When that printer cannot print
@@ -73,8 +72,7 @@ void RunTextPrintout(QPrinter &printer, QWidget *parent, std::uint8_t orientatio
 // the job printed only when it is confirmed. A file chosen in an earlier
 // print is never written over: the job then goes to the first free numbered
 // name beside it. The printer gets its file name back afterwards.
-void RunSingleJobPrintout(QPrinter &printer, QWidget *parent,
-                          const std::function<void(QPrinter &)> &printJob);
+void RunSingleJobPrintout(QPrinter &printer, QWidget *parent, const std::function<void(QPrinter &)> &printJob);
 
 // Creates a new, empty file for a job: the first of `fileName` numbered
 // `number`, `number` + 1 ... (1 is the name itself, 2 gives "name-2.ext") that
@@ -89,7 +87,7 @@ struct PrintedJob {
     QString printerName;
     QString outputFileName; // empty unless printed to a file
     QPageLayout::Orientation orientation = QPageLayout::Portrait;
-    int copyCount = 1;      // the printer's own copy count for the job
+    int copyCount = 1; // the printer's own copy count for the job
 };
 
 namespace PrintJobLog {

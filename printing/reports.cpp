@@ -2,7 +2,6 @@
 
 #include "numberformat.h"
 
-
 namespace {
 
 PrintLine Line(const QString &text, FontRole role = FontRole::Normal)
@@ -89,8 +88,8 @@ PrintDocument ResultsReport(const ResultsReportData &data)
     report.push_back(Line(heading + "INITIAL CONDITIONS:"));
     AddEmptyLines(report, 1);
     if (data.tempRHMode) {
-        report.push_back(PrintLine{{item + "Initial Temperature: " + data.initTemp, FontRole::Normal},
-                                   {unit, FontRole::Normal}});
+        report.push_back(
+            PrintLine{{item + "Initial Temperature: " + data.initTemp, FontRole::Normal}, {unit, FontRole::Normal}});
         report.push_back(Line(item + "Initial Relative Humidity: " + data.initRH + "%"));
     }
     report.push_back(Line(item + "Initial Equilibrium Moisture Content: " + data.initMC + "%"));
@@ -100,8 +99,8 @@ PrintDocument ResultsReport(const ResultsReportData &data)
     report.push_back(Line(heading + "FINAL CONDITIONS:"));
     AddEmptyLines(report, 1);
     if (data.tempRHMode) {
-        report.push_back(PrintLine{{item + "Final Temperature: " + data.finalTemp, FontRole::Normal},
-                                   {unit, FontRole::Normal}});
+        report.push_back(
+            PrintLine{{item + "Final Temperature: " + data.finalTemp, FontRole::Normal}, {unit, FontRole::Normal}});
         report.push_back(Line(item + "Final Relative Humidity: " + data.finalRH + "%"));
     }
     report.push_back(Line(item + "Final Equilibrium Moisture Content: " + data.finalMC + "%"));

@@ -30,7 +30,7 @@ struct ShrinkageReportData {
     bool tempRHMode = true;
     QString initTempText, initRHText; // the main window's fields, as typed
     double initMCValue = 0;           // the main window's moisture content
-    ShrinkageTables table;             // the unit, the initial lengths and the cells
+    ShrinkageTables table;            // the unit, the initial lengths and the cells
 };
 
 // Two documents: the radial table's page, then the tangential table's.

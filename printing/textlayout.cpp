@@ -18,8 +18,7 @@ double CheckedHeight(double height)
 
 TextLayout::TextLayout(TextSurface &surface, double pageWidth, double pageHeight)
     : surface_(surface), pageWidth_(pageWidth), pageHeight_(pageHeight)
-{
-}
+{}
 
 void TextLayout::Write(const QString &text)
 {
@@ -55,8 +54,8 @@ void TextLayout::EndLine()
 qsizetype TextLayout::FittingLength(const QString &text) const
 {
     // Binary search for the longest start that fits; widths grow with length.
-    qsizetype low = 0;              // fits
-    qsizetype high = text.size();   // does not fit (the caller checked)
+    qsizetype low = 0;            // fits
+    qsizetype high = text.size(); // does not fit (the caller checked)
     while (high - low > 1) {
         const qsizetype middle = (low + high) / 2;
         if (x_ + surface_.TextWidth(text.left(middle)) <= pageWidth_)

@@ -34,8 +34,7 @@ class TextPrintDevice::Surface : public TextSurface {
 public:
     Surface(QPainter &painter, QPrinter &printer)
         : painter_(painter), printer_(printer), metrics_(painter.font(), &printer)
-    {
-    }
+    {}
 
     void SetFont(const PrintFont &font)
     {
@@ -121,7 +120,6 @@ void TextPrintDevice::abort()
     printer_ = nullptr;
     const bool aborted = printer->abort();
     painter_.end();
-    if (!aborted && printer->outputFormat() == QPrinter::PdfFormat
-        && !printer->outputFileName().isEmpty())
+    if (!aborted && printer->outputFormat() == QPrinter::PdfFormat && !printer->outputFileName().isEmpty())
         QFile::remove(printer->outputFileName());
 }

@@ -16,8 +16,8 @@ struct CalculationState {
     bool Celsius = false;
     bool TempRHMode = false; // true while temperatures and humidities are the input
 
-    PrintFont NormalFont; // the printer font
-    PrintFont TableFont;  // the font of printed tables
+    PrintFont NormalFont;               // the printer font
+    PrintFont TableFont;                // the font of printed tables
     std::uint8_t NormalOrientation = 0; // 0 portrait, 1 landscape
     std::uint8_t TableOrientation = 1;
 

@@ -3,9 +3,9 @@
 #include "apperror.h"
 #include "displaytext.h"
 #include "handler.h"
+#include "numberformat.h"
 #include "printjob.h"
 #include "reports.h"
-#include "numberformat.h"
 #include "stringgrid.h"
 #include "ui_emctabledialog.h"
 
@@ -13,12 +13,9 @@
 #include <QScreen>
 
 EmcTableDialog::EmcTableDialog(CalculationState &state, ProgramPrinter printer, QWidget *parent)
-    : QDialog(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                          | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint
-                          | Qt::WindowCloseButtonHint),
-      ui_(std::make_unique<Ui::EmcTableDialog>()),
-      state_(state),
-      printer_(std::move(printer))
+    : QDialog(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
+      ui_(std::make_unique<Ui::EmcTableDialog>()), state_(state), printer_(std::move(printer))
 {
     ui_->setupUi(this);
     // The client area inside an outer size of 785 x 494 (4-pixel sizing

@@ -17,8 +17,7 @@ class QWidget;
 // Shows an error caught from a handler; want of memory as "Out of memory.".
 void ReportError(QWidget *parent, const std::exception &error);
 
-template <typename Handler>
-auto Guarded(QWidget *parent, Handler handler)
+template <typename Handler> auto Guarded(QWidget *parent, Handler handler)
 {
     return [parent, handler = std::move(handler)](auto &&...args) {
         try {

@@ -2,10 +2,10 @@
 
 #include "aboutdialog.h"
 #include "creditsdialog.h"
+#include "displaytext.h"
 #include "emctabledialog.h"
 #include "floatcheck.h"
 #include "fontcolordialog.h"
-#include "displaytext.h"
 #include "handler.h"
 #include "messageboxes.h"
 #include "movementplannerwindow.h"
@@ -13,9 +13,9 @@
 #include "printersetup.h"
 #include "printjob.h"
 #include "resultsdialog.h"
-#include "shrinkagegraphdialog.h"
 #include "settings.h"
 #include "settingslocation.h"
+#include "shrinkagegraphdialog.h"
 #include "shrinkagetabledialog.h"
 #include "ui_mainwindow.h"
 
@@ -116,8 +116,8 @@ MainWindow::MainWindow(ProgramFiles files, ProgramPrinter printer, QWidget *pare
     woodGroup_ = MakeGroup(this, {ui_->HardwoodsButton, ui_->SoftwoodsButton, ui_->ImportedButton});
     modeSelector_ = MakeGroup(this, {ui_->TempRHButton, ui_->MoistureButton});
     temperatureGroup_ = MakeGroup(this, {ui_->CelsiusButton, ui_->FahrenheitButton});
-    calculationsGroup_ = MakeGroup(this, {ui_->InitialFinalButton, ui_->ShrinkageTableButton,
-                                          ui_->ShrinkageGraphButton, ui_->EMCTableButton});
+    calculationsGroup_ = MakeGroup(
+        this, {ui_->InitialFinalButton, ui_->ShrinkageTableButton, ui_->ShrinkageGraphButton, ui_->EMCTableButton});
 
     for (SpinEdit *temperature : {ui_->InitTempEdit, ui_->FinalTempEdit})
         temperature->setDecimals(0);
@@ -129,8 +129,7 @@ MainWindow::MainWindow(ProgramFiles files, ProgramPrinter printer, QWidget *pare
     ui_->InitMCEdit->setRange(0, 30);
     ui_->FinalMCEdit->setRange(0, 30);
     for (SpinEdit *edit : {ui_->InitTempEdit, ui_->InitRHEdit, ui_->InitMCEdit, ui_->InitialRadialLengthEdit,
-                           ui_->InitialTangentialLengthEdit, ui_->FinalTempEdit, ui_->FinalRHEdit,
-                           ui_->FinalMCEdit})
+                           ui_->InitialTangentialLengthEdit, ui_->FinalTempEdit, ui_->FinalRHEdit, ui_->FinalMCEdit})
         edit->setValue(0);
 
     for (SpinEdit *length : {ui_->InitialRadialLengthEdit, ui_->InitialTangentialLengthEdit})
@@ -259,12 +258,12 @@ void MainWindow::closeEvent(QCloseEvent *event)
 void MainWindow::ReportTruncatedSpeciesFiles()
 {
     for (const TruncatedFile &file : species_.truncated)
-        MessageBoxes::ShowMessage(
-            this, tr("%1 lists more species than Tarvello can hold: the first %2 lines were read and "
-                     "%3 lines were left out")
-                      .arg(QString::fromStdString(file.fileName))
-                      .arg(MaxSpeciesPerGroup)
-                      .arg(file.linesLeftOut));
+        MessageBoxes::ShowMessage(this,
+                                  tr("%1 lists more species than Tarvello can hold: the first %2 lines were read and "
+                                     "%3 lines were left out")
+                                      .arg(QString::fromStdString(file.fileName))
+                                      .arg(MaxSpeciesPerGroup)
+                                      .arg(file.linesLeftOut));
 }
 
 MainWindowInputs MainWindow::Inputs() const
@@ -284,14 +283,38 @@ MainWindowInputs MainWindow::Inputs() const
     return inputs;
 }
 
-int MainWindow::WoodGroupIndex() const { return woodGroup_->checkedId(); }
-int MainWindow::ModeIndex() const { return modeSelector_->checkedId(); }
-int MainWindow::TemperatureIndex() const { return temperatureGroup_->checkedId(); }
-int MainWindow::CalculationIndex() const { return calculationsGroup_->checkedId(); }
-void MainWindow::SelectWoodGroup(int item) { Select(woodGroup_, item); }
-void MainWindow::SelectMode(int item) { Select(modeSelector_, item); }
-void MainWindow::SelectTemperature(int item) { Select(temperatureGroup_, item); }
-void MainWindow::SelectCalculation(int item) { Select(calculationsGroup_, item); }
+int MainWindow::WoodGroupIndex() const
+{
+    return woodGroup_->checkedId();
+}
+int MainWindow::ModeIndex() const
+{
+    return modeSelector_->checkedId();
+}
+int MainWindow::TemperatureIndex() const
+{
+    return temperatureGroup_->checkedId();
+}
+int MainWindow::CalculationIndex() const
+{
+    return calculationsGroup_->checkedId();
+}
+void MainWindow::SelectWoodGroup(int item)
+{
+    Select(woodGroup_, item);
+}
+void MainWindow::SelectMode(int item)
+{
+    Select(modeSelector_, item);
+}
+void MainWindow::SelectTemperature(int item)
+{
+    Select(temperatureGroup_, item);
+}
+void MainWindow::SelectCalculation(int item)
+{
+    Select(calculationsGroup_, item);
+}
 
 void MainWindow::RefreshControls()
 {
@@ -301,7 +324,8 @@ void MainWindow::RefreshControls()
         SetInputState(edit, temperatureMode);
     SetInputState(ui_->InitMCEdit, !temperatureMode);
     SetInputState(ui_->FinalMCEdit, !temperatureMode);
-    for (QLabel *label : {ui_->initialTemperatureLabel, ui_->initialHumidityLabel, ui_->finalTemperatureLabel, ui_->finalHumidityLabel})
+    for (QLabel *label :
+         {ui_->initialTemperatureLabel, ui_->initialHumidityLabel, ui_->finalTemperatureLabel, ui_->finalHumidityLabel})
         label->setEnabled(temperatureMode);
     ui_->initialMoistureLabel->setEnabled(!temperatureMode);
     ui_->finalMoistureLabel->setEnabled(!temperatureMode);
@@ -317,8 +341,7 @@ void MainWindow::RefreshControls()
         field.edit->setAccessibleName(field.unit.isEmpty() ? field.name : field.name + " (" + field.unit + ")");
 
     ui_->InitialRadialLengthEdit->setText(Fixed(state_.InitialRadialLength, 1, 3));
-    ui_->InitialTangentialLengthEdit->setText(
-        Fixed(state_.InitialTangentialLength, 1, 3));
+    ui_->InitialTangentialLengthEdit->setText(Fixed(state_.InitialTangentialLength, 1, 3));
 
     const int calculation = CalculationIndex();
     ui_->InitialPanel->setVisible(calculation != EMCTable);
@@ -378,9 +401,15 @@ void MainWindow::chooseSpecies()
     state_.SelectedTangentialShrinkage = species.TangentialShrinkage;
 }
 
-void MainWindow::chooseMode() { RefreshControls(); }
+void MainWindow::chooseMode()
+{
+    RefreshControls();
+}
 
-void MainWindow::chooseCalculation() { RefreshControls(); }
+void MainWindow::chooseCalculation()
+{
+    RefreshControls();
+}
 
 void MainWindow::chooseTemperatureScale()
 {
@@ -464,8 +493,7 @@ bool MainWindow::InputsReadable()
     for (const InputField &field : InputFields()) {
         if (!InReach(field.edit) || field.edit->holdsNumber())
             continue;
-        MessageBoxes::ShowMessage(
-            this, tr("%1: %2 is not a number").arg(field.name, field.edit->text().trimmed()));
+        MessageBoxes::ShowMessage(this, tr("%1: %2 is not a number").arg(field.name, field.edit->text().trimmed()));
         field.edit->setFocus(Qt::OtherFocusReason);
         return false;
     }
@@ -485,18 +513,40 @@ void MainWindow::runPrinterSetup(std::uint8_t &orientation)
     orientation = printer.pageLayout().orientation() == QPageLayout::Landscape ? 1 : 0;
 }
 
-void MainWindow::choosePrinterFont() { runFontDialog(state_.NormalFont); }
-void MainWindow::chooseTableFont() { runFontDialog(state_.TableFont); }
-void MainWindow::setUpPrinter() { runPrinterSetup(state_.NormalOrientation); }
-void MainWindow::setUpTablePrinter() { runPrinterSetup(state_.TableOrientation); }
-void MainWindow::exitProgram() { close(); }
-void MainWindow::showCredits() { windows_.ShowModal(*windows_.NewCreditsDialog()); }
-void MainWindow::showAbout() { windows_.ShowModal(*windows_.NewAboutDialog()); }
+void MainWindow::choosePrinterFont()
+{
+    runFontDialog(state_.NormalFont);
+}
+void MainWindow::chooseTableFont()
+{
+    runFontDialog(state_.TableFont);
+}
+void MainWindow::setUpPrinter()
+{
+    runPrinterSetup(state_.NormalOrientation);
+}
+void MainWindow::setUpTablePrinter()
+{
+    runPrinterSetup(state_.TableOrientation);
+}
+void MainWindow::exitProgram()
+{
+    close();
+}
+void MainWindow::showCredits()
+{
+    windows_.ShowModal(*windows_.NewCreditsDialog());
+}
+void MainWindow::showAbout()
+{
+    windows_.ShowModal(*windows_.NewAboutDialog());
+}
 
 void MainWindow::showMovementPlanner()
 {
     if (!planner_)
-        planner_ = std::make_unique<MovementPlannerWindow>(species_, state_.Celsius, printer_, files_.settingsPath, this);
+        planner_ =
+            std::make_unique<MovementPlannerWindow>(species_, state_.Celsius, printer_, files_.settingsPath, this);
     planner_->show();
     planner_->raise();
     planner_->activateWindow();

@@ -145,7 +145,10 @@ QString Csv(const QString &field)
     return '"' + quoted + '"';
 }
 
-QString Q(const std::string &text) { return QString::fromStdString(text); }
+QString Q(const std::string &text)
+{
+    return QString::fromStdString(text);
+}
 
 } // namespace
 
@@ -194,7 +197,7 @@ private:
 };
 
 MovementPlannerWindow::MovementPlannerWindow(const SpeciesTables &species, bool celsius, ProgramPrinter printer,
-                                   std::string settingsPath, QWidget *parent)
+                                             std::string settingsPath, QWidget *parent)
     : QWidget(parent, Qt::Window), ui_(std::make_unique<Ui::MovementPlannerWindow>()), species_(species),
       printer_(std::move(printer)), settingsPath_(std::move(settingsPath))
 {
@@ -237,8 +240,14 @@ MovementPlannerWindow::MovementPlannerWindow(const SpeciesTables &species, bool 
 
 MovementPlannerWindow::~MovementPlannerWindow() = default;
 
-bool MovementPlannerWindow::Celsius() const { return ui_->TemperatureUnitCombo->currentIndex() == 0; }
-bool MovementPlannerWindow::Inches() const { return ui_->UnitCombo->currentIndex() == 1; }
+bool MovementPlannerWindow::Celsius() const
+{
+    return ui_->TemperatureUnitCombo->currentIndex() == 0;
+}
+bool MovementPlannerWindow::Inches() const
+{
+    return ui_->UnitCombo->currentIndex() == 1;
+}
 
 void MovementPlannerWindow::FillSpeciesList()
 {
@@ -253,8 +262,7 @@ void MovementPlannerWindow::FillSpeciesList()
             if (name.isEmpty())
                 continue;
             auto *item = new QListWidgetItem(tr("%1 (%2; R %3 %, T %4 %)")
-                                                 .arg(name, tr(GroupNames[group]),
-                                                      Fixed(table.radial[entry], 1, 1),
+                                                 .arg(name, tr(GroupNames[group]), Fixed(table.radial[entry], 1, 1),
                                                       Fixed(table.tangential[entry], 1, 1)),
                                              ui_->SpeciesList);
             item->setData(GroupRole, group);
@@ -308,7 +316,8 @@ void MovementPlannerWindow::ConnectInputs()
     for (QLineEdit *edit : findChildren<QLineEdit *>())
         if (edit != ui_->SpeciesFilterEdit)
             connect(edit, &QLineEdit::textChanged, this, recompute);
-    connect(ui_->SpeciesFilterEdit, &QLineEdit::textChanged, this, [this](const QString &text) { FilterSpecies(text); });
+    connect(ui_->SpeciesFilterEdit, &QLineEdit::textChanged, this,
+            [this](const QString &text) { FilterSpecies(text); });
     connect(ui_->SpeciesList, &QListWidget::itemSelectionChanged, this, recompute);
     connect(ui_->SeasonsTable, &QTableWidget::itemChanged, this, recompute);
     connect(ui_->CutCombo, &QComboBox::currentIndexChanged, this, Guarded(this, [this] { CutChanged(); }));
@@ -323,19 +332,17 @@ void MovementPlannerWindow::ConnectInputs()
                 PlannerSeasonSettings season;
                 season.name = tr("Season %1").arg(row + 1).toStdString();
                 if (row > 0)
-                    for (auto [column, field] :
-                         {std::pair{SeasonTemperature, &PlannerSeasonSettings::temperature},
-                          std::pair{SeasonHumidity, &PlannerSeasonSettings::humidity},
-                          std::pair{SeasonMoisture, &PlannerSeasonSettings::moisture}})
+                    for (auto [column, field] : {std::pair{SeasonTemperature, &PlannerSeasonSettings::temperature},
+                                                 std::pair{SeasonHumidity, &PlannerSeasonSettings::humidity},
+                                                 std::pair{SeasonMoisture, &PlannerSeasonSettings::moisture}})
                         if (QTableWidgetItem *item = ui_->SeasonsTable->item(row - 1, column))
                             season.*field = item->text().toStdString();
                 AddSeason(season);
                 Recompute();
             }));
     connect(ui_->RemoveSeasonButton, &QPushButton::clicked, this, Guarded(this, [this] { RemoveSeason(); }));
-    connect(ui_->HelpButton, &QPushButton::clicked, this, Guarded(this, [this] {
-                MessageBoxes::ShowMessage(this, HelpText());
-            }));
+    connect(ui_->HelpButton, &QPushButton::clicked, this,
+            Guarded(this, [this] { MessageBoxes::ShowMessage(this, HelpText()); }));
     connect(ui_->CopyButton, &QPushButton::clicked, this, Guarded(this, [this] { CopyResults(); }));
     connect(ui_->SaveButton, &QPushButton::clicked, this, Guarded(this, [this] { SaveCsv(); }));
     connect(ui_->PrintButton, &QPushButton::clicked, this, Guarded(this, [this] { PrintCard(); }));
@@ -656,9 +663,9 @@ std::optional<MovementPlannerWindow::SpeciesReading> MovementPlannerWindow::Read
 {
     const QString name = SelectedSpecies();
     const bool custom = name == CustomName;
-    for (QWidget *widget : {static_cast<QWidget *>(ui_->CustomRadialEdit), static_cast<QWidget *>(ui_->CustomRadialLabel),
-                            static_cast<QWidget *>(ui_->CustomTangentialEdit),
-                            static_cast<QWidget *>(ui_->CustomTangentialLabel)})
+    for (QWidget *widget :
+         {static_cast<QWidget *>(ui_->CustomRadialEdit), static_cast<QWidget *>(ui_->CustomRadialLabel),
+          static_cast<QWidget *>(ui_->CustomTangentialEdit), static_cast<QWidget *>(ui_->CustomTangentialLabel)})
         widget->setEnabled(custom);
     if (custom) {
         const auto radial = reading.Field(ui_->CustomRadialEdit, Shrinkage, false);
@@ -696,10 +703,10 @@ std::optional<MovementPlannerWindow::MadeAtReading> MovementPlannerWindow::ReadM
     const auto humidity = reading.Field(ui_->MadeAtRHEdit, Humidity, false);
     if (!temperature || !humidity)
         return std::nullopt;
-    return MadeAtReading{{false, *temperature, *humidity, 0},
-                         tr("%1 %2 and %3 % RH")
-                             .arg(ui_->MadeAtTempEdit->text().trimmed(), Degrees(),
-                                  ui_->MadeAtRHEdit->text().trimmed())};
+    return MadeAtReading{
+        {false, *temperature, *humidity, 0},
+        tr("%1 %2 and %3 % RH")
+            .arg(ui_->MadeAtTempEdit->text().trimmed(), Degrees(), ui_->MadeAtRHEdit->text().trimmed())};
 }
 
 std::optional<std::vector<planner::Season>> MovementPlannerWindow::ReadSeasons(Reading &reading)
@@ -777,8 +784,8 @@ QString MovementPlannerWindow::AnswerHumidity(Reading &reading)
     try {
         answer = planner::HumidityForMoisture(*wanted, *temperature, Celsius());
     } catch (const AppError &error) {
-        reading.problems << tr("%1 gives no moisture content (%2)")
-                                .arg(ui_->ReverseTempEdit->accessibleName(), Q(error.message()));
+        reading.problems
+            << tr("%1 gives no moisture content (%2)").arg(ui_->ReverseTempEdit->accessibleName(), Q(error.message()));
         return {};
     }
     const QString moistureText = Fixed(*wanted, 1, 2);
@@ -797,21 +804,22 @@ QString MovementPlannerWindow::AnswerHumidity(Reading &reading)
 }
 
 PlannerResults MovementPlannerWindow::DescribePlan(const planner::Plan &plan, const planner::Board &board,
-                                              const QString &species, const QString &madeAt) const
+                                                   const QString &species, const QString &madeAt) const
 {
     const planner::LengthUnit unit = Inches() ? planner::LengthUnit::Inches : planner::LengthUnit::Millimetres;
     PlannerResults shown;
     shown.species = tr("%1: radial %2 %, tangential %3 %")
                         .arg(species, Fixed(board.radialShrinkage, 1, 1), Fixed(board.tangentialShrinkage, 1, 1));
-    const QString cutName = ui_->CutCombo->currentIndex() == RingAngle ? tr("Ring angle") : ui_->CutCombo->currentText();
+    const QString cutName =
+        ui_->CutCombo->currentIndex() == RingAngle ? tr("Ring angle") : ui_->CutCombo->currentText();
     shown.cut = tr("%1, growth rings at %2 deg to the face; the width moves with %3 % and the thickness with %4 % "
                    "from green to oven-dry")
                     .arg(cutName, PlainNumber(board.ringAngle, 2), Fixed(plan.widthShrinkage, 1, 2),
                          Fixed(plan.thicknessShrinkage, 1, 2));
     shown.board = tr("%1 wide, %2 thick").arg(Length(board.width), Length(board.thickness));
     shown.madeAt = tr("%1 (EMC %2 %)").arg(madeAt, Fixed(plan.madeAt.emc, 1, 2));
-    shown.header = QStringList{tr("State"), tr("EMC (%)"), tr("Width"), tr("Thickness"), tr("Width change"),
-                               tr("Thickness change")};
+    shown.header = QStringList{tr("State"),     tr("EMC (%)"),      tr("Width"),
+                               tr("Thickness"), tr("Width change"), tr("Thickness change")};
     shown.rows.push_back({tr("Made at"), Fixed(plan.madeAt.emc, 1, 2), Length(plan.madeAt.width),
                           Length(plan.madeAt.thickness), QString(), QString()});
     for (std::size_t i = 0; i < plan.seasons.size(); ++i) {
@@ -832,7 +840,7 @@ PlannerResults MovementPlannerWindow::DescribePlan(const planner::Plan &plan, co
 }
 
 void MovementPlannerWindow::AnswerDesign(const planner::Plan &plan, const DesignReading &design,
-                                    PlannerResults &shown) const
+                                         PlannerResults &shown) const
 {
     auto empty = [](const QLineEdit *edit) { return edit->text().trimmed().isEmpty(); };
     const QString driest = Q(plan.seasons[static_cast<std::size_t>(plan.driest)].name);
@@ -846,9 +854,9 @@ void MovementPlannerWindow::AnswerDesign(const planner::Plan &plan, const Design
                          "groove deeper.")
                           .arg(room, driest, Length(panel.shrinkPerSide), Length(*design.groove));
     else if (design.groove)
-        shown.panel = tr("%1; by %2 it shrinks %3 each side and each edge still sits %4 in the %5 groove.")
-                          .arg(room, driest, Length(panel.shrinkPerSide), Length(panel.driestEngagement),
-                               Length(*design.groove));
+        shown.panel =
+            tr("%1; by %2 it shrinks %3 each side and each edge still sits %4 in the %5 groove.")
+                .arg(room, driest, Length(panel.shrinkPerSide), Length(panel.driestEngagement), Length(*design.groove));
     else if (empty(ui_->GrooveDepthEdit))
         shown.panel = tr("%1. Give the groove depth to check the driest season.").arg(room);
 
@@ -870,9 +878,9 @@ void MovementPlannerWindow::AnswerDesign(const planner::Plan &plan, const Design
             shown.opening = tr("Cut it %1 wide today: it is at its widest now, leaving %2 in the %3 opening.")
                                 .arg(Length(fit.cutWidth), left, Length(opening));
         else
-            shown.opening = tr("Cut it %1 wide today: by %2 it grows to %3, leaving %4 in the %5 opening.")
-                                .arg(Length(fit.cutWidth), Q(fit.widestState), Length(fit.widestAllowed), left,
-                                     Length(opening));
+            shown.opening =
+                tr("Cut it %1 wide today: by %2 it grows to %3, leaving %4 in the %5 opening.")
+                    .arg(Length(fit.cutWidth), Q(fit.widestState), Length(fit.widestAllowed), left, Length(opening));
     } else if (empty(ui_->OpeningEdit)) {
         shown.opening = tr("Give the opening width to get the width to cut.");
     }
@@ -940,8 +948,9 @@ void MovementPlannerWindow::ShowResults()
         for (const QStringList &cells : shown.rows)
             if (cells.value(column).size() > longest.size())
                 longest = cells.value(column);
-        const int width = std::max(table->horizontalHeader()->fontMetrics().horizontalAdvance(shown.header.value(column)),
-                                   metrics.horizontalAdvance(longest));
+        const int width =
+            std::max(table->horizontalHeader()->fontMetrics().horizontalAdvance(shown.header.value(column)),
+                     metrics.horizontalAdvance(longest));
         if (table->columnWidth(column) != width + margin)
             table->setColumnWidth(column, width + margin);
     }
@@ -1088,10 +1097,10 @@ void MovementPlannerWindow::SaveCsv()
 {
     if (!results_)
         return;
-    const QString path = chooseCsvFile ? chooseCsvFile()
-                                       : QFileDialog::getSaveFileName(this, tr("Save as CSV"), QString(),
-                                                                      tr("CSV files (*.csv)"), nullptr,
-                                                                      QFileDialog::DontConfirmOverwrite);
+    const QString path = chooseCsvFile
+                             ? chooseCsvFile()
+                             : QFileDialog::getSaveFileName(this, tr("Save as CSV"), QString(), tr("CSV files (*.csv)"),
+                                                            nullptr, QFileDialog::DontConfirmOverwrite);
     if (path.isEmpty() || !MayWrite(this, path, confirmOverwrite))
         return;
     QSaveFile file(path);

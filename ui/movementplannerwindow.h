@@ -54,7 +54,7 @@ public:
     // `celsius` is the program's temperature unit; the planner's own inputs
     // are read from and written to the settings file at `settingsPath`.
     MovementPlannerWindow(const SpeciesTables &species, bool celsius, ProgramPrinter printer, std::string settingsPath,
-                     QWidget *parent = nullptr);
+                          QWidget *parent = nullptr);
     ~MovementPlannerWindow() override;
 
     Ui::MovementPlannerWindow *Controls() const { return ui_.get(); }
@@ -155,7 +155,7 @@ private:
     ProgramPrinter printer_;
     std::string settingsPath_;
     std::optional<PlannerResults> results_;
-    std::vector<double> chartWidths_; // made at, then each season
+    std::vector<double> chartWidths_;      // made at, then each season
     std::vector<double> shownChartWidths_; // what the chart shows
     QTimer chartTimer_;
     bool updating_ = false; // inputs being set by the program: one recompute at the end

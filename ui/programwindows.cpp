@@ -16,10 +16,7 @@ namespace {
 // painted for the first time, then goes away.
 class IconAfterFirstPaint : public QObject {
 public:
-    explicit IconAfterFirstPaint(QWidget *window) : QObject(window), window_(window)
-    {
-        qApp->installEventFilter(this);
-    }
+    explicit IconAfterFirstPaint(QWidget *window) : QObject(window), window_(window) { qApp->installEventFilter(this); }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -73,8 +70,7 @@ void SetApplicationIcon()
 
 ProgramWindows::ProgramWindows(ProgramFiles files, ProgramPrinter printer)
     : mainWindow(std::make_unique<MainWindow>(std::move(files), printer))
-{
-}
+{}
 
 ProgramWindows::~ProgramWindows() = default;
 

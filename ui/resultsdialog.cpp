@@ -63,17 +63,15 @@ void ResultsDialog::ComputeInitialFinal(const MainWindowInputs &inputs)
     ui_->SelectedWoodEdit->setCursorPosition(0);
 
     if (state_.TempRHMode)
-        state_.InitialEMC =
-            ComputeEMC(state_.Celsius, floatcheck::ToSingle(inputs.InitTemp.value),
-                       floatcheck::ToSingle(inputs.InitRH.value));
+        state_.InitialEMC = ComputeEMC(state_.Celsius, floatcheck::ToSingle(inputs.InitTemp.value),
+                                       floatcheck::ToSingle(inputs.InitRH.value));
     else
         state_.InitialEMC = floatcheck::ToSingle(inputs.InitMC.value);
     ui_->InitComputedMCEdit->setText(Fixed(state_.InitialEMC, 4, 2));
 
     if (state_.TempRHMode)
-        state_.FinalEMC =
-            ComputeEMC(state_.Celsius, floatcheck::ToSingle(inputs.FinalTemp.value),
-                       floatcheck::ToSingle(inputs.FinalRH.value));
+        state_.FinalEMC = ComputeEMC(state_.Celsius, floatcheck::ToSingle(inputs.FinalTemp.value),
+                                     floatcheck::ToSingle(inputs.FinalRH.value));
     else
         state_.FinalEMC = floatcheck::ToSingle(inputs.FinalMC.value);
     ui_->FinalComputedMCEdit->setText(Fixed(state_.FinalEMC, 4, 2));
@@ -83,15 +81,14 @@ void ResultsDialog::ComputeInitialFinal(const MainWindowInputs &inputs)
     state_.InitialTangentialLength = floatcheck::ToSingle(inputs.InitialTangentialLength.value);
     ui_->InitTanLenEdit->setText(Fixed(state_.InitialTangentialLength, 1, 3));
 
-    state_.FinalRadialLength = FinalLength(state_.InitialRadialLength, state_.InitialEMC, state_.FinalEMC,
-                                           state_.SelectedRadialShrinkage);
+    state_.FinalRadialLength =
+        FinalLength(state_.InitialRadialLength, state_.InitialEMC, state_.FinalEMC, state_.SelectedRadialShrinkage);
     ui_->FinalRadialLenEdit->setText(Fixed(state_.FinalRadialLength, 1, 3));
-    state_.FinalTangentialLength = FinalLength(state_.InitialTangentialLength, state_.InitialEMC,
-                                               state_.FinalEMC, state_.SelectedTangentialShrinkage);
+    state_.FinalTangentialLength = FinalLength(state_.InitialTangentialLength, state_.InitialEMC, state_.FinalEMC,
+                                               state_.SelectedTangentialShrinkage);
     ui_->FinalTanLenEdit->setText(Fixed(state_.FinalTangentialLength, 1, 3));
 
-    ui_->RadialChangeEdit->setText(
-        Fixed(LengthChange(state_.FinalRadialLength, state_.InitialRadialLength), 1, 3));
+    ui_->RadialChangeEdit->setText(Fixed(LengthChange(state_.FinalRadialLength, state_.InitialRadialLength), 1, 3));
     ui_->TangentialChangeEdit->setText(
         Fixed(LengthChange(state_.FinalTangentialLength, state_.InitialTangentialLength), 1, 3));
     // A number wider than its field shows its sign and first digits.

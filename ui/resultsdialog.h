@@ -3,12 +3,11 @@
 // final lengths and the changes, and their printout.
 
 #include "calculationstate.h"
-#include "programprinter.h"
 #include "mainwindowinputs.h"
+#include "programprinter.h"
 
 #include <QDialog>
 #include <memory>
-
 
 namespace Ui {
 class ResultsDialog;

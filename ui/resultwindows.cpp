@@ -10,13 +10,12 @@
 #include <QAbstractScrollArea>
 #include <QDialog>
 #include <QEvent>
-#include <QScrollBar>
 #include <QPixmapCache>
+#include <QScrollBar>
 
 ResultWindows::ResultWindows(CalculationState &state, ProgramPrinter printer, QWidget *owner)
     : state_(state), printer_(std::move(printer)), owner_(owner)
-{
-}
+{}
 
 std::unique_ptr<AboutDialog> ResultWindows::NewAboutDialog() const
 {

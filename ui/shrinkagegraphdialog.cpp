@@ -19,8 +19,8 @@ ShrinkageGraphDialog::ShrinkageGraphDialog(CalculationState &state, ProgramPrint
 {
     ui_->setupUi(this);
     // Sizeable, with the system menu and the minimise and maximise buttons.
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                   Qt::WindowCloseButtonHint);
     // Centred on the screen rather than over the main window.
     if (const QScreen *screen = this->screen())
         move(screen->availableGeometry().center() - frameGeometry().center() + pos());
@@ -45,8 +45,8 @@ void ShrinkageGraphDialog::ComputeShrinkageGraph(const MainWindowInputs &inputs)
     const QString unit = state_.Celsius ? QStringLiteral(" deg C") : QStringLiteral(" deg F");
     QString title = "Estimated Length Change for " + state_.SelectedWoodName;
     if (state_.TempRHMode)
-        title += " from " + Fixed(inputs.InitTemp.value, 3, 0) + unit + "  @ RH of "
-            + Fixed(inputs.InitRH.value, 2, 0) + "%  to ";
+        title += " from " + Fixed(inputs.InitTemp.value, 3, 0) + unit + "  @ RH of " +
+                 Fixed(inputs.InitRH.value, 2, 0) + "%  to ";
     else
         title += " from EMC of" + Fixed(inputs.InitMC.value, 2, 0) + "%  to ";
     title += Fixed(inputs.FinalTemp.value, 3, 0) + unit;
@@ -73,9 +73,9 @@ void ShrinkageGraphDialog::ComputeShrinkageGraph(const MainWindowInputs &inputs)
     tangential.SetPointSize(6);
 
     // 4. The initial EMC and the 32-bit inputs of the model.
-    const float initialEMC = state_.TempRHMode
-        ? ComputeEMC(state_.Celsius, floatcheck::ToSingle(inputs.InitTemp.value), floatcheck::ToSingle(inputs.InitRH.value))
-        : floatcheck::ToSingle(inputs.InitMC.value);
+    const float initialEMC = state_.TempRHMode ? ComputeEMC(state_.Celsius, floatcheck::ToSingle(inputs.InitTemp.value),
+                                                            floatcheck::ToSingle(inputs.InitRH.value))
+                                               : floatcheck::ToSingle(inputs.InitMC.value);
     const float finalTemp = floatcheck::ToSingle(inputs.FinalTemp.value);
     const float initialRadial = floatcheck::ToSingle(inputs.InitialRadialLength.value);
     const float initialTangential = floatcheck::ToSingle(inputs.InitialTangentialLength.value);
@@ -88,10 +88,10 @@ void ShrinkageGraphDialog::ComputeShrinkageGraph(const MainWindowInputs &inputs)
 
     // 6. One point per relative humidity, in rising order; after a fault, the
     // points before it.
-    const ShrinkageCurves curves = ComputeShrinkageCurves(
-        state_.Celsius, finalTemp,
-        WoodPiece{initialEMC, initialRadial, initialTangential, state_.SelectedRadialShrinkage,
-                  state_.SelectedTangentialShrinkage});
+    const ShrinkageCurves curves =
+        ComputeShrinkageCurves(state_.Celsius, finalTemp,
+                               WoodPiece{initialEMC, initialRadial, initialTangential, state_.SelectedRadialShrinkage,
+                                         state_.SelectedTangentialShrinkage});
     for (int step = 1; step <= curves.completed; ++step) {
         const Movement &point = curves.points[step - 1];
         radial.AddPoint(StepHumidity(step), point.radialChange);

@@ -3,8 +3,8 @@
 // against relative humidity at the final temperature, and its printout.
 
 #include "calculationstate.h"
-#include "programprinter.h"
 #include "mainwindowinputs.h"
+#include "programprinter.h"
 
 #include <QDialog>
 #include <memory>

@@ -19,11 +19,9 @@
 #include <string>
 
 ShrinkageTableDialog::ShrinkageTableDialog(CalculationState &state, ProgramPrinter printer, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                          | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      ui_(std::make_unique<Ui::ShrinkageTableDialog>()),
-      state_(state),
-      printer_(std::move(printer))
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      ui_(std::make_unique<Ui::ShrinkageTableDialog>()), state_(state), printer_(std::move(printer))
 {
     ui_->setupUi(this);
     setFixedSize(792, 573);
@@ -79,14 +77,14 @@ void ShrinkageTableDialog::ComputeShrinkageTable(const MainWindowInputs &inputs)
         const float temperature = floatcheck::ToSingle(inputs.InitTemp.value);
         const float humidity = floatcheck::ToSingle(inputs.InitRH.value);
         initialEMC = ComputeEMC(celsius, temperature, humidity);
-        ui_->initialStateLabel->setText(QStringLiteral("Initial Temperature: ") + inputs.InitTemp.text
-                             + (celsius ? QStringLiteral(" deg C") : QStringLiteral(" deg F"))
-                             + QStringLiteral(",      Initial RH: ") + inputs.InitRH.text
-                             + QStringLiteral("%"));
+        ui_->initialStateLabel->setText(QStringLiteral("Initial Temperature: ") + inputs.InitTemp.text +
+                                        (celsius ? QStringLiteral(" deg C") : QStringLiteral(" deg F")) +
+                                        QStringLiteral(",      Initial RH: ") + inputs.InitRH.text +
+                                        QStringLiteral("%"));
     } else {
         initialEMC = floatcheck::ToSingle(inputs.InitMC.value);
-        ui_->initialStateLabel->setText(QStringLiteral("Initial Equilibrium Moisture Content: ")
-                             + Fixed(initialEMC, 4, 2) + QStringLiteral("%"));
+        ui_->initialStateLabel->setText(QStringLiteral("Initial Equilibrium Moisture Content: ") +
+                                        Fixed(initialEMC, 4, 2) + QStringLiteral("%"));
     }
     state_.InitialEMC = initialEMC;
 
@@ -96,9 +94,8 @@ void ShrinkageTableDialog::ComputeShrinkageTable(const MainWindowInputs &inputs)
     ui_->tangentialLengthLabel->setText(Fixed(state_.InitialTangentialLength, 1, 3));
 
     table_ = ComputeShrinkageTables(celsius, WoodPiece{state_.InitialEMC, state_.InitialRadialLength,
-                                                         state_.InitialTangentialLength,
-                                                         state_.SelectedRadialShrinkage,
-                                                         state_.SelectedTangentialShrinkage});
+                                                       state_.InitialTangentialLength, state_.SelectedRadialShrinkage,
+                                                       state_.SelectedTangentialShrinkage});
     // The final lengths of the state serve as each cell's new lengths in turn.
     if (table_.lastRadialLength)
         state_.FinalRadialLength = *table_.lastRadialLength;

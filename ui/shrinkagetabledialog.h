@@ -6,8 +6,8 @@
 
 #include "calculationstate.h"
 #include "climatetables.h"
-#include "programprinter.h"
 #include "mainwindowinputs.h"
+#include "programprinter.h"
 
 #include <QDialog>
 #include <memory>

@@ -22,8 +22,8 @@ bool Same(float a, float b)
 
 bool Same(const Movement &a, const Movement &b)
 {
-    return Same(a.radialLength, b.radialLength) && Same(a.tangentialLength, b.tangentialLength)
-        && Same(a.radialChange, b.radialChange) && Same(a.tangentialChange, b.tangentialChange);
+    return Same(a.radialLength, b.radialLength) && Same(a.tangentialLength, b.tangentialLength) &&
+           Same(a.radialChange, b.radialChange) && Same(a.tangentialChange, b.tangentialChange);
 }
 
 QString Shown(float value)
@@ -141,12 +141,18 @@ void TestClimateTables::shrinkageCells_data()
 
     // Fahrenheit, lengths 1, from 70 deg F and 50 % or from 12 % moisture content.
     const WoodPiece worked = WorkedPiece(1);
-    QTest::newRow("initial climate itself") << worked << 4 << 10 << "0.000" << "0.000";
-    QTest::newRow("more humid") << worked << 4 << 16 << "0.009" << "0.019";
-    QTest::newRow("drier") << worked << 4 << 4 << "-0.007" << "-0.013";
-    QTest::newRow("hottest, driest") << worked << 18 << 1 << "-0.012" << "-0.025";
-    QTest::newRow("coldest, most humid") << worked << 0 << 19 << "0.021" << "0.043";
-    QTest::newRow("moisture content 12") << Piece(12, 1, 1, 4, 8) << 4 << 10 << "-0.004" << "-0.008";
+    QTest::newRow("initial climate itself") << worked << 4 << 10 << "0.000"
+                                            << "0.000";
+    QTest::newRow("more humid") << worked << 4 << 16 << "0.009"
+                                << "0.019";
+    QTest::newRow("drier") << worked << 4 << 4 << "-0.007"
+                           << "-0.013";
+    QTest::newRow("hottest, driest") << worked << 18 << 1 << "-0.012"
+                                     << "-0.025";
+    QTest::newRow("coldest, most humid") << worked << 0 << 19 << "0.021"
+                                         << "0.043";
+    QTest::newRow("moisture content 12") << Piece(12, 1, 1, 4, 8) << 4 << 10 << "-0.004"
+                                         << "-0.008";
 }
 
 void TestClimateTables::shrinkageCells()

@@ -22,8 +22,7 @@ using namespace planner;
 namespace {
 
 const WoodState MadeAt{false, 70.f, 50.f, 0.f};
-const std::vector<Season> WinterAndSummer{{"Winter", {false, 70.f, 30.f, 0.f}},
-                                          {"Summer", {false, 70.f, 80.f, 0.f}}};
+const std::vector<Season> WinterAndSummer{{"Winter", {false, 70.f, 30.f, 0.f}}, {"Summer", {false, 70.f, 80.f, 0.f}}};
 
 Board TestBoard(double ringAngle)
 {
@@ -104,8 +103,7 @@ void TestPlanner::statesThroughTheSeasons_data()
     // Riftsawn, c = 6 both ways: 0.9584926, 0.9523435, 0.9719941; winter
     // 10 * 0.9523435 / 0.9584926 = 9.935846, summer 10 * 0.9719941 /
     // 0.9584926 = 10.140861; thickness 2 * the same ratios.
-    QTest::newRow("riftsawn: 6 % both ways")
-        << 45.0 << 6.f << 6.f << 9.935846 << 10.140861 << 1.987169 << 2.028172;
+    QTest::newRow("riftsawn: 6 % both ways") << 45.0 << 6.f << 6.f << 9.935846 << 10.140861 << 1.987169 << 2.028172;
     // Quartersawn, width c = 4, thickness c = 8: 10 * 0.9682290 / 0.9723284
     // = 9.957839, 10 * 0.9813294 / 0.9723284 = 10.092571 (the model's own
     // radial case); thickness 2 * 0.9364579 / 0.9446568 = 1.982642 and
@@ -209,13 +207,11 @@ void TestPlanner::breadboardSlot()
     // Flatsawn swing 10.190566 - 9.913208 = 0.277358 over a width of 10; a
     // peg 4 from the centre moves 4 * 0.277358 / 10 = 0.110943; with a 0.25
     // peg the slot is 0.360943 long.
-    const BreadboardSlot answer =
-        BreadboardAnswer(MakePlan(TestBoard(0), MadeAt, WinterAndSummer, false), 0.25f, 4.f);
+    const BreadboardSlot answer = BreadboardAnswer(MakePlan(TestBoard(0), MadeAt, WinterAndSummer, false), 0.25f, 4.f);
     QVERIFY(Near(answer.movement, 0.110943, 1e-5));
     QVERIFY(Near(answer.slotLength, 0.360943, 1e-5));
     // The centre peg itself needs no room.
-    QCOMPARE(BreadboardAnswer(MakePlan(TestBoard(0), MadeAt, WinterAndSummer, false), 0.25f, 0.f).slotLength,
-             0.25f);
+    QCOMPARE(BreadboardAnswer(MakePlan(TestBoard(0), MadeAt, WinterAndSummer, false), 0.25f, 0.f).slotLength, 0.25f);
 }
 
 void TestPlanner::fitAnOpening_data()
@@ -297,14 +293,22 @@ void TestPlanner::sixtyFourths_data()
     QTest::addColumn<double>("inches");
     QTest::addColumn<QString>("fraction");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("0.107 = 6.848/64, nearest 7/64") << 0.107 << "7/64" << "0.107\" (7/64\")";
-    QTest::newRow("8.25 = 8 16/64 = 8 1/4") << 8.25 << "8 1/4" << "8.250\" (8 1/4\")";
-    QTest::newRow("1/128 is half a 64th: rounds up") << 0.0078125 << "1/64" << "0.008\" (1/64\")";
-    QTest::newRow("0.0077 = 0.49/64: under 1/64") << 0.0077 << "0" << "0.008\" (under 1/64\")";
-    QTest::newRow("-1.375 = -1 3/8") << -1.375 << "-1 3/8" << "-1.375\" (-1 3/8\")";
-    QTest::newRow("0.9999 rounds to 1") << 0.9999 << "1" << "1.000\" (1\")";
-    QTest::newRow("0 is 0") << 0.0 << "0" << "0.000\" (0\")";
-    QTest::newRow("3 5/16 = 3.3125") << 3.3125 << "3 5/16" << "3.313\" (3 5/16\")";
+    QTest::newRow("0.107 = 6.848/64, nearest 7/64") << 0.107 << "7/64"
+                                                    << "0.107\" (7/64\")";
+    QTest::newRow("8.25 = 8 16/64 = 8 1/4") << 8.25 << "8 1/4"
+                                            << "8.250\" (8 1/4\")";
+    QTest::newRow("1/128 is half a 64th: rounds up") << 0.0078125 << "1/64"
+                                                     << "0.008\" (1/64\")";
+    QTest::newRow("0.0077 = 0.49/64: under 1/64") << 0.0077 << "0"
+                                                  << "0.008\" (under 1/64\")";
+    QTest::newRow("-1.375 = -1 3/8") << -1.375 << "-1 3/8"
+                                     << "-1.375\" (-1 3/8\")";
+    QTest::newRow("0.9999 rounds to 1") << 0.9999 << "1"
+                                        << "1.000\" (1\")";
+    QTest::newRow("0 is 0") << 0.0 << "0"
+                            << "0.000\" (0\")";
+    QTest::newRow("3 5/16 = 3.3125") << 3.3125 << "3 5/16"
+                                     << "3.313\" (3 5/16\")";
 }
 
 void TestPlanner::sixtyFourths()
@@ -337,11 +341,16 @@ void TestPlanner::lengthsAndChanges_data()
     QTest::addColumn<bool>("inches");
     QTest::addColumn<QString>("length");
     QTest::addColumn<QString>("change");
-    QTest::newRow("mm swells") << 2.7249f << false << "2.72 mm" << "+2.72 mm (swells)";
-    QTest::newRow("mm shrinks") << -1.4151f << false << "-1.42 mm" << "-1.42 mm (shrinks)";
-    QTest::newRow("mm too small to show") << -0.004f << false << "-0.00 mm" << "0.00 mm (no change)";
-    QTest::newRow("inch swells") << 0.107f << true << "0.107\" (7/64\")" << "+0.107\" (+7/64\") (swells)";
-    QTest::newRow("inch shrinks") << -0.0625f << true << "-0.063\" (-1/16\")" << "-0.063\" (-1/16\") (shrinks)";
+    QTest::newRow("mm swells") << 2.7249f << false << "2.72 mm"
+                               << "+2.72 mm (swells)";
+    QTest::newRow("mm shrinks") << -1.4151f << false << "-1.42 mm"
+                                << "-1.42 mm (shrinks)";
+    QTest::newRow("mm too small to show") << -0.004f << false << "-0.00 mm"
+                                          << "0.00 mm (no change)";
+    QTest::newRow("inch swells") << 0.107f << true << "0.107\" (7/64\")"
+                                 << "+0.107\" (+7/64\") (swells)";
+    QTest::newRow("inch shrinks") << -0.0625f << true << "-0.063\" (-1/16\")"
+                                  << "-0.063\" (-1/16\") (shrinks)";
     QTest::newRow("inch under 1/64") << 0.005f << true << "0.005\" (under 1/64\")"
                                      << "+0.005\" (under 1/64\") (swells)";
 }

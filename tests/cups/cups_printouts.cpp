@@ -119,8 +119,7 @@ int main(int argc, char *argv[])
             ++failures;
         }
         for (const PrintedJob &job : jobs)
-            std::printf("job %s %s\n", job.orientation == QPageLayout::Landscape ? "landscape" : "portrait",
-                        document);
+            std::printf("job %s %s\n", job.orientation == QPageLayout::Landscape ? "landscape" : "portrait", document);
     };
 
     results->ComputeInitialFinal(inputs);
@@ -153,8 +152,8 @@ int main(int argc, char *argv[])
     }
     AskPrintDialog(printer, nullptr); // takes the unused answer back
     report("graph", 0);
-    std::printf("job %s graph\n", printer.pageLayout().orientation() == QPageLayout::Landscape ? "landscape"
-                                                                                                : "portrait");
+    std::printf("job %s graph\n",
+                printer.pageLayout().orientation() == QPageLayout::Landscape ? "landscape" : "portrait");
     std::fflush(stdout);
     form.close();
     return failures == 0 ? 0 : 1;

@@ -36,8 +36,7 @@ std::string Std(const QString &text)
 // Every name in the folder, so that a stray temporary file shows.
 QStringList Listing(const QString &folder)
 {
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                  QDir::NoDotAndDotDot);
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
 }
 
 } // namespace
@@ -72,66 +71,59 @@ void TestIniFile::readString_data()
     QTest::addColumn<QString>("key");
     QTest::addColumn<QByteArray>("expected");
 
-    QTest::newRow("plain") << QByteArray("[Font]\nName=Arial\n") << "Font" << "Name"
-                           << QByteArray("Arial");
-    QTest::newRow("section and key in any case")
-        << QByteArray("[nORMALfONT]\nnAmE=Arial\n") << "NormalFont" << "Name"
-        << QByteArray("Arial");
+    QTest::newRow("plain") << QByteArray("[Font]\nName=Arial\n") << "Font"
+                           << "Name" << QByteArray("Arial");
+    QTest::newRow("section and key in any case") << QByteArray("[nORMALfONT]\nnAmE=Arial\n") << "NormalFont"
+                                                 << "Name" << QByteArray("Arial");
     QTest::newRow("blanks around key and value trimmed, comma kept")
-        << QByteArray("[Font]\n \t Name \t=  Arial, Narrow \t\n") << "Font" << "Name"
-        << QByteArray("Arial, Narrow");
-    QTest::newRow("CR LF line ends") << QByteArray("[Font]\r\nName=Arial\r\nSize=9\r\n")
-                                     << "Font" << "Name" << QByteArray("Arial");
-    QTest::newRow("last line without line end") << QByteArray("[Font]\r\nName=Arial")
-                                                << "Font" << "Name" << QByteArray("Arial");
+        << QByteArray("[Font]\n \t Name \t=  Arial, Narrow \t\n") << "Font"
+        << "Name" << QByteArray("Arial, Narrow");
+    QTest::newRow("CR LF line ends") << QByteArray("[Font]\r\nName=Arial\r\nSize=9\r\n") << "Font"
+                                     << "Name" << QByteArray("Arial");
+    QTest::newRow("last line without line end") << QByteArray("[Font]\r\nName=Arial") << "Font"
+                                                << "Name" << QByteArray("Arial");
     QTest::newRow("value raw: quotes, escapes, semicolon")
-        << QByteArray("[Font]\nName=\"A\\tB\" ; not a comment\n") << "Font" << "Name"
-        << QByteArray("\"A\\tB\" ; not a comment");
-    QTest::newRow("equals sign inside the value")
-        << QByteArray("[Font]\nName=a=b\n") << "Font" << "Name" << QByteArray("a=b");
-    QTest::newRow("empty value is empty, not the default")
-        << QByteArray("[Font]\nName=\n") << "Font" << "Name" << QByteArray("");
+        << QByteArray("[Font]\nName=\"A\\tB\" ; not a comment\n") << "Font"
+        << "Name" << QByteArray("\"A\\tB\" ; not a comment");
+    QTest::newRow("equals sign inside the value") << QByteArray("[Font]\nName=a=b\n") << "Font"
+                                                  << "Name" << QByteArray("a=b");
+    QTest::newRow("empty value is empty, not the default") << QByteArray("[Font]\nName=\n") << "Font"
+                                                           << "Name" << QByteArray("");
     QTest::newRow("missing section") << QByteArray("[Other]\nName=Arial\n") << "Font"
                                      << "Name" << QByteArray("DEF");
-    QTest::newRow("missing key") << QByteArray("[Font]\nSize=9\n") << "Font" << "Name"
-                                 << QByteArray("DEF");
-    QTest::newRow("key in the next section does not count")
-        << QByteArray("[Font]\n[Other]\nName=Arial\n") << "Font" << "Name"
-        << QByteArray("DEF");
-    QTest::newRow("key before any section does not count")
-        << QByteArray("Name=Arial\n[Font]\n") << "Font" << "Name" << QByteArray("DEF");
+    QTest::newRow("missing key") << QByteArray("[Font]\nSize=9\n") << "Font"
+                                 << "Name" << QByteArray("DEF");
+    QTest::newRow("key in the next section does not count") << QByteArray("[Font]\n[Other]\nName=Arial\n") << "Font"
+                                                            << "Name" << QByteArray("DEF");
+    QTest::newRow("key before any section does not count") << QByteArray("Name=Arial\n[Font]\n") << "Font"
+                                                           << "Name" << QByteArray("DEF");
     QTest::newRow("duplicated section: the first wins")
         << QByteArray("[Font]\nName=First\n[Other]\n[FONT]\nName=Second\n") << "Font"
         << "Name" << QByteArray("First");
     QTest::newRow("duplicated section: only the first is searched")
-        << QByteArray("[Font]\nSize=9\n[Font]\nName=Second\n") << "Font" << "Name"
-        << QByteArray("DEF");
-    QTest::newRow("duplicated key: the first wins")
-        << QByteArray("[Font]\nName=First\nNAME=Second\n") << "Font" << "Name"
-        << QByteArray("First");
-    QTest::newRow("line without equals sign is no key")
-        << QByteArray("[Font]\nName\nName Arial\n") << "Font" << "Name" << QByteArray("DEF");
-    QTest::newRow("line without equals sign before the key")
-        << QByteArray("[Font]\nName\nName=Arial\n") << "Font" << "Name"
-        << QByteArray("Arial");
+        << QByteArray("[Font]\nSize=9\n[Font]\nName=Second\n") << "Font"
+        << "Name" << QByteArray("DEF");
+    QTest::newRow("duplicated key: the first wins") << QByteArray("[Font]\nName=First\nNAME=Second\n") << "Font"
+                                                    << "Name" << QByteArray("First");
+    QTest::newRow("line without equals sign is no key") << QByteArray("[Font]\nName\nName Arial\n") << "Font"
+                                                        << "Name" << QByteArray("DEF");
+    QTest::newRow("line without equals sign before the key") << QByteArray("[Font]\nName\nName=Arial\n") << "Font"
+                                                             << "Name" << QByteArray("Arial");
     QTest::newRow("blanks inside the brackets and text after them")
-        << QByteArray("  [ Font ] trailing\nName=Arial\n") << "Font" << "Name"
-        << QByteArray("Arial");
-    QTest::newRow("bracket without its close is no section")
-        << QByteArray("[Font]\n[Font\nName=Arial\n") << "Font" << "Name"
-        << QByteArray("Arial");
+        << QByteArray("  [ Font ] trailing\nName=Arial\n") << "Font"
+        << "Name" << QByteArray("Arial");
+    QTest::newRow("bracket without its close is no section") << QByteArray("[Font]\n[Font\nName=Arial\n") << "Font"
+                                                             << "Name" << QByteArray("Arial");
     QTest::newRow("byte order mark before the first section")
-        << QByteArray("\xEF\xBB\xBF[Font]\nName=Arial\n") << "Font" << "Name"
-        << QByteArray("Arial");
-    QTest::newRow("value ends at a NUL byte")
-        << QByteArray("[Font]\nName=Ari\0al\n", 19) << "Font" << "Name"
-        << QByteArray("Ari");
+        << QByteArray("\xEF\xBB\xBF[Font]\nName=Arial\n") << "Font"
+        << "Name" << QByteArray("Arial");
+    QTest::newRow("value ends at a NUL byte") << QByteArray("[Font]\nName=Ari\0al\n", 19) << "Font"
+                                              << "Name" << QByteArray("Ari");
     QTest::newRow("blanks before a NUL byte are trailing blanks")
-        << QByteArray("[Font]\nName=Ari \t\0al\n", 21) << "Font" << "Name"
-        << QByteArray("Ari");
-    QTest::newRow("lone CR is no line end")
-        << QByteArray("[Font]\nSize=9\rName=Arial\n") << "Font" << "Size"
-        << QByteArray("9\rName=Arial");
+        << QByteArray("[Font]\nName=Ari \t\0al\n", 21) << "Font"
+        << "Name" << QByteArray("Ari");
+    QTest::newRow("lone CR is no line end") << QByteArray("[Font]\nSize=9\rName=Arial\n") << "Font"
+                                            << "Size" << QByteArray("9\rName=Arial");
     QTest::newRow("UTF-8 name") << QByteArray("[Font]\nName=Fraktur \xC3\xBC\n") << "Font"
                                 << "Name" << QByteArray("Fraktur \xC3\xBC");
 }
@@ -244,12 +236,11 @@ void TestIniFile::missingFileReadsDefaults()
 
 void TestIniFile::write_data()
 {
-    QTest::addColumn<QByteArray>("before"); // "<none>" for no file
+    QTest::addColumn<QByteArray>("before");  // "<none>" for no file
     QTest::addColumn<QStringList>("writes"); // section|key|value
     QTest::addColumn<QByteArray>("after");
 
-    QTest::newRow("new file") << QByteArray("<none>")
-                              << QStringList{"A|x|1", "A|y|2", "B|z|3"}
+    QTest::newRow("new file") << QByteArray("<none>") << QStringList{"A|x|1", "A|y|2", "B|z|3"}
                               << QByteArray("[A]\nx=1\ny=2\n\n[B]\nz=3\n");
     QTest::newRow("value replaced, key and section keep their spelling")
         << QByteArray("[normalfont]\nNAME=Arial, Narrow\nsize = 9\n")
@@ -265,27 +256,22 @@ void TestIniFile::write_data()
     QTest::newRow("new key in an empty last section")
         << QByteArray("[A]\n") << QStringList{"A|x|1"} << QByteArray("[A]\nx=1\n");
     QTest::newRow("new section after a file without a last line end")
-        << QByteArray("[Other]\nKey=1") << QStringList{"A|x|1"}
-        << QByteArray("[Other]\nKey=1\n\n[A]\nx=1\n");
+        << QByteArray("[Other]\nKey=1") << QStringList{"A|x|1"} << QByteArray("[Other]\nKey=1\n\n[A]\nx=1\n");
     QTest::newRow("new key after a last line without line end")
         << QByteArray("[A]\nx=1") << QStringList{"A|y|2"} << QByteArray("[A]\nx=1\ny=2\n");
-    QTest::newRow("CR LF file stays CR LF")
-        << QByteArray("[A]\r\nx=1\r\n") << QStringList{"A|x|2", "A|y|3", "B|z|4"}
-        << QByteArray("[A]\r\nx=2\r\ny=3\r\n\r\n[B]\r\nz=4\r\n");
+    QTest::newRow("CR LF file stays CR LF") << QByteArray("[A]\r\nx=1\r\n") << QStringList{"A|x|2", "A|y|3", "B|z|4"}
+                                            << QByteArray("[A]\r\nx=2\r\ny=3\r\n\r\n[B]\r\nz=4\r\n");
     QTest::newRow("duplicated section: writes go to the first")
         << QByteArray("[A]\nx=1\n[a]\nx=9\ny=9\n") << QStringList{"A|x|2", "A|y|3"}
         << QByteArray("[A]\nx=2\ny=3\n[a]\nx=9\ny=9\n");
     QTest::newRow("lines without equals sign kept, key added")
-        << QByteArray("[A]\njunk line\nx\n") << QStringList{"A|x|1"}
-        << QByteArray("[A]\njunk line\nx\nx=1\n");
+        << QByteArray("[A]\njunk line\nx\n") << QStringList{"A|x|1"} << QByteArray("[A]\njunk line\nx\nx=1\n");
     QTest::newRow("unowned lines kept byte for byte")
         << QByteArray("[Other]  \r\n\tKey = 1 \n[A]\nx=1\n") << QStringList{"A|x|2"}
         << QByteArray("[Other]  \r\n\tKey = 1 \n[A]\nx=2\n");
     QTest::newRow("line break in a value cannot make a line")
-        << QByteArray("<none>") << QStringList{"A|x|1\n[B]\r\ny=2"}
-        << QByteArray("[A]\nx=1 [B]  y=2\n");
-    QTest::newRow("empty file") << QByteArray("") << QStringList{"A|x|1"}
-                                << QByteArray("[A]\nx=1\n");
+        << QByteArray("<none>") << QStringList{"A|x|1\n[B]\r\ny=2"} << QByteArray("[A]\nx=1 [B]  y=2\n");
+    QTest::newRow("empty file") << QByteArray("") << QStringList{"A|x|1"} << QByteArray("[A]\nx=1\n");
 }
 
 void TestIniFile::write()
@@ -346,8 +332,7 @@ void TestIniFile::hostileContent()
     WriteBytes(path, content);
     IniFile file(Std(path));
     QCOMPARE(file.ReadInteger("Orientation", "Table", 1), 1);
-    QCOMPARE(file.ReadString("NormalFont", "Name", "Times New Roman"),
-             std::string("Times New Roman"));
+    QCOMPARE(file.ReadString("NormalFont", "Name", "Times New Roman"), std::string("Times New Roman"));
 
     file.WriteInteger("Orientation", "Table", 0);
     file.Save();

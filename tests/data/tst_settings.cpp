@@ -6,9 +6,9 @@
 #include <QtTest>
 
 #include <climits>
+#include <functional>
 #include <sys/wait.h>
 #include <unistd.h>
-#include <functional>
 
 namespace {
 
@@ -98,15 +98,22 @@ void TestSettings::settingsFilePath_data()
     QTest::addColumn<QString>("executable");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("no extension") << "/opt/tarvello/tarvello" << "/opt/tarvello/tarvello.ini";
-    QTest::newRow("extension replaced") << "/opt/Tarvello.exe" << "/opt/Tarvello.ini";
-    QTest::newRow("only the last extension") << "/opt/tarvello.1.2" << "/opt/tarvello.1.ini";
+    QTest::newRow("no extension") << "/opt/tarvello/tarvello"
+                                  << "/opt/tarvello/tarvello.ini";
+    QTest::newRow("extension replaced") << "/opt/Tarvello.exe"
+                                        << "/opt/Tarvello.ini";
+    QTest::newRow("only the last extension") << "/opt/tarvello.1.2"
+                                             << "/opt/tarvello.1.ini";
     QTest::newRow("point in a folder name only") << "/opt/tarvello.d/tarvello"
                                                  << "/opt/tarvello.d/tarvello.ini";
-    QTest::newRow("name ends in a point") << "/opt/tarvello." << "/opt/tarvello.ini";
-    QTest::newRow("name is all extension") << "/opt/.tarvello" << "/opt/.ini";
-    QTest::newRow("blanks kept") << "/my apps/Tar vello.bin" << "/my apps/Tar vello.ini";
-    QTest::newRow("no folder") << "tarvello" << "tarvello.ini";
+    QTest::newRow("name ends in a point") << "/opt/tarvello."
+                                          << "/opt/tarvello.ini";
+    QTest::newRow("name is all extension") << "/opt/.tarvello"
+                                           << "/opt/.ini";
+    QTest::newRow("blanks kept") << "/my apps/Tar vello.bin"
+                                 << "/my apps/Tar vello.ini";
+    QTest::newRow("no folder") << "tarvello"
+                               << "tarvello.ini";
 }
 
 void TestSettings::settingsFilePath()
@@ -127,11 +134,10 @@ void TestSettings::missingFileGivesDefaults()
     QTemporaryDir dir;
     const Settings settings = LoadSettings(dir.filePath("absent.ini").toStdString());
     // Spelled out rather than compared with Settings{}, which could drift too.
-    QCOMPARE(Dump(settings),
-             QString("NormalFont: Color=0 Height=-16 Name=[Times New Roman] Pitch=0 Size=12 "
-                     "Style=0\n"
-                     "TableFont: Color=0 Height=-11 Name=[Courier New] Pitch=0 Size=8 Style=1\n"
-                     "Normal=0 Table=1 Celsius=0"));
+    QCOMPARE(Dump(settings), QString("NormalFont: Color=0 Height=-16 Name=[Times New Roman] Pitch=0 Size=12 "
+                                     "Style=0\n"
+                                     "TableFont: Color=0 Height=-11 Name=[Courier New] Pitch=0 Size=8 Style=1\n"
+                                     "Normal=0 Table=1 Celsius=0"));
     QCOMPARE(Dump(settings), Dump(Settings{}));
     QVERIFY(!QFile::exists(dir.filePath("absent.ini")));
 }
@@ -150,8 +156,7 @@ void TestSettings::load_data()
     QTest::addColumn<QString>("expected");
 
     QTest::newRow("size 10 with height -40")
-        << QByteArray("[NormalFont]\nHeight=-40\nSize=10\n")
-        << DefaultsWith([](Settings &s) {
+        << QByteArray("[NormalFont]\nHeight=-40\nSize=10\n") << DefaultsWith([](Settings &s) {
                s.normalFont.height = -40;
                s.normalFont.size = 10;
            });
@@ -159,37 +164,29 @@ void TestSettings::load_data()
                                        << DefaultsWith([](Settings &s) { s.celsius = true; });
     QTest::newRow("celsius yes is the default")
         << QByteArray("[Miscellaneous]\nCelsius=yes\n") << DefaultsWith([](Settings &) {});
-    QTest::newRow("celsius 0x0 is false") << QByteArray("[Miscellaneous]\nCelsius=0x0\n")
-                                          << DefaultsWith([](Settings &) {});
+    QTest::newRow("celsius 0x0 is false")
+        << QByteArray("[Miscellaneous]\nCelsius=0x0\n") << DefaultsWith([](Settings &) {});
     QTest::newRow("orientation 0x1") << QByteArray("[Orientation]\nNormal=0x1\n")
                                      << DefaultsWith([](Settings &s) { s.normalOrientation = 1; });
     QTest::newRow("orientation 257 cut to 1")
-        << QByteArray("[Orientation]\nNormal=257\n")
-        << DefaultsWith([](Settings &s) { s.normalOrientation = 1; });
-    QTest::newRow("orientation 256 cut to 0") << QByteArray("[Orientation]\nTable=256\n")
-                                              << DefaultsWith([](Settings &s) {
-                                                     s.tableOrientation = 0;
-                                                 });
+        << QByteArray("[Orientation]\nNormal=257\n") << DefaultsWith([](Settings &s) { s.normalOrientation = 1; });
+    QTest::newRow("orientation 256 cut to 0")
+        << QByteArray("[Orientation]\nTable=256\n") << DefaultsWith([](Settings &s) { s.tableOrientation = 0; });
     QTest::newRow("orientation -255 cut to 1")
-        << QByteArray("[Orientation]\nNormal=-255\n")
-        << DefaultsWith([](Settings &s) { s.normalOrientation = 1; });
+        << QByteArray("[Orientation]\nNormal=-255\n") << DefaultsWith([](Settings &s) { s.normalOrientation = 1; });
     QTest::newRow("orientation 2 is the default")
         << QByteArray("[Orientation]\nNormal=2\nTable=2\n") << DefaultsWith([](Settings &) {});
     QTest::newRow("orientation 255 is the default")
-        << QByteArray("[Orientation]\nNormal=255\nTable=$FF\n")
-        << DefaultsWith([](Settings &) {});
+        << QByteArray("[Orientation]\nNormal=255\nTable=$FF\n") << DefaultsWith([](Settings &) {});
     QTest::newRow("orientation as a word is the default")
-        << QByteArray("[Orientation]\nNormal=landscape\nTable=portrait\n")
-        << DefaultsWith([](Settings &) {});
+        << QByteArray("[Orientation]\nNormal=landscape\nTable=portrait\n") << DefaultsWith([](Settings &) {});
     QTest::newRow("odd casing, comma in the name, blanks")
-        << QByteArray("[normalfont]\nNAME = Arial, Narrow \nsize=9\n")
-        << DefaultsWith([](Settings &s) {
+        << QByteArray("[normalfont]\nNAME = Arial, Narrow \nsize=9\n") << DefaultsWith([](Settings &s) {
                s.normalFont.name = "Arial, Narrow";
                s.normalFont.size = 9;
            });
     QTest::newRow("empty name is the default")
-        << QByteArray("[NormalFont]\nName=\n[TableFont]\nName=   \n")
-        << DefaultsWith([](Settings &) {});
+        << QByteArray("[NormalFont]\nName=\n[TableFont]\nName=   \n") << DefaultsWith([](Settings &) {});
     QTest::newRow("values outside the integer range are defaults")
         << QByteArray("[NormalFont]\nColor=99999999999\nHeight=-2147483649\nSize=2147483648\n"
                       "Style=-2147483648\n[TableFont]\nColor=0xFFFFFFFFF\nPitch=$FFFFFFFF\n")
@@ -197,12 +194,10 @@ void TestSettings::load_data()
                s.normalFont.style = INT_MIN;
                s.tableFont.pitch = -1;
            });
-    QTest::newRow("60 KB line before the keys")
-        << "[TableFont]\n" + QByteArray(60 * 1024, 'x') + "\nSize=9\n"
-        << DefaultsWith([](Settings &s) { s.tableFont.size = 9; });
+    QTest::newRow("60 KB line before the keys") << "[TableFont]\n" + QByteArray(60 * 1024, 'x') + "\nSize=9\n"
+                                                << DefaultsWith([](Settings &s) { s.tableFont.size = 9; });
     QTest::newRow("font sizes the font dialog offers")
-        << QByteArray("[NormalFont]\nSize=1\n[TableFont]\nSize=512\n")
-        << DefaultsWith([](Settings &s) {
+        << QByteArray("[NormalFont]\nSize=1\n[TableFont]\nSize=512\n") << DefaultsWith([](Settings &s) {
                s.normalFont.size = 1;
                s.tableFont.size = 512;
            });
@@ -213,19 +208,16 @@ void TestSettings::load_data()
     QTest::newRow("font sizes of 0 and less are defaults")
         << QByteArray("[NormalFont]\nSize=0\nHeight=-40\n[TableFont]\nSize=-8\n")
         << DefaultsWith([](Settings &s) { s.normalFont.height = -40; });
-    QTest::newRow("file of exactly 64 KB is read")
-        << "[Miscellaneous]\nCelsius=1\n" + QByteArray(64 * 1024 - 26, '\n')
-        << DefaultsWith([](Settings &s) { s.celsius = true; });
+    QTest::newRow("file of exactly 64 KB is read") << "[Miscellaneous]\nCelsius=1\n" + QByteArray(64 * 1024 - 26, '\n')
+                                                   << DefaultsWith([](Settings &s) { s.celsius = true; });
     QTest::newRow("file above 64 KB is not read")
-        << "[Miscellaneous]\nCelsius=1\n" + QByteArray(64 * 1024 - 25, '\n')
-        << DefaultsWith([](Settings &) {});
-    QTest::newRow("CR LF file written elsewhere")
-        << ReadBytes(kFixtures + "crlf.ini") << DefaultsWith([](Settings &s) {
-               s.normalFont = {255, -40, "Arial", 2, 10, 6};
-               s.normalOrientation = 1;
-               s.tableOrientation = 1;
-               s.celsius = true;
-           });
+        << "[Miscellaneous]\nCelsius=1\n" + QByteArray(64 * 1024 - 25, '\n') << DefaultsWith([](Settings &) {});
+    QTest::newRow("CR LF file written elsewhere") << ReadBytes(kFixtures + "crlf.ini") << DefaultsWith([](Settings &s) {
+        s.normalFont = {255, -40, "Arial", 2, 10, 6};
+        s.normalOrientation = 1;
+        s.tableOrientation = 1;
+        s.celsius = true;
+    });
     QTest::newRow("foreign sections and comments")
         << ReadBytes(kFixtures + "foreign.ini") << DefaultsWith([](Settings &s) {
                s.normalFont.name = "Arial, Narrow";
@@ -256,10 +248,12 @@ void TestSettings::saveKeepsWhatIsNotOurs_data()
     QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("after");
 
-    QTest::newRow("foreign sections, comments, odd casing")
-        << "foreign.ini" << "foreign.saved.ini";
-    QTest::newRow("CR LF line ends") << "crlf.ini" << "crlf.saved.ini";
-    QTest::newRow("duplicated sections") << "duplicated.ini" << "duplicated.saved.ini";
+    QTest::newRow("foreign sections, comments, odd casing") << "foreign.ini"
+                                                            << "foreign.saved.ini";
+    QTest::newRow("CR LF line ends") << "crlf.ini"
+                                     << "crlf.saved.ini";
+    QTest::newRow("duplicated sections") << "duplicated.ini"
+                                         << "duplicated.saved.ini";
 }
 
 void TestSettings::saveKeepsWhatIsNotOurs()
@@ -335,8 +329,7 @@ void TestSettings::unwritableFile()
         SaveSettings(path, Chosen());
         QFAIL("the save was reported as done");
     } catch (const AppError &error) {
-        QCOMPARE(QString::fromStdString(error.message()),
-                 "Unable to write to " + QString::fromStdString(path));
+        QCOMPARE(QString::fromStdString(error.message()), "Unable to write to " + QString::fromStdString(path));
     }
     QCOMPARE(ReadBytes(dir.filePath("file")), QByteArray("old\n"));
     QVERIFY(QFileInfo(dir.filePath("folder.ini")).isDir());
@@ -387,12 +380,12 @@ void TestSettings::staleTemporaryFilesAreRemoved()
 
     QTemporaryDir dir;
     const QStringList removed{"tarvello.ini.tmp" + dead + "-0", "tarvello.ini.tmp" + dead + "-17"};
-    const QStringList kept{"tarvello.ini.tmp" + alive + "-0",     // its process runs
-                           "tarvello.ini.tmp" + dead,             // not our pattern
+    const QStringList kept{"tarvello.ini.tmp" + alive + "-0", // its process runs
+                           "tarvello.ini.tmp" + dead,         // not our pattern
                            "tarvello.ini.tmp" + dead + "-1x",
                            "tarvello.ini.tmpx" + dead + "-0",
-                           "tarvello.ini.tmp0-0",                 // no process 0
-                           "other.ini.tmp" + dead + "-0"};        // another file's
+                           "tarvello.ini.tmp0-0",          // no process 0
+                           "other.ini.tmp" + dead + "-0"}; // another file's
     for (const QString &name : removed + kept)
         WriteBytes(dir.filePath(name), "[NormalFont]\n");
     QVERIFY(QDir(dir.path()).mkdir("tarvello.ini.tmp" + dead + "-2")); // a folder is not ours

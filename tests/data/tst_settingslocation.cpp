@@ -19,7 +19,9 @@ using Environment = std::map<std::string, std::string>;
 SettingsLocationProbe Probe(bool fileBeside, bool folderWritable, Environment environment)
 {
     SettingsLocationProbe probe;
-    probe.fileExists = [fileBeside](const std::string &path) { return fileBeside && path == "/opt/tarvello/tarvello.ini"; };
+    probe.fileExists = [fileBeside](const std::string &path) {
+        return fileBeside && path == "/opt/tarvello/tarvello.ini";
+    };
     probe.folderWritable = [folderWritable](const std::string &folder) {
         return folderWritable && folder == "/opt/tarvello";
     };
@@ -53,20 +55,27 @@ void TestSettingsLocation::choice_data()
     QTest::addColumn<bool>("inConfigFolder");
 
     const QString beside = "/opt/tarvello/tarvello.ini";
-    QTest::newRow("portable: writable folder") << false << true << "/x/cfg" << "/home/u" << beside << false;
-    QTest::newRow("settings file beside a read-only folder")
-        << true << false << "/x/cfg" << "/home/u" << beside << false;
-    QTest::newRow("read-only folder, XDG_CONFIG_HOME")
-        << false << false << "/x/cfg" << "/home/u" << "/x/cfg/tarvello/tarvello.ini" << true;
-    QTest::newRow("XDG_CONFIG_HOME with a trailing slash")
-        << false << false << "/x/cfg/" << "/home/u" << "/x/cfg/tarvello/tarvello.ini" << true;
-    QTest::newRow("read-only folder, no XDG_CONFIG_HOME")
-        << false << false << "-" << "/home/u" << "/home/u/.config/tarvello/tarvello.ini" << true;
-    QTest::newRow("empty XDG_CONFIG_HOME counts as unset")
-        << false << false << "" << "/home/u" << "/home/u/.config/tarvello/tarvello.ini" << true;
-    QTest::newRow("relative XDG_CONFIG_HOME is ignored")
-        << false << false << "cfg" << "/home/u" << "/home/u/.config/tarvello/tarvello.ini" << true;
-    QTest::newRow("nowhere else to go") << false << false << "-" << "-" << beside << false;
+    QTest::newRow("portable: writable folder") << false << true << "/x/cfg"
+                                               << "/home/u" << beside << false;
+    QTest::newRow("settings file beside a read-only folder") << true << false << "/x/cfg"
+                                                             << "/home/u" << beside << false;
+    QTest::newRow("read-only folder, XDG_CONFIG_HOME") << false << false << "/x/cfg"
+                                                       << "/home/u"
+                                                       << "/x/cfg/tarvello/tarvello.ini" << true;
+    QTest::newRow("XDG_CONFIG_HOME with a trailing slash") << false << false << "/x/cfg/"
+                                                           << "/home/u"
+                                                           << "/x/cfg/tarvello/tarvello.ini" << true;
+    QTest::newRow("read-only folder, no XDG_CONFIG_HOME") << false << false << "-"
+                                                          << "/home/u"
+                                                          << "/home/u/.config/tarvello/tarvello.ini" << true;
+    QTest::newRow("empty XDG_CONFIG_HOME counts as unset") << false << false << ""
+                                                           << "/home/u"
+                                                           << "/home/u/.config/tarvello/tarvello.ini" << true;
+    QTest::newRow("relative XDG_CONFIG_HOME is ignored") << false << false << "cfg"
+                                                         << "/home/u"
+                                                         << "/home/u/.config/tarvello/tarvello.ini" << true;
+    QTest::newRow("nowhere else to go") << false << false << "-"
+                                        << "-" << beside << false;
 }
 
 void TestSettingsLocation::choice()

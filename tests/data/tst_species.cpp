@@ -72,8 +72,8 @@ QByteArray NumberedLines(int count)
     QByteArray text;
     text.reserve(count * 24);
     for (int i = 1; i <= count; ++i)
-        text += "Species " + QByteArray::number(i) + '\t' + QByteArray::number(i % 10) + ".5\t"
-                + QByteArray::number(i % 7) + ".25\r\n";
+        text += "Species " + QByteArray::number(i) + '\t' + QByteArray::number(i % 10) + ".5\t" +
+                QByteArray::number(i % 7) + ".25\r\n";
     return text;
 }
 
@@ -151,51 +151,46 @@ void TestSpecies::fileRules_data()
 
     const QStringList alderAshAsh{"Alder, red", "Ash, black", "Ash, blue"};
 
-    QTest::newRow("CR LF, last line ended") << "crlf.txt" << alderAshAsh << QList<float>{4.4f, 5.0f, 3.9f}
-                                            << QList<float>{7.3f, 7.8f, 6.5f};
+    QTest::newRow("CR LF, last line ended")
+        << "crlf.txt" << alderAshAsh << QList<float>{4.4f, 5.0f, 3.9f} << QList<float>{7.3f, 7.8f, 6.5f};
     QTest::newRow("CR alone ends a line") << "cr_only.txt" << QStringList{"Alder, red", "Ash, black"}
                                           << QList<float>{4.4f, 5.0f} << QList<float>{7.3f, 7.8f};
     // The LFs stay inside one line, so field 3 runs over the rest of the file.
     QTest::newRow("LF alone does not") << "lf_only.txt" << QStringList{"Alder, red"} << QList<float>{4.4f}
                                        << QList<float>{0.0f};
     QTest::newRow("mixed ends, last line unended")
-        << "mixed_line_ends.txt" << alderAshAsh << QList<float>{4.4f, 5.0f, 3.9f}
-        << QList<float>{7.3f, 7.8f, 6.5f};
-    QTest::newRow("Ctrl-Z in a line ends the file")
-        << "ctrl_z_mid_line.txt" << QStringList{"Alder, red", "Ash, black"} << QList<float>{4.4f, 5.0f}
-        << QList<float>{7.3f, 7.8f};
-    QTest::newRow("Ctrl-Z after a line end") << "ctrl_z_after_line_end.txt" << QStringList{"Alder, red"}
-                                             << QList<float>{4.4f} << QList<float>{7.3f};
-    QTest::newRow("blank line is an empty entry")
-        << "blank_line.txt" << QStringList{"Alder, red", "", "Ash, black"} << QList<float>{4.4f, 0, 5.0f}
-        << QList<float>{7.3f, 0, 7.8f};
-    QTest::newRow("extra line end adds an entry") << "extra_line_end.txt" << QStringList{"Alder, red", ""}
-                                                  << QList<float>{4.4f, 0} << QList<float>{7.3f, 0};
+        << "mixed_line_ends.txt" << alderAshAsh << QList<float>{4.4f, 5.0f, 3.9f} << QList<float>{7.3f, 7.8f, 6.5f};
+    QTest::newRow("Ctrl-Z in a line ends the file") << "ctrl_z_mid_line.txt" << QStringList{"Alder, red", "Ash, black"}
+                                                    << QList<float>{4.4f, 5.0f} << QList<float>{7.3f, 7.8f};
+    QTest::newRow("Ctrl-Z after a line end")
+        << "ctrl_z_after_line_end.txt" << QStringList{"Alder, red"} << QList<float>{4.4f} << QList<float>{7.3f};
+    QTest::newRow("blank line is an empty entry") << "blank_line.txt" << QStringList{"Alder, red", "", "Ash, black"}
+                                                  << QList<float>{4.4f, 0, 5.0f} << QList<float>{7.3f, 0, 7.8f};
+    QTest::newRow("extra line end adds an entry")
+        << "extra_line_end.txt" << QStringList{"Alder, red", ""} << QList<float>{4.4f, 0} << QList<float>{7.3f, 0};
     QTest::newRow("empty file") << "empty.txt" << QStringList{} << QList<float>{} << QList<float>{};
     QTest::newRow("one TAB: radial 0") << "one_tab.txt" << QStringList{"Oak, white"} << QList<float>{0}
                                        << QList<float>{8.8f};
     QTest::newRow("no TAB: the line is tangential")
         << "no_tab.txt" << QStringList{"", ""} << QList<float>{0, 0} << QList<float>{7.5f, 0};
     QTest::newRow("blanks around fields, trailing TAB")
-        << "blanks_around_fields.txt" << QStringList{"Oak, northern red"} << QList<float>{4.0f}
-        << QList<float>{8.6f};
-    QTest::newRow("fourth field spoils the third") << "fourth_field.txt" << QStringList{"Oak, white"}
-                                                   << QList<float>{5.6f} << QList<float>{0};
-    QTest::newRow("decimal comma is malformed") << "decimal_comma.txt" << QStringList{"Oak, white"}
-                                                << QList<float>{0} << QList<float>{0};
-    QTest::newRow("exponent and leading point")
-        << "exponent_and_point.txt" << QStringList{"Oak, white", "Birch, paper"}
-        << QList<float>{4.4f, 0.5f} << QList<float>{10.0f, -0.25f};
+        << "blanks_around_fields.txt" << QStringList{"Oak, northern red"} << QList<float>{4.0f} << QList<float>{8.6f};
+    QTest::newRow("fourth field spoils the third")
+        << "fourth_field.txt" << QStringList{"Oak, white"} << QList<float>{5.6f} << QList<float>{0};
+    QTest::newRow("decimal comma is malformed")
+        << "decimal_comma.txt" << QStringList{"Oak, white"} << QList<float>{0} << QList<float>{0};
+    QTest::newRow("exponent and leading point") << "exponent_and_point.txt" << QStringList{"Oak, white", "Birch, paper"}
+                                                << QList<float>{4.4f, 0.5f} << QList<float>{10.0f, -0.25f};
     // Codes 0 to 32 go at both ends; an inner NUL is left out of the name.
     QTest::newRow("control characters trimmed")
-        << "control_characters.txt" << QStringList{"Oak, white"} << QList<float>{5.6f}
-        << QList<float>{10.5f};
+        << "control_characters.txt" << QStringList{"Oak, white"} << QList<float>{5.6f} << QList<float>{10.5f};
     // Bytes above 127 are characters, never trimmed as blanks.
-    QTest::newRow("Windows-1252 names")
-        << "windows1252_names.txt"
-        << QStringList{QString::fromUtf8("Caf\u00e9"), QString::fromUtf8("\u20acuro\u2019s tree\u2026"),
-                       QString::fromUtf8("Jacarand\u00e1 \u0081"), QString::fromUtf8("Pi\u00f1\u00f3n")}
-        << QList<float>{1.0f, 1.5f, 3.0f, 0} << QList<float>{2.0f, 2.5f, 4.0f, 1.0f};
+    QTest::newRow("Windows-1252 names") << "windows1252_names.txt"
+                                        << QStringList{QString::fromUtf8("Caf\u00e9"),
+                                                       QString::fromUtf8("\u20acuro\u2019s tree\u2026"),
+                                                       QString::fromUtf8("Jacarand\u00e1 \u0081"),
+                                                       QString::fromUtf8("Pi\u00f1\u00f3n")}
+                                        << QList<float>{1.0f, 1.5f, 3.0f, 0} << QList<float>{2.0f, 2.5f, 4.0f, 1.0f};
 }
 
 void TestSpecies::fileRules()

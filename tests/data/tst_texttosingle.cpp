@@ -82,8 +82,7 @@ void TestTextToSingle::convert_data()
     QTest::newRow("huge exponent") << QByteArray("1e999999999999999999999") << 0.0f << false;
     QTest::newRow("largest float") << QByteArray("3.4028235e38") << FLT_MAX << true;
     // FLT_MAX plus half an ulp ties to the even neighbour, infinity.
-    QTest::newRow("halfway to infinity")
-        << QByteArray("340282356779733661637539395458142568448") << 0.0f << false;
+    QTest::newRow("halfway to infinity") << QByteArray("340282356779733661637539395458142568448") << 0.0f << false;
 
     // Tiny values: denormals are kept, smaller ones become 0 (well formed).
     QTest::newRow("denormal 1e-40") << QByteArray("1e-40") << static_cast<float>(1e-40L) << true;
@@ -96,13 +95,11 @@ void TestTextToSingle::convert_data()
     QTest::newRow("4.4") << QByteArray("4.4") << 4.4f << true;
     QTest::newRow("16777217 ties down to even") << QByteArray("16777217") << 16777216.0f << true;
     QTest::newRow("16777219 ties up to even") << QByteArray("16777219") << 16777220.0f << true;
-    QTest::newRow("long mantissa") << QByteArray("0.33333333333333333333333333333333") << (1.0f / 3.0f)
-                                   << true;
+    QTest::newRow("long mantissa") << QByteArray("0.33333333333333333333333333333333") << (1.0f / 3.0f) << true;
     // 1 + 2^-24 + 1e-24: extended precision holds 1 + 2^-24 exactly, a tie
     // that then goes to the even float 1; the value is formed in extended
     // precision first and rounded once from there.
-    QTest::newRow("formed in extended precision")
-        << QByteArray("1.000000059604644775390626") << 1.0f << true;
+    QTest::newRow("formed in extended precision") << QByteArray("1.000000059604644775390626") << 1.0f << true;
 }
 
 void TestTextToSingle::CheckConversion()

@@ -78,21 +78,17 @@ void TestPrintFont::apply_data()
     QTest::newRow("printer font defaults")
         << 0 << -16 << "Times New Roman" << 0 << 12 << 0
         << "[Times New Roman] 12pt bold=0 italic=0 underline=0 strikeOut=0 fixed=0 #000000";
-    QTest::newRow("table font defaults")
-        << 0 << -11 << "Courier New" << 0 << 8 << 1
-        << "[Courier New] 8pt bold=1 italic=0 underline=0 strikeOut=0 fixed=0 #000000";
+    QTest::newRow("table font defaults") << 0 << -11 << "Courier New" << 0 << 8 << 1
+                                         << "[Courier New] 8pt bold=1 italic=0 underline=0 strikeOut=0 fixed=0 #000000";
     QTest::newRow("size 10 decides over height -40")
         << 0 << -40 << "Arial" << 0 << 10 << 0
         << "[Arial] 10pt bold=0 italic=0 underline=0 strikeOut=0 fixed=0 #000000";
     QTest::newRow("no size: height -40 pixels is 30 points")
-        << 0 << -40 << "Arial" << 0 << 0 << 0
-        << "[Arial] 30pt bold=0 italic=0 underline=0 strikeOut=0 fixed=0 #000000";
+        << 0 << -40 << "Arial" << 0 << 0 << 0 << "[Arial] 30pt bold=0 italic=0 underline=0 strikeOut=0 fixed=0 #000000";
     QTest::newRow("negative size: height 20 pixels is 15 points")
-        << 0 << 20 << "Arial" << 0 << -3 << 0
-        << "[Arial] 15pt bold=0 italic=0 underline=0 strikeOut=0 fixed=0 #000000";
-    QTest::newRow("red in the low byte")
-        << 0x000000FF << -16 << "Arial" << 0 << 12 << 0
-        << "[Arial] 12pt bold=0 italic=0 underline=0 strikeOut=0 fixed=0 #ff0000";
+        << 0 << 20 << "Arial" << 0 << -3 << 0 << "[Arial] 15pt bold=0 italic=0 underline=0 strikeOut=0 fixed=0 #000000";
+    QTest::newRow("red in the low byte") << 0x000000FF << -16 << "Arial" << 0 << 12 << 0
+                                         << "[Arial] 12pt bold=0 italic=0 underline=0 strikeOut=0 fixed=0 #ff0000";
     QTest::newRow("red, green, blue") << 0x00336699 << -16 << "Arial" << 0 << 12 << 0
                                       << "[Arial] 12pt bold=0 italic=0 underline=0 "
                                          "strikeOut=0 fixed=0 #996633";
@@ -163,15 +159,12 @@ void TestPrintFont::fontSettingsOf_data()
     QTest::addColumn<QColor>("color");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("12 points is 16 pixels")
-        << QFont("DejaVu Serif", 12) << QColor(Qt::black)
-        << "Color=0 Height=-16 Name=[DejaVu Serif] Pitch=0 Size=12 Style=0";
-    QTest::newRow("8 points bold is 11 pixels")
-        << QFont("DejaVu Sans Mono", 8, QFont::Bold) << QColor(Qt::black)
-        << "Color=0 Height=-11 Name=[DejaVu Sans Mono] Pitch=0 Size=8 Style=1";
+    QTest::newRow("12 points is 16 pixels") << QFont("DejaVu Serif", 12) << QColor(Qt::black)
+                                            << "Color=0 Height=-16 Name=[DejaVu Serif] Pitch=0 Size=12 Style=0";
+    QTest::newRow("8 points bold is 11 pixels") << QFont("DejaVu Sans Mono", 8, QFont::Bold) << QColor(Qt::black)
+                                                << "Color=0 Height=-11 Name=[DejaVu Sans Mono] Pitch=0 Size=8 Style=1";
     QTest::newRow("10 points is 13 pixels")
-        << QFont("Arial", 10) << QColor(Qt::black)
-        << "Color=0 Height=-13 Name=[Arial] Pitch=0 Size=10 Style=0";
+        << QFont("Arial", 10) << QColor(Qt::black) << "Color=0 Height=-13 Name=[Arial] Pitch=0 Size=10 Style=0";
     QTest::newRow("colour, bold italic, 14 points")
         << QFont("DejaVu Serif", 14, QFont::Bold, true) << QColor(255, 128, 64)
         << "Color=4227327 Height=-19 Name=[DejaVu Serif] Pitch=0 Size=14 Style=3";
@@ -183,16 +176,15 @@ void TestPrintFont::fontSettingsOf_data()
     QFont halfPoint("Arial");
     halfPoint.setPointSizeF(10.5);
     QTest::newRow("half point rounds up")
-        << halfPoint << QColor(Qt::black)
-        << "Color=0 Height=-15 Name=[Arial] Pitch=0 Size=11 Style=0";
+        << halfPoint << QColor(Qt::black) << "Color=0 Height=-15 Name=[Arial] Pitch=0 Size=11 Style=0";
     QFont pixels("Arial");
     pixels.setPixelSize(40);
     QTest::newRow("pixel-sized font") << pixels << QColor(Qt::black)
                                       << "Color=0 Height=-40 Name=[Arial] Pitch=0 Size=30 Style=0";
     QFont tiny("Arial");
     tiny.setPointSizeF(0.25);
-    QTest::newRow("tiny font is 1 point") << tiny << QColor(Qt::black)
-                                          << "Color=0 Height=-1 Name=[Arial] Pitch=0 Size=1 Style=0";
+    QTest::newRow("tiny font is 1 point")
+        << tiny << QColor(Qt::black) << "Color=0 Height=-1 Name=[Arial] Pitch=0 Size=1 Style=0";
     QFont fixed("DejaVu Sans Mono", 9);
     fixed.setFixedPitch(true);
     QTest::newRow("fixed pitch") << fixed << QColor(Qt::black)
@@ -206,8 +198,7 @@ void TestPrintFont::fontSettingsOf_data()
     decorated.setUnderline(true);
     decorated.setStrikeOut(true);
     QTest::newRow("demibold, underline, strike-out")
-        << decorated << QColor(Qt::black)
-        << "Color=0 Height=-16 Name=[Arial] Pitch=0 Size=12 Style=13";
+        << decorated << QColor(Qt::black) << "Color=0 Height=-16 Name=[Arial] Pitch=0 Size=12 Style=13";
     QTest::newRow("medium is not bold") << QFont("Arial", 12, QFont::Medium) << QColor(Qt::black)
                                         << "Color=0 Height=-16 Name=[Arial] Pitch=0 Size=12 "
                                            "Style=0";
@@ -232,12 +223,9 @@ void TestPrintFont::roundTrip_data()
 
     QTest::newRow("printer font defaults") << 0 << -16 << "Times New Roman" << 0 << 12 << 0;
     QTest::newRow("table font defaults") << 0 << -11 << "Courier New" << 0 << 8 << 1;
-    QTest::newRow("coloured bold italic 14 points")
-        << 0x00336699 << -19 << "DejaVu Serif" << 1 << 14 << 3;
-    QTest::newRow("fixed, underline, strike-out")
-        << 0x00FFFFFF << -13 << "DejaVu Sans Mono" << 2 << 10 << 12;
-    QTest::newRow("comma in the face name") << 0x000000FF << -96 << "Arial, Narrow" << 0 << 72
-                                            << 2;
+    QTest::newRow("coloured bold italic 14 points") << 0x00336699 << -19 << "DejaVu Serif" << 1 << 14 << 3;
+    QTest::newRow("fixed, underline, strike-out") << 0x00FFFFFF << -13 << "DejaVu Sans Mono" << 2 << 10 << 12;
+    QTest::newRow("comma in the face name") << 0x000000FF << -96 << "Arial, Narrow" << 0 << 72 << 2;
 }
 
 void TestPrintFont::roundTrip()
@@ -277,11 +265,9 @@ void TestPrintFont::throughSettingsFile()
     PrintFont tableBack;
     ApplyFontSettings(loaded.normalFont, normalBack);
     ApplyFontSettings(loaded.tableFont, tableBack);
-    QCOMPARE(Describe(normalBack),
-             "[DejaVu Serif] 14pt bold=1 italic=1 underline=0 strikeOut=0 fixed=0 #996633");
+    QCOMPARE(Describe(normalBack), "[DejaVu Serif] 14pt bold=1 italic=1 underline=0 strikeOut=0 fixed=0 #996633");
     QCOMPARE(Describe(normalBack), Describe(chosen));
-    QCOMPARE(Describe(tableBack),
-             "[DejaVu Sans Mono] 10pt bold=0 italic=0 underline=1 strikeOut=0 fixed=1 #0000ff");
+    QCOMPARE(Describe(tableBack), "[DejaVu Sans Mono] 10pt bold=0 italic=0 underline=1 strikeOut=0 fixed=1 #0000ff");
 }
 
 QTEST_MAIN(TestPrintFont)

@@ -148,7 +148,8 @@ void TestPrintJob::printout_data()
     QTest::newRow("results in landscape") << "results" << true << 1 << 1 << QStringList{results};
     QTest::newRow("shrinkage table, two copies")
         << "shrinkage table" << true << 2 << 1 << QStringList{radial, tangential, radial, tangential};
-    QTest::newRow("shrinkage table in portrait") << "shrinkage table" << true << 1 << 0 << QStringList{radial, tangential};
+    QTest::newRow("shrinkage table in portrait")
+        << "shrinkage table" << true << 1 << 0 << QStringList{radial, tangential};
     QTest::newRow("EMC table, three copies") << "EMC table" << true << 3 << 1 << QStringList{emc, emc, emc};
 }
 
@@ -205,9 +206,11 @@ void TestPrintJob::fileNames_data()
     QTest::addColumn<QString>("chosen");
     QTest::addColumn<QStringList>("written");
     QTest::newRow("extension") << "table.pdf" << QStringList{"table.pdf", "table-2.pdf", "table-3.pdf"};
-    QTest::newRow("last extension only") << "table.v1.pdf" << QStringList{"table.v1.pdf", "table.v1-2.pdf", "table.v1-3.pdf"};
+    QTest::newRow("last extension only") << "table.v1.pdf"
+                                         << QStringList{"table.v1.pdf", "table.v1-2.pdf", "table.v1-3.pdf"};
     QTest::newRow("no extension") << "table" << QStringList{"table", "table-2", "table-3"};
-    QTest::newRow("point in the folder's name") << "v1.2/table" << QStringList{"v1.2/table", "v1.2/table-2", "v1.2/table-3"};
+    QTest::newRow("point in the folder's name")
+        << "v1.2/table" << QStringList{"v1.2/table", "v1.2/table-2", "v1.2/table-3"};
 }
 
 // Three copies of the EMC table: the second and third job get numbered
@@ -266,7 +269,8 @@ void TestPrintJob::laterJobsNeverReplaceAFile_data()
         << QStringList{"out-2.pdf"} << QStringList{"out-3.pdf", "out-4.pdf", "out-5.pdf"};
     QTest::newRow("names taken in between")
         << QStringList{"out-3.pdf", "out-4.pdf/", "out-6.pdf"} << QStringList{"out-2.pdf", "out-5.pdf", "out-7.pdf"};
-    QTest::newRow("a link to a file elsewhere") << QStringList{"out-2.pdf@"} << QStringList{"out-3.pdf", "out-4.pdf", "out-5.pdf"};
+    QTest::newRow("a link to a file elsewhere")
+        << QStringList{"out-2.pdf@"} << QStringList{"out-3.pdf", "out-4.pdf", "out-5.pdf"};
 }
 
 // Two copies of the shrinkage tables to out.pdf are four jobs. The chosen

@@ -140,14 +140,22 @@ void TestReports::golden_data()
     QTest::addColumn<QString>("document");
     QTest::addColumn<QString>("fixture");
 
-    QTest::newRow("results, temperature and humidity, Fahrenheit") << "results T/RH F" << "results_trh_fahrenheit.txt";
-    QTest::newRow("results, moisture content") << "results MC" << "results_mc.txt";
-    QTest::newRow("shrinkage radial, T/RH, Fahrenheit") << "shrinkage T/RH F radial" << "shrinkage_trh_fahrenheit_radial.txt";
-    QTest::newRow("shrinkage tangential, T/RH, Fahrenheit") << "shrinkage T/RH F tangential" << "shrinkage_trh_fahrenheit_tangential.txt";
-    QTest::newRow("shrinkage radial, MC, Celsius") << "shrinkage MC C radial" << "shrinkage_mc_celsius_radial.txt";
-    QTest::newRow("shrinkage tangential, MC, Celsius") << "shrinkage MC C tangential" << "shrinkage_mc_celsius_tangential.txt";
-    QTest::newRow("EMC, Fahrenheit") << "EMC F" << "emc_fahrenheit.txt";
-    QTest::newRow("EMC, Celsius") << "EMC C" << "emc_celsius.txt";
+    QTest::newRow("results, temperature and humidity, Fahrenheit") << "results T/RH F"
+                                                                   << "results_trh_fahrenheit.txt";
+    QTest::newRow("results, moisture content") << "results MC"
+                                               << "results_mc.txt";
+    QTest::newRow("shrinkage radial, T/RH, Fahrenheit") << "shrinkage T/RH F radial"
+                                                        << "shrinkage_trh_fahrenheit_radial.txt";
+    QTest::newRow("shrinkage tangential, T/RH, Fahrenheit") << "shrinkage T/RH F tangential"
+                                                            << "shrinkage_trh_fahrenheit_tangential.txt";
+    QTest::newRow("shrinkage radial, MC, Celsius") << "shrinkage MC C radial"
+                                                   << "shrinkage_mc_celsius_radial.txt";
+    QTest::newRow("shrinkage tangential, MC, Celsius") << "shrinkage MC C tangential"
+                                                       << "shrinkage_mc_celsius_tangential.txt";
+    QTest::newRow("EMC, Fahrenheit") << "EMC F"
+                                     << "emc_fahrenheit.txt";
+    QTest::newRow("EMC, Celsius") << "EMC C"
+                                  << "emc_celsius.txt";
 }
 
 // Each golden file holds the printout's lines, each ended by a line break.
@@ -235,33 +243,52 @@ void TestReports::tableCells_data()
     QTest::addColumn<int>("column");
     QTest::addColumn<QString>("field");
 
-    QTest::newRow("radial, 70 F, 50% is the initial state") << "shrinkage T/RH F radial" << "  70 F" << 10 << "   0.000";
-    QTest::newRow("tangential, 70 F, 50%") << "shrinkage T/RH F tangential" << "  70 F" << 10 << "   0.000";
-    QTest::newRow("radial, 70 F, 80%") << "shrinkage T/RH F radial" << "  70 F" << 16 << "   0.009";
-    QTest::newRow("tangential, 70 F, 80%") << "shrinkage T/RH F tangential" << "  70 F" << 16 << "   0.019";
-    QTest::newRow("radial, 70 F, 20%") << "shrinkage T/RH F radial" << "  70 F" << 4 << "  -0.007";
-    QTest::newRow("tangential, 70 F, 20%") << "shrinkage T/RH F tangential" << "  70 F" << 4 << "  -0.013";
-    QTest::newRow("radial, 210 F, 5%") << "shrinkage T/RH F radial" << " 210 F" << 1 << "  -0.012";
-    QTest::newRow("tangential, 210 F, 5%") << "shrinkage T/RH F tangential" << " 210 F" << 1 << "  -0.025";
-    QTest::newRow("radial, 30 F, 95%") << "shrinkage T/RH F radial" << "  30 F" << 19 << "   0.021";
-    QTest::newRow("tangential, 30 F, 95%") << "shrinkage T/RH F tangential" << "  30 F" << 19 << "   0.043";
+    QTest::newRow("radial, 70 F, 50% is the initial state") << "shrinkage T/RH F radial"
+                                                            << "  70 F" << 10 << "   0.000";
+    QTest::newRow("tangential, 70 F, 50%") << "shrinkage T/RH F tangential"
+                                           << "  70 F" << 10 << "   0.000";
+    QTest::newRow("radial, 70 F, 80%") << "shrinkage T/RH F radial"
+                                       << "  70 F" << 16 << "   0.009";
+    QTest::newRow("tangential, 70 F, 80%") << "shrinkage T/RH F tangential"
+                                           << "  70 F" << 16 << "   0.019";
+    QTest::newRow("radial, 70 F, 20%") << "shrinkage T/RH F radial"
+                                       << "  70 F" << 4 << "  -0.007";
+    QTest::newRow("tangential, 70 F, 20%") << "shrinkage T/RH F tangential"
+                                           << "  70 F" << 4 << "  -0.013";
+    QTest::newRow("radial, 210 F, 5%") << "shrinkage T/RH F radial"
+                                       << " 210 F" << 1 << "  -0.012";
+    QTest::newRow("tangential, 210 F, 5%") << "shrinkage T/RH F tangential"
+                                           << " 210 F" << 1 << "  -0.025";
+    QTest::newRow("radial, 30 F, 95%") << "shrinkage T/RH F radial"
+                                       << "  30 F" << 19 << "   0.021";
+    QTest::newRow("tangential, 30 F, 95%") << "shrinkage T/RH F tangential"
+                                           << "  30 F" << 19 << "   0.043";
     // A tiny shrinkage shown as "-0.000" in the window keeps its sign.
-    QTest::newRow("radial, 110 F, 55% keeps the sign of -0.000")
-        << "shrinkage T/RH F radial" << " 110 F" << 11 << "  -0.000";
-    QTest::newRow("tangential, 80 F, 50% keeps the sign of -0.000")
-        << "shrinkage T/RH F tangential" << "  80 F" << 10 << "  -0.000";
-    QTest::newRow("radial from 12 % moisture, 20 C, 65% keeps the sign of -0.000")
-        << "shrinkage MC C radial" << "  20 C" << 13 << "  -0.000";
-    QTest::newRow("radial from 12 % moisture, 70 F, 50%") << "shrinkage MC F radial" << "  70 F" << 10 << "  -0.004";
+    QTest::newRow("radial, 110 F, 55% keeps the sign of -0.000") << "shrinkage T/RH F radial"
+                                                                 << " 110 F" << 11 << "  -0.000";
+    QTest::newRow("tangential, 80 F, 50% keeps the sign of -0.000") << "shrinkage T/RH F tangential"
+                                                                    << "  80 F" << 10 << "  -0.000";
+    QTest::newRow("radial from 12 % moisture, 20 C, 65% keeps the sign of -0.000") << "shrinkage MC C radial"
+                                                                                   << "  20 C" << 13 << "  -0.000";
+    QTest::newRow("radial from 12 % moisture, 70 F, 50%") << "shrinkage MC F radial"
+                                                          << "  70 F" << 10 << "  -0.004";
     // The window shows "-0.000" (a change of -0.00007); so does the printout.
-    QTest::newRow("shrinkage shown as -0.000") << "shrinkage T/RH F radial, length 0.01" << "  70 F" << 4 << "  -0.000";
-    QTest::newRow("EMC, 70 F, 50%") << "EMC F" << "  70 F" << 10 << "     9.2";
-    QTest::newRow("EMC, 30 F, 5%") << "EMC F" << "  30 F" << 1 << "     1.4";
-    QTest::newRow("EMC, 210 F, 95%") << "EMC F" << " 210 F" << 19 << "    16.9";
-    QTest::newRow("EMC, 20 C, 65%") << "EMC C" << "  20 C" << 13 << "    12.0";
-    QTest::newRow("EMC, 0 C, 5%") << "EMC C" << "   0 C" << 1 << "     1.4";
-    QTest::newRow("EMC, 90 C, 95%") << "EMC C" << "  90 C" << 19 << "    17.9";
-    QTest::newRow("EMC, 0 C, 95%") << "EMC C" << "   0 C" << 19 << "    24.3";
+    QTest::newRow("shrinkage shown as -0.000") << "shrinkage T/RH F radial, length 0.01"
+                                               << "  70 F" << 4 << "  -0.000";
+    QTest::newRow("EMC, 70 F, 50%") << "EMC F"
+                                    << "  70 F" << 10 << "     9.2";
+    QTest::newRow("EMC, 30 F, 5%") << "EMC F"
+                                   << "  30 F" << 1 << "     1.4";
+    QTest::newRow("EMC, 210 F, 95%") << "EMC F"
+                                     << " 210 F" << 19 << "    16.9";
+    QTest::newRow("EMC, 20 C, 65%") << "EMC C"
+                                    << "  20 C" << 13 << "    12.0";
+    QTest::newRow("EMC, 0 C, 5%") << "EMC C"
+                                  << "   0 C" << 1 << "     1.4";
+    QTest::newRow("EMC, 90 C, 95%") << "EMC C"
+                                    << "  90 C" << 19 << "    17.9";
+    QTest::newRow("EMC, 0 C, 95%") << "EMC C"
+                                   << "   0 C" << 19 << "    24.3";
 }
 
 // A cell of the printed table: the row found by its printed label, the

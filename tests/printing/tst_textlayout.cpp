@@ -74,8 +74,7 @@ void TestTextLayout::layout_data()
         << 100.0 << 1000.0 << QStringList{"write abc", "pos", "end", "write d", "pos"}
         << QStringList{"draw 0 0 abc", "at 30 0 22", "draw 0 22 d", "at 10 22 22"};
     QTest::newRow("a piece ending exactly at the edge is not cut")
-        << 30.0 << 1000.0 << QStringList{"write abc", "pos"}
-        << QStringList{"draw 0 0 abc", "at 30 0 22"};
+        << 30.0 << 1000.0 << QStringList{"write abc", "pos"} << QStringList{"draw 0 0 abc", "at 30 0 22"};
     QTest::newRow("a long piece is cut and continued on the next lines")
         << 35.0 << 1000.0 << QStringList{"write abcdefgh", "pos"}
         << QStringList{"draw 0 0 abc", "draw 0 22 def", "draw 0 44 gh", "at 20 44 22"};
@@ -83,8 +82,7 @@ void TestTextLayout::layout_data()
         << 35.0 << 1000.0 << QStringList{"write ab", "write cdef"}
         << QStringList{"draw 0 0 ab", "draw 20 0 c", "draw 0 22 def"};
     QTest::newRow("nothing of a piece fits: it starts the next line")
-        << 35.0 << 1000.0 << QStringList{"write abc", "write de"}
-        << QStringList{"draw 0 0 abc", "draw 0 22 de"};
+        << 35.0 << 1000.0 << QStringList{"write abc", "write de"} << QStringList{"draw 0 0 abc", "draw 0 22 de"};
     QTest::newRow("a page narrower than a character takes one per line")
         << 5.0 << 1000.0 << QStringList{"write abc", "pos"}
         << QStringList{"draw 0 0 a", "draw 0 22 b", "draw 0 44 c", "at 10 44 22"};
@@ -98,8 +96,7 @@ void TestTextLayout::layout_data()
         << 1000.0 << 1000.0 << QStringList{"write a", "font 10 21", "write b", "pos", "font 10 23", "write c", "pos"}
         << QStringList{"draw 0 0 a", "draw 10 0 b", "at 20 0 22", "draw 20 0 c", "at 30 0 25"};
     QTest::newRow("an empty line advances by the font height")
-        << 1000.0 << 1000.0 << QStringList{"end", "end", "pos", "write a"}
-        << QStringList{"at 0 40 0", "draw 0 40 a"};
+        << 1000.0 << 1000.0 << QStringList{"end", "end", "pos", "write a"} << QStringList{"at 0 40 0", "draw 0 40 a"};
     QTest::newRow("an empty line takes the current font")
         << 1000.0 << 1000.0 << QStringList{"write a", "end", "font 5 30", "end", "pos"}
         << QStringList{"draw 0 0 a", "at 0 52 0"};

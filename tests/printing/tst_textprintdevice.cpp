@@ -6,11 +6,11 @@
 #include <QFile>
 #include <QFontMetricsF>
 #include <QGuiApplication>
-#include <QScreen>
 #include <QImage>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -44,10 +44,10 @@ QString Tool(const QString &program, const QStringList &arguments)
 
 bool HaveTools()
 {
-    return !QStandardPaths::findExecutable("pdftotext").isEmpty()
-        && !QStandardPaths::findExecutable("pdfinfo").isEmpty()
-        && !QStandardPaths::findExecutable("pdffonts").isEmpty()
-        && !QStandardPaths::findExecutable("pdftoppm").isEmpty();
+    return !QStandardPaths::findExecutable("pdftotext").isEmpty() &&
+           !QStandardPaths::findExecutable("pdfinfo").isEmpty() &&
+           !QStandardPaths::findExecutable("pdffonts").isEmpty() &&
+           !QStandardPaths::findExecutable("pdftoppm").isEmpty();
 }
 
 QStringList TextLines(const QString &pdf, int page = 0)
@@ -174,8 +174,7 @@ void TestTextPrintDevice::tallestFontSetsTheLineAdvance()
     QVERIFY(words.contains("Small") && words.contains("Next"));
     QVERIFY(qAbs(words["Next"].xMin - words["Small"].xMin) < 0.5);
     const double advance = words["Next"].yMin - words["Small"].yMin;
-    const double expected =
-        PixelsToPoints(QFontMetricsF(QFont(big.font, &printer), &printer).height() + 2, printer);
+    const double expected = PixelsToPoints(QFontMetricsF(QFont(big.font, &printer), &printer).height() + 2, printer);
     QVERIFY2(qAbs(advance - expected) < 0.3, qPrintable(QString("%1 vs %2").arg(advance).arg(expected)));
     QVERIFY2(advance > 24 * 1.05 && advance < 24 * 1.25, qPrintable(QString::number(advance)));
 }

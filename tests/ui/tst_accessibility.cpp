@@ -68,15 +68,24 @@ void TestAccessibility::mainWindowNames_data()
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("name");
 
-    QTest::newRow("species list") << "WoodList" << "Species";
-    QTest::newRow("initial temperature") << "InitTempEdit" << "Initial temperature (deg F)";
-    QTest::newRow("initial humidity") << "InitRHEdit" << "Initial relative humidity (%)";
-    QTest::newRow("initial moisture content") << "InitMCEdit" << "Initial moisture content (%)";
-    QTest::newRow("initial radial length") << "InitialRadialLengthEdit" << "Initial radial length";
-    QTest::newRow("initial tangential length") << "InitialTangentialLengthEdit" << "Initial tangential length";
-    QTest::newRow("final temperature") << "FinalTempEdit" << "Final temperature (deg F)";
-    QTest::newRow("final humidity") << "FinalRHEdit" << "Final relative humidity (%)";
-    QTest::newRow("final moisture content") << "FinalMCEdit" << "Final moisture content (%)";
+    QTest::newRow("species list") << "WoodList"
+                                  << "Species";
+    QTest::newRow("initial temperature") << "InitTempEdit"
+                                         << "Initial temperature (deg F)";
+    QTest::newRow("initial humidity") << "InitRHEdit"
+                                      << "Initial relative humidity (%)";
+    QTest::newRow("initial moisture content") << "InitMCEdit"
+                                              << "Initial moisture content (%)";
+    QTest::newRow("initial radial length") << "InitialRadialLengthEdit"
+                                           << "Initial radial length";
+    QTest::newRow("initial tangential length") << "InitialTangentialLengthEdit"
+                                               << "Initial tangential length";
+    QTest::newRow("final temperature") << "FinalTempEdit"
+                                       << "Final temperature (deg F)";
+    QTest::newRow("final humidity") << "FinalRHEdit"
+                                    << "Final relative humidity (%)";
+    QTest::newRow("final moisture content") << "FinalMCEdit"
+                                            << "Final moisture content (%)";
 }
 
 // The accessible name tells the initial from the final field; the visible
@@ -112,12 +121,14 @@ void TestAccessibility::spinEditValue_data()
     QTest::addColumn<double>("minimum");
     QTest::addColumn<double>("maximum");
 
-    QTest::newRow("humidity") << "InitRHEdit" << "45.5" << 45.5 << 0.0 << 100.0;
-    QTest::newRow("moisture content") << "FinalMCEdit" << "12" << 12.0 << 0.0 << 30.0;
-    QTest::newRow("temperature without a range") << "InitTempEdit" << "-20" << -20.0 << double(-FLT_MAX)
-                                                  << double(FLT_MAX);
-    QTest::newRow("length as a fraction") << "InitialRadialLengthEdit" << "8 1/4" << 8.25 << double(-FLT_MAX)
-                                          << double(FLT_MAX);
+    QTest::newRow("humidity") << "InitRHEdit"
+                              << "45.5" << 45.5 << 0.0 << 100.0;
+    QTest::newRow("moisture content") << "FinalMCEdit"
+                                      << "12" << 12.0 << 0.0 << 30.0;
+    QTest::newRow("temperature without a range") << "InitTempEdit"
+                                                 << "-20" << -20.0 << double(-FLT_MAX) << double(FLT_MAX);
+    QTest::newRow("length as a fraction") << "InitialRadialLengthEdit"
+                                          << "8 1/4" << 8.25 << double(-FLT_MAX) << double(FLT_MAX);
 }
 
 // The value interface reports what the field shows, with its range.

@@ -57,34 +57,34 @@ void TestAxisScale::chooseScale_data()
     using Data = std::optional<DataRange>;
     // 500 intervals of the stored step are too many: the largest 1-2-5 step
     // with at least 5 intervals.
-    QTest::newRow("fixed axis ignores its data") << Fixed << Data{{5, 95}} << 0.0 << 100.0 << 20.0
-                                                 << QStringList{"0", "20", "40", "60", "80", "100"};
-    QTest::newRow("fixed axis without data") << Fixed << Data{} << 0.0 << 100.0 << 20.0
-                                             << QStringList{"0", "20", "40", "60", "80", "100"};
-    QTest::newRow("sized axis without data: design range") << Sized << Data{} << 0.0 << 1.0 << 0.2
-                                                           << QStringList{"0.0", "0.2", "0.4", "0.6", "0.8", "1.0"};
+    QTest::newRow("fixed axis ignores its data")
+        << Fixed << Data{{5, 95}} << 0.0 << 100.0 << 20.0 << QStringList{"0", "20", "40", "60", "80", "100"};
+    QTest::newRow("fixed axis without data")
+        << Fixed << Data{} << 0.0 << 100.0 << 20.0 << QStringList{"0", "20", "40", "60", "80", "100"};
+    QTest::newRow("sized axis without data: design range")
+        << Sized << Data{} << 0.0 << 1.0 << 0.2 << QStringList{"0.0", "0.2", "0.4", "0.6", "0.8", "1.0"};
     QTest::newRow("worked case: stored step kept, widened to whole steps")
         << Sized << Data{{-0.224349, 0.413723}} << -0.4 << 0.6 << 0.2
         << QStringList{"-0.4", "-0.2", "0.0", "0.2", "0.4", "0.6"};
-    QTest::newRow("values on ticks are not widened") << Sized << Data{{-0.4, 0.4}} << -0.4 << 0.4 << 0.1
-                                                     << QStringList{"-0.4", "-0.3", "-0.2", "-0.1", "0.0",
-                                                                    "0.1", "0.2", "0.3", "0.4"};
-    QTest::newRow("all zero: spread around zero") << Sized << Data{{0, 0}} << -1.0 << 1.0 << 0.2
-                                                  << QStringList{"-1.0", "-0.8", "-0.6", "-0.4", "-0.2", "0.0",
-                                                                 "0.2", "0.4", "0.6", "0.8", "1.0"};
-    QTest::newRow("all equal: spread by half the value") << Sized << Data{{-5, -5}} << -8.0 << -2.0 << 1.0
-                                                         << QStringList{"-8", "-7", "-6", "-5", "-4", "-3", "-2"};
+    QTest::newRow("values on ticks are not widened")
+        << Sized << Data{{-0.4, 0.4}} << -0.4 << 0.4 << 0.1
+        << QStringList{"-0.4", "-0.3", "-0.2", "-0.1", "0.0", "0.1", "0.2", "0.3", "0.4"};
+    QTest::newRow("all zero: spread around zero")
+        << Sized << Data{{0, 0}} << -1.0 << 1.0 << 0.2
+        << QStringList{"-1.0", "-0.8", "-0.6", "-0.4", "-0.2", "0.0", "0.2", "0.4", "0.6", "0.8", "1.0"};
+    QTest::newRow("all equal: spread by half the value")
+        << Sized << Data{{-5, -5}} << -8.0 << -2.0 << 1.0 << QStringList{"-8", "-7", "-6", "-5", "-4", "-3", "-2"};
     QTest::newRow("small values: finer step and more decimals")
         << Sized << Data{{-0.0224349, 0.0413723}} << -0.04 << 0.06 << 0.02
         << QStringList{"-0.04", "-0.02", "0.00", "0.02", "0.04", "0.06"};
     QTest::newRow("tiny values") << Sized << Data{{0, 3e-6}} << 0.0 << 3e-6 << 5e-7
-                                 << QStringList{"0.0000000", "0.0000005", "0.0000010", "0.0000015", "0.0000020",
-                                                "0.0000025", "0.0000030"};
-    QTest::newRow("large values: coarser step") << Sized << Data{{-22.4, 41.4}} << -40.0 << 60.0 << 20.0
-                                                << QStringList{"-40", "-20", "0", "20", "40", "60"};
+                                 << QStringList{"0.0000000", "0.0000005", "0.0000010", "0.0000015",
+                                                "0.0000020", "0.0000025", "0.0000030"};
+    QTest::newRow("large values: coarser step")
+        << Sized << Data{{-22.4, 41.4}} << -40.0 << 60.0 << 20.0 << QStringList{"-40", "-20", "0", "20", "40", "60"};
     QTest::newRow("millions") << Sized << Data{{1.2e6, 3.9e6}} << 1e6 << 4e6 << 5e5
-                              << QStringList{"1000000", "1500000", "2000000", "2500000", "3000000", "3500000",
-                                             "4000000"};
+                              << QStringList{"1000000", "1500000", "2000000", "2500000",
+                                             "3000000", "3500000", "4000000"};
 }
 
 void TestAxisScale::chooseScale()

@@ -253,26 +253,27 @@ bool ShowsInfOrNaN(const QString &text)
 
 // What pressing Compute led to.
 struct Outcome {
-    QStringList messages;   // boxes answered, oldest first
-    QString window;         // object name of the result window shown; empty if none
-    QStringList texts;      // every text the result window showed
-    QStringList fields;     // the results window's eight number fields
-    QString selectedWood;   // the results window's species field
-    QMap<QString, QString> labels;                 // the window's labels by object name
-    QMap<QString, Qt::TextFormat> labelFormats;    // and how they show their texts
+    QStringList messages;                       // boxes answered, oldest first
+    QString window;                             // object name of the result window shown; empty if none
+    QStringList texts;                          // every text the result window showed
+    QStringList fields;                         // the results window's eight number fields
+    QString selectedWood;                       // the results window's species field
+    QMap<QString, QString> labels;              // the window's labels by object name
+    QMap<QString, Qt::TextFormat> labelFormats; // and how they show their texts
     QString graphTitle;
     QString verticalTitle;
-    QList<QPointF> points;  // both series of the graph
-    QStringList mainTexts;  // the main window's edits afterwards
-    QString focused;        // object name of the main-window edit with the focus after Compute
+    QList<QPointF> points;     // both series of the graph
+    QStringList mainTexts;     // the main window's edits afterwards
+    QString focused;           // object name of the main-window edit with the focus after Compute
     bool stateChanged = false; // whether Compute changed the calculation state
 };
 
 // The numbers of the calculation state that a calculation writes.
 QList<float> StateNumbers(const CalculationState &state)
 {
-    return {state.InitialEMC, state.FinalEMC, state.InitialRadialLength, state.InitialTangentialLength,
-            state.FinalRadialLength, state.FinalTangentialLength};
+    return {state.InitialEMC,          state.FinalEMC,
+            state.InitialRadialLength, state.InitialTangentialLength,
+            state.FinalRadialLength,   state.FinalTangentialLength};
 }
 
 // The texts of a table window without its line that quotes the typed
@@ -526,15 +527,15 @@ void TestBadInput::badSpeciesFile_data()
     const QStringList none;
     const QStringList accessDenied{"error: File access denied."};
     const QString unchecked;
-    QTest::newRow("empty") << SpeciesFile::Fixture << "empty.txt" << none << 0 << ShippedImported << none
-                           << unchecked << none;
+    QTest::newRow("empty") << SpeciesFile::Fixture << "empty.txt" << none << 0 << ShippedImported << none << unchecked
+                           << none;
     QTest::newRow("one NUL-filled line") << SpeciesFile::Fixture << "nulline.txt" << none << 1 << ShippedImported
                                          << QStringList{""} << QString("") << none;
     QTest::newRow("10 MB name on one line")
         << SpeciesFile::TenMegabyteName << QString() << none << 2 << ShippedImported
         << QStringList{"Giant " + QString::fromLatin1(TenMegabytes)} << QString("Next Wood") << none;
-    QTest::newRow("100 000 lines") << SpeciesFile::HundredThousandLines << QString() << none << 501
-                                   << ShippedImported << QStringList{"Wood 0", "Wood 1"} << QString("Wood 500")
+    QTest::newRow("100 000 lines") << SpeciesFile::HundredThousandLines << QString() << none << 501 << ShippedImported
+                                   << QStringList{"Wood 0", "Wood 1"} << QString("Wood 500")
                                    << QStringList{"message: SoftwoodTable.txt lists more species than Tarvello can "
                                                   "hold: the first 501 lines were read and 99499 lines were left out"};
     // Larger than any 501 lines need: refused at once, the start goes on.
@@ -545,8 +546,8 @@ void TestBadInput::badSpeciesFile_data()
                                    << unchecked << none;
     QTest::newRow("folder in place of the file")
         << SpeciesFile::Folder << QString() << accessDenied << 0 << 0 << none << unchecked << none;
-    QTest::newRow("no read permission") << SpeciesFile::NoReadPermission << QString() << accessDenied << 0 << 0
-                                        << none << unchecked << none;
+    QTest::newRow("no read permission") << SpeciesFile::NoReadPermission << QString() << accessDenied << 0 << 0 << none
+                                        << unchecked << none;
     QTest::newRow("link to itself") << SpeciesFile::LinkToItself << QString()
                                     << QStringList{QString("error: I/O error %1.").arg(ELOOP)} << 0 << 0 << none
                                     << unchecked << none;
@@ -770,8 +771,8 @@ void TestBadInput::badSettingsFile_data()
 
     const QByteArray sixtyKilobytes(60 * 1024, 'x');
     QTest::newRow("60 KB line among the keys")
-        << "[Miscellaneous]\r\n" + sixtyKilobytes + "\r\nCelsius=1\r\n[Orientation]\r\nNormal=1\r\n" << true << 1
-        << 1 << 12 << 0 << 8;
+        << "[Miscellaneous]\r\n" + sixtyKilobytes + "\r\nCelsius=1\r\n[Orientation]\r\nNormal=1\r\n"
+        << true << 1 << 1 << 12 << 0 << 8;
     QTest::newRow("60 KB value") << "[Orientation]\r\nNormal=" + QByteArray(60 * 1024, '1') + "\r\nTable=0\r\n"
                                  << false << 0 << 0 << 12 << 0 << 8;
     // Far larger than any settings file: not read at all, replaced at close.
@@ -780,16 +781,16 @@ void TestBadInput::badSettingsFile_data()
         << false << 0 << 1 << 12 << 0 << 8;
     QTest::newRow("table font of 1250 points: default size")
         << QByteArray("[TableFont]\r\nSize=1250\r\n") << false << 0 << 1 << 12 << 0 << 8;
-    QTest::newRow("duplicated sections: the first counts") << ReadAll(Fixtures + "/duplicatedsections.ini") << true
-                                                           << 1 << 1 << 14 << 0 << 8;
-    QTest::newRow("keys without equals sign") << ReadAll(Fixtures + "/keyswithoutequals.ini") << false << 0 << 1
-                                              << 16 << 0 << 8;
+    QTest::newRow("duplicated sections: the first counts")
+        << ReadAll(Fixtures + "/duplicatedsections.ini") << true << 1 << 1 << 14 << 0 << 8;
+    QTest::newRow("keys without equals sign")
+        << ReadAll(Fixtures + "/keyswithoutequals.ini") << false << 0 << 1 << 16 << 0 << 8;
     QTest::newRow("values far outside the integer range")
         << ReadAll(Fixtures + "/outofrange.ini") << false << 0 << 1 << 12 << 0 << 8;
-    QTest::newRow("orientations 2 and 255") << ReadAll(Fixtures + "/orientation2and255.ini") << false << 0 << 1
-                                            << 12 << 0 << 8;
-    QTest::newRow("orientations 255 and 2") << ReadAll(Fixtures + "/orientation255and2.ini") << false << 0 << 1
-                                            << 12 << 0 << 8;
+    QTest::newRow("orientations 2 and 255")
+        << ReadAll(Fixtures + "/orientation2and255.ini") << false << 0 << 1 << 12 << 0 << 8;
+    QTest::newRow("orientations 255 and 2")
+        << ReadAll(Fixtures + "/orientation255and2.ini") << false << 0 << 1 << 12 << 0 << 8;
     QTest::newRow("orientations 257 and 256: low 8 bits")
         << QByteArray("[Orientation]\r\nNormal=257\r\nTable=256\r\n") << false << 1 << 0 << 12 << 0 << 8;
     QTest::newRow("binary garbage") << QByteArray("\x00\xff[\x01=\x02]\r\r\n\xfe\xfe=\x00\n", 15) << false << 0 << 1
@@ -930,14 +931,30 @@ void TestBadInput::rangedFieldsOnFocusLoss_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
 
-    QTest::newRow("humidity 150") << 0 << "InitRHEdit" << "150" << "100.00";
-    QTest::newRow("humidity -5") << 0 << "FinalRHEdit" << "-5" << "0.00";
-    QTest::newRow("humidity 1e39") << 0 << "InitRHEdit" << "1e39" << "100.00";
-    QTest::newRow("humidity -1e300") << 0 << "FinalRHEdit" << "-1e300" << "0.00";
-    QTest::newRow("humidity abc is 0, in range, kept") << 0 << "InitRHEdit" << "abc" << "abc";
-    QTest::newRow("moisture content 45") << 1 << "InitMCEdit" << "45" << "30.00";
-    QTest::newRow("moisture content -3") << 1 << "FinalMCEdit" << "-3" << "0.00";
-    QTest::newRow("temperature 1e30 has no range") << 0 << "InitTempEdit" << "1e30" << "1e30";
+    QTest::newRow("humidity 150") << 0 << "InitRHEdit"
+                                  << "150"
+                                  << "100.00";
+    QTest::newRow("humidity -5") << 0 << "FinalRHEdit"
+                                 << "-5"
+                                 << "0.00";
+    QTest::newRow("humidity 1e39") << 0 << "InitRHEdit"
+                                   << "1e39"
+                                   << "100.00";
+    QTest::newRow("humidity -1e300") << 0 << "FinalRHEdit"
+                                     << "-1e300"
+                                     << "0.00";
+    QTest::newRow("humidity abc is 0, in range, kept") << 0 << "InitRHEdit"
+                                                       << "abc"
+                                                       << "abc";
+    QTest::newRow("moisture content 45") << 1 << "InitMCEdit"
+                                         << "45"
+                                         << "30.00";
+    QTest::newRow("moisture content -3") << 1 << "FinalMCEdit"
+                                         << "-3"
+                                         << "0.00";
+    QTest::newRow("temperature 1e30 has no range") << 0 << "InitTempEdit"
+                                                   << "1e30"
+                                                   << "1e30";
 }
 
 void TestBadInput::rangedFieldsOnFocusLoss()
@@ -981,21 +998,19 @@ void TestBadInput::initialFinalWithBadValues_data()
         << 0 << Climates("70", "50", "1e30", "80") + Lengths("10", "10") << none
         << QStringList{"9.25", "0.00", "10.000", "10.000", "9.873", "9.739", "-0.127", "-0.261"};
     // A number beyond a 32-bit float overflows in every calculation alike.
-    QTest::newRow("temperature 1e39 overflows")
-        << 0 << Climates("1e39", "50", "0", "50") + Lengths("10", "10") << QStringList{"error: Floating point overflow."}
-        << QStringList();
+    QTest::newRow("temperature 1e39 overflows") << 0 << Climates("1e39", "50", "0", "50") + Lengths("10", "10")
+                                                << QStringList{"error: Floating point overflow."} << QStringList();
     QTest::newRow("lengths 0") << 0 << Climates("70", "50", "70", "80") + Lengths("0", "0") << none
                                << usual + QStringList{"0.000", "0.000", "0.000", "0.000", "0.000", "0.000"};
-    QTest::newRow("negative lengths")
-        << 0 << Climates("70", "50", "70", "80") + Lengths("-10", "-2.5") << none
-        << usual + QStringList{"-10.000", "-2.500", "-10.093", "-2.548", "-0.093", "-0.048"};
+    QTest::newRow("negative lengths") << 0 << Climates("70", "50", "70", "80") + Lengths("-10", "-2.5") << none
+                                      << usual +
+                                             QStringList{"-10.000", "-2.500", "-10.093", "-2.548", "-0.093", "-0.048"};
     QTest::newRow("humidities 150 and -5")
         << 0 << Climates("70", "150", "70", "-5") + Lengths("10", "10") << none
         << QStringList{"28.81", "0.00", "10.000", "10.000", "9.615", "9.229", "-0.385", "-0.771"};
     // Text that is not a number is refused, the first such field named.
-    QTest::newRow("abc everywhere")
-        << 0 << Climates("abc", "abc", "abc", "abc") + Lengths("abc", "abc")
-        << QStringList{NotANumber("Initial temperature", "abc")} << QStringList();
+    QTest::newRow("abc everywhere") << 0 << Climates("abc", "abc", "abc", "abc") + Lengths("abc", "abc")
+                                    << QStringList{NotANumber("Initial temperature", "abc")} << QStringList();
     QTest::newRow("moisture contents abc")
         << 1 << Typing{{"InitMCEdit", "abc"}, {"FinalMCEdit", "abc"}} + Lengths("10", "10")
         << QStringList{NotANumber("Initial moisture content", "abc")} << QStringList();
@@ -1004,9 +1019,10 @@ void TestBadInput::initialFinalWithBadValues_data()
         << QStringList{"30.00", "0.00", "10.000", "10.000", "9.600", "9.200", "-0.400", "-0.800"};
     // Beyond a 32-bit float: the rounding overflows, once when the field is
     // left and once at Compute.
-    QTest::newRow("radial length 1e39")
-        << 0 << Climates("70", "50", "70", "80") + Lengths("1e39", "10")
-        << QStringList{"error: Floating point overflow.", "error: Floating point overflow."} << QStringList();
+    QTest::newRow("radial length 1e39") << 0 << Climates("70", "50", "70", "80") + Lengths("1e39", "10")
+                                        << QStringList{"error: Floating point overflow.",
+                                                       "error: Floating point overflow."}
+                                        << QStringList();
 }
 
 void TestBadInput::initialFinalWithBadValues()
@@ -1064,18 +1080,28 @@ void TestBadInput::everyCalculationWithBadValues_data()
         {"lengths 3e38", 0, false, Lengths("3e38", "-3e38"), {}, {}, {}},
         {"humidities 150 and -5", 0, false, Typing{{"InitRHEdit", "150"}, {"FinalRHEdit", "-5"}} + lengths, {}, {}, {}},
         {"abc everywhere", 0, false, Climates("abc", "abc", "abc", "abc") + Lengths("abc", "abc"), {}, abc, abc},
-        {"moisture contents abc", 1, false,
-         Typing{{"InitMCEdit", "abc"}, {"FinalMCEdit", "abc"}} + lengths, {}, mcAbc, mcAbc},
-        {"moisture contents 45 and -3", 1, false,
-         Typing{{"InitMCEdit", "45"}, {"FinalMCEdit", "-3"}, {"FinalTempEdit", "1e30"}} + lengths, {}, {}, {}},
+        {"moisture contents abc",
+         1,
+         false,
+         Typing{{"InitMCEdit", "abc"}, {"FinalMCEdit", "abc"}} + lengths,
+         {},
+         mcAbc,
+         mcAbc},
+        {"moisture contents 45 and -3",
+         1,
+         false,
+         Typing{{"InitMCEdit", "45"}, {"FinalMCEdit", "-3"}, {"FinalTempEdit", "1e30"}} + lengths,
+         {},
+         {},
+         {}},
         {"tangential length 1e39", 0, false, Lengths("10", "1e39"), overflow, overflow, overflow},
     };
     const char *const calculations[] = {"initial/final", "shrinkage table", "graph", "EMC table"};
     for (const Case &c : cases) {
         for (int calculation = 0; calculation < 4; ++calculation) {
             // The EMC table hides every field: nothing typed, nothing refused.
-            const QStringList messages = calculation == 3 ? QStringList()
-                : c.lengthMessage + (calculation == 2 ? c.graphMessages : c.messages);
+            const QStringList messages =
+                calculation == 3 ? QStringList() : c.lengthMessage + (calculation == 2 ? c.graphMessages : c.messages);
             QTest::addRow("%s, %s", c.name, calculations[calculation])
                 << calculation << c.mode << c.celsius << c.typing << messages;
         }
@@ -1090,7 +1116,8 @@ void TestBadInput::everyCalculationWithBadValues()
     QFETCH(Typing, typing);
     QFETCH(QStringList, messages);
 
-    static const QString windows[] = {"ResultsDialog", "ShrinkageTableDialog", "ShrinkageGraphDialog", "EmcTableDialog"};
+    static const QString windows[] = {"ResultsDialog", "ShrinkageTableDialog", "ShrinkageGraphDialog",
+                                      "EmcTableDialog"};
     ProgramFolder folder(Fixtures + "/woods");
     Session session(folder.files());
     QVERIFY(session.Ready());
@@ -1115,17 +1142,15 @@ void TestBadInput::notANumberRefused_data()
     QTest::addColumn<QString>("focused");
 
     const Typing lengths = Lengths("10", "10");
-    QTest::newRow("humidity with a decimal comma")
-        << 0 << 0 << Climates("70", "45,5", "70", "80") + lengths
-        << NotANumber("Initial relative humidity", "45,5") << "InitRHEdit";
+    QTest::newRow("humidity with a decimal comma") << 0 << 0 << Climates("70", "45,5", "70", "80") + lengths
+                                                   << NotANumber("Initial relative humidity", "45,5") << "InitRHEdit";
     QTest::newRow("letters with blanks around, named without them")
         << 0 << 0 << Climates(" abc ", "50", "70", "80") + lengths << NotANumber("Initial temperature", "abc")
         << "InitTempEdit";
     QTest::newRow("fraction in a temperature") << 0 << 0 << Climates("70 1/2", "50", "70", "80") + lengths
                                                << NotANumber("Initial temperature", "70 1/2") << "InitTempEdit";
-    QTest::newRow("final temperature of the graph")
-        << 2 << 0 << Climates("70", "50", "7o", "80") + lengths << NotANumber("Final temperature", "7o")
-        << "FinalTempEdit";
+    QTest::newRow("final temperature of the graph") << 2 << 0 << Climates("70", "50", "7o", "80") + lengths
+                                                    << NotANumber("Final temperature", "7o") << "FinalTempEdit";
     QTest::newRow("length with a unit, table")
         << 1 << 0 << Climates("70", "50", "70", "80") + Lengths("10in", "10")
         << NotANumber("Initial radial length", "10in") << "InitialRadialLengthEdit";
@@ -1171,15 +1196,14 @@ void TestBadInput::fieldsReadAlike_data()
     const Typing lengths = Lengths("10", "2.5");
     QTest::newRow("blanks after the numbers") << "C" << Climates("70 ", "50 ", "90 ", "80 ") + Lengths("10 ", "2.5 ")
                                               << Climates("70", "50", "90", "80") + lengths;
-    QTest::newRow("blanks before the numbers") << "C" << Climates("  70", " 50", " 90", "\t80") + lengths
-                                               << Climates("70", "50", "90", "80") + lengths;
+    QTest::newRow("blanks before the numbers")
+        << "C" << Climates("  70", " 50", " 90", "\t80") + lengths << Climates("70", "50", "90", "80") + lengths;
     QTest::newRow("mixed numbers") << "C" << Climates("70", "50", "90", "80") + Lengths("8 1/4", "8-1/4")
                                    << Climates("70", "50", "90", "80") + Lengths("8.25", "8.25");
     QTest::newRow("fractions with an inch mark") << "C" << Climates("70", "50", "90", "80") + Lengths("7/8", "1/2\"")
                                                  << Climates("70", "50", "90", "80") + Lengths("0.875", "0.5");
-    QTest::newRow("decimal comma under a comma locale")
-        << "de_DE" << Climates("21,5", "45,5", "90", "80,5") + lengths
-        << Climates("21.5", "45.5", "90", "80.5") + lengths;
+    QTest::newRow("decimal comma under a comma locale") << "de_DE" << Climates("21,5", "45,5", "90", "80,5") + lengths
+                                                        << Climates("21.5", "45.5", "90", "80.5") + lengths;
 }
 
 // The results window, the shrinkage table and the graph read a field the
@@ -1214,11 +1238,21 @@ void TestBadInput::computeAppliesRanges_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("inRange");
 
-    QTest::newRow("final humidity 122") << 0 << 0 << "FinalRHEdit" << "122" << "100.00";
-    QTest::newRow("initial humidity -5") << 0 << 0 << "InitRHEdit" << "-5" << "0.00";
-    QTest::newRow("initial humidity 150, table") << 1 << 0 << "InitRHEdit" << "150" << "100.00";
-    QTest::newRow("final moisture content 45") << 0 << 1 << "FinalMCEdit" << "45" << "30.00";
-    QTest::newRow("initial moisture content -3, graph") << 2 << 1 << "InitMCEdit" << "-3" << "0.00";
+    QTest::newRow("final humidity 122") << 0 << 0 << "FinalRHEdit"
+                                        << "122"
+                                        << "100.00";
+    QTest::newRow("initial humidity -5") << 0 << 0 << "InitRHEdit"
+                                         << "-5"
+                                         << "0.00";
+    QTest::newRow("initial humidity 150, table") << 1 << 0 << "InitRHEdit"
+                                                 << "150"
+                                                 << "100.00";
+    QTest::newRow("final moisture content 45") << 0 << 1 << "FinalMCEdit"
+                                               << "45"
+                                               << "30.00";
+    QTest::newRow("initial moisture content -3, graph") << 2 << 1 << "InitMCEdit"
+                                                        << "-3"
+                                                        << "0.00";
 }
 
 // Compute pressed while the focus stays in a field brings it into range
@@ -1234,8 +1268,8 @@ void TestBadInput::computeAppliesRanges()
     ProgramFolder folder(Fixtures + "/woods");
     Session session(folder.files());
     QVERIFY(session.Ready());
-    const Typing base = Climates("70", "50", "70", "80") + Typing{{"InitMCEdit", "12"}, {"FinalMCEdit", "20"}} +
-                        Lengths("10", "10");
+    const Typing base =
+        Climates("70", "50", "70", "80") + Typing{{"InitMCEdit", "12"}, {"FinalMCEdit", "20"}} + Lengths("10", "10");
     const Outcome expected =
         session.Compute(DomesticHardwoods, 0, mode, false, calculation, base + Typing{{field, inRange}});
     const Outcome outcome =

@@ -27,13 +27,27 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("emc");
 
-        QTest::newRow("F, room") << false << " 70 F" << "50%" << "9.2";
-        QTest::newRow("F, cold and dry") << false << " 30 F" << "5%" << "1.4";
-        QTest::newRow("F, hot and humid") << false << "210 F" << "95%" << "16.9";
-        QTest::newRow("C, room") << true << " 20 C" << "65%" << "12.0";
-        QTest::newRow("C, freezing and dry") << true << "  0 C" << "5%" << "1.4";
-        QTest::newRow("C, hot and humid") << true << " 90 C" << "95%" << "17.9";
-        QTest::newRow("C, freezing and humid") << true << "  0 C" << "95%" << "24.3";
+        QTest::newRow("F, room") << false << " 70 F"
+                                 << "50%"
+                                 << "9.2";
+        QTest::newRow("F, cold and dry") << false << " 30 F"
+                                         << "5%"
+                                         << "1.4";
+        QTest::newRow("F, hot and humid") << false << "210 F"
+                                          << "95%"
+                                          << "16.9";
+        QTest::newRow("C, room") << true << " 20 C"
+                                 << "65%"
+                                 << "12.0";
+        QTest::newRow("C, freezing and dry") << true << "  0 C"
+                                             << "5%"
+                                             << "1.4";
+        QTest::newRow("C, hot and humid") << true << " 90 C"
+                                          << "95%"
+                                          << "17.9";
+        QTest::newRow("C, freezing and humid") << true << "  0 C"
+                                               << "95%"
+                                               << "24.3";
     }
 
     void cells()

@@ -1,8 +1,8 @@
 // The main window: start-up, the state its controls derive, the species
 // choice, the Compute refusal, the font and printer commands, and the
 // settings kept between runs.
-#include "messageboxes.h"
 #include "fontcolordialog.h"
+#include "messageboxes.h"
 #include "printersetup.h"
 #include "programwindows.h"
 #include "testsupport.h"
@@ -12,11 +12,11 @@
 #include <QFile>
 #include <QFontDialog>
 #include <QIntValidator>
-#include <QScrollBar>
-#include <QTableView>
 #include <QLineEdit>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QScrollBar>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -280,9 +280,7 @@ void TestMainWindow::speciesPickedThenGroupChanged()
 
     // Compute still runs for the species picked first.
     QString species;
-    OnNextModal([&species](QWidget *modal) {
-        species = modal->findChild<QLineEdit *>("SelectedWoodEdit")->text();
-    });
+    OnNextModal([&species](QWidget *modal) { species = modal->findChild<QLineEdit *>("SelectedWoodEdit")->text(); });
     ui->ComputeButton->click();
     QCOMPARE(species, QString("Alder, red"));
 }
@@ -327,9 +325,7 @@ void TestMainWindow::speciesNamesArePlainText()
     QCOMPARE(form.Controls()->WoodList->item(2)->text(), QString("<b>Bold</b> Oak"));
     form.Controls()->WoodList->setCurrentRow(2);
     QString shown;
-    OnNextModal([&shown](QWidget *modal) {
-        shown = modal->findChild<QLineEdit *>("SelectedWoodEdit")->text();
-    });
+    OnNextModal([&shown](QWidget *modal) { shown = modal->findChild<QLineEdit *>("SelectedWoodEdit")->text(); });
     form.Controls()->ComputeButton->click();
     QCOMPARE(shown, QString("<b>Bold</b> Oak"));
 }
@@ -406,7 +402,8 @@ void TestMainWindow::fontDialog()
     }
     const QString settings = folder.settings();
     const QString section = tableFont ? "[TableFont]" : "[NormalFont]";
-    const QString block = settings.mid(settings.indexOf(section), settings.indexOf("[", settings.indexOf(section) + 1) - settings.indexOf(section));
+    const QString block = settings.mid(settings.indexOf(section), settings.indexOf("[", settings.indexOf(section) + 1) -
+                                                                      settings.indexOf(section));
     QCOMPARE(block.contains("Name=Liberation Serif"), confirm);
     QCOMPARE(block.contains("Size=14"), confirm);
     QCOMPARE(block.contains("Style=3"), confirm);
@@ -607,8 +604,10 @@ void TestMainWindow::windowsMadeWhenShown_data()
     QTest::newRow("shrinkage table") << 1 << QString() << "ShrinkageTableDialog";
     QTest::newRow("graph") << 2 << QString() << "ShrinkageGraphDialog";
     QTest::newRow("EMC table") << 3 << QString() << "EmcTableDialog";
-    QTest::newRow("about") << -1 << "aboutAction" << "AboutDialog";
-    QTest::newRow("credits") << -1 << "creditsAction" << "CreditsDialog";
+    QTest::newRow("about") << -1 << "aboutAction"
+                           << "AboutDialog";
+    QTest::newRow("credits") << -1 << "creditsAction"
+                             << "CreditsDialog";
 }
 
 // No window but the main one exists until it is shown, and a closed window

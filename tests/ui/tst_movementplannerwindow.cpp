@@ -168,7 +168,8 @@ void TestMovementPlannerWindow::workedCaseEndToEnd()
     QCOMPARE(ui->RingAngleEdit->text(), QString("45"));
 
     QCOMPARE(ui->ResultsTable->rowCount(), 3);
-    QCOMPARE(Row(ui->ResultsTable, 0), (QStringList{"Made at", "8.46", "8.250\" (8 1/4\")", "0.875\" (7/8\")", "", ""}));
+    QCOMPARE(Row(ui->ResultsTable, 0),
+             (QStringList{"Made at", "8.46", "8.250\" (8 1/4\")", "0.875\" (7/8\")", "", ""}));
     QCOMPARE(Row(ui->ResultsTable, 1),
              (QStringList{"Winter (driest)", "6.19", "8.215\" (8 7/32\")", "0.871\" (7/8\")",
                           "-0.035\" (-1/32\") (shrinks)", "-0.004\" (under 1/64\") (shrinks)"}));
@@ -225,7 +226,8 @@ void TestMovementPlannerWindow::workedCaseEndToEnd()
          {QString("Movement Planner: shop card"), QString("Cherry, black (Domestic hardwoods)"),
           QString("Riftsawn, growth rings at 45 deg"), QString("8.250\" (8 1/4\") wide, 0.875\" (7/8\") thick"),
           QString("Summer (most humid) 14.17 8.338\" (8 11/32\")"), QString("0.123\" (1/8\") in width"),
-          QString("Make the outermost peg slots 0.295\" (19/64\") long"), QString("Cut it 8.348\" (8 11/32\") wide today")})
+          QString("Make the outermost peg slots 0.295\" (19/64\") long"),
+          QString("Cut it 8.348\" (8 11/32\") wide today")})
         QVERIFY2(card.contains(expected), qPrintable(expected + "\n---\n" + card));
 }
 
@@ -269,12 +271,24 @@ void TestMovementPlannerWindow::badFieldIsMarkedAndNamed_data()
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("message");
-    QTest::newRow("width not a number") << "WidthEdit" << "8 1/4 in" << "Check: Board width is not a number.";
-    QTest::newRow("width zero") << "WidthEdit" << "0" << "Check: Board width must be more than 0.";
-    QTest::newRow("thickness fraction with zero") << "ThicknessEdit" << "7/0" << "Check: Board thickness is not a number.";
-    QTest::newRow("humidity above 100") << "MadeAtRHEdit" << "101" << "Check: Made at relative humidity must be from 0 to 100.";
-    QTest::newRow("temperature with comma") << "MadeAtTempEdit" << "70,5" << "Check: Made at temperature is not a number.";
-    QTest::newRow("empty width") << "WidthEdit" << "" << "Check: Board width is empty.";
+    QTest::newRow("width not a number") << "WidthEdit"
+                                        << "8 1/4 in"
+                                        << "Check: Board width is not a number.";
+    QTest::newRow("width zero") << "WidthEdit"
+                                << "0"
+                                << "Check: Board width must be more than 0.";
+    QTest::newRow("thickness fraction with zero") << "ThicknessEdit"
+                                                  << "7/0"
+                                                  << "Check: Board thickness is not a number.";
+    QTest::newRow("humidity above 100") << "MadeAtRHEdit"
+                                        << "101"
+                                        << "Check: Made at relative humidity must be from 0 to 100.";
+    QTest::newRow("temperature with comma") << "MadeAtTempEdit"
+                                            << "70,5"
+                                            << "Check: Made at temperature is not a number.";
+    QTest::newRow("empty width") << "WidthEdit"
+                                 << ""
+                                 << "Check: Board width is empty.";
 }
 
 void TestMovementPlannerWindow::badFieldIsMarkedAndNamed()
@@ -316,10 +330,18 @@ void TestMovementPlannerWindow::humidityForMoisture_data()
     QTest::addColumn<QString>("temperature");
     QTest::addColumn<QString>("answer");
     // ComputeEMC(70 F, 50 %) = 9.246305, so 9.246305 % comes back at 50.00 % RH.
-    QTest::newRow("70 F, 50 % RH round trip") << "9.246305" << "70" << "Wood stays at 9.25 % moisture content at 70 deg F in 50.00 % RH.";
-    QTest::newRow("above 100 % RH") << "29" << "70" << "29.00 % is out of reach at 70 deg F: even 100 % RH keeps wood at 28.81 %.";
-    QTest::newRow("below 0") << "-1" << "70" << "-1.00 % is out of reach: no air keeps wood below 0 %.";
-    QTest::newRow("only one given") << "" << "70" << "Give both a moisture content and a temperature.";
+    QTest::newRow("70 F, 50 % RH round trip") << "9.246305"
+                                              << "70"
+                                              << "Wood stays at 9.25 % moisture content at 70 deg F in 50.00 % RH.";
+    QTest::newRow("above 100 % RH") << "29"
+                                    << "70"
+                                    << "29.00 % is out of reach at 70 deg F: even 100 % RH keeps wood at 28.81 %.";
+    QTest::newRow("below 0") << "-1"
+                             << "70"
+                             << "-1.00 % is out of reach: no air keeps wood below 0 %.";
+    QTest::newRow("only one given") << ""
+                                    << "70"
+                                    << "Give both a moisture content and a temperature.";
 }
 
 void TestMovementPlannerWindow::humidityForMoisture()
@@ -497,7 +519,8 @@ void TestMovementPlannerWindow::customSpecies()
     Ui::MovementPlannerWindow *ui = planner->Controls();
     QVERIFY(planner->SelectSpecies("Custom"));
     QVERIFY(ui->CustomRadialEdit->isEnabled());
-    QCOMPARE(planner->MessageText(), QString("Check: Custom radial shrinkage is empty; Custom tangential shrinkage is empty."));
+    QCOMPARE(planner->MessageText(),
+             QString("Check: Custom radial shrinkage is empty; Custom tangential shrinkage is empty."));
     ui->CustomRadialEdit->setText("4");
     ui->CustomTangentialEdit->setText("8");
     QCOMPARE(planner->MessageText(), QString());
@@ -548,10 +571,9 @@ void TestMovementPlannerWindow::tabOrderFollowsTheForm()
 {
     auto planner = MakePlanner();
     Ui::MovementPlannerWindow *ui = planner->Controls();
-    const QList<QWidget *> expected{ui->SpeciesFilterEdit, ui->SpeciesList,    ui->UnitCombo,
-                                    ui->WidthEdit,         ui->ThicknessEdit,  ui->CutCombo,
-                                    ui->RingAngleEdit,     ui->MadeAtModeCombo, ui->MadeAtTempEdit,
-                                    ui->MadeAtRHEdit};
+    const QList<QWidget *> expected{ui->SpeciesFilterEdit, ui->SpeciesList, ui->UnitCombo,     ui->WidthEdit,
+                                    ui->ThicknessEdit,     ui->CutCombo,    ui->RingAngleEdit, ui->MadeAtModeCombo,
+                                    ui->MadeAtTempEdit,    ui->MadeAtRHEdit};
     QWidget *widget = ui->SpeciesFilterEdit;
     for (int i = 1; i < expected.size(); ++i) {
         do

@@ -9,8 +9,8 @@
 #include "testsupport.h"
 #include "ui_resultsdialog.h"
 
-#include <QPushButton>
 #include <QPrinter>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
 

@@ -69,20 +69,26 @@ void TestResultsDialog::shownTexts_data()
     QTest::addColumn<MainWindowInputs>("inputs");
     QTest::addColumn<QStringList>("expected");
 
-    QTest::newRow("70 F 50 % to 70 F 80 %") << true << Inputs("70", "50", 0, "70", "80", 0)
+    QTest::newRow("70 F 50 % to 70 F 80 %")
+        << true << Inputs("70", "50", 0, "70", "80", 0)
         << QStringList{"9.25", "16.00", "10.000", "10.000", "10.093", "10.191", "0.093", "0.191"};
     QTest::newRow("MC 8 to 12") << false << Inputs("0", "0", 8, "0", "0", 12)
-        << QStringList{"8.00", "12.00", "10.000", "10.000", "10.055", "10.113", "0.055", "0.113"};
+                                << QStringList{"8.00",   "12.00",  "10.000", "10.000",
+                                               "10.055", "10.113", "0.055",  "0.113"};
     QTest::newRow("MC 12 to 8") << false << Inputs("0", "0", 12, "0", "0", 8)
-        << QStringList{"12.00", "8.00", "10.000", "10.000", "9.945", "9.888", "-0.055", "-0.112"};
+                                << QStringList{"12.00", "8.00",  "10.000", "10.000",
+                                               "9.945", "9.888", "-0.055", "-0.112"};
     QTest::newRow("MC 30 to 0") << false << Inputs("0", "0", 30, "0", "0", 0)
-        << QStringList{"30.00", "0.00", "10.000", "10.000", "9.600", "9.200", "-0.400", "-0.800"};
+                                << QStringList{"30.00", "0.00",  "10.000", "10.000",
+                                               "9.600", "9.200", "-0.400", "-0.800"};
     QTest::newRow("equal conditions") << true << Inputs("70", "65", 0, "70", "65", 0)
-        << QStringList{"11.96", "11.96", "10.000", "10.000", "10.000", "10.000", "0.000", "0.000"};
-    QTest::newRow("8.01 to 8: tiny shrinkage keeps its sign") << false << Inputs("0", "0", 8.01, "0", "0", 8, 1, 1)
+                                      << QStringList{"11.96",  "11.96",  "10.000", "10.000",
+                                                     "10.000", "10.000", "0.000",  "0.000"};
+    QTest::newRow("8.01 to 8: tiny shrinkage keeps its sign")
+        << false << Inputs("0", "0", 8.01, "0", "0", 8, 1, 1)
         << QStringList{"8.01", "8.00", "1.000", "1.000", "1.000", "1.000", "-0.000", "-0.000"};
     QTest::newRow("length 0") << false << Inputs("0", "0", 8, "0", "0", 12, 0, 0)
-        << QStringList{"8.00", "12.00", "0.000", "0.000", "0.000", "0.000", "0.000", "0.000"};
+                              << QStringList{"8.00", "12.00", "0.000", "0.000", "0.000", "0.000", "0.000", "0.000"};
     QTest::newRow("humidity typed as text the syntax refuses reads 0")
         << true << Inputs("70", "50,5", 0, "70", "80", 0)
         << QStringList{"0.00", "16.00", "10.000", "10.000", "10.222", "10.464", "0.222", "0.464"};

@@ -22,8 +22,8 @@
 #include <QLineEdit>
 #include <QPrinter>
 #include <QRadioButton>
-#include <QTemporaryDir>
 #include <QStyle>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <algorithm>
@@ -62,8 +62,8 @@ QStringList ClippedCaptions(const QWidget *window)
     for (const QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
         if (button->text().isEmpty() || !button->isVisibleTo(window))
             continue;
-        const int need = button->fontMetrics().horizontalAdvance(button->text().remove('&')) +
-                         IndicatorRoom(button) + (qobject_cast<const QRadioButton *>(button) ? 2 : 8);
+        const int need = button->fontMetrics().horizontalAdvance(button->text().remove('&')) + IndicatorRoom(button) +
+                         (qobject_cast<const QRadioButton *>(button) ? 2 : 8);
         if (need > button->width())
             clipped << QString("%1 (%2 > %3)").arg(button->objectName()).arg(need).arg(button->width());
     }
@@ -219,8 +219,9 @@ void TestScreens::windows()
     shrinkageGraph->ComputeShrinkageGraph(inputs);
 
     const std::pair<QWidget *, const char *> shown[] = {
-        {aboutDialog.get(), "about"},     {creditsDialog.get(), "credits"},  {results.get(), "results"},
-        {shrinkageTable.get(), "shrinkagetable"}, {emcTable.get(), "emctable"}, {shrinkageGraph.get(), "shrinkagegraph"},
+        {aboutDialog.get(), "about"}, {creditsDialog.get(), "credits"},
+        {results.get(), "results"},   {shrinkageTable.get(), "shrinkagetable"},
+        {emcTable.get(), "emctable"}, {shrinkageGraph.get(), "shrinkagegraph"},
     };
     for (const auto &[window, name] : shown) {
         window->show();

@@ -268,14 +268,14 @@ void TestShrinkageGraphDialog::graphTitle_data()
                                          << lead + " from EMC of12%  to  30 deg C";
     QTest::newRow("moisture content 8") << false << false << 70.0 << 50.0 << 8.0 << 70.0
                                         << lead + " from EMC of 8%  to  70 deg F";
-    QTest::newRow("three-digit temperature") << false << true << 100.0 << 50.0 << 12.0 << 105.0
-                                             << lead + " from 100 deg F  @ RH of 50%  to 105 deg F";
-    QTest::newRow("negative temperature") << true << true << -5.0 << 5.0 << 12.0 << -5.0
-                                          << lead + " from  -5 deg C  @ RH of  5%  to  -5 deg C";
+    QTest::newRow("three-digit temperature")
+        << false << true << 100.0 << 50.0 << 12.0 << 105.0 << lead + " from 100 deg F  @ RH of 50%  to 105 deg F";
+    QTest::newRow("negative temperature")
+        << true << true << -5.0 << 5.0 << 12.0 << -5.0 << lead + " from  -5 deg C  @ RH of  5%  to  -5 deg C";
     // 69.4999999999 rounds to 69; as a 32-bit float it would be 69.5 and round to 70.
-    QTest::newRow("values as read, not as floats") << false << true << 69.4999999999 << 49.4999999999 << 12.0
-                                                   << 69.4999999999
-                                                   << lead + " from  69 deg F  @ RH of 49%  to  69 deg F";
+    QTest::newRow("values as read, not as floats")
+        << false << true << 69.4999999999 << 49.4999999999 << 12.0 << 69.4999999999
+        << lead + " from  69 deg F  @ RH of 49%  to  69 deg F";
 }
 
 void TestShrinkageGraphDialog::graphTitle()
@@ -306,7 +306,8 @@ void TestShrinkageGraphDialog::legendTexts_data()
     QTest::addColumn<QString>("radialText");
     QTest::addColumn<QString>("tangentialText");
 
-    QTest::newRow("10 and 2.5") << 10.0 << 2.5 << "Radial (Initial Length 10.0)" << "Tangential (Initial Length  2.5)";
+    QTest::newRow("10 and 2.5") << 10.0 << 2.5 << "Radial (Initial Length 10.0)"
+                                << "Tangential (Initial Length  2.5)";
     QTest::newRow("wider than four") << 123.46 << 0.04 << "Radial (Initial Length 123.5)"
                                      << "Tangential (Initial Length  0.0)";
     // Formatted from the 32-bit length: 0.2499999999 is 0.25 as a float, so
@@ -596,8 +597,8 @@ void TestShrinkageGraphDialog::chartReadByAssistiveTechnology()
              qPrintable(radial));
     QVERIFY2(tangential.startsWith("Tangential (Initial Length 10.0), 19 points: 5: -0.224349; 10: "),
              qPrintable(tangential));
-    QVERIFY2(tangential.contains("; 50: 0; ") && tangential.contains("; 80: 0.190566; ")
-                 && tangential.endsWith("; 95: 0.413723."),
+    QVERIFY2(tangential.contains("; 50: 0; ") && tangential.contains("; 80: 0.190566; ") &&
+                 tangential.endsWith("; 95: 0.413723."),
              qPrintable(tangential));
     for (const QString &line : {radial, tangential}) {
         QCOMPARE(line.count("; "), 18);

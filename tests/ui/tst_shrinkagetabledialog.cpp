@@ -1,8 +1,8 @@
-#include "shrinkagetabledialog.h"
 #include "apperror.h"
 #include "displaytext.h"
 #include "gridsupport.h"
 #include "movement.h"
+#include "shrinkagetabledialog.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -61,12 +61,12 @@ void Compute(ShrinkageTableDialog &window, CalculationState &state, const Run &r
 QStringList AllLabels(const ShrinkageTableDialog &window)
 {
     QStringList texts;
-    for (const char *name : {"radialTitleLabel", "tangentialTitleLabel", "radialSpeciesLabel", "radialLengthCaptionLabel", "radialLengthLabel", "tangentialSpeciesLabel", "tangentialLengthCaptionLabel",
-                             "tangentialLengthLabel", "initialStateLabel"})
+    for (const char *name : {"radialTitleLabel", "tangentialTitleLabel", "radialSpeciesLabel",
+                             "radialLengthCaptionLabel", "radialLengthLabel", "tangentialSpeciesLabel",
+                             "tangentialLengthCaptionLabel", "tangentialLengthLabel", "initialStateLabel"})
         texts << window.LabelText(name);
     return texts;
 }
-
 
 // What a fresh window holds after a run that a floating-point fault stopped,
 // worked out one model call at a time in the order of the calculation: the
@@ -85,9 +85,8 @@ Stopped StoppedRun(const Run &run)
     radial[0] = tangential[0] = "RH -->";
     auto cellIndex = [&](int col, int row) { return cols + row * cols + col; };
     Stopped stopped;
-    const float initialEMC = run.tempRHMode
-        ? ComputeEMC(run.celsius, TextNumber(run.initTemp), TextNumber(run.initRH))
-        : static_cast<float>(run.initMC);
+    const float initialEMC = run.tempRHMode ? ComputeEMC(run.celsius, TextNumber(run.initTemp), TextNumber(run.initRH))
+                                            : static_cast<float>(run.initMC);
     const float radialLength = static_cast<float>(run.radialLength);
     const float tangentialLength = static_cast<float>(run.tangentialLength);
     try {
@@ -138,12 +137,30 @@ private slots:
         QTest::addColumn<QString>("tangential"); // empty: not checked
 
         // Species 4.0 / 8.0, lengths 1, Fahrenheit, from 70 F and 50 % or 12 % MC.
-        QTest::newRow("initial climate itself") << true << " 70 F" << "50%" << "0.000" << "0.000";
-        QTest::newRow("more humid") << true << " 70 F" << "80%" << "0.009" << "0.019";
-        QTest::newRow("drier") << true << " 70 F" << "20%" << "-0.007" << "-0.013";
-        QTest::newRow("hottest, driest") << true << "210 F" << " 5%" << "-0.012" << "-0.025";
-        QTest::newRow("coldest, most humid") << true << " 30 F" << "95%" << "0.021" << "0.043";
-        QTest::newRow("moisture content 12") << false << " 70 F" << "50%" << "-0.004" << "";
+        QTest::newRow("initial climate itself") << true << " 70 F"
+                                                << "50%"
+                                                << "0.000"
+                                                << "0.000";
+        QTest::newRow("more humid") << true << " 70 F"
+                                    << "80%"
+                                    << "0.009"
+                                    << "0.019";
+        QTest::newRow("drier") << true << " 70 F"
+                               << "20%"
+                               << "-0.007"
+                               << "-0.013";
+        QTest::newRow("hottest, driest") << true << "210 F"
+                                         << " 5%"
+                                         << "-0.012"
+                                         << "-0.025";
+        QTest::newRow("coldest, most humid") << true << " 30 F"
+                                             << "95%"
+                                             << "0.021"
+                                             << "0.043";
+        QTest::newRow("moisture content 12") << false << " 70 F"
+                                             << "50%"
+                                             << "-0.004"
+                                             << "";
     }
 
     void cells()
@@ -300,12 +317,15 @@ private slots:
         QTest::addColumn<QString>("initRH");
         QTest::addColumn<QString>("line");
 
-        QTest::newRow("Fahrenheit") << false << true << "70" << "50"
+        QTest::newRow("Fahrenheit") << false << true << "70"
+                                    << "50"
                                     << "Initial Temperature: 70 deg F,      Initial RH: 50%";
         // The texts exactly as the fields show them.
-        QTest::newRow("Celsius, typed texts") << true << true << "21.5" << "65.00"
+        QTest::newRow("Celsius, typed texts") << true << true << "21.5"
+                                              << "65.00"
                                               << "Initial Temperature: 21.5 deg C,      Initial RH: 65.00%";
-        QTest::newRow("moisture content") << false << false << "70" << "50"
+        QTest::newRow("moisture content") << false << false << "70"
+                                          << "50"
                                           << "Initial Equilibrium Moisture Content: 12.00%";
     }
 

@@ -51,22 +51,36 @@ private slots:
         QTest::addColumn<bool>("ranged");
         QTest::addColumn<double>("expected");
 
-        QTest::newRow("whole number") << "C" << "12" << false << 12.0;
-        QTest::newRow("point") << "C" << "2.5" << false << 2.5;
-        QTest::newRow("negative") << "C" << "-3.25" << false << -3.25;
-        QTest::newRow("blanks around") << "C" << " 7 " << false << 7.0;
-        QTest::newRow("letters") << "C" << "abc" << false << 0.0;
-        QTest::newRow("empty") << "C" << "" << false << 0.0;
-        QTest::newRow("number then letters") << "C" << "12abc" << false << 0.0;
-        QTest::newRow("comma under a point locale") << "C" << "2,5" << false << 0.0;
-        QTest::newRow("not a number, ranged") << "C" << "abc" << true << 0.0;
-        QTest::newRow("infinity is not a number") << "C" << "inf" << false << 0.0;
-        QTest::newRow("nan is not a number") << "C" << "nan" << false << 0.0;
-        QTest::newRow("comma locale, comma") << "de_DE" << "2,5" << false << 2.5;
+        QTest::newRow("whole number") << "C"
+                                      << "12" << false << 12.0;
+        QTest::newRow("point") << "C"
+                               << "2.5" << false << 2.5;
+        QTest::newRow("negative") << "C"
+                                  << "-3.25" << false << -3.25;
+        QTest::newRow("blanks around") << "C"
+                                       << " 7 " << false << 7.0;
+        QTest::newRow("letters") << "C"
+                                 << "abc" << false << 0.0;
+        QTest::newRow("empty") << "C"
+                               << "" << false << 0.0;
+        QTest::newRow("number then letters") << "C"
+                                             << "12abc" << false << 0.0;
+        QTest::newRow("comma under a point locale") << "C"
+                                                    << "2,5" << false << 0.0;
+        QTest::newRow("not a number, ranged") << "C"
+                                              << "abc" << true << 0.0;
+        QTest::newRow("infinity is not a number") << "C"
+                                                  << "inf" << false << 0.0;
+        QTest::newRow("nan is not a number") << "C"
+                                             << "nan" << false << 0.0;
+        QTest::newRow("comma locale, comma") << "de_DE"
+                                             << "2,5" << false << 2.5;
         // The program writes its own values with a point: under a comma
         // locale "1.000" is one, not a thousand and not nothing.
-        QTest::newRow("comma locale, own text") << "de_DE" << "1.000" << false << 1.0;
-        QTest::newRow("comma locale, point") << "de_DE" << "2.5" << true << 2.5;
+        QTest::newRow("comma locale, own text") << "de_DE"
+                                                << "1.000" << false << 1.0;
+        QTest::newRow("comma locale, point") << "de_DE"
+                                             << "2.5" << true << 2.5;
     }
 
     void readsText()
@@ -108,8 +122,8 @@ private slots:
         QTest::newRow("blanks only") << true << "   " << true << 0.0;
         QTest::newRow("letters") << false << "abc" << false << 0.0;
         QTest::newRow("rounded once to a float") << false << "0.1" << true << double(0.1f);
-        QTest::newRow("beyond float range stays large") << false << "1e39" << true
-                                                         << std::numeric_limits<double>::max();
+        QTest::newRow("beyond float range stays large")
+            << false << "1e39" << true << std::numeric_limits<double>::max();
     }
 
     void readsLengths()
@@ -209,8 +223,7 @@ private slots:
         bench.edit->setRange(0, 100);
         QSignalSpy exited(bench.edit, &SpinEdit::exited);
         QString textAtExit;
-        connect(bench.edit, &SpinEdit::exited, bench.edit,
-                [&] { textAtExit = bench.edit->text(); });
+        connect(bench.edit, &SpinEdit::exited, bench.edit, [&] { textAtExit = bench.edit->text(); });
 
         bench.edit->setText("150");
         bench.Leave();

@@ -181,8 +181,7 @@ private slots:
 
         // Rows and columns of the view: data rows, and grid columns less one.
         QTest::newRow("one cell") << 0 << 0 << 0 << 0 << "t0\tt1\nc0r0\tc1r0\n";
-        QTest::newRow("block") << 3 << 4 << 4 << 5
-                               << "t0\tt5\tt6\nc0r3\tc5r3\tc6r3\nc0r4\tc5r4\tc6r4\n";
+        QTest::newRow("block") << 3 << 4 << 4 << 5 << "t0\tt5\tt6\nc0r3\tc5r3\tc6r3\nc0r4\tc5r4\tc6r4\n";
         QTest::newRow("last corner") << 18 << 18 << 18 << 18 << "t0\tt19\nc0r18\tc19r18\n";
     }
 

@@ -298,24 +298,23 @@ void TestXYGraph::verticalAxisSizedToData_data()
     QTest::addColumn<double>("step");
     QTest::addColumn<QStringList>("labels");
 
-    QTest::newRow("no points: design range") << Points{} << 0.0 << 1.0 << 0.2
-                                             << QStringList{"0.0", "0.2", "0.4", "0.6", "0.8", "1.0"};
-    QTest::newRow("worked case: stored step kept")
-        << Points{{5, -0.224349}, {50, 0}, {95, 0.413723}} << -0.4 << 0.6 << 0.2
-        << QStringList{"-0.4", "-0.2", "0.0", "0.2", "0.4", "0.6"};
-    QTest::newRow("all zero: a range around zero") << Points{{5, 0}, {50, 0}, {95, 0}} << -1.0 << 1.0 << 0.2
-                                                    << QStringList{"-1.0", "-0.8", "-0.6", "-0.4", "-0.2", "0.0",
-                                                                   "0.2", "0.4", "0.6", "0.8", "1.0"};
+    QTest::newRow("no points: design range")
+        << Points{} << 0.0 << 1.0 << 0.2 << QStringList{"0.0", "0.2", "0.4", "0.6", "0.8", "1.0"};
+    QTest::newRow("worked case: stored step kept") << Points{{5, -0.224349}, {50, 0}, {95, 0.413723}} << -0.4 << 0.6
+                                                   << 0.2 << QStringList{"-0.4", "-0.2", "0.0", "0.2", "0.4", "0.6"};
+    QTest::newRow("all zero: a range around zero")
+        << Points{{5, 0}, {50, 0}, {95, 0}} << -1.0 << 1.0 << 0.2
+        << QStringList{"-1.0", "-0.8", "-0.6", "-0.4", "-0.2", "0.0", "0.2", "0.4", "0.6", "0.8", "1.0"};
     QTest::newRow("all equal, not zero") << Points{{5, 5}, {95, 5}} << 2.0 << 8.0 << 1.0
                                          << QStringList{"2", "3", "4", "5", "6", "7", "8"};
     QTest::newRow("small data: finer step fills the plot")
         << Points{{5, -0.0224349}, {95, 0.0413723}} << -0.04 << 0.06 << 0.02
         << QStringList{"-0.04", "-0.02", "0.00", "0.02", "0.04", "0.06"};
-    QTest::newRow("data on ticks: not widened") << Points{{5, -0.4}, {95, 0.4}} << -0.4 << 0.4 << 0.1
-                                                << QStringList{"-0.4", "-0.3", "-0.2", "-0.1", "0.0",
-                                                               "0.1", "0.2", "0.3", "0.4"};
-    QTest::newRow("large data: coarser step") << Points{{5, -22.4}, {95, 41.4}} << -40.0 << 60.0 << 20.0
-                                              << QStringList{"-40", "-20", "0", "20", "40", "60"};
+    QTest::newRow("data on ticks: not widened")
+        << Points{{5, -0.4}, {95, 0.4}} << -0.4 << 0.4 << 0.1
+        << QStringList{"-0.4", "-0.3", "-0.2", "-0.1", "0.0", "0.1", "0.2", "0.3", "0.4"};
+    QTest::newRow("large data: coarser step")
+        << Points{{5, -22.4}, {95, 41.4}} << -40.0 << 60.0 << 20.0 << QStringList{"-40", "-20", "0", "20", "40", "60"};
 }
 
 void TestXYGraph::verticalAxisSizedToData()
@@ -544,9 +543,10 @@ void TestXYGraph::printPlacement()
     QFETCH(QRectF, placed);
     const QRectF target = PrintPlacement(page, picture);
     const auto near = [](double a, double b) { return std::fabs(a - b) < 0.5; };
-    QVERIFY2(near(target.x(), placed.x()) && near(target.y(), placed.y()) && near(target.width(), placed.width())
-                 && near(target.height(), placed.height()),
-             qPrintable(QString("%1 %2 %3 %4").arg(target.x()).arg(target.y()).arg(target.width()).arg(target.height())));
+    QVERIFY2(
+        near(target.x(), placed.x()) && near(target.y(), placed.y()) && near(target.width(), placed.width()) &&
+            near(target.height(), placed.height()),
+        qPrintable(QString("%1 %2 %3 %4").arg(target.x()).arg(target.y()).arg(target.width()).arg(target.height())));
     if (!picture.isEmpty()) {
         // Proportions kept, on the page.
         QVERIFY(std::fabs(target.width() / target.height() - picture.width() / picture.height()) < 1e-9);
@@ -583,7 +583,8 @@ void TestXYGraph::accessibleDescriptionTellsWhatIsShown()
     QCOMPARE(lines[2], "Vertical axis: Estimated Change in Length, from -0.3 to 0.4.");
     QCOMPARE(lines[3], "Legend: Radial (Initial Length 10.0); Tangential (Initial Length 10.0).");
     // Every point of each series, in order of x.
-    QVERIFY2(lines[4].startsWith("Radial (Initial Length 10.0), 19 points: 5: -0.109; 10: -0.0968889; "), qPrintable(lines[4]));
+    QVERIFY2(lines[4].startsWith("Radial (Initial Length 10.0), 19 points: 5: -0.109; 10: -0.0968889; "),
+             qPrintable(lines[4]));
     QVERIFY2(lines[4].endsWith("; 50: 0; 55: 0.0222222; 60: 0.0444444; 65: 0.0666667; 70: 0.0888889; 75: 0.111111; "
                                "80: 0.133333; 85: 0.155556; 90: 0.177778; 95: 0.2."),
              qPrintable(lines[4]));

@@ -13,9 +13,12 @@ double NiceStep::Value() const
 NiceStep NiceStep::Smaller() const
 {
     switch (mantissa) {
-    case 5: return {2, exponent};
-    case 2: return {1, exponent};
-    default: return {5, exponent - 1};
+    case 5:
+        return {2, exponent};
+    case 2:
+        return {1, exponent};
+    default:
+        return {5, exponent - 1};
     }
 }
 

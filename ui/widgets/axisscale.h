@@ -28,8 +28,8 @@ struct NiceStep {
 
 // Design-time settings of an axis.
 struct AxisSettings {
-    bool autoSizing;     // the range follows the data
-    double designMin;    // the range when it does not, or when there are no data
+    bool autoSizing;  // the range follows the data
+    double designMin; // the range when it does not, or when there are no data
     double designMax;
     NiceStep storedStep; // kept while it gives MinAxisSteps to MaxAxisSteps intervals
     int labelDecimals;   // -1: as many as the step needs

@@ -45,11 +45,16 @@ QFont ChartFont(bool bold)
 Qt::PenStyle PenStyleOf(LineStyle style)
 {
     switch (style) {
-    case LineStyle::Dashed: return Qt::DashLine;
-    case LineStyle::Dotted: return Qt::DotLine;
-    case LineStyle::DashDot: return Qt::DashDotLine;
-    case LineStyle::DashDotDot: return Qt::DashDotDotLine;
-    case LineStyle::Solid: break;
+    case LineStyle::Dashed:
+        return Qt::DashLine;
+    case LineStyle::Dotted:
+        return Qt::DotLine;
+    case LineStyle::DashDot:
+        return Qt::DashDotLine;
+    case LineStyle::DashDotDot:
+        return Qt::DashDotDotLine;
+    case LineStyle::Solid:
+        break;
     }
     return Qt::SolidLine;
 }
@@ -280,8 +285,8 @@ void PaintLegend(QPainter &painter, const QList<LegendEntry> &entries)
         painter.setPen(Ink);
         const double textLeft = LegendBox.left() + LegendPadding + LegendSymbolSpace;
         const double textWidth = LegendBox.right() - LegendPadding - textLeft;
-        painter.drawText(QRectF(textLeft, top, textWidth, rowHeight), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                         Elided(metrics, entry.text, textWidth));
+        painter.drawText(QRectF(textLeft, top, textWidth, rowHeight),
+                         Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, Elided(metrics, entry.text, textWidth));
         top += rowHeight;
     }
     painter.restore();

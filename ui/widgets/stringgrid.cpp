@@ -1,7 +1,6 @@
 #include "stringgrid.h"
 
 #include <QAbstractTableModel>
-#include <QStyledItemDelegate>
 #include <QApplication>
 #include <QClipboard>
 #include <QHeaderView>
@@ -9,6 +8,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyleOptionHeader>
+#include <QStyledItemDelegate>
 #include <array>
 
 // The texts of the grid. The view shows columns 1..19 and data rows as its
@@ -20,15 +20,11 @@ public:
 
     static bool Valid(int col, int gridRow)
     {
-        return col >= 0 && col < StringGrid::ColCount && gridRow >= 0
-            && gridRow < StringGrid::RowCount;
+        return col >= 0 && col < StringGrid::ColCount && gridRow >= 0 && gridRow < StringGrid::RowCount;
     }
 
     // gridRow 0 is the title row.
-    QString Text(int col, int gridRow) const
-    {
-        return Valid(col, gridRow) ? m_texts[gridRow][col] : QString();
-    }
+    QString Text(int col, int gridRow) const { return Valid(col, gridRow) ? m_texts[gridRow][col] : QString(); }
 
     void SetText(int col, int gridRow, const QString &text)
     {
@@ -115,8 +111,8 @@ protected:
 
         const int margin = 2;
         painter.setPen(palette().color(QPalette::ButtonText));
-        painter.drawText(rect().adjusted(margin, 0, -margin, 0),
-                         Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine, m_text);
+        painter.drawText(rect().adjusted(margin, 0, -margin, 0), Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine,
+                         m_text);
     }
 
 private:
@@ -143,7 +139,8 @@ public:
             focus.QStyleOption::operator=(option);
             focus.backgroundColor = option.palette.color(group, selected ? QPalette::Highlight : QPalette::Base);
             const QWidget *widget = option.widget;
-            (widget ? widget->style() : QApplication::style())->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, widget);
+            (widget ? widget->style() : QApplication::style())
+                ->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, widget);
         }
     }
 };

@@ -37,8 +37,8 @@ XYSeries &XYGraph::Series(int number)
     auto found = series.find(number);
     if (found != series.end())
         return *found->second;
-    auto created = std::unique_ptr<XYSeries>(
-        new XYSeries(number, [this](bool pointsChanged) { SeriesChanged(pointsChanged); }));
+    auto created =
+        std::unique_ptr<XYSeries>(new XYSeries(number, [this](bool pointsChanged) { SeriesChanged(pointsChanged); }));
     XYSeries &result = *created;
     series.emplace(number, std::move(created));
     Changed();

@@ -69,8 +69,8 @@ QString XYGraphDescription(const XYGraph &graph)
         QStringList points;
         for (const QPointF &p : series.Points())
             points << Spoken(p.x()) + ": " + Spoken(p.y());
-        QString line = series.Name() + ", " + QString::number(points.size())
-            + (points.size() == 1 ? " point" : " points");
+        QString line =
+            series.Name() + ", " + QString::number(points.size()) + (points.size() == 1 ? " point" : " points");
         if (!points.isEmpty())
             line += ": " + points.join("; ");
         lines << line + ".";

@@ -9,7 +9,7 @@ namespace {
 // further numbers cycling through other colours, shapes and styles.
 QColor DefaultColor(int number)
 {
-    static const QColor colors[] = {QColor(0, 128, 0), QColor(0, 0, 255), QColor(255, 0, 0),
+    static const QColor colors[] = {QColor(0, 128, 0),   QColor(0, 0, 255),   QColor(255, 0, 0),
                                     QColor(255, 0, 255), QColor(128, 128, 0), QColor(0, 128, 128)};
     constexpr int count = std::size(colors);
     return colors[((number - 1) % count + count) % count];
@@ -28,8 +28,7 @@ LineStyle DefaultStyle(int number)
 }
 
 // Sets `member` to `value` and reports the change, unless it holds the value already.
-template <typename T>
-void Change(T &member, const T &value, const std::function<void(bool)> &changed)
+template <typename T> void Change(T &member, const T &value, const std::function<void(bool)> &changed)
 {
     if (member == value)
         return;
@@ -40,16 +39,10 @@ void Change(T &member, const T &value, const std::function<void(bool)> &changed)
 } // namespace
 
 XYSeries::XYSeries(int number, std::function<void(bool pointsChanged)> changed)
-    : number(number),
-      changed(std::move(changed)),
-      name(QStringLiteral("Series %1").arg(number)),
-      lineColor(DefaultColor(number)),
-      pointColor(DefaultColor(number)),
-      shape(DefaultShape(number)),
-      lineStyle(DefaultStyle(number)),
-      pointsFilled(number < 5)
-{
-}
+    : number(number), changed(std::move(changed)), name(QStringLiteral("Series %1").arg(number)),
+      lineColor(DefaultColor(number)), pointColor(DefaultColor(number)), shape(DefaultShape(number)),
+      lineStyle(DefaultStyle(number)), pointsFilled(number < 5)
+{}
 
 int XYSeries::PointSize() const
 {
@@ -67,18 +60,39 @@ void XYSeries::Clear()
     changed(true);
 }
 
-void XYSeries::SetLineColor(const QColor &color) { Change(lineColor, color, changed); }
-void XYSeries::SetPointColor(const QColor &color) { Change(pointColor, color, changed); }
-void XYSeries::SetPointShape(PointShape newShape) { Change(shape, newShape, changed); }
-void XYSeries::SetLineStyle(LineStyle style) { Change(lineStyle, style, changed); }
-void XYSeries::SetPointSize(std::int16_t size) { Change(requestedPointSize, int(size), changed); }
-void XYSeries::SetName(const QString &newName) { Change(name, newName, changed); }
-void XYSeries::SetShowInLegend(LegendMode mode) { Change(legendMode, mode, changed); }
+void XYSeries::SetLineColor(const QColor &color)
+{
+    Change(lineColor, color, changed);
+}
+void XYSeries::SetPointColor(const QColor &color)
+{
+    Change(pointColor, color, changed);
+}
+void XYSeries::SetPointShape(PointShape newShape)
+{
+    Change(shape, newShape, changed);
+}
+void XYSeries::SetLineStyle(LineStyle style)
+{
+    Change(lineStyle, style, changed);
+}
+void XYSeries::SetPointSize(std::int16_t size)
+{
+    Change(requestedPointSize, int(size), changed);
+}
+void XYSeries::SetName(const QString &newName)
+{
+    Change(name, newName, changed);
+}
+void XYSeries::SetShowInLegend(LegendMode mode)
+{
+    Change(legendMode, mode, changed);
+}
 
 void XYSeries::AddPoint(double x, double y)
 {
-    const auto after = std::upper_bound(points.begin(), points.end(), x,
-                                        [](double value, const QPointF &p) { return value < p.x(); });
+    const auto after =
+        std::upper_bound(points.begin(), points.end(), x, [](double value, const QPointF &p) { return value < p.x(); });
     points.insert(after, QPointF(x, y));
     changed(true);
 }
