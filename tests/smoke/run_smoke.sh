@@ -90,10 +90,10 @@ main=$(window Tarvello)
 [ -n "$main" ] || fail "the main window did not show"
 echo "main window shown"
 
-# The Help menu is reached from the Options menu: Alt+H also belongs to
-# "Domestic &Hardwoods".
-open_and_close About alt+o Right a
-open_and_close Credits alt+o Right c
+# The Help menu is reached from the Options menu, past the Tools menu:
+# Alt+H also belongs to "Domestic &Hardwoods".
+open_and_close About alt+o Right Right a
+open_and_close Credits alt+o Right Right c
 open_and_close Font alt+f p
 open_and_close "Page Setup" alt+f s
 open_and_close Font alt+o f
