@@ -12,17 +12,19 @@
 // contents: the species files lie beside this executable)
 #include "emctabledialog.h"
 #include "mainwindow.h"
+#include "namedchild.h"
 #include "programwindows.h"
 #include "resultsdialog.h"
 #include "shrinkagegraphdialog.h"
 #include "shrinkagetabledialog.h"
-#include "ui_mainwindow.h"
+#include "spinedit.h"
 #include "woodspecies.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QListWidget>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -113,13 +115,13 @@ int main(int argc, char *argv[])
         return 1;
     }
 
-    Ui::MainWindow &controls = *form.Controls();
+    QPushButton *computeButton = namedChild<QPushButton>(&form, "ComputeButton");
     form.SelectWoodGroup(0);
-    controls.WoodList->setCurrentRow(0);
-    controls.InitTempEdit->setValue(70);
-    controls.InitRHEdit->setValue(50);
-    controls.FinalTempEdit->setValue(70);
-    controls.FinalRHEdit->setValue(80);
+    namedChild<QListWidget>(&form, "WoodList")->setCurrentRow(0);
+    namedChild<SpinEdit>(&form, "InitTempEdit")->setValue(70);
+    namedChild<SpinEdit>(&form, "InitRHEdit")->setValue(50);
+    namedChild<SpinEdit>(&form, "FinalTempEdit")->setValue(70);
+    namedChild<SpinEdit>(&form, "FinalRHEdit")->setValue(80);
 
     PaintClock clock;
     application.installEventFilter(&clock);
@@ -158,7 +160,7 @@ int main(int argc, char *argv[])
 
         auto compute = [&] {
             clock.Start(nullptr); // the window this press makes
-            controls.ComputeButton->click();
+            computeButton->click();
             return clock.ElapsedMs();
         };
         auto show = [&](QDialog *window) {

@@ -7,12 +7,14 @@
 // measures the chart's redraw too.
 #include "fractionformat.h"
 #include "movementplannerwindow.h"
+#include "namedchild.h"
 #include "planner.h"
-#include "ui_movementplannerwindow.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPrinter>
+#include <QPushButton>
 #include <QSignalBlocker>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -59,11 +61,11 @@ void WindowUpdate(benchmark::State &state)
     QTemporaryDir dir;
     QPrinter printer;
     MovementPlannerWindow planner(species, false, printer, dir.filePath("bench.ini").toStdString());
-    Ui::MovementPlannerWindow *ui = planner.Controls();
+    QLineEdit *widthEdit = namedChild<QLineEdit>(&planner, "WidthEdit");
     planner.SelectSpecies("Cherry, black");
-    ui->CutCombo->setCurrentIndex(1);
+    namedChild<QComboBox>(&planner, "CutCombo")->setCurrentIndex(1);
     for (int month = 2; month < 12; ++month)
-        ui->AddSeasonButton->click();
+        namedChild<QPushButton>(&planner, "AddSeasonButton")->click();
     planner.show();
     QApplication::processEvents();
     if (!planner.Results())
@@ -74,8 +76,8 @@ void WindowUpdate(benchmark::State &state)
     for (auto _ : state) {
         state.PauseTiming();
         {
-            const QSignalBlocker typing(ui->WidthEdit);
-            ui->WidthEdit->setText(wide ? "8 1/4" : "8 1/2");
+            const QSignalBlocker typing(widthEdit);
+            widthEdit->setText(wide ? "8 1/4" : "8 1/2");
         }
         wide = !wide;
         state.ResumeTiming();
@@ -94,15 +96,15 @@ void WindowUpdateWithChart(benchmark::State &state)
     QTemporaryDir dir;
     QPrinter printer;
     MovementPlannerWindow planner(species, false, printer, dir.filePath("bench.ini").toStdString());
-    Ui::MovementPlannerWindow *ui = planner.Controls();
+    QLineEdit *widthEdit = namedChild<QLineEdit>(&planner, "WidthEdit");
     planner.SelectSpecies("Cherry, black");
     for (int month = 2; month < 12; ++month)
-        ui->AddSeasonButton->click();
+        namedChild<QPushButton>(&planner, "AddSeasonButton")->click();
     planner.show();
     QApplication::processEvents();
     bool wide = false;
     for (auto _ : state) {
-        ui->WidthEdit->setText(wide ? "8 1/4" : "8 1/2"); // a new width, so the chart changes
+        widthEdit->setText(wide ? "8 1/4" : "8 1/2"); // a new width, so the chart changes
         wide = !wide;
         QApplication::processEvents();
     }

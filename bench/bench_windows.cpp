@@ -9,12 +9,16 @@
 // Usage: bench_windows [rounds]   (run from the build's bin folder: the
 // species files lie beside this executable)
 #include "mainwindow.h"
+#include "namedchild.h"
 #include "programwindows.h"
-#include "ui_mainwindow.h"
+#include "spinedit.h"
 #include "woodspecies.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QListWidget>
 #include <QPrinter>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -97,13 +101,13 @@ int main(int argc, char *argv[])
     }
     QTest::qWait(200); // the icon, set after the first paint
 
-    Ui::MainWindow &controls = *form.Controls();
+    QPushButton *computeButton = namedChild<QPushButton>(&form, "ComputeButton");
     form.SelectWoodGroup(0);
-    controls.WoodList->setCurrentRow(0);
-    controls.InitTempEdit->setValue(70);
-    controls.InitRHEdit->setValue(50);
-    controls.FinalTempEdit->setValue(70);
-    controls.FinalRHEdit->setValue(80);
+    namedChild<QListWidget>(&form, "WoodList")->setCurrentRow(0);
+    namedChild<SpinEdit>(&form, "InitTempEdit")->setValue(70);
+    namedChild<SpinEdit>(&form, "InitRHEdit")->setValue(50);
+    namedChild<SpinEdit>(&form, "FinalTempEdit")->setValue(70);
+    namedChild<SpinEdit>(&form, "FinalRHEdit")->setValue(80);
     QTest::qWait(50);
 
     std::printf("%-28s %10s %10s %10s %10s %10s\n", "when", "rss_kb", "anon_kb", "file_kb", "heap_kb", "peak_rss_kb");
@@ -112,11 +116,12 @@ int main(int argc, char *argv[])
         for (int calculation = 0; calculation < 4; ++calculation) {
             form.SelectCalculation(calculation);
             PaintAndCloseNextModal();
-            controls.ComputeButton->click();
+            computeButton->click();
         }
         QTest::qWait(50); // released windows are gone, posted events done
         Report(qPrintable(QStringLiteral("round %1, result windows").arg(round)));
-        for (QAction *command : {controls.aboutAction, controls.creditsAction}) {
+        for (QAction *command :
+             {namedChild<QAction>(&form, "aboutAction"), namedChild<QAction>(&form, "creditsAction")}) {
             PaintAndCloseNextModal();
             command->trigger();
         }

@@ -16,7 +16,7 @@
 #include "resultsdialog.h"
 #include "shrinkagegraphdialog.h"
 #include "shrinkagetabledialog.h"
-#include "ui_mainwindow.h"
+#include "testsupport.h"
 
 #include <QApplication>
 #include <QFile>
@@ -48,13 +48,13 @@ int main(int argc, char *argv[])
     ProgramWindows windows(ProgramFiles{(dir.path() + "/").toStdString(), dir.filePath("t.ini").toStdString()},
                            printer);
     MainWindow &form = *windows.mainWindow;
-    Ui::MainWindow *ui = form.Controls();
+    const MainWindowControls ui(&form);
     form.SelectWoodGroup(DomesticHardwoods);
-    ui->WoodList->setCurrentRow(0);
-    ui->InitTempEdit->setText("70");
-    ui->InitRHEdit->setText("50");
-    ui->FinalTempEdit->setText("70");
-    ui->FinalRHEdit->setText("80");
+    ui.WoodList->setCurrentRow(0);
+    ui.InitTempEdit->setText("70");
+    ui.InitRHEdit->setText("50");
+    ui.FinalTempEdit->setText("70");
+    ui.FinalRHEdit->setText("80");
     const MainWindowInputs inputs = form.Inputs();
     const auto results = form.Windows().NewResultsDialog();
     const auto shrinkageTable = form.Windows().NewShrinkageTableDialog();

@@ -8,7 +8,6 @@
 #include "spinedit.h"
 #include "stringgrid.h"
 #include "testsupport.h"
-#include "ui_mainwindow.h"
 
 #include <QAccessible>
 #include <QLineEdit>
@@ -100,7 +99,7 @@ void TestAccessibility::mainWindowNames()
     QWidget *widget = windows.mainWindow->findChild<QWidget *>(control);
     QVERIFY(widget);
     QCOMPARE(AccessibleName(widget), name);
-    QCOMPARE(windows.mainWindow->Controls()->initialHumidityLabel->text(), QString("Relative Humidity (%)"));
+    QCOMPARE(child<QLabel>(windows.mainWindow.get(), "initialHumidityLabel")->text(), QString("Relative Humidity (%)"));
 }
 
 void TestAccessibility::namesFollowTheUnit()
@@ -108,9 +107,9 @@ void TestAccessibility::namesFollowTheUnit()
     ProgramFolder folder;
     ProgramWindows windows(folder.files(), printer_);
     windows.mainWindow->SelectTemperature(0);
-    Ui::MainWindow *ui = windows.mainWindow->Controls();
-    QCOMPARE(AccessibleName(ui->InitTempEdit), QString("Initial temperature (deg C)"));
-    QCOMPARE(AccessibleName(ui->FinalTempEdit), QString("Final temperature (deg C)"));
+    const MainWindowControls ui(windows.mainWindow.get());
+    QCOMPARE(AccessibleName(ui.InitTempEdit), QString("Initial temperature (deg C)"));
+    QCOMPARE(AccessibleName(ui.FinalTempEdit), QString("Final temperature (deg C)"));
 }
 
 void TestAccessibility::spinEditValue_data()
@@ -161,9 +160,9 @@ void TestAccessibility::gridNames()
     ShrinkageTableDialog shrinkageTable(state, printer_);
     EmcTableDialog emcTable(state, printer_);
     const std::pair<StringGrid *, QString> grids[] = {
-        {shrinkageTable.RadialGrid(), "Radial length change"},
-        {shrinkageTable.TangentialGrid(), "Tangential length change"},
-        {emcTable.EMCGrid(), "Equilibrium moisture content"},
+        {child<StringGrid>(&shrinkageTable, "RadialGrid"), "Radial length change"},
+        {child<StringGrid>(&shrinkageTable, "TangentialGrid"), "Tangential length change"},
+        {child<StringGrid>(&emcTable, "EMCGrid"), "Equilibrium moisture content"},
     };
     for (const auto &[grid, name] : grids) {
         QCOMPARE(AccessibleName(grid), name);
@@ -194,9 +193,9 @@ void TestAccessibility::speciesSelectedThroughAccessibility()
     ProgramFolder folder;
     ProgramWindows windows(folder.files(), printer_);
     MainWindow &form = *windows.mainWindow;
-    Ui::MainWindow *ui = form.Controls();
+    const MainWindowControls ui(&form);
     form.SelectWoodGroup(DomesticHardwoods);
-    QListWidget *list = ui->WoodList;
+    QListWidget *list = ui.WoodList;
     if (currentBefore >= 0)
         list->setCurrentRow(currentBefore);
     const int wanted = 5;
@@ -226,7 +225,7 @@ void TestAccessibility::speciesSelectedThroughAccessibility()
 
     QString shown;
     OnNextModal([&shown](QWidget *window) { shown = window->findChild<QLineEdit *>("SelectedWoodEdit")->text(); });
-    ui->ComputeButton->click();
+    ui.ComputeButton->click();
     QCOMPARE(MessageBoxes::TakeRecorded(), QStringList());
     QCOMPARE(shown, wantedName);
 }

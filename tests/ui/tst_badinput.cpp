@@ -12,7 +12,6 @@
 #include "spinedit.h"
 #include "stringgrid.h"
 #include "testsupport.h"
-#include "ui_mainwindow.h"
 #include "xygraph.h"
 
 #include <QCryptographicHash>
@@ -335,10 +334,9 @@ struct Session {
     QPrinter printer;
     ProgramWindows windows;
     MainWindow &form;
-    Ui::MainWindow *ui;
+    MainWindowControls ui;
 
-    explicit Session(const ProgramFiles &files)
-        : windows(files, printer), form(*windows.mainWindow), ui(form.Controls())
+    explicit Session(const ProgramFiles &files) : windows(files, printer), form(*windows.mainWindow), ui(&form)
     {
         windows.ShowMainWindow();
         form.activateWindow();
@@ -355,7 +353,7 @@ struct Session {
         for (int i = 0; i < 8; ++i)
             MessageBoxes::SetNextAnswer();
         form.SelectWoodGroup(group);
-        ui->WoodList->setCurrentRow(woodRow);
+        ui.WoodList->setCurrentRow(woodRow);
         form.SelectTemperature(celsius ? 0 : 1);
         form.SelectMode(mode);
         form.SelectCalculation(calculation);
@@ -370,13 +368,13 @@ struct Session {
             edit->setText(text);
         }
         if (leaveLastField)
-            ui->ComputeButton->setFocus(Qt::MouseFocusReason); // as the click would
+            ui.ComputeButton->setFocus(Qt::MouseFocusReason); // as the click would
 
         Outcome outcome;
         const QList<float> stateBefore = StateNumbers(form.State());
         {
             ModalWatcher watcher([&outcome](QWidget *window) { Inspect(window, outcome); });
-            ui->ComputeButton->click();
+            ui.ComputeButton->click();
         }
         outcome.stateChanged = StateNumbers(form.State()) != stateBefore;
         outcome.messages = unknown + MessageBoxes::TakeRecorded();
@@ -655,7 +653,7 @@ void TestBadInput::badSpeciesFile()
     // The list shows the table, every name valid text, every coefficient
     // finite; it can be drawn.
     form.SelectWoodGroup(DomesticSoftwoods);
-    QListWidget *list = session.ui->WoodList;
+    QListWidget *list = session.ui.WoodList;
     QCOMPARE(list->count(), table.count);
     for (int i = 0; i < table.count; ++i) {
         const WoodSpecies species = table.entry(i);
@@ -736,7 +734,7 @@ void TestBadInput::speciesNameShownAsWritten()
     QCOMPARE(MessageBoxes::TakeRecorded(), QStringList());
     QVERIFY(session.Ready());
     session.form.SelectWoodGroup(DomesticHardwoods);
-    QCOMPARE(session.ui->WoodList->item(row)->text(), name);
+    QCOMPARE(session.ui.WoodList->item(row)->text(), name);
 
     const Outcome results = session.Compute(DomesticHardwoods, row, 0, false, 0, {});
     CheckSound(results);
@@ -972,7 +970,7 @@ void TestBadInput::rangedFieldsOnFocusLoss()
     QVERIFY(edit && edit->isEnabled());
     edit->setFocus(Qt::TabFocusReason);
     edit->setText(typed);
-    session.ui->ComputeButton->setFocus(Qt::TabFocusReason);
+    session.ui.ComputeButton->setFocus(Qt::TabFocusReason);
     QCOMPARE(edit->text(), shown);
     QCOMPARE(MessageBoxes::TakeRecorded(), QStringList());
     session.form.close();

@@ -1,11 +1,21 @@
 #include "emctabledialog.h"
 #include "gridsupport.h"
+#include "testsupport.h"
 
 #include <QApplication>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+
+namespace {
+
+const StringGrid *emcGrid(const EmcTableDialog &window)
+{
+    return child<StringGrid>(&window, "EMCGrid");
+}
+
+} // namespace
 
 class TestEmcTableDialog : public QObject {
     Q_OBJECT
@@ -61,7 +71,7 @@ private slots:
         state.Celsius = celsius;
         EmcTableDialog window(state, printer);
         window.ComputeEMCTable();
-        QCOMPARE(CellAt(*window.EMCGrid(), rowLabel, title), emc);
+        QCOMPARE(CellAt(*emcGrid(window), rowLabel, title), emc);
     }
 
     void rowLabelsAndTitles_data()
@@ -91,8 +101,8 @@ private slots:
         state.Celsius = celsius;
         EmcTableDialog window(state, printer);
         window.ComputeEMCTable();
-        QCOMPARE(Column(*window.EMCGrid(), 0), rowLabels);
-        QCOMPARE(Titles(*window.EMCGrid()), titles);
+        QCOMPARE(Column(*emcGrid(window), 0), rowLabels);
+        QCOMPARE(Titles(*emcGrid(window)), titles);
     }
 
     // Switching the unit and computing again changes every row label and
@@ -107,7 +117,7 @@ private slots:
         EmcTableDialog window(state, printer), celsiusOnly(celsiusState, printer);
         celsiusOnly.ComputeEMCTable();
         window.ComputeEMCTable();
-        const StringGrid &grid = *window.EMCGrid();
+        const StringGrid &grid = *emcGrid(window);
         QList<QStringList> fahrenheit;
         for (int col = 0; col < StringGrid::ColCount; ++col)
             fahrenheit << Column(grid, col);
@@ -120,7 +130,7 @@ private slots:
             QVERIFY(grid.cell(0, row) != fahrenheit[0][row]);
         QVERIFY(Column(grid, 10) != fahrenheit[10]);
         for (int col = 0; col < StringGrid::ColCount; ++col)
-            QCOMPARE(Column(grid, col), Column(*celsiusOnly.EMCGrid(), col));
+            QCOMPARE(Column(grid, col), Column(*emcGrid(celsiusOnly), col));
 
         state.Celsius = false;
         window.ComputeEMCTable();
@@ -154,7 +164,7 @@ private slots:
         });
         QCOMPARE(window.exec(), int(QDialog::Accepted));
         QVERIFY(sawWindow);
-        QCOMPARE(window.EMCGrid()->cell(1, 0), QString("1.4"));
+        QCOMPARE(emcGrid(window)->cell(1, 0), QString("1.4"));
     }
 
     // The window can be resized; its controls stay where they were designed.
@@ -165,11 +175,11 @@ private slots:
         window.ComputeEMCTable();
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QCOMPARE(window.EMCGrid()->geometry(), QRect(16, 16, 745, 385));
+        QCOMPARE(emcGrid(window)->geometry(), QRect(16, 16, 745, 385));
 
         window.resize(1000, 700);
         QCOMPARE(window.size(), QSize(1000, 700));
-        QCOMPARE(window.EMCGrid()->geometry(), QRect(16, 16, 745, 385));
+        QCOMPARE(emcGrid(window)->geometry(), QRect(16, 16, 745, 385));
         QCOMPARE(window.findChild<QPushButton *>("printButton")->geometry(), QRect(16, 424, 75, 25));
         QCOMPARE(window.findChild<QPushButton *>("closeButton")->geometry(), QRect(688, 424, 75, 25));
         window.resize(777, 467);

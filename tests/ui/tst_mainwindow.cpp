@@ -6,7 +6,6 @@
 #include "printersetup.h"
 #include "programwindows.h"
 #include "testsupport.h"
-#include "ui_mainwindow.h"
 
 #include <QDialog>
 #include <QFile>
@@ -110,7 +109,7 @@ void TestMainWindow::startupDefaults()
     ProgramFolder folder;
     ProgramWindows windows(folder.files(), printer_);
     MainWindow &form = *windows.mainWindow;
-    Ui::MainWindow *ui = form.Controls();
+    const MainWindowControls ui(&form);
 
     QCOMPARE(MessageBoxes::TakeRecorded(), QStringList());
     QCOMPARE(form.windowTitle(), QString("Tarvello"));
@@ -118,17 +117,17 @@ void TestMainWindow::startupDefaults()
     QCOMPARE(form.TemperatureIndex(), 1);
     QCOMPARE(form.CalculationIndex(), 0);
     QCOMPARE(form.WoodGroupIndex(), -1);
-    QCOMPARE(ui->WoodList->count(), 0);
+    QCOMPARE(ui.WoodList->count(), 0);
     QVERIFY(form.State().SelectedWoodName.isEmpty());
-    QCOMPARE(ui->InitialRadialLengthEdit->text(), QString("1.000"));
-    QCOMPARE(ui->InitialTangentialLengthEdit->text(), QString("1.000"));
-    QCOMPARE(ui->initialTemperatureLabel->text(), QString("Temperature (deg F)"));
-    QCOMPARE(ui->finalTemperatureLabel->text(), QString("Temperature (deg F)"));
+    QCOMPARE(ui.InitialRadialLengthEdit->text(), QString("1.000"));
+    QCOMPARE(ui.InitialTangentialLengthEdit->text(), QString("1.000"));
+    QCOMPARE(ui.initialTemperatureLabel->text(), QString("Temperature (deg F)"));
+    QCOMPARE(ui.finalTemperatureLabel->text(), QString("Temperature (deg F)"));
     QVERIFY(form.State().TempRHMode);
-    QVERIFY(ui->TemperatureGroup->isEnabled());
-    QVERIFY(!ui->ModeSelector->toolTip().isEmpty());
+    QVERIFY(ui.TemperatureGroup->isEnabled());
+    QVERIFY(!ui.ModeSelector->toolTip().isEmpty());
     QCOMPARE(form.Species().group(DomesticHardwoods).count, 72);
-    QCOMPARE(ui->centralWidget->size(), QSize(754, 380));
+    QCOMPARE(ui.centralWidget->size(), QSize(754, 380));
 }
 
 void TestMainWindow::missingHardwoodFile()
@@ -138,24 +137,24 @@ void TestMainWindow::missingHardwoodFile()
     MessageBoxes::SetNextAnswer();
     ProgramWindows windows(folder.files(), printer_);
     MainWindow &form = *windows.mainWindow;
-    Ui::MainWindow *ui = form.Controls();
+    const MainWindowControls ui(&form);
 
     QCOMPARE(MessageBoxes::TakeRecorded(), QStringList{"error: File not found."});
     // The designed state: nothing chosen, placeholders, lengths 0, no tooltip.
     QCOMPARE(form.CalculationIndex(), -1);
     QCOMPARE(form.TemperatureIndex(), -1);
-    QVERIFY(!ui->TemperatureGroup->isEnabled());
-    QCOMPARE(ui->initialTemperatureLabel->text(), QString("xxxxxxxxx"));
-    QCOMPARE(ui->finalTemperatureLabel->text(), QString("xxxxxxxxxxxx"));
-    QCOMPARE(ui->InitialRadialLengthEdit->value(), 0.0);
-    QVERIFY(ui->ModeSelector->toolTip().isEmpty());
+    QVERIFY(!ui.TemperatureGroup->isEnabled());
+    QCOMPARE(ui.initialTemperatureLabel->text(), QString("xxxxxxxxx"));
+    QCOMPARE(ui.finalTemperatureLabel->text(), QString("xxxxxxxxxxxx"));
+    QCOMPARE(ui.InitialRadialLengthEdit->value(), 0.0);
+    QVERIFY(ui.ModeSelector->toolTip().isEmpty());
     for (int group = 0; group < WoodGroupCount; ++group)
         QCOMPARE(form.Species().group(group).count, 0);
 
     // The first choice brings the window into a consistent state.
     form.SelectCalculation(0);
-    QCOMPARE(ui->initialTemperatureLabel->text(), QString("Temperature (deg F)"));
-    QCOMPARE(ui->InitialRadialLengthEdit->text(), QString("0.000"));
+    QCOMPARE(ui.initialTemperatureLabel->text(), QString("Temperature (deg F)"));
+    QCOMPARE(ui.InitialRadialLengthEdit->text(), QString("0.000"));
 }
 
 void TestMainWindow::refreshControls_data()
@@ -197,7 +196,7 @@ void TestMainWindow::refreshControls()
     ProgramFolder folder;
     ProgramWindows windows(folder.files(), printer_);
     MainWindow &form = *windows.mainWindow;
-    Ui::MainWindow *ui = form.Controls();
+    const MainWindowControls ui(&form);
     // Reach the state through other choices first: the result must not depend
     // on the way there.
     form.SelectCalculation(3 - calculation);
@@ -205,23 +204,23 @@ void TestMainWindow::refreshControls()
     form.SelectMode(mode);
     form.SelectCalculation(calculation);
 
-    QCOMPARE(Shown(ui->InitialPanel), initialPanel);
-    QCOMPARE(Shown(ui->ModeSelector), initialPanel);
-    QCOMPARE(Shown(ui->FinalPanel), finalPanel);
-    QCOMPARE(ui->InitTempEdit->isEnabled(), initialTempRH);
-    QCOMPARE(ui->InitRHEdit->isEnabled(), initialTempRH);
-    QCOMPARE(ui->InitMCEdit->isEnabled(), initialMC);
-    QCOMPARE(ui->FinalTempEdit->isEnabled(), finalTemp);
-    QCOMPARE(ui->FinalRHEdit->isEnabled(), finalRH);
-    QCOMPARE(ui->FinalMCEdit->isEnabled(), finalMC);
-    QCOMPARE(ui->TemperatureGroup->isEnabled(), temperatureGroup);
+    QCOMPARE(Shown(ui.InitialPanel), initialPanel);
+    QCOMPARE(Shown(ui.ModeSelector), initialPanel);
+    QCOMPARE(Shown(ui.FinalPanel), finalPanel);
+    QCOMPARE(ui.InitTempEdit->isEnabled(), initialTempRH);
+    QCOMPARE(ui.InitRHEdit->isEnabled(), initialTempRH);
+    QCOMPARE(ui.InitMCEdit->isEnabled(), initialMC);
+    QCOMPARE(ui.FinalTempEdit->isEnabled(), finalTemp);
+    QCOMPARE(ui.FinalRHEdit->isEnabled(), finalRH);
+    QCOMPARE(ui.FinalMCEdit->isEnabled(), finalMC);
+    QCOMPARE(ui.TemperatureGroup->isEnabled(), temperatureGroup);
     QCOMPARE(form.State().TempRHMode, mode == 0);
 
     // An input that cannot be typed into looks greyed.
     const QColor face = QApplication::palette().color(QPalette::Button);
     const QColor window = QApplication::palette().color(QPalette::Base);
-    QCOMPARE(ui->FinalMCEdit->palette().color(QPalette::Base), finalMC ? window : face);
-    QCOMPARE(ui->InitMCEdit->palette().color(QPalette::Base), initialMC ? window : face);
+    QCOMPARE(ui.FinalMCEdit->palette().color(QPalette::Base), finalMC ? window : face);
+    QCOMPARE(ui.InitMCEdit->palette().color(QPalette::Base), initialMC ? window : face);
 }
 
 void TestMainWindow::computeWithoutSpecies_data()
@@ -246,13 +245,14 @@ void TestMainWindow::computeWithoutSpecies()
     ProgramFolder folder;
     ProgramWindows windows(folder.files(), printer_);
     MainWindow &form = *windows.mainWindow;
+    const MainWindowControls ui(&form);
     form.SelectCalculation(calculation);
     QString shown;
     if (!window.isEmpty())
         OnNextModal([&shown](QWidget *modal) { shown = modal->objectName(); });
     else
         MessageBoxes::SetNextAnswer();
-    form.Controls()->ComputeButton->click();
+    ui.ComputeButton->click();
 
     const QStringList recorded = MessageBoxes::TakeRecorded();
     QCOMPARE(recorded, message.isEmpty() ? QStringList() : QStringList{message});
@@ -264,24 +264,24 @@ void TestMainWindow::speciesPickedThenGroupChanged()
     ProgramFolder folder;
     ProgramWindows windows(folder.files(), printer_);
     MainWindow &form = *windows.mainWindow;
-    Ui::MainWindow *ui = form.Controls();
+    const MainWindowControls ui(&form);
 
     form.SelectWoodGroup(DomesticHardwoods);
-    QCOMPARE(ui->WoodList->count(), 72);
-    ui->WoodList->setCurrentRow(0);
+    QCOMPARE(ui.WoodList->count(), 72);
+    ui.WoodList->setCurrentRow(0);
     QCOMPARE(form.State().SelectedWoodName, QString("Alder, red"));
     QCOMPARE(form.State().SelectedRadialShrinkage, 4.4f);
     QCOMPARE(form.State().SelectedTangentialShrinkage, 7.3f);
 
     form.SelectWoodGroup(DomesticSoftwoods);
-    QCOMPARE(ui->WoodList->count(), 42);
-    QVERIFY(ui->WoodList->selectedItems().isEmpty());
+    QCOMPARE(ui.WoodList->count(), 42);
+    QVERIFY(ui.WoodList->selectedItems().isEmpty());
     QCOMPARE(form.State().SelectedWoodName, QString("Alder, red"));
 
     // Compute still runs for the species picked first.
     QString species;
     OnNextModal([&species](QWidget *modal) { species = modal->findChild<QLineEdit *>("SelectedWoodEdit")->text(); });
-    ui->ComputeButton->click();
+    ui.ComputeButton->click();
     QCOMPARE(species, QString("Alder, red"));
 }
 
@@ -290,13 +290,14 @@ void TestMainWindow::blankNameCountsAsNoSelection()
     ProgramFolder folder(QStringLiteral(TEST_FIXTURES "/blankline"));
     ProgramWindows windows(folder.files(), printer_);
     MainWindow &form = *windows.mainWindow;
+    const MainWindowControls ui(&form);
     form.SelectWoodGroup(DomesticHardwoods);
-    QCOMPARE(form.Controls()->WoodList->count(), 3);
-    form.Controls()->WoodList->setCurrentRow(1);
+    QCOMPARE(ui.WoodList->count(), 3);
+    ui.WoodList->setCurrentRow(1);
     QVERIFY(form.State().SelectedWoodName.isEmpty());
 
     MessageBoxes::SetNextAnswer();
-    form.Controls()->ComputeButton->click();
+    ui.ComputeButton->click();
     QCOMPARE(MessageBoxes::TakeRecorded(), QStringList{"message: A wood needs to be selected first"});
 }
 
@@ -305,13 +306,14 @@ void TestMainWindow::listClickWithoutSelectionKeepsSpecies()
     ProgramFolder folder;
     ProgramWindows windows(folder.files(), printer_);
     MainWindow &form = *windows.mainWindow;
+    const MainWindowControls ui(&form);
     form.SelectWoodGroup(ImportedWoods);
-    form.Controls()->WoodList->setCurrentRow(2);
+    ui.WoodList->setCurrentRow(2);
     const QString picked = form.State().SelectedWoodName;
     QVERIFY(!picked.isEmpty());
-    form.Controls()->WoodList->clearSelection();
+    ui.WoodList->clearSelection();
     form.chooseSpecies();
-    form.Controls()->WoodList->setCurrentRow(-1);
+    ui.WoodList->setCurrentRow(-1);
     form.chooseSpecies();
     QCOMPARE(form.State().SelectedWoodName, picked);
 }
@@ -321,12 +323,13 @@ void TestMainWindow::speciesNamesArePlainText()
     ProgramFolder folder(QStringLiteral(TEST_FIXTURES "/blankline"));
     ProgramWindows windows(folder.files(), printer_);
     MainWindow &form = *windows.mainWindow;
+    const MainWindowControls ui(&form);
     form.SelectWoodGroup(DomesticHardwoods);
-    QCOMPARE(form.Controls()->WoodList->item(2)->text(), QString("<b>Bold</b> Oak"));
-    form.Controls()->WoodList->setCurrentRow(2);
+    QCOMPARE(ui.WoodList->item(2)->text(), QString("<b>Bold</b> Oak"));
+    ui.WoodList->setCurrentRow(2);
     QString shown;
     OnNextModal([&shown](QWidget *modal) { shown = modal->findChild<QLineEdit *>("SelectedWoodEdit")->text(); });
-    form.Controls()->ComputeButton->click();
+    ui.ComputeButton->click();
     QCOMPARE(shown, QString("<b>Bold</b> Oak"));
 }
 
@@ -335,14 +338,14 @@ void TestMainWindow::typedLengthShownWithThreeDecimals()
     ProgramFolder folder;
     ProgramWindows windows(folder.files(), printer_);
     MainWindow &form = *windows.mainWindow;
-    Ui::MainWindow *ui = form.Controls();
-    ui->InitialRadialLengthEdit->setText("2.5");
+    const MainWindowControls ui(&form);
+    ui.InitialRadialLengthEdit->setText("2.5");
     form.acceptInitialRadialLength();
-    QCOMPARE(ui->InitialRadialLengthEdit->text(), QString("2.5"));
+    QCOMPARE(ui.InitialRadialLengthEdit->text(), QString("2.5"));
     QCOMPARE(form.State().InitialRadialLength, 2.5f);
     form.SelectCalculation(1);
-    QCOMPARE(ui->InitialRadialLengthEdit->text(), QString("2.500"));
-    QCOMPARE(ui->InitialTangentialLengthEdit->text(), QString("1.000"));
+    QCOMPARE(ui.InitialRadialLengthEdit->text(), QString("2.500"));
+    QCOMPARE(ui.InitialTangentialLengthEdit->text(), QString("1.000"));
 }
 
 void TestMainWindow::unitChangeTouchesOnlyCaptions()
@@ -350,18 +353,18 @@ void TestMainWindow::unitChangeTouchesOnlyCaptions()
     ProgramFolder folder;
     ProgramWindows windows(folder.files(), printer_);
     MainWindow &form = *windows.mainWindow;
-    Ui::MainWindow *ui = form.Controls();
-    ui->InitTempEdit->setText("70");
-    ui->FinalTempEdit->setText("21");
+    const MainWindowControls ui(&form);
+    ui.InitTempEdit->setText("70");
+    ui.FinalTempEdit->setText("21");
     form.SelectTemperature(0);
     QVERIFY(form.State().Celsius);
-    QCOMPARE(ui->initialTemperatureLabel->text(), QString("Temperature (deg C)"));
-    QCOMPARE(ui->finalTemperatureLabel->text(), QString("Temperature (deg C)"));
-    QCOMPARE(ui->InitTempEdit->text(), QString("70"));
-    QCOMPARE(ui->FinalTempEdit->text(), QString("21"));
+    QCOMPARE(ui.initialTemperatureLabel->text(), QString("Temperature (deg C)"));
+    QCOMPARE(ui.finalTemperatureLabel->text(), QString("Temperature (deg C)"));
+    QCOMPARE(ui.InitTempEdit->text(), QString("70"));
+    QCOMPARE(ui.FinalTempEdit->text(), QString("21"));
     form.SelectTemperature(1);
     QVERIFY(!form.State().Celsius);
-    QCOMPARE(ui->initialTemperatureLabel->text(), QString("Temperature (deg F)"));
+    QCOMPARE(ui.initialTemperatureLabel->text(), QString("Temperature (deg F)"));
 }
 
 void TestMainWindow::fontDialog_data()
@@ -383,6 +386,7 @@ void TestMainWindow::fontDialog()
     {
         ProgramWindows windows(folder.files(), printer_);
         MainWindow &form = *windows.mainWindow;
+        const MainWindowControls ui(&form);
         const PrintFont before = tableFont ? form.State().TableFont : form.State().NormalFont;
         PrintFont chosen;
         chosen.font = QFont("Liberation Serif");
@@ -391,7 +395,7 @@ void TestMainWindow::fontDialog()
         chosen.font.setItalic(true);
         chosen.color = QColor(200, 30, 10);
         FontColorDialog::SetNextAnswer(confirm ? std::optional<PrintFont>(chosen) : std::nullopt);
-        (tableFont ? form.Controls()->tableFontAction : form.Controls()->printerFontAction)->trigger();
+        (tableFont ? ui.tableFontAction : ui.printerFontAction)->trigger();
 
         const PrintFont &after = tableFont ? form.State().TableFont : form.State().NormalFont;
         const PrintFont &other = tableFont ? form.State().NormalFont : form.State().TableFont;
@@ -437,8 +441,9 @@ void TestMainWindow::printerSetup()
     ProgramFolder folder;
     ProgramWindows windows(folder.files(), printer);
     MainWindow &form = *windows.mainWindow;
+    const MainWindowControls ui(&form);
     PrinterSetup::SetNextAnswer(answer < 0 ? std::nullopt : std::optional<quint8>(answer));
-    (table ? form.Controls()->tablePrinterSetupAction : form.Controls()->printerSetupAction)->trigger();
+    (table ? ui.tablePrinterSetupAction : ui.printerSetupAction)->trigger();
     QCOMPARE(MessageBoxes::TakeRecorded(), QStringList());
     QCOMPARE(form.State().NormalOrientation, quint8(normal));
     QCOMPARE(form.State().TableOrientation, quint8(tableOrientation));
@@ -453,8 +458,9 @@ void TestMainWindow::settingsKeptThroughClose()
     {
         ProgramWindows windows(folder.files(), printer_);
         MainWindow &form = *windows.mainWindow;
+        const MainWindowControls ui(&form);
         form.SelectTemperature(0);
-        form.Controls()->exitAction->trigger();
+        ui.exitAction->trigger();
     }
     const QString settings = folder.settings();
     QCOMPARE(settings.count('='), 15);
@@ -462,7 +468,8 @@ void TestMainWindow::settingsKeptThroughClose()
     {
         ProgramWindows windows(folder.files(), printer_);
         QCOMPARE(windows.mainWindow->TemperatureIndex(), 0);
-        QCOMPARE(windows.mainWindow->Controls()->initialTemperatureLabel->text(), QString("Temperature (deg C)"));
+        QCOMPARE(child<QLabel>(windows.mainWindow.get(), "initialTemperatureLabel")->text(),
+                 QString("Temperature (deg C)"));
         windows.mainWindow->close();
     }
 }
@@ -490,12 +497,12 @@ void TestMainWindow::accessibleNames()
 {
     ProgramFolder folder;
     ProgramWindows windows(folder.files(), printer_);
-    Ui::MainWindow *ui = windows.mainWindow->Controls();
-    QCOMPARE(ui->initialHumidityLabel->buddy(), static_cast<QWidget *>(ui->InitRHEdit));
-    QCOMPARE(ui->initialRadialLengthLabel->buddy(), static_cast<QWidget *>(ui->InitialRadialLengthEdit));
-    QCOMPARE(ui->finalMoistureLabel->buddy(), static_cast<QWidget *>(ui->FinalMCEdit));
-    QCOMPARE(ui->ComputeButton->text(), QString("&Compute"));
-    QCOMPARE(ui->HardwoodsButton->text(), QString("Domestic &Hardwoods"));
+    const MainWindowControls ui(windows.mainWindow.get());
+    QCOMPARE(ui.initialHumidityLabel->buddy(), static_cast<QWidget *>(ui.InitRHEdit));
+    QCOMPARE(ui.initialRadialLengthLabel->buddy(), static_cast<QWidget *>(ui.InitialRadialLengthEdit));
+    QCOMPARE(ui.finalMoistureLabel->buddy(), static_cast<QWidget *>(ui.FinalMCEdit));
+    QCOMPARE(ui.ComputeButton->text(), QString("&Compute"));
+    QCOMPARE(ui.HardwoodsButton->text(), QString("Domestic &Hardwoods"));
 }
 
 void TestMainWindow::printerMadeOnlyWhenNeeded()
@@ -512,12 +519,13 @@ void TestMainWindow::printerMadeOnlyWhenNeeded()
     ProgramFolder folder;
     ProgramWindows windows(folder.files(), counted);
     MainWindow &form = *windows.mainWindow;
+    const MainWindowControls ui(&form);
     form.SelectCalculation(3);
     OnNextModal();
-    form.Controls()->ComputeButton->click();
+    ui.ComputeButton->click();
     QCOMPARE(made, 0);
     PrinterSetup::SetNextAnswer(std::nullopt);
-    form.Controls()->tablePrinterSetupAction->trigger();
+    ui.tablePrinterSetupAction->trigger();
     QVERIFY(made > 0);
     QCOMPARE(MessageBoxes::TakeRecorded(), QStringList());
 }
@@ -621,9 +629,10 @@ void TestMainWindow::windowsMadeWhenShown()
     ProgramFolder folder;
     ProgramWindows windows(folder.files(), printer_);
     MainWindow &form = *windows.mainWindow;
+    const MainWindowControls ui(&form);
     QCOMPARE(form.findChildren<QDialog *>().size(), 0);
     form.SelectWoodGroup(DomesticHardwoods);
-    form.Controls()->WoodList->setCurrentRow(0);
+    ui.WoodList->setCurrentRow(0);
     if (calculation >= 0)
         form.SelectCalculation(calculation);
 
@@ -635,7 +644,7 @@ void TestMainWindow::windowsMadeWhenShown()
             dialogsWhileShown = form.findChildren<QDialog *>().size();
         });
         if (calculation >= 0)
-            form.Controls()->ComputeButton->click();
+            ui.ComputeButton->click();
         else
             form.findChild<QAction *>(command)->trigger();
         QCOMPARE(shown, window);
@@ -664,8 +673,9 @@ void TestMainWindow::sizeableWindowsKeepTheirGeometry()
     ProgramFolder folder;
     ProgramWindows windows(folder.files(), printer_);
     MainWindow &form = *windows.mainWindow;
+    const MainWindowControls ui(&form);
     form.SelectWoodGroup(DomesticHardwoods);
-    form.Controls()->WoodList->setCurrentRow(0);
+    ui.WoodList->setCurrentRow(0);
     form.SelectCalculation(calculation);
 
     const QRect left(37, 41, 811, 533);
@@ -674,13 +684,13 @@ void TestMainWindow::sizeableWindowsKeepTheirGeometry()
         first = modal->geometry();
         modal->setGeometry(left);
     });
-    form.Controls()->ComputeButton->click();
+    ui.ComputeButton->click();
     QVERIFY(first.isValid());
     QVERIFY(first.size() != left.size());
 
     QRect second;
     OnNextModal([&](QWidget *modal) { second = modal->geometry(); });
-    form.Controls()->ComputeButton->click();
+    ui.ComputeButton->click();
     QCOMPARE(second.size(), left.size());
     if (placedByUser)
         QCOMPARE(second.topLeft(), left.topLeft());
@@ -706,8 +716,9 @@ void TestMainWindow::tablesScrolledAsLeft()
     ProgramFolder folder;
     ProgramWindows windows(folder.files(), printer_);
     MainWindow &form = *windows.mainWindow;
+    const MainWindowControls ui(&form);
     form.SelectWoodGroup(DomesticHardwoods);
-    form.Controls()->WoodList->setCurrentRow(0);
+    ui.WoodList->setCurrentRow(0);
     form.SelectCalculation(calculation);
 
     auto scrollBars = [&grid](QWidget *modal) {
@@ -721,7 +732,7 @@ void TestMainWindow::tablesScrolledAsLeft()
         vertical->setValue(vertical->maximum());
         left = QPoint(horizontal->value(), vertical->value());
     });
-    form.Controls()->ComputeButton->click();
+    ui.ComputeButton->click();
     QVERIFY(!left.isNull());
 
     QPoint shown;
@@ -729,7 +740,7 @@ void TestMainWindow::tablesScrolledAsLeft()
         auto [horizontal, vertical] = scrollBars(modal);
         shown = QPoint(horizontal->value(), vertical->value());
     });
-    form.Controls()->ComputeButton->click();
+    ui.ComputeButton->click();
     QCOMPARE(shown, left);
     QCOMPARE(MessageBoxes::TakeRecorded(), QStringList());
 }

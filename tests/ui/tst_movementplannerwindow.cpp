@@ -15,13 +15,15 @@
 #include "movementplannerwindow.h"
 #include "printjob.h"
 #include "testsupport.h"
-#include "ui_mainwindow.h"
-#include "ui_movementplannerwindow.h"
+#include "xygraph.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QFile>
+#include <QLineEdit>
 #include <QPrinter>
 #include <QProcess>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -65,6 +67,78 @@ void SetSeason(QTableWidget *table, int row, const QStringList &cells)
     for (int column = 0; column < cells.size(); ++column)
         table->item(row, column)->setText(cells[column]);
 }
+
+// The planner's controls that the tests type into and read, each found by
+// its object name.
+struct PlannerControls {
+    explicit PlannerControls(const QObject *planner)
+        : SpeciesFilterEdit(child<QLineEdit>(planner, "SpeciesFilterEdit")),
+          SpeciesList(child<QListWidget>(planner, "SpeciesList")),
+          CustomRadialEdit(child<QLineEdit>(planner, "CustomRadialEdit")),
+          CustomTangentialEdit(child<QLineEdit>(planner, "CustomTangentialEdit")),
+          UnitCombo(child<QComboBox>(planner, "UnitCombo")), WidthLabel(child<QLabel>(planner, "WidthLabel")),
+          WidthEdit(child<QLineEdit>(planner, "WidthEdit")), ThicknessEdit(child<QLineEdit>(planner, "ThicknessEdit")),
+          CutCombo(child<QComboBox>(planner, "CutCombo")), RingAngleEdit(child<QLineEdit>(planner, "RingAngleEdit")),
+          MadeAtModeCombo(child<QComboBox>(planner, "MadeAtModeCombo")),
+          MadeAtTempEdit(child<QLineEdit>(planner, "MadeAtTempEdit")),
+          MadeAtRHEdit(child<QLineEdit>(planner, "MadeAtRHEdit")),
+          MadeAtMCEdit(child<QLineEdit>(planner, "MadeAtMCEdit")),
+          PresetCombo(child<QComboBox>(planner, "PresetCombo")),
+          SeasonsTable(child<QTableWidget>(planner, "SeasonsTable")),
+          AddSeasonButton(child<QPushButton>(planner, "AddSeasonButton")),
+          TemperatureUnitCombo(child<QComboBox>(planner, "TemperatureUnitCombo")),
+          GrooveDepthEdit(child<QLineEdit>(planner, "GrooveDepthEdit")),
+          PegDiameterEdit(child<QLineEdit>(planner, "PegDiameterEdit")),
+          PegDistanceEdit(child<QLineEdit>(planner, "PegDistanceEdit")),
+          OpeningEdit(child<QLineEdit>(planner, "OpeningEdit")),
+          ClearanceEdit(child<QLineEdit>(planner, "ClearanceEdit")),
+          TargetMCEdit(child<QLineEdit>(planner, "TargetMCEdit")),
+          ReverseTempEdit(child<QLineEdit>(planner, "ReverseTempEdit")),
+          ReverseAnswerLabel(child<QLabel>(planner, "ReverseAnswerLabel")),
+          ResultsTable(child<QTableWidget>(planner, "ResultsTable")), SwingLabel(child<QLabel>(planner, "SwingLabel")),
+          PanelAnswerLabel(child<QLabel>(planner, "PanelAnswerLabel")),
+          BreadboardAnswerLabel(child<QLabel>(planner, "BreadboardAnswerLabel")),
+          OpeningAnswerLabel(child<QLabel>(planner, "OpeningAnswerLabel")),
+          WidthChart(child<XYGraph>(planner, "WidthChart")), HelpButton(child<QPushButton>(planner, "HelpButton")),
+          SaveButton(child<QPushButton>(planner, "SaveButton")), PrintButton(child<QPushButton>(planner, "PrintButton"))
+    {}
+
+    QLineEdit *SpeciesFilterEdit;
+    QListWidget *SpeciesList;
+    QLineEdit *CustomRadialEdit;
+    QLineEdit *CustomTangentialEdit;
+    QComboBox *UnitCombo;
+    QLabel *WidthLabel;
+    QLineEdit *WidthEdit;
+    QLineEdit *ThicknessEdit;
+    QComboBox *CutCombo;
+    QLineEdit *RingAngleEdit;
+    QComboBox *MadeAtModeCombo;
+    QLineEdit *MadeAtTempEdit;
+    QLineEdit *MadeAtRHEdit;
+    QLineEdit *MadeAtMCEdit;
+    QComboBox *PresetCombo;
+    QTableWidget *SeasonsTable;
+    QPushButton *AddSeasonButton;
+    QComboBox *TemperatureUnitCombo;
+    QLineEdit *GrooveDepthEdit;
+    QLineEdit *PegDiameterEdit;
+    QLineEdit *PegDistanceEdit;
+    QLineEdit *OpeningEdit;
+    QLineEdit *ClearanceEdit;
+    QLineEdit *TargetMCEdit;
+    QLineEdit *ReverseTempEdit;
+    QLabel *ReverseAnswerLabel;
+    QTableWidget *ResultsTable;
+    QLabel *SwingLabel;
+    QLabel *PanelAnswerLabel;
+    QLabel *BreadboardAnswerLabel;
+    QLabel *OpeningAnswerLabel;
+    XYGraph *WidthChart;
+    QPushButton *HelpButton;
+    QPushButton *SaveButton;
+    QPushButton *PrintButton;
+};
 
 } // namespace
 
@@ -123,12 +197,12 @@ std::unique_ptr<MovementPlannerWindow> TestMovementPlannerWindow::MakePlanner(bo
 
 void TestMovementPlannerWindow::TypeWorkedCase(MovementPlannerWindow &planner)
 {
-    Ui::MovementPlannerWindow *ui = planner.Controls();
-    QTest::keyClicks(ui->SpeciesFilterEdit, "cherry, b");
+    const PlannerControls ui(&planner);
+    QTest::keyClicks(ui.SpeciesFilterEdit, "cherry, b");
     QListWidgetItem *cherry = nullptr;
     int shown = 0;
-    for (int row = 0; row < ui->SpeciesList->count(); ++row) {
-        QListWidgetItem *item = ui->SpeciesList->item(row);
+    for (int row = 0; row < ui.SpeciesList->count(); ++row) {
+        QListWidgetItem *item = ui.SpeciesList->item(row);
         if (item->isHidden())
             continue;
         ++shown;
@@ -138,69 +212,68 @@ void TestMovementPlannerWindow::TypeWorkedCase(MovementPlannerWindow &planner)
     QVERIFY(cherry);
     QCOMPARE(shown, 2); // Custom stays listed
     QCOMPARE(cherry->text(), QString("Cherry, black (Domestic hardwoods; R 3.7 %, T 7.1 %)"));
-    ui->SpeciesList->setCurrentItem(cherry);
+    ui.SpeciesList->setCurrentItem(cherry);
 
-    ui->UnitCombo->setCurrentIndex(1);
-    ui->WidthEdit->clear();
-    QTest::keyClicks(ui->WidthEdit, "8 1/4");
-    ui->ThicknessEdit->clear();
-    QTest::keyClicks(ui->ThicknessEdit, "7/8\"");
-    ui->CutCombo->setCurrentIndex(1);
-    ui->TemperatureUnitCombo->setCurrentIndex(1);
-    ui->MadeAtModeCombo->setCurrentIndex(0);
-    ui->MadeAtTempEdit->setText("70");
-    ui->MadeAtRHEdit->setText("45");
-    SetSeason(ui->SeasonsTable, 0, {"Winter", "68", "30", ""});
-    SetSeason(ui->SeasonsTable, 1, {"Summer", "80", "75", ""});
-    ui->GrooveDepthEdit->setText("3/8");
-    ui->PegDiameterEdit->setText("1/4");
-    ui->PegDistanceEdit->setText("3");
-    ui->OpeningEdit->setText("8-1/2");
-    ui->ClearanceEdit->setText("1/16");
+    ui.UnitCombo->setCurrentIndex(1);
+    ui.WidthEdit->clear();
+    QTest::keyClicks(ui.WidthEdit, "8 1/4");
+    ui.ThicknessEdit->clear();
+    QTest::keyClicks(ui.ThicknessEdit, "7/8\"");
+    ui.CutCombo->setCurrentIndex(1);
+    ui.TemperatureUnitCombo->setCurrentIndex(1);
+    ui.MadeAtModeCombo->setCurrentIndex(0);
+    ui.MadeAtTempEdit->setText("70");
+    ui.MadeAtRHEdit->setText("45");
+    SetSeason(ui.SeasonsTable, 0, {"Winter", "68", "30", ""});
+    SetSeason(ui.SeasonsTable, 1, {"Summer", "80", "75", ""});
+    ui.GrooveDepthEdit->setText("3/8");
+    ui.PegDiameterEdit->setText("1/4");
+    ui.PegDistanceEdit->setText("3");
+    ui.OpeningEdit->setText("8-1/2");
+    ui.ClearanceEdit->setText("1/16");
 }
 
 void TestMovementPlannerWindow::workedCaseEndToEnd()
 {
     auto planner = MakePlanner();
     TypeWorkedCase(*planner);
-    Ui::MovementPlannerWindow *ui = planner->Controls();
+    const PlannerControls ui(planner.get());
     QCOMPARE(planner->MessageText(), QString());
-    QCOMPARE(ui->RingAngleEdit->text(), QString("45"));
+    QCOMPARE(ui.RingAngleEdit->text(), QString("45"));
 
-    QCOMPARE(ui->ResultsTable->rowCount(), 3);
-    QCOMPARE(Row(ui->ResultsTable, 0),
-             (QStringList{"Made at", "8.46", "8.250\" (8 1/4\")", "0.875\" (7/8\")", "", ""}));
-    QCOMPARE(Row(ui->ResultsTable, 1),
+    QCOMPARE(ui.ResultsTable->rowCount(), 3);
+    QCOMPARE(Row(ui.ResultsTable, 0), (QStringList{"Made at", "8.46", "8.250\" (8 1/4\")", "0.875\" (7/8\")", "", ""}));
+    QCOMPARE(Row(ui.ResultsTable, 1),
              (QStringList{"Winter (driest)", "6.19", "8.215\" (8 7/32\")", "0.871\" (7/8\")",
                           "-0.035\" (-1/32\") (shrinks)", "-0.004\" (under 1/64\") (shrinks)"}));
-    QCOMPARE(Row(ui->ResultsTable, 2),
+    QCOMPARE(Row(ui.ResultsTable, 2),
              (QStringList{"Summer (most humid)", "14.17", "8.338\" (8 11/32\")", "0.884\" (57/64\")",
                           "+0.088\" (+3/32\") (swells)", "+0.009\" (+1/64\") (swells)"}));
     // Swing 8.338111 - 8.214896 = 0.123".
-    QCOMPARE(ui->SwingLabel->text(), QString("Seasonal swing: 0.123\" (1/8\") in width between Winter and Summer."));
+    QCOMPARE(ui.SwingLabel->text(), QString("Seasonal swing: 0.123\" (1/8\") in width between Winter and Summer."));
     // Panel: (8.338111 - 8.25) / 2 = 0.044" each side; (8.25 - 8.214896) / 2
     // = 0.018"; a 3/8" groove keeps 0.375 - 0.044 - 0.018 = 0.313".
-    QCOMPARE(ui->PanelAnswerLabel->text(),
+    QCOMPARE(ui.PanelAnswerLabel->text(),
              QString("Panel in a groove: Leave 0.044\" (3/64\") at each groove bottom: the panel grows 0.044\" "
                      "(3/64\") each side by Summer; by Winter it shrinks 0.018\" (1/64\") each side and each edge "
                      "still sits 0.313\" (5/16\") in the 0.375\" (3/8\") groove."));
     // Breadboard: 3 * 0.123215 / 8.25 = 0.045" of movement, slot 0.295".
-    QCOMPARE(ui->BreadboardAnswerLabel->text(),
+    QCOMPARE(ui.BreadboardAnswerLabel->text(),
              QString("Breadboard end: Make the outermost peg slots 0.295\" (19/64\") long: the 0.250\" (1/4\") peg "
                      "plus 0.045\" (3/64\") of seasonal movement at 3.000\" (3\") from the fixed centre peg."));
     // Opening: at most 8.4375 in summer; 8.4375 * 0.9612328 / 0.9714989 = 8.348".
-    QCOMPARE(ui->OpeningAnswerLabel->text(),
+    QCOMPARE(ui.OpeningAnswerLabel->text(),
              QString("Fit an opening: Cut it 8.348\" (8 11/32\") wide today: by Summer it grows to 8.438\" "
                      "(8 7/16\"), leaving 0.063\" (1/16\") in the 8.500\" (8 1/2\") opening."));
     // The chart follows an event loop turn later.
-    QTRY_VERIFY(ui->WidthChart->FindSeries(1) && ui->WidthChart->FindSeries(1)->Points().size() == 2);
-    QCOMPARE(ui->WidthChart->FindSeries(1)->Points().at(1), QPointF(100, double(8.3381109f)));
-    QCOMPARE(ui->WidthChart->FindSeries(2)->Points().at(0), QPointF(0, 8.25));
+    QTRY_VERIFY(ui.WidthChart->FindSeries(1) && ui.WidthChart->FindSeries(1)->Points().size() == 2);
+    QCOMPARE(ui.WidthChart->FindSeries(1)->Points().at(1), QPointF(100, double(8.3381109f)));
+    QCOMPARE(ui.WidthChart->FindSeries(2)->Points().at(0), QPointF(0, 8.25));
 
     // CSV: the same texts, quoted where they hold inch marks.
     const QString csvPath = dir_.filePath("worked.csv");
     planner->chooseCsvFile = [csvPath] { return csvPath; };
-    QTest::mouseClick(ui->SaveButton, Qt::LeftButton);
+    QTest::mouseClick(ui.SaveButton, Qt::LeftButton);
     QFile csv(csvPath);
     QVERIFY(csv.open(QIODevice::ReadOnly));
     const QStringList lines = QString::fromUtf8(csv.readAll()).split("\r\n");
@@ -218,7 +291,7 @@ void TestMovementPlannerWindow::workedCaseEndToEnd()
     const QString pdfPath = dir_.filePath("worked.pdf");
     printer_.setOutputFileName(pdfPath);
     PrintDialogSeam::SetNextAnswer({true, 1});
-    QTest::mouseClick(ui->PrintButton, Qt::LeftButton);
+    QTest::mouseClick(ui.PrintButton, Qt::LeftButton);
     QCOMPARE(MessageBoxes::TakeRecorded(), QStringList());
     QCOMPARE(PdfPages(pdfPath), 1);
     const QString card = PdfText(pdfPath, "-raw").simplified();
@@ -247,10 +320,10 @@ void TestMovementPlannerWindow::shopCardFitsOnePage()
     QFETCH(int, seasons);
     auto planner = MakePlanner();
     TypeWorkedCase(*planner);
-    Ui::MovementPlannerWindow *ui = planner->Controls();
+    const PlannerControls ui(planner.get());
     for (int month = 2; month < seasons; ++month)
-        QTest::mouseClick(ui->AddSeasonButton, Qt::LeftButton);
-    QCOMPARE(ui->SeasonsTable->rowCount(), seasons);
+        QTest::mouseClick(ui.AddSeasonButton, Qt::LeftButton);
+    QCOMPARE(ui.SeasonsTable->rowCount(), seasons);
     QVERIFY(planner->Results());
 
     QPrinter printer(QPrinter::HighResolution);
@@ -297,6 +370,7 @@ void TestMovementPlannerWindow::badFieldIsMarkedAndNamed()
     QFETCH(QString, text);
     QFETCH(QString, message);
     auto planner = MakePlanner();
+    const PlannerControls ui(planner.get());
     TypeWorkedCase(*planner);
     QVERIFY(planner->Results());
     auto *edit = planner->findChild<QLineEdit *>(field);
@@ -306,11 +380,11 @@ void TestMovementPlannerWindow::badFieldIsMarkedAndNamed()
     QCOMPARE(edit->property("invalid").toBool(), true);
     // No stale result: nothing shown, nothing to copy, save or print.
     QVERIFY(!planner->Results());
-    QCOMPARE(planner->Controls()->ResultsTable->rowCount(), 0);
-    QVERIFY(planner->Controls()->SwingLabel->text().isEmpty());
-    QVERIFY(planner->Controls()->WidthChart->FindSeries(1)->Points().isEmpty());
-    QVERIFY(!planner->Controls()->PrintButton->isEnabled());
-    QVERIFY(!planner->Controls()->SaveButton->isEnabled());
+    QCOMPARE(ui.ResultsTable->rowCount(), 0);
+    QVERIFY(ui.SwingLabel->text().isEmpty());
+    QVERIFY(ui.WidthChart->FindSeries(1)->Points().isEmpty());
+    QVERIFY(!ui.PrintButton->isEnabled());
+    QVERIFY(!ui.SaveButton->isEnabled());
 
     // Put right, the results come back and the mark goes.
     edit->setText(field == "MadeAtRHEdit" ? "45" : field == "MadeAtTempEdit" ? "70" : "7/8");
@@ -319,7 +393,7 @@ void TestMovementPlannerWindow::badFieldIsMarkedAndNamed()
     QVERIFY(planner->Results());
 
     // A bad season cell is named by its season.
-    planner->Controls()->SeasonsTable->item(1, 2)->setText("abc");
+    ui.SeasonsTable->item(1, 2)->setText("abc");
     QCOMPARE(planner->MessageText(), QString("Check: Summer relative humidity is not a number."));
     QVERIFY(!planner->Results());
 }
@@ -350,32 +424,33 @@ void TestMovementPlannerWindow::humidityForMoisture()
     QFETCH(QString, temperature);
     QFETCH(QString, answer);
     auto planner = MakePlanner();
-    planner->Controls()->TargetMCEdit->setText(moisture);
-    planner->Controls()->ReverseTempEdit->setText(temperature);
-    QCOMPARE(planner->Controls()->ReverseAnswerLabel->text(), answer);
+    const PlannerControls ui(planner.get());
+    ui.TargetMCEdit->setText(moisture);
+    ui.ReverseTempEdit->setText(temperature);
+    QCOMPARE(ui.ReverseAnswerLabel->text(), answer);
 }
 
 void TestMovementPlannerWindow::unitSwitchKeepsTheSizes()
 {
     auto planner = MakePlanner();
     TypeWorkedCase(*planner);
-    Ui::MovementPlannerWindow *ui = planner->Controls();
-    const QString summerInches = Row(ui->ResultsTable, 2).value(2);
-    ui->UnitCombo->setCurrentIndex(0);
+    const PlannerControls ui(planner.get());
+    const QString summerInches = Row(ui.ResultsTable, 2).value(2);
+    ui.UnitCombo->setCurrentIndex(0);
     // 8 1/4" = 209.55 mm; 7/8" = 22.225 mm, which as a double lies just
     // below 22.225, so 22.22.
-    QCOMPARE(ui->WidthEdit->text(), QString("209.55"));
-    QCOMPARE(ui->ThicknessEdit->text(), QString("22.22"));
-    QCOMPARE(ui->WidthLabel->text(), QString("&Width (mm)"));
+    QCOMPARE(ui.WidthEdit->text(), QString("209.55"));
+    QCOMPARE(ui.ThicknessEdit->text(), QString("22.22"));
+    QCOMPARE(ui.WidthLabel->text(), QString("&Width (mm)"));
     // 209.55 * 0.9714989 / 0.9612328 = 211.788 mm.
-    QCOMPARE(Row(ui->ResultsTable, 2).value(2), QString("211.79 mm"));
+    QCOMPARE(Row(ui.ResultsTable, 2).value(2), QString("211.79 mm"));
     QCOMPARE(summerInches, QString("8.338\" (8 11/32\")"));
 
     // Celsius: the climates keep their meaning, so the results stay.
-    ui->TemperatureUnitCombo->setCurrentIndex(0);
-    QCOMPARE(ui->MadeAtTempEdit->text(), QString("21.1"));
-    QCOMPARE(ui->SeasonsTable->item(1, 1)->text(), QString("26.7"));
-    QCOMPARE(Row(ui->ResultsTable, 2).value(1).left(4), QString("14.1"));
+    ui.TemperatureUnitCombo->setCurrentIndex(0);
+    QCOMPARE(ui.MadeAtTempEdit->text(), QString("21.1"));
+    QCOMPARE(ui.SeasonsTable->item(1, 1)->text(), QString("26.7"));
+    QCOMPARE(Row(ui.ResultsTable, 2).value(1).left(4), QString("14.1"));
 }
 
 void TestMovementPlannerWindow::csvNeverOverwritesWithoutAsking()
@@ -424,9 +499,10 @@ void TestMovementPlannerWindow::inputsRemembered()
     {
         auto planner = MakePlanner();
         TypeWorkedCase(*planner);
-        QTest::mouseClick(planner->Controls()->AddSeasonButton, Qt::LeftButton);
-        planner->Controls()->SeasonsTable->item(2, 0)->setText("Autumn");
-        planner->Controls()->SeasonsTable->item(2, 3)->setText("9.5");
+        const PlannerControls ui(planner.get());
+        QTest::mouseClick(ui.AddSeasonButton, Qt::LeftButton);
+        ui.SeasonsTable->item(2, 0)->setText("Autumn");
+        ui.SeasonsTable->item(2, 3)->setText("9.5");
         planner->close();
     }
     QFile file(settingsPath_);
@@ -436,14 +512,14 @@ void TestMovementPlannerWindow::inputsRemembered()
     QVERIFY(text.contains("Width=8 1/4"));
 
     auto planner = MakePlanner();
-    Ui::MovementPlannerWindow *ui = planner->Controls();
+    const PlannerControls ui(planner.get());
     QCOMPARE(planner->SelectedSpecies(), QString("Cherry, black"));
-    QCOMPARE(ui->WidthEdit->text(), QString("8 1/4"));
-    QCOMPARE(ui->ThicknessEdit->text(), QString("7/8\""));
-    QCOMPARE(ui->CutCombo->currentIndex(), 1);
-    QCOMPARE(ui->SeasonsTable->rowCount(), 3);
-    QCOMPARE(Row(ui->SeasonsTable, 2), (QStringList{"Autumn", "80", "75", "9.5"}));
-    QCOMPARE(Row(ui->ResultsTable, 2).value(2), QString("8.338\" (8 11/32\")"));
+    QCOMPARE(ui.WidthEdit->text(), QString("8 1/4"));
+    QCOMPARE(ui.ThicknessEdit->text(), QString("7/8\""));
+    QCOMPARE(ui.CutCombo->currentIndex(), 1);
+    QCOMPARE(ui.SeasonsTable->rowCount(), 3);
+    QCOMPARE(Row(ui.SeasonsTable, 2), (QStringList{"Autumn", "80", "75", "9.5"}));
+    QCOMPARE(Row(ui.ResultsTable, 2).value(2), QString("8.338\" (8 11/32\")"));
 }
 
 void TestMovementPlannerWindow::oldSettingsFileLoads()
@@ -455,8 +531,9 @@ void TestMovementPlannerWindow::oldSettingsFileLoads()
     file.close();
     {
         auto planner = MakePlanner(true);
-        QCOMPARE(planner->Controls()->WidthEdit->text(), QString("200"));
-        QCOMPARE(planner->Controls()->SeasonsTable->rowCount(), 2);
+        const PlannerControls ui(planner.get());
+        QCOMPARE(ui.WidthEdit->text(), QString("200"));
+        QCOMPARE(ui.SeasonsTable->rowCount(), 2);
         QCOMPARE(planner->MessageText(), QString("Check: Pick a species from the list, or Custom."));
         planner->close();
     }
@@ -472,9 +549,10 @@ void TestMovementPlannerWindow::menuOpensPlannerBesideMainWindow()
     MainWindow main(files, printer_);
     main.show();
     QVERIFY(QTest::qWaitForWindowExposed(&main));
-    QCOMPARE(main.Controls()->movementPlannerAction->shortcut(), QKeySequence("Ctrl+M"));
-    QCOMPARE(main.Controls()->movementPlannerAction->text(), QString("&Movement Planner..."));
-    main.Controls()->movementPlannerAction->trigger();
+    QAction *plannerCommand = child<QAction>(&main, "movementPlannerAction");
+    QCOMPARE(plannerCommand->shortcut(), QKeySequence("Ctrl+M"));
+    QCOMPARE(plannerCommand->text(), QString("&Movement Planner..."));
+    plannerCommand->trigger();
     MovementPlannerWindow *planner = main.Planner();
     QVERIFY(planner);
     QVERIFY(planner->isVisible());
@@ -485,9 +563,10 @@ void TestMovementPlannerWindow::menuOpensPlannerBesideMainWindow()
     QVERIFY(main.isEnabled());
 
     // Enter in a field does not close the planner.
-    planner->Controls()->WidthEdit->setFocus();
-    QTest::keyClick(planner->Controls()->WidthEdit, Qt::Key_Return);
-    QTest::keyClick(planner->Controls()->WidthEdit, Qt::Key_Enter);
+    const PlannerControls ui(planner);
+    ui.WidthEdit->setFocus();
+    QTest::keyClick(ui.WidthEdit, Qt::Key_Return);
+    QTest::keyClick(ui.WidthEdit, Qt::Key_Enter);
     QVERIFY(planner->isVisible());
 
     // Every control has an accessible name of its own.
@@ -507,7 +586,7 @@ void TestMovementPlannerWindow::menuOpensPlannerBesideMainWindow()
     }
 
     // A second press brings the same window forward.
-    main.Controls()->movementPlannerAction->trigger();
+    plannerCommand->trigger();
     QCOMPARE(main.Planner(), planner);
     main.close();
     QVERIFY(!planner->isVisible());
@@ -516,65 +595,65 @@ void TestMovementPlannerWindow::menuOpensPlannerBesideMainWindow()
 void TestMovementPlannerWindow::customSpecies()
 {
     auto planner = MakePlanner(true);
-    Ui::MovementPlannerWindow *ui = planner->Controls();
+    const PlannerControls ui(planner.get());
     QVERIFY(planner->SelectSpecies("Custom"));
-    QVERIFY(ui->CustomRadialEdit->isEnabled());
+    QVERIFY(ui.CustomRadialEdit->isEnabled());
     QCOMPARE(planner->MessageText(),
              QString("Check: Custom radial shrinkage is empty; Custom tangential shrinkage is empty."));
-    ui->CustomRadialEdit->setText("4");
-    ui->CustomTangentialEdit->setText("8");
+    ui.CustomRadialEdit->setText("4");
+    ui.CustomTangentialEdit->setText("8");
     QCOMPARE(planner->MessageText(), QString());
     QCOMPARE(planner->Results()->species, QString("Custom: radial 4.0 %, tangential 8.0 %"));
     // Flatsawn 200 mm made at a meter reading of 9.246305 % (70 F, 50 %):
     // one season at 15.997029 % (70 F, 80 %) gives 200 * 1.0190566 =
     // 203.81 mm, the model's own tangential case.
-    ui->MadeAtModeCombo->setCurrentIndex(1);
-    ui->MadeAtMCEdit->setText("9.2463055");
-    SetSeason(ui->SeasonsTable, 1, {"Summer", "", "", "15.997029"});
-    QCOMPARE(Row(ui->ResultsTable, 2).mid(0, 3), (QStringList{"Summer (most humid)", "16.00", "203.81 mm"}));
-    QCOMPARE(Row(ui->ResultsTable, 2).value(4), QString("+3.81 mm (swells)"));
+    ui.MadeAtModeCombo->setCurrentIndex(1);
+    ui.MadeAtMCEdit->setText("9.2463055");
+    SetSeason(ui.SeasonsTable, 1, {"Summer", "", "", "15.997029"});
+    QCOMPARE(Row(ui.ResultsTable, 2).mid(0, 3), (QStringList{"Summer (most humid)", "16.00", "203.81 mm"}));
+    QCOMPARE(Row(ui.ResultsTable, 2).value(4), QString("+3.81 mm (swells)"));
     // A species picked from the list greys the custom fields again.
     QVERIFY(planner->SelectSpecies("Cherry, black"));
-    QVERIFY(!ui->CustomRadialEdit->isEnabled());
+    QVERIFY(!ui.CustomRadialEdit->isEnabled());
 }
 
 void TestMovementPlannerWindow::presetSetsMadeAtMoisture()
 {
     auto planner = MakePlanner();
-    Ui::MovementPlannerWindow *ui = planner->Controls();
-    QCOMPARE(ui->PresetCombo->count(), 4);
-    QCOMPARE(ui->PresetCombo->itemText(3), QString("Damp, warm coastal United States: 11 %"));
-    QVERIFY(ui->PresetCombo->toolTip().contains("Wood Handbook"));
-    ui->PresetCombo->setCurrentIndex(3);
-    emit ui->PresetCombo->activated(3);
-    QCOMPARE(ui->MadeAtModeCombo->currentIndex(), 1);
-    QCOMPARE(ui->MadeAtMCEdit->text(), QString("11"));
-    QVERIFY(ui->MadeAtMCEdit->isEnabled());
-    QVERIFY(!ui->MadeAtRHEdit->isEnabled());
+    const PlannerControls ui(planner.get());
+    QCOMPARE(ui.PresetCombo->count(), 4);
+    QCOMPARE(ui.PresetCombo->itemText(3), QString("Damp, warm coastal United States: 11 %"));
+    QVERIFY(ui.PresetCombo->toolTip().contains("Wood Handbook"));
+    ui.PresetCombo->setCurrentIndex(3);
+    emit ui.PresetCombo->activated(3);
+    QCOMPARE(ui.MadeAtModeCombo->currentIndex(), 1);
+    QCOMPARE(ui.MadeAtMCEdit->text(), QString("11"));
+    QVERIFY(ui.MadeAtMCEdit->isEnabled());
+    QVERIFY(!ui.MadeAtRHEdit->isEnabled());
 }
 
 void TestMovementPlannerWindow::moistureSeasonOverridesClimate()
 {
     auto planner = MakePlanner();
     TypeWorkedCase(*planner);
-    Ui::MovementPlannerWindow *ui = planner->Controls();
+    const PlannerControls ui(planner.get());
     // A bad climate beside a moisture content does not matter: the moisture
     // content is used.
-    SetSeason(ui->SeasonsTable, 1, {"Summer", "hot", "humid", "14"});
+    SetSeason(ui.SeasonsTable, 1, {"Summer", "hot", "humid", "14"});
     QCOMPARE(planner->MessageText(), QString());
-    QCOMPARE(Row(ui->ResultsTable, 2).value(1), QString("14.00"));
-    SetSeason(ui->SeasonsTable, 1, {"Summer", "80", "75", "31"});
+    QCOMPARE(Row(ui.ResultsTable, 2).value(1), QString("14.00"));
+    SetSeason(ui.SeasonsTable, 1, {"Summer", "80", "75", "31"});
     QCOMPARE(planner->MessageText(), QString("Check: Summer moisture content must be from 0 to 30."));
 }
 
 void TestMovementPlannerWindow::tabOrderFollowsTheForm()
 {
     auto planner = MakePlanner();
-    Ui::MovementPlannerWindow *ui = planner->Controls();
-    const QList<QWidget *> expected{ui->SpeciesFilterEdit, ui->SpeciesList, ui->UnitCombo,     ui->WidthEdit,
-                                    ui->ThicknessEdit,     ui->CutCombo,    ui->RingAngleEdit, ui->MadeAtModeCombo,
-                                    ui->MadeAtTempEdit,    ui->MadeAtRHEdit};
-    QWidget *widget = ui->SpeciesFilterEdit;
+    const PlannerControls ui(planner.get());
+    const QList<QWidget *> expected{ui.SpeciesFilterEdit, ui.SpeciesList, ui.UnitCombo,     ui.WidthEdit,
+                                    ui.ThicknessEdit,     ui.CutCombo,    ui.RingAngleEdit, ui.MadeAtModeCombo,
+                                    ui.MadeAtTempEdit,    ui.MadeAtRHEdit};
+    QWidget *widget = ui.SpeciesFilterEdit;
     for (int i = 1; i < expected.size(); ++i) {
         do
             widget = widget->nextInFocusChain();
@@ -587,8 +666,9 @@ void TestMovementPlannerWindow::tabOrderFollowsTheForm()
 void TestMovementPlannerWindow::helpNamesTheSources()
 {
     auto planner = MakePlanner();
+    const PlannerControls ui(planner.get());
     MessageBoxes::SetNextAnswer();
-    QTest::mouseClick(planner->Controls()->HelpButton, Qt::LeftButton);
+    QTest::mouseClick(ui.HelpButton, Qt::LeftButton);
     const QStringList boxes = MessageBoxes::TakeRecorded();
     QCOMPARE(boxes.size(), 1);
     for (const char *part : {"S(θ) = S_T·cos²θ + S_R·sin²θ", "MacLean", "Report R1473", "complementary angle",
@@ -620,9 +700,10 @@ void TestMovementPlannerWindow::render()
             QApplication::setPalette(palette);
         }
         auto planner = MakePlanner();
+        const PlannerControls ui(planner.get());
         TypeWorkedCase(*planner);
-        planner->Controls()->SpeciesFilterEdit->clear();
-        planner->Controls()->SpeciesList->scrollToItem(planner->Controls()->SpeciesList->currentItem());
+        ui.SpeciesFilterEdit->clear();
+        ui.SpeciesList->scrollToItem(ui.SpeciesList->currentItem());
         planner->resize(planner->sizeHint());
         planner->show();
         QVERIFY(QTest::qWaitForWindowExposed(planner.get()));
@@ -637,7 +718,7 @@ void TestMovementPlannerWindow::render()
                 planner->PaintCard(printer);
             }
         }
-        planner->Controls()->ThicknessEdit->setText("7/8 in");
+        ui.ThicknessEdit->setText("7/8 in");
         planner->grab().save(dir + (dark ? "/movementplanner-error-dark.png" : "/movementplanner-error.png"));
         planner->hide();
         QApplication::setPalette(original);

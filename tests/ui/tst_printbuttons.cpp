@@ -7,7 +7,6 @@
 #include "shrinkagegraphdialog.h"
 #include "shrinkagetabledialog.h"
 #include "testsupport.h"
-#include "ui_resultsdialog.h"
 
 #include <QPrinter>
 #include <QPushButton>
@@ -95,7 +94,7 @@ void TestPrintButtons::resultsPrintout()
     ResultsDialog results(state, printer_);
     results.ComputeInitialFinal(WorkedCase());
     PrintDialogSeam::SetNextAnswer({accepted, copies});
-    QTimer::singleShot(0, &results, [&results] { results.Controls()->printButton->click(); });
+    QTimer::singleShot(0, &results, [&results] { child<QPushButton>(&results, "printButton")->click(); });
     // Print closes the window whatever the dialog's answer.
     QCOMPARE(results.exec(), int(QDialog::Accepted));
     QCOMPARE(Orientations(PrintJobLog::Take()), jobs);
@@ -173,9 +172,9 @@ void TestPrintButtons::resultsStayOpenWhenPrintingFails()
     QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
     bool stillOpen = false;
     QTimer::singleShot(0, &results, [&] {
-        results.Controls()->printButton->click();
+        child<QPushButton>(&results, "printButton")->click();
         stillOpen = results.isVisible();
-        results.Controls()->closeButton->click();
+        child<QPushButton>(&results, "closeButton")->click();
     });
     results.exec();
     QVERIFY(stillOpen);

@@ -3,7 +3,6 @@
 #include "apperror.h"
 #include "resultsdialog.h"
 #include "testsupport.h"
-#include "ui_resultsdialog.h"
 
 #include <QLineEdit>
 #include <QPrinter>
@@ -37,11 +36,18 @@ CalculationState Species(const QString &name, float radial, float tangential, bo
     return state;
 }
 
-QStringList Shown(const Ui::ResultsDialog *ui)
+QString fieldText(const ResultsDialog &results, const char *field)
 {
-    return {ui->InitComputedMCEdit->text(), ui->FinalComputedMCEdit->text(), ui->InitRLenEdit->text(),
-            ui->InitTanLenEdit->text(),     ui->FinalRadialLenEdit->text(),  ui->FinalTanLenEdit->text(),
-            ui->RadialChangeEdit->text(),   ui->TangentialChangeEdit->text()};
+    return child<QLineEdit>(&results, field)->text();
+}
+
+QStringList Shown(const ResultsDialog &results)
+{
+    QStringList texts;
+    for (const char *field : {"InitComputedMCEdit", "FinalComputedMCEdit", "InitRLenEdit", "InitTanLenEdit",
+                              "FinalRadialLenEdit", "FinalTanLenEdit", "RadialChangeEdit", "TangentialChangeEdit"})
+        texts << fieldText(results, field);
+    return texts;
 }
 
 } // namespace
@@ -102,8 +108,8 @@ void TestResultsDialog::shownTexts()
     CalculationState state = Species("Example Wood", 4.0f, 8.0f, tempRH);
     ResultsDialog results(state, printer_);
     results.ComputeInitialFinal(inputs);
-    QCOMPARE(Shown(results.Controls()), expected);
-    QCOMPARE(results.Controls()->SelectedWoodEdit->text(), QString("Example Wood"));
+    QCOMPARE(Shown(results), expected);
+    QCOMPARE(fieldText(results, "SelectedWoodEdit"), QString("Example Wood"));
 }
 
 void TestResultsDialog::stateWritten()
@@ -128,7 +134,7 @@ void TestResultsDialog::unitMattersOnlyWithTemperatures()
             CalculationState state = Species("W", 4.0f, 8.0f, tempRH, celsius);
             ResultsDialog results(state, printer_);
             results.ComputeInitialFinal(inputs);
-            shown[tempRH][celsius] = Shown(results.Controls());
+            shown[tempRH][celsius] = Shown(results);
         }
     QCOMPARE(shown[0][0], shown[0][1]);
     QVERIFY(shown[1][0] != shown[1][1]);
@@ -140,11 +146,11 @@ void TestResultsDialog::secondCalculationReplacesEverything()
     CalculationState state = Species("First Wood", 4.0f, 8.0f, true);
     ResultsDialog results(state, printer_);
     results.ComputeInitialFinal(Inputs("70", "50", 0, "70", "80", 0));
-    const QStringList first = Shown(results.Controls());
+    const QStringList first = Shown(results);
     state = Species("Second Wood", 3.0f, 5.0f, false);
     results.ComputeInitialFinal(Inputs("0", "0", 12, "0", "0", 8, 2, 3));
-    const QStringList second = Shown(results.Controls());
-    QCOMPARE(results.Controls()->SelectedWoodEdit->text(), QString("Second Wood"));
+    const QStringList second = Shown(results);
+    QCOMPARE(fieldText(results, "SelectedWoodEdit"), QString("Second Wood"));
     for (int i = 0; i < first.size(); ++i)
         QVERIFY2(first[i] != second[i], qPrintable(QString("field %1 kept %2").arg(i).arg(first[i])));
 }
@@ -179,9 +185,9 @@ void TestResultsDialog::layout()
     ResultsDialog results(state, printer_);
     QCOMPARE(results.size(), QSize(449, 315));
     QCOMPARE(results.windowTitle(), QString("Estimated Wood Movement"));
-    QVERIFY(results.Controls()->closeButton->isDefault());
-    QCOMPARE(results.Controls()->FinalTanLenEdit->geometry(), QRect(16, 144, 97, 21));
-    QVERIFY(results.Controls()->SelectedWoodEdit->isReadOnly());
+    QVERIFY(child<QPushButton>(&results, "closeButton")->isDefault());
+    QCOMPARE(child<QLineEdit>(&results, "FinalTanLenEdit")->geometry(), QRect(16, 144, 97, 21));
+    QVERIFY(child<QLineEdit>(&results, "SelectedWoodEdit")->isReadOnly());
 }
 
 // A number wider than its field shows its sign and first digits, not its end.
@@ -192,8 +198,7 @@ void TestResultsDialog::longNumbersShowTheirStart()
     results.ComputeInitialFinal(Inputs("70", "50", 0, "70", "80", 0, 1234567890123.0, -1e30));
     results.show();
     QVERIFY(QTest::qWaitForWindowExposed(&results));
-    const Ui::ResultsDialog *ui = results.Controls();
-    QCOMPARE(ui->InitRLenEdit->text(), QString("1234567954432.000"));
+    QCOMPARE(fieldText(results, "InitRLenEdit"), QString("1234567954432.000"));
     for (const QLineEdit *field : results.findChildren<QLineEdit *>())
         QCOMPARE(field->cursorPosition(), 0);
 }
@@ -204,9 +209,10 @@ void TestResultsDialog::fieldsNamedApart()
 {
     CalculationState state = Species("Example Wood", 4.0f, 8.0f, true);
     ResultsDialog results(state, printer_);
-    const Ui::ResultsDialog *ui = results.Controls();
-    QCOMPARE(ui->InitComputedMCEdit->accessibleName(), QString("Initial moisture content (%)"));
-    QCOMPARE(ui->FinalComputedMCEdit->accessibleName(), QString("Final moisture content (%)"));
+    QCOMPARE(child<QLineEdit>(&results, "InitComputedMCEdit")->accessibleName(),
+             QString("Initial moisture content (%)"));
+    QCOMPARE(child<QLineEdit>(&results, "FinalComputedMCEdit")->accessibleName(),
+             QString("Final moisture content (%)"));
     QStringList names;
     for (const QLineEdit *field : results.findChildren<QLineEdit *>()) {
         QVERIFY2(!field->accessibleName().isEmpty(), qPrintable(field->objectName()));

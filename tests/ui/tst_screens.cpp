@@ -13,7 +13,6 @@
 #include "shrinkagegraphdialog.h"
 #include "shrinkagetabledialog.h"
 #include "testsupport.h"
-#include "ui_mainwindow.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -184,15 +183,15 @@ void TestScreens::windows()
     ProgramWindows windows(ProgramFiles{(dir.path() + "/").toStdString(), dir.filePath("x.ini").toStdString()},
                            printer_);
     MainWindow &form = *windows.mainWindow;
-    Ui::MainWindow *ui = form.Controls();
+    const MainWindowControls ui(&form);
     form.SelectWoodGroup(DomesticHardwoods);
-    ui->WoodList->setCurrentRow(3);
-    ui->InitTempEdit->setText("70");
-    ui->InitRHEdit->setText("50");
-    ui->FinalTempEdit->setText("70");
-    ui->FinalRHEdit->setText("80");
-    ui->InitialRadialLengthEdit->setText("10");
-    ui->InitialTangentialLengthEdit->setText("10");
+    ui.WoodList->setCurrentRow(3);
+    ui.InitTempEdit->setText("70");
+    ui.InitRHEdit->setText("50");
+    ui.FinalTempEdit->setText("70");
+    ui.FinalRHEdit->setText("80");
+    ui.InitialRadialLengthEdit->setText("10");
+    ui.InitialTangentialLengthEdit->setText("10");
     form.acceptInitialRadialLength();
     form.acceptInitialTangentialLength();
     form.show();

@@ -1,10 +1,10 @@
 #include "shrinkagegraphdialog.h"
-#include "ui_shrinkagegraphdialog.h"
 
 #include "apperror.h"
 #include "messageboxes.h"
 #include "movement.h"
 #include "printjob.h"
+#include "testsupport.h"
 #include "xygraph.h"
 
 #include <QAccessible>
@@ -60,7 +60,7 @@ struct Bench {
     QPrinter printer;
     ShrinkageGraphDialog form{state, printer};
 
-    XYGraph &graph() { return *form.ShrinkGraph(); }
+    XYGraph &graph() { return *child<XYGraph>(&form, "ShrinkGraph"); }
     const XYSeries &series(int number) { return *graph().FindSeries(number); }
 };
 
@@ -126,7 +126,8 @@ void TestShrinkageGraphDialog::cleanup()
 void TestShrinkageGraphDialog::windowLayout()
 {
     Bench bench;
-    Ui::ShrinkageGraphDialog &ui = *bench.form.Controls();
+    const QPushButton *printButton = child<QPushButton>(&bench.form, "printButton");
+    const QPushButton *closeButton = child<QPushButton>(&bench.form, "closeButton");
     QCOMPARE(bench.form.objectName(), QString("ShrinkageGraphDialog"));
     QCOMPARE(bench.form.windowTitle(), QString("Estimated Shrinkage"));
     QVERIFY(bench.form.windowFlags() & Qt::WindowMinimizeButtonHint);
@@ -134,26 +135,25 @@ void TestShrinkageGraphDialog::windowLayout()
     bench.form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&bench.form));
 
-    QCOMPARE(ui.ShrinkGraph->geometry(), QRect(0, 0, 792, 520));
-    QCOMPARE(ui.buttonPanel->geometry(), QRect(0, 520, 792, 53));
-    QCOMPARE(ui.printButtonPanel->geometry(), QRect(0, 0, 185, 53));
-    QCOMPARE(ui.closeButtonPanel->geometry(), QRect(792 - 185, 0, 185, 53));
-    QCOMPARE(ui.printButton->geometry(), QRect(54, 16, 75, 25));
-    QCOMPARE(ui.closeButton->geometry(), QRect(54, 16, 75, 25));
-    QCOMPARE(ui.printButton->text(), QString("&Print"));
-    QCOMPARE(ui.closeButton->text(), QString("&Close"));
+    QCOMPARE(bench.graph().geometry(), QRect(0, 0, 792, 520));
+    QCOMPARE(child<QFrame>(&bench.form, "buttonPanel")->geometry(), QRect(0, 520, 792, 53));
+    QCOMPARE(child<QFrame>(&bench.form, "printButtonPanel")->geometry(), QRect(0, 0, 185, 53));
+    QCOMPARE(child<QFrame>(&bench.form, "closeButtonPanel")->geometry(), QRect(792 - 185, 0, 185, 53));
+    QCOMPARE(printButton->geometry(), QRect(54, 16, 75, 25));
+    QCOMPARE(closeButton->geometry(), QRect(54, 16, 75, 25));
+    QCOMPARE(printButton->text(), QString("&Print"));
+    QCOMPARE(closeButton->text(), QString("&Close"));
 }
 
 void TestShrinkageGraphDialog::chartFollowsWindowSize()
 {
     Bench bench;
-    Ui::ShrinkageGraphDialog &ui = *bench.form.Controls();
     bench.form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&bench.form));
     bench.form.resize(1000, 700);
-    QTRY_COMPARE(ui.ShrinkGraph->geometry(), QRect(0, 0, 1000, 647));
-    QCOMPARE(ui.buttonPanel->geometry(), QRect(0, 647, 1000, 53));
-    QCOMPARE(ui.closeButtonPanel->geometry(), QRect(1000 - 185, 0, 185, 53));
+    QTRY_COMPARE(bench.graph().geometry(), QRect(0, 0, 1000, 647));
+    QCOMPARE(child<QFrame>(&bench.form, "buttonPanel")->geometry(), QRect(0, 647, 1000, 53));
+    QCOMPARE(child<QFrame>(&bench.form, "closeButtonPanel")->geometry(), QRect(1000 - 185, 0, 185, 53));
 }
 
 void TestShrinkageGraphDialog::workedCasePoints_data()
@@ -537,12 +537,12 @@ void TestShrinkageGraphDialog::buttonsPrintAndCloseTheModalWindow()
         // Print twice: the window stays open in between.
         for (const QString name : {"first.pdf", "second.pdf"}) {
             bench.printer.setOutputFileName(dir.filePath(name));
-            bench.form.Controls()->printButton->click();
+            child<QPushButton>(&bench.form, "printButton")->click();
             shownWhilePrinting = shownWhilePrinting && bench.form.isVisible();
             if (QFile::exists(dir.filePath(name)))
                 printed << name;
         }
-        bench.form.Controls()->closeButton->click();
+        child<QPushButton>(&bench.form, "closeButton")->click();
     });
     const int result = bench.form.exec();
 
@@ -564,9 +564,9 @@ void TestShrinkageGraphDialog::printerErrorIsReportedAndWindowStaysOpen()
 
     bool stillShown = false;
     QTimer::singleShot(0, &bench.form, [&] {
-        bench.form.Controls()->printButton->click();
+        child<QPushButton>(&bench.form, "printButton")->click();
         stillShown = bench.form.isVisible();
-        bench.form.Controls()->closeButton->click();
+        child<QPushButton>(&bench.form, "closeButton")->click();
     });
     bench.form.exec();
 
@@ -579,7 +579,7 @@ void TestShrinkageGraphDialog::chartReadByAssistiveTechnology()
 {
     Bench bench;
     bench.form.ComputeShrinkageGraph(WorkedInputs());
-    QAccessibleInterface *chart = QAccessible::queryAccessibleInterface(bench.form.ShrinkGraph());
+    QAccessibleInterface *chart = QAccessible::queryAccessibleInterface(&bench.graph());
     QVERIFY(chart);
     QCOMPARE(chart->role(), QAccessible::Chart);
     QCOMPARE(chart->text(QAccessible::Name), QString("Shrinkage graph"));
@@ -669,9 +669,9 @@ void TestShrinkageGraphDialog::printerThatCannotPrintAsksFirst()
 
     bool stillShown = false;
     QTimer::singleShot(0, &bench.form, [&] {
-        bench.form.Controls()->printButton->click();
+        child<QPushButton>(&bench.form, "printButton")->click();
         stillShown = bench.form.isVisible();
-        bench.form.Controls()->closeButton->click();
+        child<QPushButton>(&bench.form, "closeButton")->click();
     });
     bench.form.exec();
 

@@ -3,6 +3,7 @@
 #include "gridsupport.h"
 #include "movement.h"
 #include "shrinkagetabledialog.h"
+#include "testsupport.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -58,13 +59,28 @@ void Compute(ShrinkageTableDialog &window, CalculationState &state, const Run &r
     window.ComputeShrinkageTable(InputsOf(run));
 }
 
+const StringGrid *radialGrid(const ShrinkageTableDialog &window)
+{
+    return child<StringGrid>(&window, "RadialGrid");
+}
+
+const StringGrid *tangentialGrid(const ShrinkageTableDialog &window)
+{
+    return child<StringGrid>(&window, "TangentialGrid");
+}
+
+QString labelText(const ShrinkageTableDialog &window, const char *name)
+{
+    return child<QLabel>(&window, name)->text();
+}
+
 QStringList AllLabels(const ShrinkageTableDialog &window)
 {
     QStringList texts;
     for (const char *name : {"radialTitleLabel", "tangentialTitleLabel", "radialSpeciesLabel",
                              "radialLengthCaptionLabel", "radialLengthLabel", "tangentialSpeciesLabel",
                              "tangentialLengthCaptionLabel", "tangentialLengthLabel", "initialStateLabel"})
-        texts << window.LabelText(name);
+        texts << labelText(window, name);
     return texts;
 }
 
@@ -176,9 +192,9 @@ private slots:
         Run run;
         run.tempRHMode = tempRHMode;
         Compute(window, state, run);
-        QCOMPARE(CellAt(*window.RadialGrid(), rowLabel, title), radial);
+        QCOMPARE(CellAt(*radialGrid(window), rowLabel, title), radial);
         if (!tangential.isEmpty())
-            QCOMPARE(CellAt(*window.TangentialGrid(), rowLabel, title), tangential);
+            QCOMPARE(CellAt(*tangentialGrid(window), rowLabel, title), tangential);
     }
 
     void faultStopsWhereItArose_data()
@@ -242,13 +258,13 @@ private slots:
         } catch (const AppError &error) {
             QCOMPARE(QString::fromStdString(error.message()), message);
         }
-        QCOMPARE(AllTexts(*window.RadialGrid()), expected.radial);
-        QCOMPARE(AllTexts(*window.TangentialGrid()), expected.tangential);
+        QCOMPARE(AllTexts(*radialGrid(window)), expected.radial);
+        QCOMPARE(AllTexts(*tangentialGrid(window)), expected.tangential);
         QCOMPARE(state.FinalRadialLength, expected.finalRadial);
         QCOMPARE(state.FinalTangentialLength, expected.finalTangential);
         QCOMPARE(state.InitialEMC, static_cast<float>(run.initMC));
         QCOMPARE(state.InitialRadialLength, static_cast<float>(run.radialLength));
-        QCOMPARE(window.LabelText("tangentialLengthLabel"), QString("1.000"));
+        QCOMPARE(labelText(window, "tangentialLengthLabel"), QString("1.000"));
     }
 
     // In the row of the initial temperature, drier columns shrink and more
@@ -258,7 +274,7 @@ private slots:
         CalculationState state;
         ShrinkageTableDialog window(state, printer);
         Compute(window, state, Run{});
-        for (const StringGrid *grid : {window.RadialGrid(), window.TangentialGrid()}) {
+        for (const StringGrid *grid : {radialGrid(window), tangentialGrid(window)}) {
             const int row = 4; // 70 F
             QCOMPARE(grid->cell(0, row), QString(" 70 F"));
             for (int col = 1; col < 10; ++col)
@@ -298,7 +314,7 @@ private slots:
         run.celsius = celsius;
         run.initTemp = celsius ? "20" : "70";
         Compute(window, state, run);
-        for (const StringGrid *grid : {window.RadialGrid(), window.TangentialGrid()}) {
+        for (const StringGrid *grid : {radialGrid(window), tangentialGrid(window)}) {
             QStringList shownLabels, shownTitles;
             for (int row = 0; row < StringGrid::DataRowCount; ++row)
                 shownLabels << grid->cell(0, row);
@@ -346,11 +362,11 @@ private slots:
         run.initRH = initRH;
         Compute(window, state, run);
 
-        QCOMPARE(window.LabelText("initialStateLabel"), line);
-        QCOMPARE(window.LabelText("radialSpeciesLabel"), QString("Test Oak"));
-        QCOMPARE(window.LabelText("tangentialSpeciesLabel"), QString("Test Oak"));
-        QCOMPARE(window.LabelText("radialLengthLabel"), QString("1.000"));
-        QCOMPARE(window.LabelText("tangentialLengthLabel"), QString("1.000"));
+        QCOMPARE(labelText(window, "initialStateLabel"), line);
+        QCOMPARE(labelText(window, "radialSpeciesLabel"), QString("Test Oak"));
+        QCOMPARE(labelText(window, "tangentialSpeciesLabel"), QString("Test Oak"));
+        QCOMPARE(labelText(window, "radialLengthLabel"), QString("1.000"));
+        QCOMPARE(labelText(window, "tangentialLengthLabel"), QString("1.000"));
         QCOMPARE(state.InitialRadialLength, 1.0f);
         QCOMPARE(state.InitialTangentialLength, 1.0f);
         if (tempRHMode)
@@ -370,7 +386,7 @@ private slots:
         Compute(window, state, run);
         for (QLabel *label : window.findChildren<QLabel *>())
             QCOMPARE(label->textFormat(), Qt::PlainText);
-        QCOMPARE(window.LabelText("radialSpeciesLabel"), run.species);
+        QCOMPARE(labelText(window, "radialSpeciesLabel"), run.species);
     }
 
     // A second run with other inputs leaves nothing of the first: the window
@@ -393,16 +409,16 @@ private slots:
         CalculationState reusedState, freshState;
         ShrinkageTableDialog reused(reusedState, printer), fresh(freshState, printer);
         Compute(reused, reusedState, first);
-        const QStringList firstRadial = AllTexts(*reused.RadialGrid());
+        const QStringList firstRadial = AllTexts(*radialGrid(reused));
         Compute(reused, reusedState, second);
         Compute(fresh, freshState, second);
 
-        QCOMPARE(AllTexts(*reused.RadialGrid()), AllTexts(*fresh.RadialGrid()));
-        QCOMPARE(AllTexts(*reused.TangentialGrid()), AllTexts(*fresh.TangentialGrid()));
+        QCOMPARE(AllTexts(*radialGrid(reused)), AllTexts(*radialGrid(fresh)));
+        QCOMPARE(AllTexts(*tangentialGrid(reused)), AllTexts(*tangentialGrid(fresh)));
         QCOMPARE(AllLabels(reused), AllLabels(fresh));
-        QVERIFY(AllTexts(*reused.RadialGrid()) != firstRadial);
-        QCOMPARE(reused.LabelText("radialLengthLabel"), QString("2.500"));
-        QCOMPARE(reused.LabelText("tangentialLengthLabel"), QString("3.000"));
+        QVERIFY(AllTexts(*radialGrid(reused)) != firstRadial);
+        QCOMPARE(labelText(reused, "radialLengthLabel"), QString("2.500"));
+        QCOMPARE(labelText(reused, "tangentialLengthLabel"), QString("3.000"));
         QCOMPARE(reusedState.InitialEMC, 7.5f);
     }
 
@@ -421,7 +437,7 @@ private slots:
         QVERIFY(sawWindow);
         QVERIFY(!window.isVisible());
         // The texts stay for the printout and the next showing.
-        QCOMPARE(window.LabelText("radialLengthLabel"), QString("1.000"));
+        QCOMPARE(labelText(window, "radialLengthLabel"), QString("1.000"));
     }
 
     // Filled with a common case, every text is whole on screen and the grid
@@ -446,7 +462,7 @@ private slots:
             QCOMPARE(label->font().pixelSize(), 13);
             QVERIFY(label->font().bold());
         }
-        for (const StringGrid *grid : {window.RadialGrid(), window.TangentialGrid()}) {
+        for (const StringGrid *grid : {radialGrid(window), tangentialGrid(window)}) {
             QCOMPARE(grid->labelColumnWidth(), 40);
             QCOMPARE(grid->columnWidth(0), 40);
             // A cell text fits its column: "-0.025" is not cut to "-0.0...".
