@@ -14,8 +14,6 @@ public:
     explicit AboutDialog(QWidget *parent = nullptr);
     ~AboutDialog() override;
 
-    Ui::AboutDialog *Controls() const { return ui_.get(); }
-
 protected:
     void showEvent(QShowEvent *event) override;
 

@@ -14,8 +14,6 @@ public:
     explicit CreditsDialog(QWidget *parent = nullptr);
     ~CreditsDialog() override;
 
-    Ui::CreditsDialog *Controls() const { return ui_.get(); }
-
 protected:
     void showEvent(QShowEvent *event) override;
 

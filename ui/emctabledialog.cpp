@@ -32,11 +32,6 @@ EmcTableDialog::EmcTableDialog(CalculationState &state, ProgramPrinter printer, 
 
 EmcTableDialog::~EmcTableDialog() = default;
 
-StringGrid *EmcTableDialog::EMCGrid() const
-{
-    return ui_->EMCGrid;
-}
-
 void EmcTableDialog::ComputeEMCTable()
 {
     table_ = ComputeEmcTable(state_.Celsius);

@@ -10,8 +10,6 @@
 #include <QDialog>
 #include <memory>
 
-class StringGrid;
-
 namespace Ui {
 class EmcTableDialog;
 }
@@ -28,9 +26,6 @@ public:
 
     // Prints the table once per copy chosen in the print dialog.
     void print();
-
-    Ui::EmcTableDialog *Controls() const { return ui_.get(); }
-    StringGrid *EMCGrid() const;
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -45,7 +45,6 @@ public:
     ResultWindows &Windows() { return windows_; }
     const SpeciesTables &Species() const { return species_; }
     MainWindowInputs Inputs() const;
-    Ui::MainWindow *Controls() const { return ui_.get(); }
 
     // Radio group selections (-1: none) and their programmatic change, which
     // fires the group's click handler as a user's click does.

@@ -57,8 +57,6 @@ public:
                           QWidget *parent = nullptr);
     ~MovementPlannerWindow() override;
 
-    Ui::MovementPlannerWindow *Controls() const { return ui_.get(); }
-
     // Reads every input and shows every result; runs on each edit. A field
     // that cannot be read is marked and named in the message line, and no
     // result is shown until it is put right.

@@ -27,8 +27,6 @@ public:
     // Prints the results report once per copy chosen in the print dialog.
     void print();
 
-    Ui::ResultsDialog *Controls() const { return ui_.get(); }
-
 private:
     std::unique_ptr<Ui::ResultsDialog> ui_;
     CalculationState &state_;

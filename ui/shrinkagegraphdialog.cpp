@@ -31,11 +31,6 @@ ShrinkageGraphDialog::ShrinkageGraphDialog(CalculationState &state, ProgramPrint
 
 ShrinkageGraphDialog::~ShrinkageGraphDialog() = default;
 
-XYGraph *ShrinkageGraphDialog::ShrinkGraph() const
-{
-    return ui_->ShrinkGraph;
-}
-
 void ShrinkageGraphDialog::ComputeShrinkageGraph(const MainWindowInputs &inputs)
 {
     XYGraph &graph = *ui_->ShrinkGraph;

@@ -9,8 +9,6 @@
 #include <QDialog>
 #include <memory>
 
-class XYGraph;
-
 namespace Ui {
 class ShrinkageGraphDialog;
 }
@@ -31,9 +29,6 @@ public:
     // open. The print dialog shows only when the current printer cannot print;
     // a file of an earlier printout is never written over.
     void print();
-
-    XYGraph *ShrinkGraph() const;
-    Ui::ShrinkageGraphDialog *Controls() const { return ui_.get(); }
 
 private:
     std::unique_ptr<Ui::ShrinkageGraphDialog> ui_;

@@ -46,22 +46,6 @@ ShrinkageTableDialog::ShrinkageTableDialog(CalculationState &state, ProgramPrint
 
 ShrinkageTableDialog::~ShrinkageTableDialog() = default;
 
-StringGrid *ShrinkageTableDialog::RadialGrid() const
-{
-    return ui_->RadialGrid;
-}
-
-StringGrid *ShrinkageTableDialog::TangentialGrid() const
-{
-    return ui_->TangentialGrid;
-}
-
-QString ShrinkageTableDialog::LabelText(const QString &name) const
-{
-    const QLabel *label = findChild<QLabel *>(name);
-    return label ? label->text() : QString();
-}
-
 void ShrinkageTableDialog::ComputeShrinkageTable(const MainWindowInputs &inputs)
 {
     inputs_ = inputs;

@@ -12,9 +12,6 @@
 #include <QDialog>
 #include <memory>
 
-class QLabel;
-class StringGrid;
-
 namespace Ui {
 class ShrinkageTableDialog;
 }
@@ -34,11 +31,6 @@ public:
     // Prints both tables once per copy chosen in the print dialog.
     void print();
 
-    Ui::ShrinkageTableDialog *Controls() const { return ui_.get(); }
-    StringGrid *RadialGrid() const;
-    StringGrid *TangentialGrid() const;
-    // The text of the label with that object name ("radialLengthLabel"), empty if none.
-    QString LabelText(const QString &name) const;
     // The inputs of the last run, which the printout reads with its numbers.
     const MainWindowInputs &Inputs() const { return inputs_; }
 
