@@ -12,6 +12,7 @@
 // contents: the species files lie beside this executable)
 #include "emctabledialog.h"
 #include "mainwindow.h"
+#include "programdialogs.h"
 #include "programwindows.h"
 #include "resultsdialog.h"
 #include "shrinkagegraphdialog.h"
@@ -103,9 +104,10 @@ int main(int argc, char *argv[])
 
     QTemporaryDir settingsFolder; // the settings of this run go nowhere else
     QPrinter printer(QPrinter::HighResolution);
+    ProgramDialogs dialogs;
     ProgramWindows windows(
         ProgramFiles{ApplicationDirectory(), settingsFolder.filePath(QStringLiteral("tarvello.ini")).toStdString()},
-        printer);
+        printer, dialogs);
     windows.ShowMainWindow();
     MainWindow &form = *windows.mainWindow;
     if (!QTest::qWaitForWindowExposed(&form)) {

@@ -8,6 +8,7 @@
 #include "fractionformat.h"
 #include "movementplannerwindow.h"
 #include "planner.h"
+#include "programdialogs.h"
 #include "ui_movementplannerwindow.h"
 
 #include <QApplication>
@@ -58,7 +59,8 @@ void WindowUpdate(benchmark::State &state)
     LoadSpeciesTables(species);
     QTemporaryDir dir;
     QPrinter printer;
-    MovementPlannerWindow planner(species, false, printer, dir.filePath("bench.ini").toStdString());
+    ProgramDialogs dialogs;
+    MovementPlannerWindow planner(species, false, printer, dialogs, dir.filePath("bench.ini").toStdString());
     Ui::MovementPlannerWindow *ui = planner.Controls();
     planner.SelectSpecies("Cherry, black");
     ui->CutCombo->setCurrentIndex(1);
@@ -93,7 +95,8 @@ void WindowUpdateWithChart(benchmark::State &state)
     LoadSpeciesTables(species);
     QTemporaryDir dir;
     QPrinter printer;
-    MovementPlannerWindow planner(species, false, printer, dir.filePath("bench.ini").toStdString());
+    ProgramDialogs dialogs;
+    MovementPlannerWindow planner(species, false, printer, dialogs, dir.filePath("bench.ini").toStdString());
     Ui::MovementPlannerWindow *ui = planner.Controls();
     planner.SelectSpecies("Cherry, black");
     for (int month = 2; month < 12; ++month)

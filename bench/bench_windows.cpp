@@ -9,6 +9,7 @@
 // Usage: bench_windows [rounds]   (run from the build's bin folder: the
 // species files lie beside this executable)
 #include "mainwindow.h"
+#include "programdialogs.h"
 #include "programwindows.h"
 #include "ui_mainwindow.h"
 #include "woodspecies.h"
@@ -86,9 +87,10 @@ int main(int argc, char *argv[])
             printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
         return *printer;
     });
+    ProgramDialogs dialogs;
     ProgramWindows windows(
         ProgramFiles{ApplicationDirectory(), settingsFolder.filePath(QStringLiteral("tarvello.ini")).toStdString()},
-        programPrinter);
+        programPrinter, dialogs);
     windows.ShowMainWindow();
     MainWindow &form = *windows.mainWindow;
     if (!QTest::qWaitForWindowExposed(&form)) {

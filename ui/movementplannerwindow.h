@@ -8,6 +8,7 @@
 // A normal, non-modal window beside the main window; the numbers come from
 // the planner core (planner.h).
 
+#include "dialogs.h"
 #include "planner.h"
 #include "plannersettings.h"
 #include "programprinter.h"
@@ -53,8 +54,8 @@ public:
     // `species` belongs to the main window and outlives this window.
     // `celsius` is the program's temperature unit; the planner's own inputs
     // are read from and written to the settings file at `settingsPath`.
-    MovementPlannerWindow(const SpeciesTables &species, bool celsius, ProgramPrinter printer, std::string settingsPath,
-                          QWidget *parent = nullptr);
+    MovementPlannerWindow(const SpeciesTables &species, bool celsius, ProgramPrinter printer, Dialogs &dialogs,
+                          std::string settingsPath, QWidget *parent = nullptr);
     ~MovementPlannerWindow() override;
 
     Ui::MovementPlannerWindow *Controls() const { return ui_.get(); }
@@ -153,6 +154,7 @@ private:
     std::unique_ptr<Ui::MovementPlannerWindow> ui_;
     const SpeciesTables &species_;
     ProgramPrinter printer_;
+    Dialogs &dialogs_;
     std::string settingsPath_;
     std::optional<PlannerResults> results_;
     std::vector<double> chartWidths_;      // made at, then each season

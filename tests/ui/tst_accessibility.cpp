@@ -2,7 +2,6 @@
 // tell every input and grid apart, the values of the spin edits, and a
 // species chosen by the reader's select action.
 #include "emctabledialog.h"
-#include "messageboxes.h"
 #include "programwindows.h"
 #include "shrinkagetabledialog.h"
 #include "spinedit.h"
@@ -49,7 +48,7 @@ class TestAccessibility : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { UseProgramFont(); }
-    void init() { MessageBoxes::TakeRecorded(); }
+    void init() { dialogs_.takeBoxes(); }
     void mainWindowNames_data();
     void mainWindowNames();
     void namesFollowTheUnit();
@@ -61,6 +60,7 @@ private slots:
 
 private:
     QPrinter printer_;
+    TestDialogs dialogs_;
 };
 
 void TestAccessibility::mainWindowNames_data()
@@ -96,7 +96,7 @@ void TestAccessibility::mainWindowNames()
     QFETCH(QString, name);
 
     ProgramFolder folder;
-    ProgramWindows windows(folder.files(), printer_);
+    ProgramWindows windows(folder.files(), printer_, dialogs_);
     QWidget *widget = windows.mainWindow->findChild<QWidget *>(control);
     QVERIFY(widget);
     QCOMPARE(AccessibleName(widget), name);
@@ -106,7 +106,7 @@ void TestAccessibility::mainWindowNames()
 void TestAccessibility::namesFollowTheUnit()
 {
     ProgramFolder folder;
-    ProgramWindows windows(folder.files(), printer_);
+    ProgramWindows windows(folder.files(), printer_, dialogs_);
     windows.mainWindow->SelectTemperature(0);
     Ui::MainWindow *ui = windows.mainWindow->Controls();
     QCOMPARE(AccessibleName(ui->InitTempEdit), QString("Initial temperature (deg C)"));
@@ -141,7 +141,7 @@ void TestAccessibility::spinEditValue()
     QFETCH(double, maximum);
 
     ProgramFolder folder;
-    ProgramWindows windows(folder.files(), printer_);
+    ProgramWindows windows(folder.files(), printer_, dialogs_);
     SpinEdit *edit = windows.mainWindow->findChild<SpinEdit *>(control);
     QVERIFY(edit);
     edit->setText(text);
@@ -158,8 +158,8 @@ void TestAccessibility::spinEditValue()
 void TestAccessibility::gridNames()
 {
     CalculationState state;
-    ShrinkageTableDialog shrinkageTable(state, printer_);
-    EmcTableDialog emcTable(state, printer_);
+    ShrinkageTableDialog shrinkageTable(state, printer_, dialogs_);
+    EmcTableDialog emcTable(state, printer_, dialogs_);
     const std::pair<StringGrid *, QString> grids[] = {
         {shrinkageTable.RadialGrid(), "Radial length change"},
         {shrinkageTable.TangentialGrid(), "Tangential length change"},
@@ -192,7 +192,7 @@ void TestAccessibility::speciesSelectedThroughAccessibility()
     QFETCH(int, currentBefore);
 
     ProgramFolder folder;
-    ProgramWindows windows(folder.files(), printer_);
+    ProgramWindows windows(folder.files(), printer_, dialogs_);
     MainWindow &form = *windows.mainWindow;
     Ui::MainWindow *ui = form.Controls();
     form.SelectWoodGroup(DomesticHardwoods);
@@ -227,7 +227,7 @@ void TestAccessibility::speciesSelectedThroughAccessibility()
     QString shown;
     OnNextModal([&shown](QWidget *window) { shown = window->findChild<QLineEdit *>("SelectedWoodEdit")->text(); });
     ui->ComputeButton->click();
-    QCOMPARE(MessageBoxes::TakeRecorded(), QStringList());
+    QCOMPARE(dialogs_.takeBoxes(), QStringList());
     QCOMPARE(shown, wantedName);
 }
 

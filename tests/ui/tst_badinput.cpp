@@ -5,7 +5,6 @@
 // lose or damage a file.
 #include "handler.h"
 #include "inifile.h"
-#include "messageboxes.h"
 #include "programwindows.h"
 #include "resultsdialog.h"
 #include "shrinkagetabledialog.h"
@@ -333,12 +332,13 @@ void Inspect(QWidget *window, Outcome &outcome)
 // can move between the edits as the user moves it.
 struct Session {
     QPrinter printer;
+    TestDialogs &dialogs;
     ProgramWindows windows;
     MainWindow &form;
     Ui::MainWindow *ui;
 
-    explicit Session(const ProgramFiles &files)
-        : windows(files, printer), form(*windows.mainWindow), ui(form.Controls())
+    Session(const ProgramFiles &files, TestDialogs &dialogs)
+        : dialogs(dialogs), windows(files, printer, dialogs), form(*windows.mainWindow), ui(form.Controls())
     {
         windows.ShowMainWindow();
         form.activateWindow();
@@ -353,7 +353,7 @@ struct Session {
                     bool leaveLastField = true)
     {
         for (int i = 0; i < 8; ++i)
-            MessageBoxes::SetNextAnswer();
+            dialogs.answerNextBox();
         form.SelectWoodGroup(group);
         ui->WoodList->setCurrentRow(woodRow);
         form.SelectTemperature(celsius ? 0 : 1);
@@ -379,7 +379,7 @@ struct Session {
             ui->ComputeButton->click();
         }
         outcome.stateChanged = StateNumbers(form.State()) != stateBefore;
-        outcome.messages = unknown + MessageBoxes::TakeRecorded();
+        outcome.messages = unknown + dialogs.takeBoxes();
         for (const SpinEdit *edit : form.findChildren<SpinEdit *>()) {
             if (edit->hasFocus())
                 outcome.focused = edit->objectName();
@@ -499,6 +499,9 @@ private slots:
     void computeAppliesRanges();
     void cleanup();
     void outOfMemoryIsAPlainMessage();
+
+private:
+    TestDialogs dialogs_;
 };
 
 void TestBadInput::initTestCase()
@@ -508,7 +511,7 @@ void TestBadInput::initTestCase()
 
 void TestBadInput::init()
 {
-    MessageBoxes::TakeRecorded();
+    dialogs_.takeBoxes();
 }
 
 // The softwood file is the bad one: the hardwoods are read before it, the
@@ -633,12 +636,12 @@ void TestBadInput::badSpeciesFile()
         unblocker.emplace(badPath);
 
     for (int i = 0; i < 3; ++i)
-        MessageBoxes::SetNextAnswer();
-    Session session(folder.files());
+        dialogs_.answerNextBox();
+    Session session(folder.files(), dialogs_);
     unblocker.reset();
     bind.reset();
     restorer.reset();
-    QCOMPARE(MessageBoxes::TakeRecorded(), startMessages);
+    QCOMPARE(dialogs_.takeBoxes(), startMessages);
     QVERIFY(session.Ready());
     MainWindow &form = session.form;
 
@@ -672,9 +675,9 @@ void TestBadInput::badSpeciesFile()
     QVERIFY(!list->grab().isNull());
 
     for (int i = 0; i < 3; ++i)
-        MessageBoxes::SetNextAnswer();
+        dialogs_.answerNextBox();
     form.ReportTruncatedSpeciesFiles();
-    QCOMPARE(MessageBoxes::TakeRecorded(), truncationReport);
+    QCOMPARE(dialogs_.takeBoxes(), truncationReport);
 
     // The first entry computes in each calculation that needs a species, or
     // is refused when its name is empty.
@@ -703,9 +706,9 @@ void TestBadInput::badSpeciesFile()
     }
 
     // The program never writes a species file.
-    MessageBoxes::SetNextAnswer();
+    dialogs_.answerNextBox();
     form.close();
-    QCOMPARE(MessageBoxes::TakeRecorded(), QStringList());
+    QCOMPARE(dialogs_.takeBoxes(), QStringList());
     QMap<QString, QByteArray> after = Snapshot(folder.dir.path());
     QVERIFY(after.remove("tarvello.ini") == 1);
     QCOMPARE(after, before);
@@ -732,8 +735,8 @@ void TestBadInput::speciesNameShownAsWritten()
     QFETCH(QString, name);
 
     ProgramFolder folder(Fixtures + "/woods");
-    Session session(folder.files());
-    QCOMPARE(MessageBoxes::TakeRecorded(), QStringList());
+    Session session(folder.files(), dialogs_);
+    QCOMPARE(dialogs_.takeBoxes(), QStringList());
     QVERIFY(session.Ready());
     session.form.SelectWoodGroup(DomesticHardwoods);
     QCOMPARE(session.ui->WoodList->item(row)->text(), name);
@@ -812,9 +815,9 @@ void TestBadInput::badSettingsFile()
 
     QString seen;
     {
-        MessageBoxes::SetNextAnswer();
-        Session session(folder.files());
-        QCOMPARE(MessageBoxes::TakeRecorded(), QStringList());
+        dialogs_.answerNextBox();
+        Session session(folder.files(), dialogs_);
+        QCOMPARE(dialogs_.takeBoxes(), QStringList());
         const CalculationState &state = session.form.State();
         QCOMPARE(state.Celsius, celsius);
         QCOMPARE(session.form.TemperatureIndex(), celsius ? 0 : 1);
@@ -826,20 +829,20 @@ void TestBadInput::badSettingsFile()
         QCOMPARE(normal.color, 0);
         QCOMPARE(FontSettingsOf(state.TableFont).size, tableSize);
         seen = DescribeSettings(session.form);
-        MessageBoxes::SetNextAnswer();
+        dialogs_.answerNextBox();
         session.form.close();
-        QCOMPARE(MessageBoxes::TakeRecorded(), QStringList());
+        QCOMPARE(dialogs_.takeBoxes(), QStringList());
     }
     CheckGoodSettingsFile(folder.settingsPath);
     const QByteArray written = ReadAll(folder.settingsPath);
 
     // A fresh start reads the same values back and writes the same file.
-    MessageBoxes::SetNextAnswer();
-    Session again(folder.files());
-    QCOMPARE(MessageBoxes::TakeRecorded(), QStringList());
+    dialogs_.answerNextBox();
+    Session again(folder.files(), dialogs_);
+    QCOMPARE(dialogs_.takeBoxes(), QStringList());
     QCOMPARE(DescribeSettings(again.form), seen);
     again.form.close();
-    QCOMPARE(MessageBoxes::TakeRecorded(), QStringList());
+    QCOMPARE(dialogs_.takeBoxes(), QStringList());
     QCOMPARE(ReadAll(folder.settingsPath), written);
 }
 
@@ -906,16 +909,16 @@ void TestBadInput::unwritableSettings()
     ProgramFiles files = species.files();
     files.settingsPath = path.toStdString();
     {
-        MessageBoxes::SetNextAnswer();
-        Session session(files);
-        QCOMPARE(MessageBoxes::TakeRecorded(), QStringList());
+        dialogs_.answerNextBox();
+        Session session(files, dialogs_);
+        QCOMPARE(dialogs_.takeBoxes(), QStringList());
         QCOMPARE(session.form.State().Celsius, celsius);
         // Something to write: the other unit.
         session.form.SelectTemperature(celsius ? 1 : 0);
-        MessageBoxes::SetNextAnswer();
-        MessageBoxes::SetNextAnswer();
+        dialogs_.answerNextBox();
+        dialogs_.answerNextBox();
         session.form.close();
-        QCOMPARE(MessageBoxes::TakeRecorded(), QStringList{"error: Unable to write to " + path + "."});
+        QCOMPARE(dialogs_.takeBoxes(), QStringList{"error: Unable to write to " + path + "."});
     }
     bind.reset();
     restorer.reset();
@@ -965,7 +968,7 @@ void TestBadInput::rangedFieldsOnFocusLoss()
     QFETCH(QString, shown);
 
     ProgramFolder folder(Fixtures + "/woods");
-    Session session(folder.files());
+    Session session(folder.files(), dialogs_);
     QVERIFY(session.Ready());
     session.form.SelectMode(mode);
     SpinEdit *edit = session.form.findChild<SpinEdit *>(field);
@@ -974,7 +977,7 @@ void TestBadInput::rangedFieldsOnFocusLoss()
     edit->setText(typed);
     session.ui->ComputeButton->setFocus(Qt::TabFocusReason);
     QCOMPARE(edit->text(), shown);
-    QCOMPARE(MessageBoxes::TakeRecorded(), QStringList());
+    QCOMPARE(dialogs_.takeBoxes(), QStringList());
     session.form.close();
 }
 
@@ -1033,7 +1036,7 @@ void TestBadInput::initialFinalWithBadValues()
     QFETCH(QStringList, fields);
 
     ProgramFolder folder(Fixtures + "/woods");
-    Session session(folder.files());
+    Session session(folder.files(), dialogs_);
     QVERIFY(session.Ready());
     const Outcome outcome = session.Compute(DomesticHardwoods, 0, mode, false, 0, typing);
     CheckSound(outcome);
@@ -1119,7 +1122,7 @@ void TestBadInput::everyCalculationWithBadValues()
     static const QString windows[] = {"ResultsDialog", "ShrinkageTableDialog", "ShrinkageGraphDialog",
                                       "EmcTableDialog"};
     ProgramFolder folder(Fixtures + "/woods");
-    Session session(folder.files());
+    Session session(folder.files(), dialogs_);
     QVERIFY(session.Ready());
     const Outcome outcome = session.Compute(DomesticHardwoods, 0, mode, celsius, calculation, typing);
     CheckSound(outcome);
@@ -1173,7 +1176,7 @@ void TestBadInput::notANumberRefused()
     QFETCH(QString, focused);
 
     ProgramFolder folder(Fixtures + "/woods");
-    Session session(folder.files());
+    Session session(folder.files(), dialogs_);
     QVERIFY(session.Ready());
     const Outcome outcome = session.Compute(DomesticHardwoods, 0, mode, false, calculation, typing);
     QCOMPARE(outcome.messages, QStringList{message});
@@ -1216,7 +1219,7 @@ void TestBadInput::fieldsReadAlike()
 
     QLocale::setDefault(QLocale(locale));
     ProgramFolder folder(Fixtures + "/woods");
-    Session session(folder.files());
+    Session session(folder.files(), dialogs_);
     QVERIFY(session.Ready());
     for (int calculation = 0; calculation < 3; ++calculation) {
         const Outcome typed = session.Compute(DomesticHardwoods, 0, 0, false, calculation, typing);
@@ -1266,7 +1269,7 @@ void TestBadInput::computeAppliesRanges()
     QFETCH(QString, inRange);
 
     ProgramFolder folder(Fixtures + "/woods");
-    Session session(folder.files());
+    Session session(folder.files(), dialogs_);
     QVERIFY(session.Ready());
     const Typing base =
         Climates("70", "50", "70", "80") + Typing{{"InitMCEdit", "12"}, {"FinalMCEdit", "20"}} + Lengths("10", "10");
@@ -1289,9 +1292,9 @@ QTEST_MAIN(TestBadInput)
 void TestBadInput::outOfMemoryIsAPlainMessage()
 {
     QWidget window;
-    MessageBoxes::SetNextAnswer();
-    Guarded(&window, [] { throw std::bad_alloc(); })();
-    QCOMPARE(MessageBoxes::TakeRecorded(), QStringList{"error: Out of memory."});
+    dialogs_.answerNextBox();
+    Guarded(dialogs_, &window, [] { throw std::bad_alloc(); })();
+    QCOMPARE(dialogs_.takeBoxes(), QStringList{"error: Out of memory."});
 }
 
 #include "tst_badinput.moc"

@@ -1,5 +1,6 @@
 #include "emctabledialog.h"
 #include "gridsupport.h"
+#include "testsupport.h"
 
 #include <QApplication>
 #include <QPrinter>
@@ -11,6 +12,7 @@ class TestEmcTableDialog : public QObject {
     Q_OBJECT
 
     QPrinter printer;
+    TestDialogs dialogs;
 
 private slots:
     void initTestCase()
@@ -59,7 +61,7 @@ private slots:
 
         CalculationState state;
         state.Celsius = celsius;
-        EmcTableDialog window(state, printer);
+        EmcTableDialog window(state, printer, dialogs);
         window.ComputeEMCTable();
         QCOMPARE(CellAt(*window.EMCGrid(), rowLabel, title), emc);
     }
@@ -89,7 +91,7 @@ private slots:
 
         CalculationState state;
         state.Celsius = celsius;
-        EmcTableDialog window(state, printer);
+        EmcTableDialog window(state, printer, dialogs);
         window.ComputeEMCTable();
         QCOMPARE(Column(*window.EMCGrid(), 0), rowLabels);
         QCOMPARE(Titles(*window.EMCGrid()), titles);
@@ -104,7 +106,7 @@ private slots:
         CalculationState state, celsiusState;
         state.Celsius = false;
         celsiusState.Celsius = true;
-        EmcTableDialog window(state, printer), celsiusOnly(celsiusState, printer);
+        EmcTableDialog window(state, printer, dialogs), celsiusOnly(celsiusState, printer, dialogs);
         celsiusOnly.ComputeEMCTable();
         window.ComputeEMCTable();
         const StringGrid &grid = *window.EMCGrid();
@@ -135,7 +137,7 @@ private slots:
         state.Celsius = true;
         state.InitialEMC = 3;
         state.FinalRadialLength = 4;
-        EmcTableDialog window(state, printer);
+        EmcTableDialog window(state, printer, dialogs);
         window.ComputeEMCTable();
         QCOMPARE(state.InitialEMC, 3.0f);
         QCOMPARE(state.FinalRadialLength, 4.0f);
@@ -145,7 +147,7 @@ private slots:
     void closeEndsModalRun()
     {
         CalculationState state;
-        EmcTableDialog window(state, printer);
+        EmcTableDialog window(state, printer, dialogs);
         window.ComputeEMCTable();
         bool sawWindow = false;
         QTimer::singleShot(0, &window, [&] {
@@ -161,7 +163,7 @@ private slots:
     void controlsKeepPlacesWhenResized()
     {
         CalculationState state;
-        EmcTableDialog window(state, printer);
+        EmcTableDialog window(state, printer, dialogs);
         window.ComputeEMCTable();
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));

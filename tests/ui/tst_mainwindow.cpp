@@ -2,8 +2,6 @@
 // choice, the Compute refusal, the font and printer commands, and the
 // settings kept between runs.
 #include "fontcolordialog.h"
-#include "messageboxes.h"
-#include "printersetup.h"
 #include "programwindows.h"
 #include "testsupport.h"
 #include "ui_mainwindow.h"
@@ -93,6 +91,7 @@ private slots:
 
 private:
     QPrinter printer_;
+    TestDialogs dialogs_;
 };
 
 void TestMainWindow::initTestCase()
@@ -102,17 +101,17 @@ void TestMainWindow::initTestCase()
 
 void TestMainWindow::init()
 {
-    MessageBoxes::TakeRecorded();
+    dialogs_.takeBoxes();
 }
 
 void TestMainWindow::startupDefaults()
 {
     ProgramFolder folder;
-    ProgramWindows windows(folder.files(), printer_);
+    ProgramWindows windows(folder.files(), printer_, dialogs_);
     MainWindow &form = *windows.mainWindow;
     Ui::MainWindow *ui = form.Controls();
 
-    QCOMPARE(MessageBoxes::TakeRecorded(), QStringList());
+    QCOMPARE(dialogs_.takeBoxes(), QStringList());
     QCOMPARE(form.windowTitle(), QString("Tarvello"));
     QCOMPARE(form.ModeIndex(), 0);
     QCOMPARE(form.TemperatureIndex(), 1);
@@ -135,12 +134,12 @@ void TestMainWindow::missingHardwoodFile()
 {
     ProgramFolder folder;
     QFile::remove(folder.dir.filePath("HardwoodTable.txt"));
-    MessageBoxes::SetNextAnswer();
-    ProgramWindows windows(folder.files(), printer_);
+    dialogs_.answerNextBox();
+    ProgramWindows windows(folder.files(), printer_, dialogs_);
     MainWindow &form = *windows.mainWindow;
     Ui::MainWindow *ui = form.Controls();
 
-    QCOMPARE(MessageBoxes::TakeRecorded(), QStringList{"error: File not found."});
+    QCOMPARE(dialogs_.takeBoxes(), QStringList{"error: File not found."});
     // The designed state: nothing chosen, placeholders, lengths 0, no tooltip.
     QCOMPARE(form.CalculationIndex(), -1);
     QCOMPARE(form.TemperatureIndex(), -1);
@@ -195,7 +194,7 @@ void TestMainWindow::refreshControls()
     QFETCH(bool, temperatureGroup);
 
     ProgramFolder folder;
-    ProgramWindows windows(folder.files(), printer_);
+    ProgramWindows windows(folder.files(), printer_, dialogs_);
     MainWindow &form = *windows.mainWindow;
     Ui::MainWindow *ui = form.Controls();
     // Reach the state through other choices first: the result must not depend
@@ -244,17 +243,17 @@ void TestMainWindow::computeWithoutSpecies()
     QFETCH(QString, window);
 
     ProgramFolder folder;
-    ProgramWindows windows(folder.files(), printer_);
+    ProgramWindows windows(folder.files(), printer_, dialogs_);
     MainWindow &form = *windows.mainWindow;
     form.SelectCalculation(calculation);
     QString shown;
     if (!window.isEmpty())
         OnNextModal([&shown](QWidget *modal) { shown = modal->objectName(); });
     else
-        MessageBoxes::SetNextAnswer();
+        dialogs_.answerNextBox();
     form.Controls()->ComputeButton->click();
 
-    const QStringList recorded = MessageBoxes::TakeRecorded();
+    const QStringList recorded = dialogs_.takeBoxes();
     QCOMPARE(recorded, message.isEmpty() ? QStringList() : QStringList{message});
     QCOMPARE(shown, window);
 }
@@ -262,7 +261,7 @@ void TestMainWindow::computeWithoutSpecies()
 void TestMainWindow::speciesPickedThenGroupChanged()
 {
     ProgramFolder folder;
-    ProgramWindows windows(folder.files(), printer_);
+    ProgramWindows windows(folder.files(), printer_, dialogs_);
     MainWindow &form = *windows.mainWindow;
     Ui::MainWindow *ui = form.Controls();
 
@@ -288,22 +287,22 @@ void TestMainWindow::speciesPickedThenGroupChanged()
 void TestMainWindow::blankNameCountsAsNoSelection()
 {
     ProgramFolder folder(QStringLiteral(TEST_FIXTURES "/blankline"));
-    ProgramWindows windows(folder.files(), printer_);
+    ProgramWindows windows(folder.files(), printer_, dialogs_);
     MainWindow &form = *windows.mainWindow;
     form.SelectWoodGroup(DomesticHardwoods);
     QCOMPARE(form.Controls()->WoodList->count(), 3);
     form.Controls()->WoodList->setCurrentRow(1);
     QVERIFY(form.State().SelectedWoodName.isEmpty());
 
-    MessageBoxes::SetNextAnswer();
+    dialogs_.answerNextBox();
     form.Controls()->ComputeButton->click();
-    QCOMPARE(MessageBoxes::TakeRecorded(), QStringList{"message: A wood needs to be selected first"});
+    QCOMPARE(dialogs_.takeBoxes(), QStringList{"message: A wood needs to be selected first"});
 }
 
 void TestMainWindow::listClickWithoutSelectionKeepsSpecies()
 {
     ProgramFolder folder;
-    ProgramWindows windows(folder.files(), printer_);
+    ProgramWindows windows(folder.files(), printer_, dialogs_);
     MainWindow &form = *windows.mainWindow;
     form.SelectWoodGroup(ImportedWoods);
     form.Controls()->WoodList->setCurrentRow(2);
@@ -319,7 +318,7 @@ void TestMainWindow::listClickWithoutSelectionKeepsSpecies()
 void TestMainWindow::speciesNamesArePlainText()
 {
     ProgramFolder folder(QStringLiteral(TEST_FIXTURES "/blankline"));
-    ProgramWindows windows(folder.files(), printer_);
+    ProgramWindows windows(folder.files(), printer_, dialogs_);
     MainWindow &form = *windows.mainWindow;
     form.SelectWoodGroup(DomesticHardwoods);
     QCOMPARE(form.Controls()->WoodList->item(2)->text(), QString("<b>Bold</b> Oak"));
@@ -333,7 +332,7 @@ void TestMainWindow::speciesNamesArePlainText()
 void TestMainWindow::typedLengthShownWithThreeDecimals()
 {
     ProgramFolder folder;
-    ProgramWindows windows(folder.files(), printer_);
+    ProgramWindows windows(folder.files(), printer_, dialogs_);
     MainWindow &form = *windows.mainWindow;
     Ui::MainWindow *ui = form.Controls();
     ui->InitialRadialLengthEdit->setText("2.5");
@@ -348,7 +347,7 @@ void TestMainWindow::typedLengthShownWithThreeDecimals()
 void TestMainWindow::unitChangeTouchesOnlyCaptions()
 {
     ProgramFolder folder;
-    ProgramWindows windows(folder.files(), printer_);
+    ProgramWindows windows(folder.files(), printer_, dialogs_);
     MainWindow &form = *windows.mainWindow;
     Ui::MainWindow *ui = form.Controls();
     ui->InitTempEdit->setText("70");
@@ -381,7 +380,7 @@ void TestMainWindow::fontDialog()
 
     ProgramFolder folder;
     {
-        ProgramWindows windows(folder.files(), printer_);
+        ProgramWindows windows(folder.files(), printer_, dialogs_);
         MainWindow &form = *windows.mainWindow;
         const PrintFont before = tableFont ? form.State().TableFont : form.State().NormalFont;
         PrintFont chosen;
@@ -390,7 +389,7 @@ void TestMainWindow::fontDialog()
         chosen.font.setBold(true);
         chosen.font.setItalic(true);
         chosen.color = QColor(200, 30, 10);
-        FontColorDialog::SetNextAnswer(confirm ? std::optional<PrintFont>(chosen) : std::nullopt);
+        dialogs_.answerNextFontDialog(confirm ? std::optional<PrintFont>(chosen) : std::nullopt);
         (tableFont ? form.Controls()->tableFontAction : form.Controls()->printerFontAction)->trigger();
 
         const PrintFont &after = tableFont ? form.State().TableFont : form.State().NormalFont;
@@ -435,11 +434,11 @@ void TestMainWindow::printerSetup()
     QPrinter printer;
     printer.setOutputFormat(QPrinter::PdfFormat);
     ProgramFolder folder;
-    ProgramWindows windows(folder.files(), printer);
+    ProgramWindows windows(folder.files(), printer, dialogs_);
     MainWindow &form = *windows.mainWindow;
-    PrinterSetup::SetNextAnswer(answer < 0 ? std::nullopt : std::optional<quint8>(answer));
+    dialogs_.answerNextPrinterSetup(answer < 0 ? std::nullopt : std::optional<quint8>(answer));
     (table ? form.Controls()->tablePrinterSetupAction : form.Controls()->printerSetupAction)->trigger();
-    QCOMPARE(MessageBoxes::TakeRecorded(), QStringList());
+    QCOMPARE(dialogs_.takeBoxes(), QStringList());
     QCOMPARE(form.State().NormalOrientation, quint8(normal));
     QCOMPARE(form.State().TableOrientation, quint8(tableOrientation));
     form.close();
@@ -451,7 +450,7 @@ void TestMainWindow::settingsKeptThroughClose()
 {
     ProgramFolder folder;
     {
-        ProgramWindows windows(folder.files(), printer_);
+        ProgramWindows windows(folder.files(), printer_, dialogs_);
         MainWindow &form = *windows.mainWindow;
         form.SelectTemperature(0);
         form.Controls()->exitAction->trigger();
@@ -460,7 +459,7 @@ void TestMainWindow::settingsKeptThroughClose()
     QCOMPARE(settings.count('='), 15);
     QVERIFY(settings.contains("Celsius=1"));
     {
-        ProgramWindows windows(folder.files(), printer_);
+        ProgramWindows windows(folder.files(), printer_, dialogs_);
         QCOMPARE(windows.mainWindow->TemperatureIndex(), 0);
         QCOMPARE(windows.mainWindow->Controls()->initialTemperatureLabel->text(), QString("Temperature (deg C)"));
         windows.mainWindow->close();
@@ -476,11 +475,11 @@ void TestMainWindow::truncatedFileToldOnce()
         for (int i = 0; i < 510; ++i)
             file.write(QString("Wood %1\t3.0\t6.0\r\n").arg(i).toLatin1());
     }
-    ProgramWindows windows(folder.files(), printer_);
-    QCOMPARE(MessageBoxes::TakeRecorded(), QStringList());
-    MessageBoxes::SetNextAnswer();
+    ProgramWindows windows(folder.files(), printer_, dialogs_);
+    QCOMPARE(dialogs_.takeBoxes(), QStringList());
+    dialogs_.answerNextBox();
     windows.mainWindow->ReportTruncatedSpeciesFiles();
-    const QStringList told = MessageBoxes::TakeRecorded();
+    const QStringList told = dialogs_.takeBoxes();
     QCOMPARE(told.size(), 1);
     QVERIFY2(told[0].contains("SoftwoodTable.txt") && told[0].contains(" 9 lines"), qPrintable(told[0]));
     QCOMPARE(windows.mainWindow->Species().group(DomesticSoftwoods).count, 501);
@@ -489,7 +488,7 @@ void TestMainWindow::truncatedFileToldOnce()
 void TestMainWindow::accessibleNames()
 {
     ProgramFolder folder;
-    ProgramWindows windows(folder.files(), printer_);
+    ProgramWindows windows(folder.files(), printer_, dialogs_);
     Ui::MainWindow *ui = windows.mainWindow->Controls();
     QCOMPARE(ui->initialHumidityLabel->buddy(), static_cast<QWidget *>(ui->InitRHEdit));
     QCOMPARE(ui->initialRadialLengthLabel->buddy(), static_cast<QWidget *>(ui->InitialRadialLengthEdit));
@@ -510,16 +509,16 @@ void TestMainWindow::printerMadeOnlyWhenNeeded()
         return printer;
     });
     ProgramFolder folder;
-    ProgramWindows windows(folder.files(), counted);
+    ProgramWindows windows(folder.files(), counted, dialogs_);
     MainWindow &form = *windows.mainWindow;
     form.SelectCalculation(3);
     OnNextModal();
     form.Controls()->ComputeButton->click();
     QCOMPARE(made, 0);
-    PrinterSetup::SetNextAnswer(std::nullopt);
+    dialogs_.answerNextPrinterSetup(std::nullopt);
     form.Controls()->tablePrinterSetupAction->trigger();
     QVERIFY(made > 0);
-    QCOMPARE(MessageBoxes::TakeRecorded(), QStringList());
+    QCOMPARE(dialogs_.takeBoxes(), QStringList());
 }
 
 void TestMainWindow::fontDialogShowsTheFaceInUse()
@@ -549,13 +548,13 @@ void TestMainWindow::settingsFolderMadeAtClose()
     files.settingsPath = settingsPath.toStdString();
     files.makeSettingsFolder = true;
     {
-        ProgramWindows windows(files, printer_);
+        ProgramWindows windows(files, printer_, dialogs_);
         windows.mainWindow->SelectTemperature(0);
         windows.mainWindow->close();
     }
-    QCOMPARE(MessageBoxes::TakeRecorded(), QStringList());
+    QCOMPARE(dialogs_.takeBoxes(), QStringList());
     QVERIFY(QFile::exists(settingsPath));
-    ProgramWindows again(files, printer_);
+    ProgramWindows again(files, printer_, dialogs_);
     QVERIFY(again.mainWindow->State().Celsius);
 }
 
@@ -619,7 +618,7 @@ void TestMainWindow::windowsMadeWhenShown()
     QFETCH(QString, window);
 
     ProgramFolder folder;
-    ProgramWindows windows(folder.files(), printer_);
+    ProgramWindows windows(folder.files(), printer_, dialogs_);
     MainWindow &form = *windows.mainWindow;
     QCOMPARE(form.findChildren<QDialog *>().size(), 0);
     form.SelectWoodGroup(DomesticHardwoods);
@@ -642,7 +641,7 @@ void TestMainWindow::windowsMadeWhenShown()
         QCOMPARE(dialogsWhileShown, 1);
         QCOMPARE(form.findChildren<QDialog *>().size(), 0);
     }
-    QCOMPARE(MessageBoxes::TakeRecorded(), QStringList());
+    QCOMPARE(dialogs_.takeBoxes(), QStringList());
 }
 
 void TestMainWindow::sizeableWindowsKeepTheirGeometry_data()
@@ -662,7 +661,7 @@ void TestMainWindow::sizeableWindowsKeepTheirGeometry()
     QFETCH(bool, placedByUser);
 
     ProgramFolder folder;
-    ProgramWindows windows(folder.files(), printer_);
+    ProgramWindows windows(folder.files(), printer_, dialogs_);
     MainWindow &form = *windows.mainWindow;
     form.SelectWoodGroup(DomesticHardwoods);
     form.Controls()->WoodList->setCurrentRow(0);
@@ -684,7 +683,7 @@ void TestMainWindow::sizeableWindowsKeepTheirGeometry()
     QCOMPARE(second.size(), left.size());
     if (placedByUser)
         QCOMPARE(second.topLeft(), left.topLeft());
-    QCOMPARE(MessageBoxes::TakeRecorded(), QStringList());
+    QCOMPARE(dialogs_.takeBoxes(), QStringList());
 }
 
 void TestMainWindow::tablesScrolledAsLeft_data()
@@ -704,7 +703,7 @@ void TestMainWindow::tablesScrolledAsLeft()
     QFETCH(QString, grid);
 
     ProgramFolder folder;
-    ProgramWindows windows(folder.files(), printer_);
+    ProgramWindows windows(folder.files(), printer_, dialogs_);
     MainWindow &form = *windows.mainWindow;
     form.SelectWoodGroup(DomesticHardwoods);
     form.Controls()->WoodList->setCurrentRow(0);
@@ -731,7 +730,7 @@ void TestMainWindow::tablesScrolledAsLeft()
     });
     form.Controls()->ComputeButton->click();
     QCOMPARE(shown, left);
-    QCOMPARE(MessageBoxes::TakeRecorded(), QStringList());
+    QCOMPARE(dialogs_.takeBoxes(), QStringList());
 }
 
 // The icon needs the SVG support, which the first paint does without.
@@ -739,7 +738,7 @@ void TestMainWindow::iconAfterFirstPaint()
 {
     QApplication::setWindowIcon(QIcon());
     ProgramFolder folder;
-    ProgramWindows windows(folder.files(), printer_);
+    ProgramWindows windows(folder.files(), printer_, dialogs_);
     windows.ShowMainWindow();
     QVERIFY(QApplication::windowIcon().isNull());
     QVERIFY(QTest::qWaitForWindowExposed(windows.mainWindow.get()));

@@ -11,7 +11,6 @@
 // / (1 - S(8.462659)) = 8.25 * 0.9714989 / 0.9612328 = 8.338"; winter
 // 8.25 * 0.9678333 / 0.9612328 = 8.215".
 #include "mainwindow.h"
-#include "messageboxes.h"
 #include "movementplannerwindow.h"
 #include "printjob.h"
 #include "testsupport.h"
@@ -99,6 +98,7 @@ private:
     SpeciesTables species_;
     QTemporaryDir dir_;
     QPrinter printer_;
+    TestDialogs dialogs_;
     QString settingsPath_;
 };
 
@@ -113,12 +113,12 @@ void TestMovementPlannerWindow::init()
 {
     settingsPath_ = dir_.filePath(QString("settings-%1.ini").arg(QTest::currentTestFunction()));
     QFile::remove(settingsPath_);
-    MessageBoxes::TakeRecorded();
+    dialogs_.takeBoxes();
 }
 
 std::unique_ptr<MovementPlannerWindow> TestMovementPlannerWindow::MakePlanner(bool celsius)
 {
-    return std::make_unique<MovementPlannerWindow>(species_, celsius, printer_, settingsPath_.toStdString());
+    return std::make_unique<MovementPlannerWindow>(species_, celsius, printer_, dialogs_, settingsPath_.toStdString());
 }
 
 void TestMovementPlannerWindow::TypeWorkedCase(MovementPlannerWindow &planner)
@@ -217,9 +217,9 @@ void TestMovementPlannerWindow::workedCaseEndToEnd()
     // The shop card, through the print dialog.
     const QString pdfPath = dir_.filePath("worked.pdf");
     printer_.setOutputFileName(pdfPath);
-    PrintDialogSeam::SetNextAnswer({true, 1});
+    dialogs_.answerNextPrintDialog({true, 1});
     QTest::mouseClick(ui->PrintButton, Qt::LeftButton);
-    QCOMPARE(MessageBoxes::TakeRecorded(), QStringList());
+    QCOMPARE(dialogs_.takeBoxes(), QStringList());
     QCOMPARE(PdfPages(pdfPath), 1);
     const QString card = PdfText(pdfPath, "-raw").simplified();
     for (const QString &expected :
@@ -412,7 +412,7 @@ void TestMovementPlannerWindow::csvNeverOverwritesWithoutAsking()
     answer = false;
     asked.clear();
     printer_.setOutputFileName(path);
-    PrintDialogSeam::SetNextAnswer({true, 1});
+    dialogs_.answerNextPrintDialog({true, 1});
     planner->PrintCard();
     QCOMPARE(asked, QStringList{path});
     QVERIFY(kept.open(QIODevice::ReadOnly));
@@ -469,7 +469,7 @@ void TestMovementPlannerWindow::oldSettingsFileLoads()
 void TestMovementPlannerWindow::menuOpensPlannerBesideMainWindow()
 {
     ProgramFiles files{ShippedSpecies, settingsPath_.toStdString()};
-    MainWindow main(files, printer_);
+    MainWindow main(files, printer_, dialogs_);
     main.show();
     QVERIFY(QTest::qWaitForWindowExposed(&main));
     QCOMPARE(main.Controls()->movementPlannerAction->shortcut(), QKeySequence("Ctrl+M"));
@@ -587,9 +587,9 @@ void TestMovementPlannerWindow::tabOrderFollowsTheForm()
 void TestMovementPlannerWindow::helpNamesTheSources()
 {
     auto planner = MakePlanner();
-    MessageBoxes::SetNextAnswer();
+    dialogs_.answerNextBox();
     QTest::mouseClick(planner->Controls()->HelpButton, Qt::LeftButton);
-    const QStringList boxes = MessageBoxes::TakeRecorded();
+    const QStringList boxes = dialogs_.takeBoxes();
     QCOMPARE(boxes.size(), 1);
     for (const char *part : {"S(θ) = S_T·cos²θ + S_R·sin²θ", "MacLean", "Report R1473", "complementary angle",
                              "Wood Handbook (FPL-GTR-190, 2010), Fig. 13-1", "8 1/4"})

@@ -3,6 +3,7 @@
 #include "gridsupport.h"
 #include "movement.h"
 #include "shrinkagetabledialog.h"
+#include "testsupport.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -119,6 +120,7 @@ class TestShrinkageTableDialog : public QObject {
     Q_OBJECT
 
     QPrinter printer;
+    TestDialogs dialogs;
 
 private slots:
     void initTestCase()
@@ -172,7 +174,7 @@ private slots:
         QFETCH(QString, tangential);
 
         CalculationState state;
-        ShrinkageTableDialog window(state, printer);
+        ShrinkageTableDialog window(state, printer, dialogs);
         Run run;
         run.tempRHMode = tempRHMode;
         Compute(window, state, run);
@@ -235,7 +237,7 @@ private slots:
         CalculationState state;
         state.FinalRadialLength = -1;
         state.FinalTangentialLength = -1;
-        ShrinkageTableDialog window(state, printer);
+        ShrinkageTableDialog window(state, printer, dialogs);
         try {
             Compute(window, state, run);
             QFAIL("no fault raised");
@@ -256,7 +258,7 @@ private slots:
     void signsAroundInitialClimate()
     {
         CalculationState state;
-        ShrinkageTableDialog window(state, printer);
+        ShrinkageTableDialog window(state, printer, dialogs);
         Compute(window, state, Run{});
         for (const StringGrid *grid : {window.RadialGrid(), window.TangentialGrid()}) {
             const int row = 4; // 70 F
@@ -293,7 +295,7 @@ private slots:
             titles << QString("%1%").arg(rh);
 
         CalculationState state;
-        ShrinkageTableDialog window(state, printer);
+        ShrinkageTableDialog window(state, printer, dialogs);
         Run run;
         run.celsius = celsius;
         run.initTemp = celsius ? "20" : "70";
@@ -338,7 +340,7 @@ private slots:
         QFETCH(QString, line);
 
         CalculationState state;
-        ShrinkageTableDialog window(state, printer);
+        ShrinkageTableDialog window(state, printer, dialogs);
         Run run;
         run.celsius = celsius;
         run.tempRHMode = tempRHMode;
@@ -364,7 +366,7 @@ private slots:
     void speciesNameIsPlainText()
     {
         CalculationState state;
-        ShrinkageTableDialog window(state, printer);
+        ShrinkageTableDialog window(state, printer, dialogs);
         Run run;
         run.species = "<b>Oak</b> &amp; Ash";
         Compute(window, state, run);
@@ -391,7 +393,7 @@ private slots:
         second.tangentialShrinkage = 6.1f;
 
         CalculationState reusedState, freshState;
-        ShrinkageTableDialog reused(reusedState, printer), fresh(freshState, printer);
+        ShrinkageTableDialog reused(reusedState, printer, dialogs), fresh(freshState, printer, dialogs);
         Compute(reused, reusedState, first);
         const QStringList firstRadial = AllTexts(*reused.RadialGrid());
         Compute(reused, reusedState, second);
@@ -410,7 +412,7 @@ private slots:
     void closeEndsModalRun()
     {
         CalculationState state;
-        ShrinkageTableDialog window(state, printer);
+        ShrinkageTableDialog window(state, printer, dialogs);
         Compute(window, state, Run{});
         bool sawWindow = false;
         QTimer::singleShot(0, &window, [&] {
@@ -429,7 +431,7 @@ private slots:
     void nothingClipped()
     {
         CalculationState state;
-        ShrinkageTableDialog window(state, printer);
+        ShrinkageTableDialog window(state, printer, dialogs);
         Run run;
         run.species = "Oak, Northern Red";
         run.radialLength = 10;

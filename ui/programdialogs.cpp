@@ -1,0 +1,46 @@
+#include "programdialogs.h"
+
+#include "fontcolordialog.h"
+#include "printjob.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPrinter>
+
+namespace {
+
+void ShowBox(QWidget *parent, QMessageBox::Icon icon, const QString &text)
+{
+    QMessageBox box(icon, QApplication::applicationName(), text, QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText); // messages may quote file names and species
+    box.exec();
+}
+
+} // namespace
+
+void ProgramDialogs::showError(QWidget *parent, const QString &text)
+{
+    ShowBox(parent, QMessageBox::Critical, text);
+}
+
+void ProgramDialogs::showMessage(QWidget *parent, const QString &text)
+{
+    ShowBox(parent, QMessageBox::NoIcon, text);
+}
+
+PrintDialogAnswer ProgramDialogs::askPrint(QWidget *parent, QPrinter &printer)
+{
+    return ShowPrintDialog(parent, printer);
+}
+
+bool ProgramDialogs::chooseFont(QWidget *parent, PrintFont &font)
+{
+    return FontColorDialog::Choose(parent, font);
+}
+
+void ProgramDialogs::setUpPrinter(QWidget *parent, QPrinter &printer)
+{
+    QPageSetupDialog dialog(&printer, parent);
+    dialog.exec();
+}
