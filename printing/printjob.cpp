@@ -85,7 +85,7 @@ void SetPrinterOrientation(QPrinter &printer, std::uint8_t orientation)
         throw AppError("Operation not supported on selected printer");
 }
 
-PrintDialogAnswer ShowPrintDialog(QWidget *parent, QPrinter &printer)
+PrintDialogAnswer showPrintDialog(QWidget *parent, QPrinter &printer)
 {
     QPrintDialog dialog(&printer, parent);
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);

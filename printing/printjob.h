@@ -16,11 +16,9 @@
 #include "printdocument.h"
 #include "printfont.h"
 
-#include <QPageLayout>
 #include <QString>
 #include <cstdint>
 #include <functional>
-#include <utility>
 #include <vector>
 
 class QPrinter;
@@ -34,7 +32,7 @@ void SetPrinterOrientation(QPrinter &printer, std::uint8_t orientation);
 
 // Shows the real print dialog on the printer (printer choice, copies, print
 // to file, page size): the program's own answer to Dialogs::askPrint.
-PrintDialogAnswer ShowPrintDialog(QWidget *parent, QPrinter &printer);
+PrintDialogAnswer showPrintDialog(QWidget *parent, QPrinter &printer);
 
 // Prints one document as one job: opened, the printer font given, the lines
 // written (table pieces in the table font), closed. A job that fails is
@@ -54,9 +52,10 @@ void RunTextPrintout(QPrinter &printer, Dialogs &dialogs, QWidget *parent, std::
 // A printout that is one job and has no print dialog of its own (the graph):
 // `printJob` prints it on the current printer. When that printer cannot print
 // (no print queue and no output file), the print dialog is asked through
-// `dialogs` first and the job printed only when it is confirmed. A file chosen in an earlier
-// print is never written over: the job then goes to the first free numbered
-// name beside it. The printer gets its file name back afterwards.
+// `dialogs` first and the job printed only when it is confirmed. A file
+// chosen in an earlier print is never written over: the job then goes to the
+// first free numbered name beside it. The printer gets its file name back
+// afterwards.
 void RunSingleJobPrintout(QPrinter &printer, Dialogs &dialogs, QWidget *parent,
                           const std::function<void(QPrinter &)> &printJob);
 

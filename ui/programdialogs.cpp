@@ -10,7 +10,7 @@
 
 namespace {
 
-void ShowBox(QWidget *parent, QMessageBox::Icon icon, const QString &text)
+void showBox(QWidget *parent, QMessageBox::Icon icon, const QString &text)
 {
     QMessageBox box(icon, QApplication::applicationName(), text, QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText); // messages may quote file names and species
@@ -21,17 +21,17 @@ void ShowBox(QWidget *parent, QMessageBox::Icon icon, const QString &text)
 
 void ProgramDialogs::showError(QWidget *parent, const QString &text)
 {
-    ShowBox(parent, QMessageBox::Critical, text);
+    showBox(parent, QMessageBox::Critical, text);
 }
 
 void ProgramDialogs::showMessage(QWidget *parent, const QString &text)
 {
-    ShowBox(parent, QMessageBox::NoIcon, text);
+    showBox(parent, QMessageBox::NoIcon, text);
 }
 
 PrintDialogAnswer ProgramDialogs::askPrint(QWidget *parent, QPrinter &printer)
 {
-    return ShowPrintDialog(parent, printer);
+    return showPrintDialog(parent, printer);
 }
 
 bool ProgramDialogs::chooseFont(QWidget *parent, PrintFont &font)

@@ -102,7 +102,7 @@ class RealPrintDialog : public Dialogs {
 public:
     void showError(QWidget *, const QString &text) override { qFatal("unexpected error box: %s", qPrintable(text)); }
     void showMessage(QWidget *, const QString &text) override { qFatal("unexpected box: %s", qPrintable(text)); }
-    PrintDialogAnswer askPrint(QWidget *parent, QPrinter &printer) override { return ShowPrintDialog(parent, printer); }
+    PrintDialogAnswer askPrint(QWidget *parent, QPrinter &printer) override { return showPrintDialog(parent, printer); }
     bool chooseFont(QWidget *, PrintFont &) override { qFatal("unexpected font dialog"); }
     void setUpPrinter(QWidget *, QPrinter &) override { qFatal("unexpected printer setup"); }
     void jobPrinted(const PrintedJob &) override {}
