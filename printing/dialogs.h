@@ -1,7 +1,7 @@
 #pragma once
 // Every question the program asks a person through a modal dialog: the error
-// and message boxes, the print dialog, the font dialog and the printer-setup
-// dialog; and the one thing it tells of printing, each job printed to the
+// and message boxes, the print dialog, the font dialog, the printer-setup
+// dialog, the save dialog and whether to replace a file; and the one thing it tells of printing, each job printed to the
 // end. The windows and the printouts are given a Dialogs to ask through: the
 // program's own shows the real dialogs (ui/programdialogs.h), a test's
 // answers them as the test has scripted.
@@ -51,6 +51,13 @@ public:
     // The printer-setup dialog (printer, paper, orientation); a cancelled
     // dialog leaves the printer as it was.
     virtual void setUpPrinter(QWidget *parent, QPrinter &printer) = 0;
+    // The save dialog for a file of `filter` (`caption` its title), which
+    // leaves replacing a file to confirmReplace: the name chosen, or an empty
+    // one when cancelled.
+    virtual QString askSaveFileName(QWidget *parent, const QString &caption, const QString &filter) = 0;
+    // Whether the file `path`, which exists, may be replaced: "<path> already
+    // exists. Replace it?", No unless the person says Yes.
+    virtual bool confirmReplace(QWidget *parent, const QString &path) = 0;
     // Told of each text printout job printed to the end.
     virtual void jobPrinted(const PrintedJob &job) = 0;
 

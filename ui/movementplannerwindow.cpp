@@ -12,11 +12,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLocale>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPrinter>
 #include <QSaveFile>
@@ -1079,15 +1077,9 @@ void MovementPlannerWindow::CopyResults()
 
 namespace {
 
-bool MayWrite(QWidget *parent, const QString &path, const std::function<bool(const QString &)> &confirm)
+bool MayWrite(Dialogs &dialogs, QWidget *parent, const QString &path)
 {
-    if (!QFileInfo::exists(path))
-        return true;
-    if (confirm)
-        return confirm(path);
-    return QMessageBox::question(parent, QApplication::applicationName(),
-                                 QObject::tr("%1 already exists. Replace it?").arg(path),
-                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+    return !QFileInfo::exists(path) || dialogs.confirmReplace(parent, path);
 }
 
 } // namespace
@@ -1096,11 +1088,8 @@ void MovementPlannerWindow::SaveCsv()
 {
     if (!results_)
         return;
-    const QString path = chooseCsvFile
-                             ? chooseCsvFile()
-                             : QFileDialog::getSaveFileName(this, tr("Save as CSV"), QString(), tr("CSV files (*.csv)"),
-                                                            nullptr, QFileDialog::DontConfirmOverwrite);
-    if (path.isEmpty() || !MayWrite(this, path, confirmOverwrite))
+    const QString path = dialogs_.askSaveFileName(this, tr("Save as CSV"), tr("CSV files (*.csv)"));
+    if (path.isEmpty() || !MayWrite(dialogs_, this, path))
         return;
     QSaveFile file(path);
     const QByteArray bytes = CsvText().toUtf8();
@@ -1117,7 +1106,7 @@ void MovementPlannerWindow::PrintCard()
     if (!answer.accepted || answer.copies < 1)
         return;
     if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty() &&
-        !MayWrite(this, printer.outputFileName(), confirmOverwrite))
+        !MayWrite(dialogs_, this, printer.outputFileName()))
         return;
     printer.setCopyCount(answer.copies);
     PaintCard(printer);

@@ -17,7 +17,6 @@
 #include <QStringList>
 #include <QTimer>
 #include <QWidget>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -86,12 +85,6 @@ public:
     void ApplyInputs(const PlannerSettings &settings);
     // Writes the inputs to the settings file; an error is raised as AppError.
     void SaveInputs() const;
-
-    // Test seams: the file the CSV goes to (default: a save dialog; empty
-    // cancels) and the answer to "replace the existing file?" (default: a
-    // question box).
-    std::function<QString()> chooseCsvFile;
-    std::function<bool(const QString &)> confirmOverwrite;
 
 protected:
     void closeEvent(QCloseEvent *event) override;

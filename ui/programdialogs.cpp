@@ -4,6 +4,7 @@
 #include "printjob.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrinter>
@@ -43,4 +44,16 @@ void ProgramDialogs::setUpPrinter(QWidget *parent, QPrinter &printer)
 {
     QPageSetupDialog dialog(&printer, parent);
     dialog.exec();
+}
+
+QString ProgramDialogs::askSaveFileName(QWidget *parent, const QString &caption, const QString &filter)
+{
+    return QFileDialog::getSaveFileName(parent, caption, QString(), filter, nullptr, QFileDialog::DontConfirmOverwrite);
+}
+
+bool ProgramDialogs::confirmReplace(QWidget *parent, const QString &path)
+{
+    return QMessageBox::question(parent, QApplication::applicationName(),
+                                 QObject::tr("%1 already exists. Replace it?").arg(path),
+                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The program's own dialogs: the real error and message boxes, print dialog,
-// font dialog and printer-setup dialog, shown modally over their parent.
+// font dialog, printer-setup dialog, save dialog and replace question, shown
+// modally over their parent.
 // Nothing is kept of the printed jobs.
 
 #include "dialogs.h"
@@ -12,5 +13,7 @@ public:
     PrintDialogAnswer askPrint(QWidget *parent, QPrinter &printer) override;
     bool chooseFont(QWidget *parent, PrintFont &font) override;
     void setUpPrinter(QWidget *parent, QPrinter &printer) override;
+    QString askSaveFileName(QWidget *parent, const QString &caption, const QString &filter) override;
+    bool confirmReplace(QWidget *parent, const QString &path) override;
     void jobPrinted(const PrintedJob &) override {}
 };

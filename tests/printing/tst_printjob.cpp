@@ -105,6 +105,11 @@ public:
     PrintDialogAnswer askPrint(QWidget *parent, QPrinter &printer) override { return showPrintDialog(parent, printer); }
     bool chooseFont(QWidget *, PrintFont &) override { qFatal("unexpected font dialog"); }
     void setUpPrinter(QWidget *, QPrinter &) override { qFatal("unexpected printer setup"); }
+    QString askSaveFileName(QWidget *, const QString &, const QString &) override { qFatal("unexpected save dialog"); }
+    bool confirmReplace(QWidget *, const QString &path) override
+    {
+        qFatal("unexpected question: %s", qPrintable(path));
+    }
     void jobPrinted(const PrintedJob &) override {}
 };
 

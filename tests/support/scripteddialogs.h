@@ -45,6 +45,21 @@ public:
     // portrait, 1 landscape), or with std::nullopt cancelled.
     void answerNextPrinterSetup(std::optional<quint8> orientation) { setupAnswers_.push_back(orientation); }
 
+    // The next save dialog answers with this name (empty: cancelled).
+    void answerNextSaveFileName(QString fileName) { saveAnswers_.push_back(std::move(fileName)); }
+
+    // The next question whether to replace a file answers so; the files
+    // asked about are kept.
+    void answerNextReplace(bool replace) { replaceAnswers_.push_back(replace); }
+    // The files asked about through answered questions, oldest first; the
+    // list is emptied.
+    QStringList takeReplaceQuestions()
+    {
+        QStringList result;
+        result.swap(replaceQuestions_);
+        return result;
+    }
+
     // The jobs printed since the last call, oldest first; the list is emptied.
     std::vector<PrintedJob> takePrintedJobs()
     {
@@ -102,6 +117,25 @@ public:
             printer.setPageOrientation(*answer == 1 ? QPageLayout::Landscape : QPageLayout::Portrait);
     }
 
+    QString askSaveFileName(QWidget *parent, const QString &caption, const QString &filter) override
+    {
+        if (saveAnswers_.empty())
+            return unanswered_.askSaveFileName(parent, caption, filter);
+        QString answer = std::move(saveAnswers_.front());
+        saveAnswers_.pop_front();
+        return answer;
+    }
+
+    bool confirmReplace(QWidget *parent, const QString &path) override
+    {
+        if (replaceAnswers_.empty())
+            return unanswered_.confirmReplace(parent, path);
+        const bool answer = replaceAnswers_.front();
+        replaceAnswers_.pop_front();
+        replaceQuestions_ << path;
+        return answer;
+    }
+
     void jobPrinted(const PrintedJob &job) override { printedJobs_.push_back(job); }
 
 private:
@@ -120,5 +154,8 @@ private:
     std::deque<PrintDialogAnswer> printAnswers_;
     std::deque<std::optional<PrintFont>> fontAnswers_;
     std::deque<std::optional<quint8>> setupAnswers_;
+    std::deque<QString> saveAnswers_;
+    std::deque<bool> replaceAnswers_;
+    QStringList replaceQuestions_;
     std::vector<PrintedJob> printedJobs_;
 };

@@ -199,7 +199,7 @@ void TestMovementPlannerWindow::workedCaseEndToEnd()
 
     // CSV: the same texts, quoted where they hold inch marks.
     const QString csvPath = dir_.filePath("worked.csv");
-    planner->chooseCsvFile = [csvPath] { return csvPath; };
+    dialogs_.answerNextSaveFileName(csvPath);
     QTest::mouseClick(ui->SaveButton, Qt::LeftButton);
     QFile csv(csvPath);
     QVERIFY(csv.open(QIODevice::ReadOnly));
@@ -388,33 +388,29 @@ void TestMovementPlannerWindow::csvNeverOverwritesWithoutAsking()
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("keep me");
     }
-    QStringList asked;
-    bool answer = false;
-    planner->chooseCsvFile = [path] { return path; };
-    planner->confirmOverwrite = [&](const QString &file) {
-        asked << file;
-        return answer;
-    };
+    dialogs_.answerNextSaveFileName(path);
+    dialogs_.answerNextReplace(false);
     planner->SaveCsv();
-    QCOMPARE(asked, QStringList{path});
+    QCOMPARE(dialogs_.takeReplaceQuestions(), QStringList{path});
     QFile kept(path);
     QVERIFY(kept.open(QIODevice::ReadOnly));
     QCOMPARE(kept.readAll(), QByteArray("keep me"));
     kept.close();
 
-    answer = true;
+    dialogs_.answerNextSaveFileName(path);
+    dialogs_.answerNextReplace(true);
     planner->SaveCsv();
+    QCOMPARE(dialogs_.takeReplaceQuestions(), QStringList{path});
     QVERIFY(kept.open(QIODevice::ReadOnly));
     QVERIFY(kept.readAll().startsWith("Species,"));
     kept.close();
 
     // Printing to an existing file asks too; refused, nothing is printed.
-    answer = false;
-    asked.clear();
     printer_.setOutputFileName(path);
     dialogs_.answerNextPrintDialog({true, 1});
+    dialogs_.answerNextReplace(false);
     planner->PrintCard();
-    QCOMPARE(asked, QStringList{path});
+    QCOMPARE(dialogs_.takeReplaceQuestions(), QStringList{path});
     QVERIFY(kept.open(QIODevice::ReadOnly));
     QVERIFY(kept.readAll().startsWith("Species,"));
 }
