@@ -1,6 +1,7 @@
 // Tarvello: how much a board swells or shrinks when the climate changes.
 
 #include "closeonsignal.h"
+#include "programdialogs.h"
 #include "programwindows.h"
 
 #include <QApplication>
@@ -22,7 +23,9 @@ int main(int argc, char *argv[])
             printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
         return *printer;
     });
-    ProgramWindows windows(ProgramFiles::BesideExecutable(), programPrinter);
+    // The real dialogs, asked by every window.
+    ProgramDialogs dialogs;
+    ProgramWindows windows(ProgramFiles::BesideExecutable(), programPrinter, dialogs);
     // Logout, kill and Ctrl+C close the program as File > Exit does, so the
     // settings are written; so does the session manager's request to save
     // before the session ends.

@@ -13,6 +13,7 @@
 #include "emctabledialog.h"
 #include "mainwindow.h"
 #include "namedchild.h"
+#include "programdialogs.h"
 #include "programwindows.h"
 #include "resultsdialog.h"
 #include "shrinkagegraphdialog.h"
@@ -105,9 +106,10 @@ int main(int argc, char *argv[])
 
     QTemporaryDir settingsFolder; // the settings of this run go nowhere else
     QPrinter printer(QPrinter::HighResolution);
+    ProgramDialogs dialogs;
     ProgramWindows windows(
         ProgramFiles{ApplicationDirectory(), settingsFolder.filePath(QStringLiteral("tarvello.ini")).toStdString()},
-        printer);
+        printer, dialogs);
     windows.ShowMainWindow();
     MainWindow &form = *windows.mainWindow;
     if (!QTest::qWaitForWindowExposed(&form)) {

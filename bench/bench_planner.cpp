@@ -9,6 +9,7 @@
 #include "movementplannerwindow.h"
 #include "namedchild.h"
 #include "planner.h"
+#include "programdialogs.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -60,7 +61,8 @@ void WindowUpdate(benchmark::State &state)
     LoadSpeciesTables(species);
     QTemporaryDir dir;
     QPrinter printer;
-    MovementPlannerWindow planner(species, false, printer, dir.filePath("bench.ini").toStdString());
+    ProgramDialogs dialogs;
+    MovementPlannerWindow planner(species, false, printer, dialogs, dir.filePath("bench.ini").toStdString());
     QLineEdit *widthEdit = namedChild<QLineEdit>(&planner, "WidthEdit");
     planner.SelectSpecies("Cherry, black");
     namedChild<QComboBox>(&planner, "CutCombo")->setCurrentIndex(1);
@@ -95,7 +97,8 @@ void WindowUpdateWithChart(benchmark::State &state)
     LoadSpeciesTables(species);
     QTemporaryDir dir;
     QPrinter printer;
-    MovementPlannerWindow planner(species, false, printer, dir.filePath("bench.ini").toStdString());
+    ProgramDialogs dialogs;
+    MovementPlannerWindow planner(species, false, printer, dialogs, dir.filePath("bench.ini").toStdString());
     QLineEdit *widthEdit = namedChild<QLineEdit>(&planner, "WidthEdit");
     planner.SelectSpecies("Cherry, black");
     for (int month = 2; month < 12; ++month)

@@ -10,6 +10,7 @@
 // species files lie beside this executable)
 #include "mainwindow.h"
 #include "namedchild.h"
+#include "programdialogs.h"
 #include "programwindows.h"
 #include "spinedit.h"
 #include "woodspecies.h"
@@ -90,9 +91,10 @@ int main(int argc, char *argv[])
             printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
         return *printer;
     });
+    ProgramDialogs dialogs;
     ProgramWindows windows(
         ProgramFiles{ApplicationDirectory(), settingsFolder.filePath(QStringLiteral("tarvello.ini")).toStdString()},
-        programPrinter);
+        programPrinter, dialogs);
     windows.ShowMainWindow();
     MainWindow &form = *windows.mainWindow;
     if (!QTest::qWaitForWindowExposed(&form)) {

@@ -9,24 +9,11 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <cerrno>
-#include <deque>
 #include <fcntl.h>
 #include <limits>
 #include <unistd.h>
 
 namespace {
-
-std::deque<PrintDialogAnswer> &QueuedAnswers()
-{
-    static std::deque<PrintDialogAnswer> answers;
-    return answers;
-}
-
-std::vector<PrintedJob> &FinishedJobs()
-{
-    static std::vector<PrintedJob> jobs;
-    return jobs;
-}
 
 // "out.pdf" becomes "out-2.pdf" for the second job; a name without an
 // extension gets the number at its end.
@@ -98,35 +85,16 @@ void SetPrinterOrientation(QPrinter &printer, std::uint8_t orientation)
         throw AppError("Operation not supported on selected printer");
 }
 
-void PrintDialogSeam::SetNextAnswer(PrintDialogAnswer answer)
+PrintDialogAnswer showPrintDialog(QWidget *parent, QPrinter &printer)
 {
-    QueuedAnswers().push_back(answer);
-}
-
-bool PrintDialogSeam::HasPendingAnswer()
-{
-    return !QueuedAnswers().empty();
-}
-
-PrintDialogAnswer AskPrintDialog(QPrinter &printer, QWidget *parent)
-{
-    if (!QueuedAnswers().empty()) {
-        const PrintDialogAnswer answer = QueuedAnswers().front();
-        QueuedAnswers().pop_front();
-        if (answer.accepted && !answer.outputFileName.isEmpty()) {
-            printer.setOutputFormat(QPrinter::PdfFormat);
-            printer.setOutputFileName(answer.outputFileName);
-        }
-        return answer;
-    }
     QPrintDialog dialog(&printer, parent);
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
     const bool accepted = dialog.exec() == QDialog::Accepted;
     return PrintDialogAnswer{accepted, printer.copyCount(), {}};
 }
 
-void PrintTextDocument(QPrinter &printer, const PrintDocument &document, const PrintFont &normalFont,
-                       const PrintFont &tableFont)
+PrintedJob PrintTextDocument(QPrinter &printer, const PrintDocument &document, const PrintFont &normalFont,
+                             const PrintFont &tableFont)
 {
     TextPrintDevice device;
     device.open(printer);
@@ -143,16 +111,16 @@ void PrintTextDocument(QPrinter &printer, const PrintDocument &document, const P
         throw;
     }
     CheckHandedOverJob(printer);
-    FinishedJobs().push_back(PrintedJob{
-        printer.printerName(), printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : QString(),
-        printer.pageLayout().orientation(), printer.copyCount()});
+    return PrintedJob{printer.printerName(),
+                      printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : QString(),
+                      printer.pageLayout().orientation(), printer.copyCount()};
 }
 
-void RunTextPrintout(QPrinter &printer, QWidget *parent, std::uint8_t orientation,
+void RunTextPrintout(QPrinter &printer, Dialogs &dialogs, QWidget *parent, std::uint8_t orientation,
                      const std::vector<PrintDocument> &documentsPerCopy, const PrintFont &normalFont,
                      const PrintFont &tableFont)
 {
-    const PrintDialogAnswer answer = AskPrintDialog(printer, parent);
+    const PrintDialogAnswer answer = dialogs.askPrint(parent, printer);
     if (!answer.accepted || answer.copies <= 0)
         return;
     // The copies are printed here, one job each; the system must not
@@ -168,16 +136,17 @@ void RunTextPrintout(QPrinter &printer, QWidget *parent, std::uint8_t orientatio
             ++fileNumber;
             if (toFile && fileNumber > 1)
                 printer.setOutputFileName(CreateJobFile(chosenName.fileName(), fileNumber));
-            PrintTextDocument(printer, document, normalFont, tableFont);
+            dialogs.jobPrinted(PrintTextDocument(printer, document, normalFont, tableFont));
         }
     }
 }
 
-void RunSingleJobPrintout(QPrinter &printer, QWidget *parent, const std::function<void(QPrinter &)> &printJob)
+void RunSingleJobPrintout(QPrinter &printer, Dialogs &dialogs, QWidget *parent,
+                          const std::function<void(QPrinter &)> &printJob)
 {
     bool asked = false;
     if (!CanPrint(printer)) {
-        const PrintDialogAnswer answer = AskPrintDialog(printer, parent);
+        const PrintDialogAnswer answer = dialogs.askPrint(parent, printer);
         if (!answer.accepted || answer.copies <= 0)
             return;
         asked = true;
@@ -199,11 +168,4 @@ void RunSingleJobPrintout(QPrinter &printer, QWidget *parent, const std::functio
         throw;
     }
     CheckHandedOverJob(printer);
-}
-
-std::vector<PrintedJob> PrintJobLog::Take()
-{
-    std::vector<PrintedJob> jobs;
-    jobs.swap(FinishedJobs());
-    return jobs;
 }

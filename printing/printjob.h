@@ -12,14 +12,13 @@
 // A job handed to the print system is checked there: a job that the queue
 // refuses or aborts at once raises an error with the print system's reason.
 
+#include "dialogs.h"
 #include "printdocument.h"
 #include "printfont.h"
 
-#include <QPageLayout>
 #include <QString>
 #include <cstdint>
 #include <functional>
-#include <utility>
 #include <vector>
 
 class QPrinter;
@@ -31,48 +30,34 @@ class QWidget;
 // supported on selected printer" when the printer refuses the orientation.
 void SetPrinterOrientation(QPrinter &printer, std::uint8_t orientation);
 
-struct PrintDialogAnswer {
-    PrintDialogAnswer(bool accepted = false, int copies = 1, QString outputFileName = {})
-        : accepted(accepted), copies(copies), outputFileName(std::move(outputFileName))
-    {}
-    bool accepted;
-    int copies;
-    // When not empty, the answer chooses printing to this PDF file.
-    QString outputFileName;
-};
-
-// Tests answer the print dialog without a person: while answers are queued,
-// the dialog is not shown and the next answer is taken instead.
-namespace PrintDialogSeam {
-void SetNextAnswer(PrintDialogAnswer answer);
-bool HasPendingAnswer();
-} // namespace PrintDialogSeam
-
-// Shows the print dialog on the printer (printer choice and copies) unless an
-// answer is queued.
-PrintDialogAnswer AskPrintDialog(QPrinter &printer, QWidget *parent);
+// Shows the real print dialog on the printer (printer choice, copies, print
+// to file, page size): the program's own answer to Dialogs::askPrint.
+PrintDialogAnswer showPrintDialog(QWidget *parent, QPrinter &printer);
 
 // Prints one document as one job: opened, the printer font given, the lines
 // written (table pieces in the table font), closed. A job that fails is
-// abandoned and the error raised again.
-void PrintTextDocument(QPrinter &printer, const PrintDocument &document, const PrintFont &normalFont,
-                       const PrintFont &tableFont);
+// abandoned and the error raised again. Returns the job printed.
+PrintedJob PrintTextDocument(QPrinter &printer, const PrintDocument &document, const PrintFont &normalFont,
+                             const PrintFont &tableFont);
 
-// The print-job scheme of the text printouts: the print dialog; if it is
-// confirmed with one copy or more, for each copy the orientation, then each
-// document as a job of its own. An error ends the printout (the remaining
-// documents and copies are not printed) and reaches the caller.
-void RunTextPrintout(QPrinter &printer, QWidget *parent, std::uint8_t orientation,
+// The print-job scheme of the text printouts: the print dialog (asked
+// through `dialogs`); if it is confirmed with one copy or more, for each copy
+// the orientation, then each document as a job of its own, each told to
+// `dialogs` when printed. An error ends the printout (the remaining documents
+// and copies are not printed) and reaches the caller.
+void RunTextPrintout(QPrinter &printer, Dialogs &dialogs, QWidget *parent, std::uint8_t orientation,
                      const std::vector<PrintDocument> &documentsPerCopy, const PrintFont &normalFont,
                      const PrintFont &tableFont);
 
 // A printout that is one job and has no print dialog of its own (the graph):
 // `printJob` prints it on the current printer. When that printer cannot print
-// (no print queue and no output file), the print dialog is shown first and
-// the job printed only when it is confirmed. A file chosen in an earlier
-// print is never written over: the job then goes to the first free numbered
-// name beside it. The printer gets its file name back afterwards.
-void RunSingleJobPrintout(QPrinter &printer, QWidget *parent, const std::function<void(QPrinter &)> &printJob);
+// (no print queue and no output file), the print dialog is asked through
+// `dialogs` first and the job printed only when it is confirmed. A file
+// chosen in an earlier print is never written over: the job then goes to the
+// first free numbered name beside it. The printer gets its file name back
+// afterwards.
+void RunSingleJobPrintout(QPrinter &printer, Dialogs &dialogs, QWidget *parent,
+                          const std::function<void(QPrinter &)> &printJob);
 
 // Creates a new, empty file for a job: the first of `fileName` numbered
 // `number`, `number` + 1 ... (1 is the name itself, 2 gives "name-2.ext") that
@@ -81,16 +66,3 @@ void RunSingleJobPrintout(QPrinter &printer, QWidget *parent, const std::functio
 // the name is returned uncreated, so that the printer reports its own error;
 // `created` tells the two apart.
 QString CreateJobFile(const QString &fileName, int &number, bool *created = nullptr);
-
-// The jobs that were printed to the end, for tests and diagnostics.
-struct PrintedJob {
-    QString printerName;
-    QString outputFileName; // empty unless printed to a file
-    QPageLayout::Orientation orientation = QPageLayout::Portrait;
-    int copyCount = 1; // the printer's own copy count for the job
-};
-
-namespace PrintJobLog {
-// The jobs finished since the last call, oldest first; the log is emptied.
-std::vector<PrintedJob> Take();
-} // namespace PrintJobLog

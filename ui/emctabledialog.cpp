@@ -12,10 +12,10 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-EmcTableDialog::EmcTableDialog(CalculationState &state, ProgramPrinter printer, QWidget *parent)
+EmcTableDialog::EmcTableDialog(CalculationState &state, ProgramPrinter printer, Dialogs &dialogs, QWidget *parent)
     : QDialog(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
-      ui_(std::make_unique<Ui::EmcTableDialog>()), state_(state), printer_(std::move(printer))
+      ui_(std::make_unique<Ui::EmcTableDialog>()), state_(state), printer_(std::move(printer)), dialogs_(dialogs)
 {
     ui_->setupUi(this);
     // The client area inside an outer size of 785 x 494 (4-pixel sizing
@@ -26,7 +26,7 @@ EmcTableDialog::EmcTableDialog(CalculationState &state, ProgramPrinter printer, 
     ui_->EMCGrid->setTitle(0, QStringLiteral("RH -->"));
     ui_->EMCGrid->setAccessibleName(tr("Equilibrium moisture content"));
 
-    connect(ui_->printButton, &QPushButton::clicked, this, Guarded(this, [this] { print(); }));
+    connect(ui_->printButton, &QPushButton::clicked, this, Guarded(dialogs_, this, [this] { print(); }));
     connect(ui_->closeButton, &QPushButton::clicked, this, &QDialog::accept);
 }
 
@@ -53,8 +53,8 @@ void EmcTableDialog::ComputeEMCTable()
 
 void EmcTableDialog::print()
 {
-    RunTextPrintout(printer_.get(), this, state_.TableOrientation, {EMCTableReport(table_)}, state_.NormalFont,
-                    state_.TableFont);
+    RunTextPrintout(printer_.get(), dialogs_, this, state_.TableOrientation, {EMCTableReport(table_)},
+                    state_.NormalFont, state_.TableFont);
 }
 
 void EmcTableDialog::showEvent(QShowEvent *event)

@@ -5,6 +5,7 @@
 
 #include "calculationstate.h"
 #include "climatetables.h"
+#include "dialogs.h"
 #include "programprinter.h"
 
 #include <QDialog>
@@ -17,7 +18,7 @@ class EmcTableDialog;
 class EmcTableDialog : public QDialog {
     Q_OBJECT
 public:
-    EmcTableDialog(CalculationState &state, ProgramPrinter printer, QWidget *parent = nullptr);
+    EmcTableDialog(CalculationState &state, ProgramPrinter printer, Dialogs &dialogs, QWidget *parent = nullptr);
     ~EmcTableDialog() override;
 
     // Fills the table for the temperature unit of the state; the caller shows
@@ -34,5 +35,6 @@ private:
     std::unique_ptr<Ui::EmcTableDialog> ui_;
     CalculationState &state_;
     ProgramPrinter printer_;
+    Dialogs &dialogs_;
     EmcTable table_; // the last run's numbers, which the printout reads
 };

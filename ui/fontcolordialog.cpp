@@ -9,11 +9,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-bool answerQueued = false;
-std::optional<PrintFont> nextAnswer;
-} // namespace
-
 FontColorDialog::FontColorDialog(QWidget *parent) : QDialog(parent)
 {
     setWindowTitle(tr("Font"));
@@ -83,25 +78,10 @@ void FontColorDialog::ShowColor()
 
 bool FontColorDialog::Choose(QWidget *parent, PrintFont &font)
 {
-    if (answerQueued) {
-        answerQueued = false;
-        const std::optional<PrintFont> answer = std::move(nextAnswer);
-        nextAnswer.reset();
-        if (!answer)
-            return false;
-        font = *answer;
-        return true;
-    }
     FontColorDialog dialog(parent);
     dialog.setCurrentFont(font);
     if (dialog.exec() != QDialog::Accepted)
         return false;
     font = dialog.currentFont();
     return true;
-}
-
-void FontColorDialog::SetNextAnswer(std::optional<PrintFont> answer)
-{
-    answerQueued = true;
-    nextAnswer = std::move(answer);
 }

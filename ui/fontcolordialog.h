@@ -5,7 +5,6 @@
 #include "printfont.h"
 
 #include <QDialog>
-#include <optional>
 
 class QFontDialog;
 class QPushButton;
@@ -21,10 +20,6 @@ public:
     // Shows the dialog for `font`; on confirmation `font` takes the choice,
     // on cancel it stays as it was. Returns whether it was confirmed.
     static bool Choose(QWidget *parent, PrintFont &font);
-
-    // Test seam: the next Choose() shows nothing and answers with this font
-    // (confirmed) or with std::nullopt (cancelled).
-    static void SetNextAnswer(std::optional<PrintFont> answer);
 
 private:
     void ShowColor();

@@ -2,10 +2,10 @@
 // Every event handler runs through Guarded: an error raised in it abandons the
 // handler and is shown in the standard error box, and the program goes on.
 //
-//   connect(button, &QPushButton::clicked, this, Guarded(this, [this] { Click(); }));
+//   connect(button, &QPushButton::clicked, this, Guarded(dialogs_, this, [this] { Click(); }));
 
 #include "apperror.h"
-#include "messageboxes.h"
+#include "dialogs.h"
 
 #include <QString>
 #include <exception>
@@ -14,12 +14,13 @@
 
 class QWidget;
 
-// Shows an error caught from a handler; want of memory as "Out of memory.".
-void ReportError(QWidget *parent, const std::exception &error);
+// Shows an error caught from a handler in the error box, the error's message
+// and a point; want of memory as "Out of memory.".
+void ReportError(Dialogs &dialogs, QWidget *parent, const std::exception &error);
 
-template <typename Handler> auto Guarded(QWidget *parent, Handler handler)
+template <typename Handler> auto Guarded(Dialogs &dialogs, QWidget *parent, Handler handler)
 {
-    return [parent, handler = std::move(handler)](auto &&...args) {
+    return [dialogs = &dialogs, parent, handler = std::move(handler)](auto &&...args) {
         try {
             // Signal arguments the handler does not take are dropped.
             if constexpr (std::is_invocable_v<const Handler &, decltype(args)...>)
@@ -27,7 +28,7 @@ template <typename Handler> auto Guarded(QWidget *parent, Handler handler)
             else
                 handler();
         } catch (const std::exception &error) {
-            ReportError(parent, error);
+            ReportError(*dialogs, parent, error);
         }
     };
 }

@@ -5,12 +5,9 @@
 #include "displaytext.h"
 #include "emctabledialog.h"
 #include "floatcheck.h"
-#include "fontcolordialog.h"
 #include "handler.h"
-#include "messageboxes.h"
 #include "movementplannerwindow.h"
 #include "numberformat.h"
-#include "printersetup.h"
 #include "printjob.h"
 #include "resultsdialog.h"
 #include "settings.h"
@@ -103,11 +100,11 @@ ProgramFiles ProgramFiles::BesideExecutable()
     return ProgramFiles{ApplicationDirectory(), settings.path, settings.inConfigFolder};
 }
 
-MainWindow::MainWindow(ProgramFiles files, ProgramPrinter printer, QWidget *parent)
+MainWindow::MainWindow(ProgramFiles files, ProgramPrinter printer, Dialogs &dialogs, QWidget *parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       ui_(std::make_unique<Ui::MainWindow>()), files_(std::move(files)), printer_(std::move(printer)),
-      windows_(state_, printer_, this)
+      dialogs_(dialogs), windows_(state_, printer_, dialogs_, this)
 {
     ui_->setupUi(this);
     ui_->centralWidget->setFixedSize(754, 380);
@@ -147,7 +144,7 @@ MainWindow::MainWindow(ProgramFiles files, ProgramPrinter printer, QWidget *pare
     try {
         loadSettingsAndSpecies();
     } catch (const std::exception &error) {
-        ReportError(this, error);
+        ReportError(dialogs_, this, error);
     }
 }
 
@@ -156,7 +153,7 @@ MainWindow::~MainWindow() = default;
 void MainWindow::connectHandlers()
 {
     auto onSelect = [this](QButtonGroup *group, void (MainWindow::*handler)()) {
-        connect(group, &QButtonGroup::idToggled, this, Guarded(this, [this, handler](int, bool checked) {
+        connect(group, &QButtonGroup::idToggled, this, Guarded(dialogs_, this, [this, handler](int, bool checked) {
                     if (checked)
                         (this->*handler)();
                 }));
@@ -166,12 +163,13 @@ void MainWindow::connectHandlers()
     onSelect(temperatureGroup_, &MainWindow::chooseTemperatureScale);
     onSelect(calculationsGroup_, &MainWindow::chooseCalculation);
 
-    connect(ui_->WoodList, &QListWidget::itemSelectionChanged, this, Guarded(this, [this] { chooseSpecies(); }));
+    connect(ui_->WoodList, &QListWidget::itemSelectionChanged, this,
+            Guarded(dialogs_, this, [this] { chooseSpecies(); }));
     connect(ui_->InitialRadialLengthEdit, &SpinEdit::exited, this,
-            Guarded(this, [this] { acceptInitialRadialLength(); }));
+            Guarded(dialogs_, this, [this] { acceptInitialRadialLength(); }));
     connect(ui_->InitialTangentialLengthEdit, &SpinEdit::exited, this,
-            Guarded(this, [this] { acceptInitialTangentialLength(); }));
-    connect(ui_->ComputeButton, &QPushButton::clicked, this, Guarded(this, [this] { compute(); }));
+            Guarded(dialogs_, this, [this] { acceptInitialTangentialLength(); }));
+    connect(ui_->ComputeButton, &QPushButton::clicked, this, Guarded(dialogs_, this, [this] { compute(); }));
 
     const std::pair<QAction *, void (MainWindow::*)()> commands[] = {
         {ui_->printerFontAction, &MainWindow::choosePrinterFont},
@@ -184,7 +182,8 @@ void MainWindow::connectHandlers()
         {ui_->movementPlannerAction, &MainWindow::showMovementPlanner},
     };
     for (const auto &[action, handler] : commands)
-        connect(action, &QAction::triggered, this, Guarded(this, [this, handler = handler] { (this->*handler)(); }));
+        connect(action, &QAction::triggered, this,
+                Guarded(dialogs_, this, [this, handler = handler] { (this->*handler)(); }));
 }
 
 void MainWindow::loadSettingsAndSpecies()
@@ -195,7 +194,7 @@ void MainWindow::loadSettingsAndSpecies()
     try {
         settings = LoadSettings(files_.settingsPath);
     } catch (const std::bad_alloc &error) {
-        ReportError(this, error);
+        ReportError(dialogs_, this, error);
     }
     ApplyFontSettings(settings.normalFont, state_.NormalFont);
     ApplyFontSettings(settings.tableFont, state_.TableFont);
@@ -234,7 +233,7 @@ void MainWindow::CommitSettings()
     try {
         saveSettings();
     } catch (const std::exception &error) {
-        ReportError(this, error);
+        ReportError(dialogs_, this, error);
     }
 }
 
@@ -246,7 +245,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
         try {
             saveSettings();
         } catch (const std::exception &error) {
-            ReportError(this, error);
+            ReportError(dialogs_, this, error);
         }
         // The planner goes with the main window; it keeps its own inputs.
         if (planner_)
@@ -258,12 +257,11 @@ void MainWindow::closeEvent(QCloseEvent *event)
 void MainWindow::ReportTruncatedSpeciesFiles()
 {
     for (const TruncatedFile &file : species_.truncated)
-        MessageBoxes::ShowMessage(this,
-                                  tr("%1 lists more species than Tarvello can hold: the first %2 lines were read and "
-                                     "%3 lines were left out")
-                                      .arg(QString::fromStdString(file.fileName))
-                                      .arg(MaxSpeciesPerGroup)
-                                      .arg(file.linesLeftOut));
+        dialogs_.showMessage(this, tr("%1 lists more species than Tarvello can hold: the first %2 lines were read and "
+                                      "%3 lines were left out")
+                                       .arg(QString::fromStdString(file.fileName))
+                                       .arg(MaxSpeciesPerGroup)
+                                       .arg(file.linesLeftOut));
 }
 
 MainWindowInputs MainWindow::Inputs() const
@@ -439,7 +437,7 @@ void MainWindow::compute()
 {
     const int calculation = CalculationIndex();
     if (calculation != EMCTable && state_.SelectedWoodName.isEmpty()) {
-        MessageBoxes::ShowMessage(this, tr("A wood needs to be selected first"));
+        dialogs_.showMessage(this, tr("A wood needs to be selected first"));
         return;
     }
     if (!InputsReadable())
@@ -493,7 +491,7 @@ bool MainWindow::InputsReadable()
     for (const InputField &field : InputFields()) {
         if (!InReach(field.edit) || field.edit->holdsNumber())
             continue;
-        MessageBoxes::ShowMessage(this, tr("%1: %2 is not a number").arg(field.name, field.edit->text().trimmed()));
+        dialogs_.showMessage(this, tr("%1: %2 is not a number").arg(field.name, field.edit->text().trimmed()));
         field.edit->setFocus(Qt::OtherFocusReason);
         return false;
     }
@@ -502,14 +500,14 @@ bool MainWindow::InputsReadable()
 
 void MainWindow::runFontDialog(PrintFont &font)
 {
-    FontColorDialog::Choose(this, font);
+    dialogs_.chooseFont(this, font);
 }
 
 void MainWindow::runPrinterSetup(std::uint8_t &orientation)
 {
     QPrinter &printer = printer_.get();
     SetPrinterOrientation(printer, orientation);
-    PrinterSetup::Run(this, printer);
+    dialogs_.setUpPrinter(this, printer);
     orientation = printer.pageLayout().orientation() == QPageLayout::Landscape ? 1 : 0;
 }
 
@@ -545,8 +543,8 @@ void MainWindow::showAbout()
 void MainWindow::showMovementPlanner()
 {
     if (!planner_)
-        planner_ =
-            std::make_unique<MovementPlannerWindow>(species_, state_.Celsius, printer_, files_.settingsPath, this);
+        planner_ = std::make_unique<MovementPlannerWindow>(species_, state_.Celsius, printer_, dialogs_,
+                                                           files_.settingsPath, this);
     planner_->show();
     planner_->raise();
     planner_->activateWindow();

@@ -4,6 +4,7 @@
 // state and the species tables.
 
 #include "calculationstate.h"
+#include "dialogs.h"
 #include "mainwindowinputs.h"
 #include "programprinter.h"
 #include "resultwindows.h"
@@ -38,7 +39,7 @@ class MainWindow : public QMainWindow {
 public:
     // Runs loadSettingsAndSpecies; an error there is shown in the standard
     // error box and leaves the window in its designed state.
-    MainWindow(ProgramFiles files, ProgramPrinter printer, QWidget *parent = nullptr);
+    MainWindow(ProgramFiles files, ProgramPrinter printer, Dialogs &dialogs, QWidget *parent = nullptr);
     ~MainWindow() override;
 
     CalculationState &State() { return state_; }
@@ -111,6 +112,7 @@ private:
     std::unique_ptr<Ui::MainWindow> ui_;
     ProgramFiles files_;
     ProgramPrinter printer_;
+    Dialogs &dialogs_;
     CalculationState state_;
     SpeciesTables species_;
     ResultWindows windows_;

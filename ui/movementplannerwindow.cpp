@@ -5,7 +5,6 @@
 #include "fractionformat.h"
 #include "handler.h"
 #include "inchfraction.h"
-#include "messageboxes.h"
 #include "planner.h"
 #include "printjob.h"
 #include "ui_movementplannerwindow.h"
@@ -13,11 +12,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLocale>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPrinter>
 #include <QSaveFile>
@@ -197,9 +194,9 @@ private:
 };
 
 MovementPlannerWindow::MovementPlannerWindow(const SpeciesTables &species, bool celsius, ProgramPrinter printer,
-                                             std::string settingsPath, QWidget *parent)
+                                             Dialogs &dialogs, std::string settingsPath, QWidget *parent)
     : QWidget(parent, Qt::Window), ui_(std::make_unique<Ui::MovementPlannerWindow>()), species_(species),
-      printer_(std::move(printer)), settingsPath_(std::move(settingsPath))
+      printer_(std::move(printer)), dialogs_(dialogs), settingsPath_(std::move(settingsPath))
 {
     ui_->setupUi(this);
     updating_ = true;
@@ -312,7 +309,7 @@ QString MovementPlannerWindow::SelectedSpecies() const
 
 void MovementPlannerWindow::ConnectInputs()
 {
-    auto recompute = Guarded(this, [this] { Recompute(); });
+    auto recompute = Guarded(dialogs_, this, [this] { Recompute(); });
     for (QLineEdit *edit : findChildren<QLineEdit *>())
         if (edit != ui_->SpeciesFilterEdit)
             connect(edit, &QLineEdit::textChanged, this, recompute);
@@ -320,14 +317,14 @@ void MovementPlannerWindow::ConnectInputs()
             [this](const QString &text) { FilterSpecies(text); });
     connect(ui_->SpeciesList, &QListWidget::itemSelectionChanged, this, recompute);
     connect(ui_->SeasonsTable, &QTableWidget::itemChanged, this, recompute);
-    connect(ui_->CutCombo, &QComboBox::currentIndexChanged, this, Guarded(this, [this] { CutChanged(); }));
+    connect(ui_->CutCombo, &QComboBox::currentIndexChanged, this, Guarded(dialogs_, this, [this] { CutChanged(); }));
     connect(ui_->MadeAtModeCombo, &QComboBox::currentIndexChanged, this,
-            Guarded(this, [this] { MadeAtModeChanged(); }));
-    connect(ui_->PresetCombo, &QComboBox::activated, this, Guarded(this, [this] { PresetChosen(); }));
-    connect(ui_->UnitCombo, &QComboBox::currentIndexChanged, this, Guarded(this, [this] { UnitChanged(); }));
+            Guarded(dialogs_, this, [this] { MadeAtModeChanged(); }));
+    connect(ui_->PresetCombo, &QComboBox::activated, this, Guarded(dialogs_, this, [this] { PresetChosen(); }));
+    connect(ui_->UnitCombo, &QComboBox::currentIndexChanged, this, Guarded(dialogs_, this, [this] { UnitChanged(); }));
     connect(ui_->TemperatureUnitCombo, &QComboBox::currentIndexChanged, this,
-            Guarded(this, [this] { TemperatureUnitChanged(); }));
-    connect(ui_->AddSeasonButton, &QPushButton::clicked, this, Guarded(this, [this] {
+            Guarded(dialogs_, this, [this] { TemperatureUnitChanged(); }));
+    connect(ui_->AddSeasonButton, &QPushButton::clicked, this, Guarded(dialogs_, this, [this] {
                 const int row = ui_->SeasonsTable->rowCount();
                 PlannerSeasonSettings season;
                 season.name = tr("Season %1").arg(row + 1).toStdString();
@@ -340,12 +337,12 @@ void MovementPlannerWindow::ConnectInputs()
                 AddSeason(season);
                 Recompute();
             }));
-    connect(ui_->RemoveSeasonButton, &QPushButton::clicked, this, Guarded(this, [this] { RemoveSeason(); }));
+    connect(ui_->RemoveSeasonButton, &QPushButton::clicked, this, Guarded(dialogs_, this, [this] { RemoveSeason(); }));
     connect(ui_->HelpButton, &QPushButton::clicked, this,
-            Guarded(this, [this] { MessageBoxes::ShowMessage(this, HelpText()); }));
-    connect(ui_->CopyButton, &QPushButton::clicked, this, Guarded(this, [this] { CopyResults(); }));
-    connect(ui_->SaveButton, &QPushButton::clicked, this, Guarded(this, [this] { SaveCsv(); }));
-    connect(ui_->PrintButton, &QPushButton::clicked, this, Guarded(this, [this] { PrintCard(); }));
+            Guarded(dialogs_, this, [this] { dialogs_.showMessage(this, HelpText()); }));
+    connect(ui_->CopyButton, &QPushButton::clicked, this, Guarded(dialogs_, this, [this] { CopyResults(); }));
+    connect(ui_->SaveButton, &QPushButton::clicked, this, Guarded(dialogs_, this, [this] { SaveCsv(); }));
+    connect(ui_->PrintButton, &QPushButton::clicked, this, Guarded(dialogs_, this, [this] { PrintCard(); }));
     connect(ui_->CloseButton, &QPushButton::clicked, this, &QWidget::close);
 }
 
@@ -601,7 +598,7 @@ void MovementPlannerWindow::closeEvent(QCloseEvent *event)
     try {
         SaveInputs();
     } catch (const std::exception &error) {
-        ReportError(this, error);
+        ReportError(dialogs_, this, error);
     }
     event->accept();
 }
@@ -984,7 +981,7 @@ void MovementPlannerWindow::SetUpChart()
     // the typing pauses for an event loop turn, and only when it changed.
     chartTimer_.setSingleShot(true);
     chartTimer_.setInterval(0);
-    connect(&chartTimer_, &QTimer::timeout, this, Guarded(this, [this] { ShowChart(); }));
+    connect(&chartTimer_, &QTimer::timeout, this, Guarded(dialogs_, this, [this] { ShowChart(); }));
 }
 
 void MovementPlannerWindow::ShowChart()
@@ -1080,15 +1077,9 @@ void MovementPlannerWindow::CopyResults()
 
 namespace {
 
-bool MayWrite(QWidget *parent, const QString &path, const std::function<bool(const QString &)> &confirm)
+bool MayWrite(Dialogs &dialogs, QWidget *parent, const QString &path)
 {
-    if (!QFileInfo::exists(path))
-        return true;
-    if (confirm)
-        return confirm(path);
-    return QMessageBox::question(parent, QApplication::applicationName(),
-                                 QObject::tr("%1 already exists. Replace it?").arg(path),
-                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+    return !QFileInfo::exists(path) || dialogs.confirmReplace(parent, path);
 }
 
 } // namespace
@@ -1097,11 +1088,8 @@ void MovementPlannerWindow::SaveCsv()
 {
     if (!results_)
         return;
-    const QString path = chooseCsvFile
-                             ? chooseCsvFile()
-                             : QFileDialog::getSaveFileName(this, tr("Save as CSV"), QString(), tr("CSV files (*.csv)"),
-                                                            nullptr, QFileDialog::DontConfirmOverwrite);
-    if (path.isEmpty() || !MayWrite(this, path, confirmOverwrite))
+    const QString path = dialogs_.askSaveFileName(this, tr("Save as CSV"), tr("CSV files (*.csv)"));
+    if (path.isEmpty() || !MayWrite(dialogs_, this, path))
         return;
     QSaveFile file(path);
     const QByteArray bytes = CsvText().toUtf8();
@@ -1114,11 +1102,11 @@ void MovementPlannerWindow::PrintCard()
     if (!results_)
         return;
     QPrinter &printer = printer_.get();
-    const PrintDialogAnswer answer = AskPrintDialog(printer, this);
+    const PrintDialogAnswer answer = dialogs_.askPrint(this, printer);
     if (!answer.accepted || answer.copies < 1)
         return;
     if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty() &&
-        !MayWrite(this, printer.outputFileName(), confirmOverwrite))
+        !MayWrite(dialogs_, this, printer.outputFileName()))
         return;
     printer.setCopyCount(answer.copies);
     PaintCard(printer);

@@ -8,6 +8,7 @@
 // A normal, non-modal window beside the main window; the numbers come from
 // the planner core (planner.h).
 
+#include "dialogs.h"
 #include "planner.h"
 #include "plannersettings.h"
 #include "programprinter.h"
@@ -16,7 +17,6 @@
 #include <QStringList>
 #include <QTimer>
 #include <QWidget>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -53,8 +53,8 @@ public:
     // `species` belongs to the main window and outlives this window.
     // `celsius` is the program's temperature unit; the planner's own inputs
     // are read from and written to the settings file at `settingsPath`.
-    MovementPlannerWindow(const SpeciesTables &species, bool celsius, ProgramPrinter printer, std::string settingsPath,
-                          QWidget *parent = nullptr);
+    MovementPlannerWindow(const SpeciesTables &species, bool celsius, ProgramPrinter printer, Dialogs &dialogs,
+                          std::string settingsPath, QWidget *parent = nullptr);
     ~MovementPlannerWindow() override;
 
     // Reads every input and shows every result; runs on each edit. A field
@@ -83,12 +83,6 @@ public:
     void ApplyInputs(const PlannerSettings &settings);
     // Writes the inputs to the settings file; an error is raised as AppError.
     void SaveInputs() const;
-
-    // Test seams: the file the CSV goes to (default: a save dialog; empty
-    // cancels) and the answer to "replace the existing file?" (default: a
-    // question box).
-    std::function<QString()> chooseCsvFile;
-    std::function<bool(const QString &)> confirmOverwrite;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -151,6 +145,7 @@ private:
     std::unique_ptr<Ui::MovementPlannerWindow> ui_;
     const SpeciesTables &species_;
     ProgramPrinter printer_;
+    Dialogs &dialogs_;
     std::string settingsPath_;
     std::optional<PlannerResults> results_;
     std::vector<double> chartWidths_;      // made at, then each season

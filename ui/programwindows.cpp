@@ -68,8 +68,8 @@ void SetApplicationIcon()
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/tarvello.svg")));
 }
 
-ProgramWindows::ProgramWindows(ProgramFiles files, ProgramPrinter printer)
-    : mainWindow(std::make_unique<MainWindow>(std::move(files), printer))
+ProgramWindows::ProgramWindows(ProgramFiles files, ProgramPrinter printer, Dialogs &dialogs)
+    : mainWindow(std::make_unique<MainWindow>(std::move(files), printer, dialogs))
 {}
 
 ProgramWindows::~ProgramWindows() = default;

@@ -17,7 +17,7 @@ void SetUpApplication(QApplication &application);
 void SetApplicationIcon();
 
 struct ProgramWindows {
-    ProgramWindows(ProgramFiles files, ProgramPrinter printer);
+    ProgramWindows(ProgramFiles files, ProgramPrinter printer, Dialogs &dialogs);
     ~ProgramWindows();
 
     // Shows the main window in the centre of the screen; the application's

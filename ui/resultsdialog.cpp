@@ -12,10 +12,10 @@
 #include <QPrinter>
 #include <utility>
 
-ResultsDialog::ResultsDialog(CalculationState &state, ProgramPrinter printer, QWidget *parent)
+ResultsDialog::ResultsDialog(CalculationState &state, ProgramPrinter printer, Dialogs &dialogs, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      ui_(std::make_unique<Ui::ResultsDialog>()), state_(state), printer_(std::move(printer))
+      ui_(std::make_unique<Ui::ResultsDialog>()), state_(state), printer_(std::move(printer)), dialogs_(dialogs)
 {
     ui_->setupUi(this);
     setFixedSize(449, 315);
@@ -46,7 +46,7 @@ ResultsDialog::ResultsDialog(CalculationState &state, ProgramPrinter printer, QW
         try {
             print();
         } catch (const std::exception &error) {
-            ReportError(this, error);
+            ReportError(dialogs_, this, error);
             return;
         }
         accept();
@@ -115,6 +115,6 @@ void ResultsDialog::print()
     report.finalTangential = ui_->FinalTanLenEdit->text();
     report.radialChange = ui_->RadialChangeEdit->text();
     report.tangentialChange = ui_->TangentialChangeEdit->text();
-    RunTextPrintout(printer_.get(), this, state_.NormalOrientation, {ResultsReport(report)}, state_.NormalFont,
-                    state_.TableFont);
+    RunTextPrintout(printer_.get(), dialogs_, this, state_.NormalOrientation, {ResultsReport(report)},
+                    state_.NormalFont, state_.TableFont);
 }

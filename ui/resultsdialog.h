@@ -3,6 +3,7 @@
 // final lengths and the changes, and their printout.
 
 #include "calculationstate.h"
+#include "dialogs.h"
 #include "mainwindowinputs.h"
 #include "programprinter.h"
 
@@ -16,7 +17,7 @@ class ResultsDialog;
 class ResultsDialog : public QDialog {
     Q_OBJECT
 public:
-    ResultsDialog(CalculationState &state, ProgramPrinter printer, QWidget *parent = nullptr);
+    ResultsDialog(CalculationState &state, ProgramPrinter printer, Dialogs &dialogs, QWidget *parent = nullptr);
     ~ResultsDialog() override;
 
     // Fills every field from the inputs and the selected species; the caller
@@ -31,5 +32,6 @@ private:
     std::unique_ptr<Ui::ResultsDialog> ui_;
     CalculationState &state_;
     ProgramPrinter printer_;
+    Dialogs &dialogs_;
     MainWindowInputs inputs_;
 };

@@ -13,8 +13,8 @@
 #include <QPixmapCache>
 #include <QScrollBar>
 
-ResultWindows::ResultWindows(CalculationState &state, ProgramPrinter printer, QWidget *owner)
-    : state_(state), printer_(std::move(printer)), owner_(owner)
+ResultWindows::ResultWindows(CalculationState &state, ProgramPrinter printer, Dialogs &dialogs, QWidget *owner)
+    : state_(state), printer_(std::move(printer)), dialogs_(dialogs), owner_(owner)
 {}
 
 std::unique_ptr<AboutDialog> ResultWindows::NewAboutDialog() const
@@ -29,22 +29,22 @@ std::unique_ptr<CreditsDialog> ResultWindows::NewCreditsDialog() const
 
 std::unique_ptr<ResultsDialog> ResultWindows::NewResultsDialog() const
 {
-    return std::make_unique<ResultsDialog>(state_, printer_, owner_);
+    return std::make_unique<ResultsDialog>(state_, printer_, dialogs_, owner_);
 }
 
 std::unique_ptr<ShrinkageTableDialog> ResultWindows::NewShrinkageTableDialog() const
 {
-    return std::make_unique<ShrinkageTableDialog>(state_, printer_, owner_);
+    return std::make_unique<ShrinkageTableDialog>(state_, printer_, dialogs_, owner_);
 }
 
 std::unique_ptr<EmcTableDialog> ResultWindows::NewEmcTableDialog() const
 {
-    return std::make_unique<EmcTableDialog>(state_, printer_, owner_);
+    return std::make_unique<EmcTableDialog>(state_, printer_, dialogs_, owner_);
 }
 
 std::unique_ptr<ShrinkageGraphDialog> ResultWindows::NewShrinkageGraphDialog() const
 {
-    return std::make_unique<ShrinkageGraphDialog>(state_, printer_, owner_);
+    return std::make_unique<ShrinkageGraphDialog>(state_, printer_, dialogs_, owner_);
 }
 
 namespace {

@@ -6,6 +6,7 @@
 // is kept here instead.
 
 #include "calculationstate.h"
+#include "dialogs.h"
 #include "programprinter.h"
 
 #include <QByteArray>
@@ -25,7 +26,7 @@ class ShrinkageGraphDialog;
 
 class ResultWindows {
 public:
-    ResultWindows(CalculationState &state, ProgramPrinter printer, QWidget *owner);
+    ResultWindows(CalculationState &state, ProgramPrinter printer, Dialogs &dialogs, QWidget *owner);
 
     std::unique_ptr<AboutDialog> NewAboutDialog() const;
     std::unique_ptr<CreditsDialog> NewCreditsDialog() const;
@@ -49,6 +50,7 @@ private:
 
     CalculationState &state_;
     ProgramPrinter printer_;
+    Dialogs &dialogs_;
     QWidget *owner_;
     std::map<QString, Left> left_; // by the window's object name
 };

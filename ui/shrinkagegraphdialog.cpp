@@ -14,8 +14,10 @@
 #include <QPrinter>
 #include <QScreen>
 
-ShrinkageGraphDialog::ShrinkageGraphDialog(CalculationState &state, ProgramPrinter printer, QWidget *parent)
-    : QDialog(parent), ui_(std::make_unique<Ui::ShrinkageGraphDialog>()), state_(state), printer_(std::move(printer))
+ShrinkageGraphDialog::ShrinkageGraphDialog(CalculationState &state, ProgramPrinter printer, Dialogs &dialogs,
+                                           QWidget *parent)
+    : QDialog(parent), ui_(std::make_unique<Ui::ShrinkageGraphDialog>()), state_(state), printer_(std::move(printer)),
+      dialogs_(dialogs)
 {
     ui_->setupUi(this);
     // Sizeable, with the system menu and the minimise and maximise buttons.
@@ -25,8 +27,8 @@ ShrinkageGraphDialog::ShrinkageGraphDialog(CalculationState &state, ProgramPrint
     if (const QScreen *screen = this->screen())
         move(screen->availableGeometry().center() - frameGeometry().center() + pos());
 
-    connect(ui_->printButton, &QPushButton::clicked, this, Guarded(this, [this](auto &&...) { print(); }));
-    connect(ui_->closeButton, &QPushButton::clicked, this, Guarded(this, [this](auto &&...) { accept(); }));
+    connect(ui_->printButton, &QPushButton::clicked, this, Guarded(dialogs_, this, [this](auto &&...) { print(); }));
+    connect(ui_->closeButton, &QPushButton::clicked, this, Guarded(dialogs_, this, [this](auto &&...) { accept(); }));
 }
 
 ShrinkageGraphDialog::~ShrinkageGraphDialog() = default;
@@ -101,7 +103,7 @@ void ShrinkageGraphDialog::print()
     const auto orientation = state_.TableOrientation == 1 ? QPageLayout::Landscape : QPageLayout::Portrait;
     // One job on the current printer, with a print dialog only when that
     // printer cannot print, and never over an earlier printout's file.
-    RunSingleJobPrintout(printer_.get(), this, [this, orientation](QPrinter &printer) {
+    RunSingleJobPrintout(printer_.get(), dialogs_, this, [this, orientation](QPrinter &printer) {
         if (!printer.setPageOrientation(orientation))
             throw AppError("Printer selected is not valid");
         ui_->ShrinkGraph->Print(printer);

@@ -3,6 +3,7 @@
 // against relative humidity at the final temperature, and its printout.
 
 #include "calculationstate.h"
+#include "dialogs.h"
 #include "mainwindowinputs.h"
 #include "programprinter.h"
 
@@ -16,7 +17,7 @@ class ShrinkageGraphDialog;
 class ShrinkageGraphDialog : public QDialog {
     Q_OBJECT
 public:
-    ShrinkageGraphDialog(CalculationState &state, ProgramPrinter printer, QWidget *parent = nullptr);
+    ShrinkageGraphDialog(CalculationState &state, ProgramPrinter printer, Dialogs &dialogs, QWidget *parent = nullptr);
     ~ShrinkageGraphDialog() override;
 
     // Sets the titles, the two series' styles and names, and 19 points per
@@ -34,4 +35,5 @@ private:
     std::unique_ptr<Ui::ShrinkageGraphDialog> ui_;
     CalculationState &state_;
     ProgramPrinter printer_;
+    Dialogs &dialogs_;
 };

@@ -18,10 +18,11 @@
 #include <QScreen>
 #include <string>
 
-ShrinkageTableDialog::ShrinkageTableDialog(CalculationState &state, ProgramPrinter printer, QWidget *parent)
+ShrinkageTableDialog::ShrinkageTableDialog(CalculationState &state, ProgramPrinter printer, Dialogs &dialogs,
+                                           QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      ui_(std::make_unique<Ui::ShrinkageTableDialog>()), state_(state), printer_(std::move(printer))
+      ui_(std::make_unique<Ui::ShrinkageTableDialog>()), state_(state), printer_(std::move(printer)), dialogs_(dialogs)
 {
     ui_->setupUi(this);
     setFixedSize(792, 573);
@@ -40,7 +41,7 @@ ShrinkageTableDialog::ShrinkageTableDialog(CalculationState &state, ProgramPrint
         grid->setLabelColumnAutoExpand(true);
     }
 
-    connect(ui_->printButton, &QPushButton::clicked, this, Guarded(this, [this] { print(); }));
+    connect(ui_->printButton, &QPushButton::clicked, this, Guarded(dialogs_, this, [this] { print(); }));
     connect(ui_->closeButton, &QPushButton::clicked, this, &QDialog::accept);
 }
 
@@ -117,8 +118,8 @@ void ShrinkageTableDialog::print()
     report.initRHText = inputs_.InitRH.text;
     report.initMCValue = inputs_.InitMC.value;
     report.table = table_;
-    RunTextPrintout(printer_.get(), this, state_.TableOrientation, ShrinkageTableReport(report), state_.NormalFont,
-                    state_.TableFont);
+    RunTextPrintout(printer_.get(), dialogs_, this, state_.TableOrientation, ShrinkageTableReport(report),
+                    state_.NormalFont, state_.TableFont);
 }
 
 void ShrinkageTableDialog::showEvent(QShowEvent *event)

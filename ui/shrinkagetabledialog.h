@@ -6,6 +6,7 @@
 
 #include "calculationstate.h"
 #include "climatetables.h"
+#include "dialogs.h"
 #include "mainwindowinputs.h"
 #include "programprinter.h"
 
@@ -19,7 +20,7 @@ class ShrinkageTableDialog;
 class ShrinkageTableDialog : public QDialog {
     Q_OBJECT
 public:
-    ShrinkageTableDialog(CalculationState &state, ProgramPrinter printer, QWidget *parent = nullptr);
+    ShrinkageTableDialog(CalculationState &state, ProgramPrinter printer, Dialogs &dialogs, QWidget *parent = nullptr);
     ~ShrinkageTableDialog() override;
 
     // Fills both tables, the labels and the initial-state line from the inputs
@@ -41,6 +42,7 @@ private:
     std::unique_ptr<Ui::ShrinkageTableDialog> ui_;
     CalculationState &state_;
     ProgramPrinter printer_;
+    Dialogs &dialogs_;
     MainWindowInputs inputs_;
     ShrinkageTables table_; // the last run's numbers, which the printout reads
 };

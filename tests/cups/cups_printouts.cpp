@@ -10,10 +10,11 @@
 // line per refusal:
 //   refused <document>: <message>
 #include "emctabledialog.h"
-#include "messageboxes.h"
 #include "printjob.h"
+#include "programdialogs.h"
 #include "programwindows.h"
 #include "resultsdialog.h"
+#include "scripteddialogs.h"
 #include "shrinkagegraphdialog.h"
 #include "shrinkagetabledialog.h"
 #include "testsupport.h"
@@ -42,11 +43,15 @@ int main(int argc, char *argv[])
         return 2;
     }
 
+    // Answers the print dialog as queued below, keeps the boxes and the
+    // printed jobs.
+    ProgramDialogs programDialogs;
+    ScriptedDialogs dialogs(programDialogs);
     QTemporaryDir dir;
     for (const char *name : {"HardwoodTable.txt", "SoftwoodTable.txt", "ImportedWoodTable.txt"})
         QFile::copy(QStringLiteral(SPECIES_DIR "/") + name, dir.filePath(name));
-    ProgramWindows windows(ProgramFiles{(dir.path() + "/").toStdString(), dir.filePath("t.ini").toStdString()},
-                           printer);
+    ProgramWindows windows(ProgramFiles{(dir.path() + "/").toStdString(), dir.filePath("t.ini").toStdString()}, printer,
+                           dialogs);
     MainWindow &form = *windows.mainWindow;
     const MainWindowControls ui(&form);
     form.SelectWoodGroup(DomesticHardwoods);
@@ -63,9 +68,9 @@ int main(int argc, char *argv[])
 
     int failures = 0;
     if (argc > 1 && QString(argv[1]) == "refused") {
-        auto refused = [&failures](const char *document) {
-            const QStringList errors = MessageBoxes::TakeRecorded();
-            const std::vector<PrintedJob> jobs = PrintJobLog::Take();
+        auto refused = [&failures, &dialogs](const char *document) {
+            const QStringList errors = dialogs.takeBoxes();
+            const std::vector<PrintedJob> jobs = dialogs.takePrintedJobs();
             if (errors.size() != 1 || !errors[0].contains("not accepting jobs")) {
                 std::fprintf(stderr, "%s: expected one refusal, got: %s\n", document, qPrintable(errors.join(" | ")));
                 ++failures;
@@ -79,9 +84,9 @@ int main(int argc, char *argv[])
         };
         results->ComputeInitialFinal(inputs);
         results->show();
-        PrintDialogSeam::SetNextAnswer({true, 2});
-        MessageBoxes::SetNextAnswer();
-        MessageBoxes::SetNextAnswer(); // room for a second, unwanted box
+        dialogs.answerNextPrintDialog({true, 2});
+        dialogs.answerNextBox();
+        dialogs.answerNextBox(); // room for a second, unwanted box
         results->findChild<QPushButton *>("printButton")->click();
         if (!results->isVisible()) {
             std::fprintf(stderr, "results: the window closed after the refusal\n");
@@ -91,15 +96,15 @@ int main(int argc, char *argv[])
         results->hide();
 
         shrinkageTable->ComputeShrinkageTable(inputs);
-        PrintDialogSeam::SetNextAnswer({true, 1});
-        MessageBoxes::SetNextAnswer();
-        MessageBoxes::SetNextAnswer();
+        dialogs.answerNextPrintDialog({true, 1});
+        dialogs.answerNextBox();
+        dialogs.answerNextBox();
         shrinkageTable->findChild<QPushButton *>("printButton")->click();
         refused("shrinkage");
 
         shrinkageGraph->ComputeShrinkageGraph(inputs);
-        MessageBoxes::SetNextAnswer();
-        MessageBoxes::SetNextAnswer();
+        dialogs.answerNextBox();
+        dialogs.answerNextBox();
         shrinkageGraph->findChild<QPushButton *>("printButton")->click();
         refused("graph");
         std::fflush(stdout);
@@ -107,13 +112,13 @@ int main(int argc, char *argv[])
         return failures == 0 ? 0 : 1;
     }
 
-    auto report = [&failures](const char *document, int expectedJobs) {
-        const QStringList errors = MessageBoxes::TakeRecorded();
+    auto report = [&failures, &dialogs](const char *document, int expectedJobs) {
+        const QStringList errors = dialogs.takeBoxes();
         for (const QString &error : errors) {
             std::fprintf(stderr, "%s: %s\n", document, qPrintable(error));
             ++failures;
         }
-        const std::vector<PrintedJob> jobs = PrintJobLog::Take();
+        const std::vector<PrintedJob> jobs = dialogs.takePrintedJobs();
         if (static_cast<int>(jobs.size()) != expectedJobs) {
             std::fprintf(stderr, "%s: %zu jobs, expected %d\n", document, jobs.size(), expectedJobs);
             ++failures;
@@ -123,34 +128,33 @@ int main(int argc, char *argv[])
     };
 
     results->ComputeInitialFinal(inputs);
-    PrintDialogSeam::SetNextAnswer({true, 2});
-    MessageBoxes::SetNextAnswer();
+    dialogs.answerNextPrintDialog({true, 2});
+    dialogs.answerNextBox();
     results->print();
     report("results", 2);
 
     shrinkageTable->ComputeShrinkageTable(inputs);
-    PrintDialogSeam::SetNextAnswer({true, 1});
-    MessageBoxes::SetNextAnswer();
+    dialogs.answerNextPrintDialog({true, 1});
+    dialogs.answerNextBox();
     shrinkageTable->print();
     report("shrinkage", 2);
 
     emcTable->ComputeEMCTable();
-    PrintDialogSeam::SetNextAnswer({true, 1});
-    MessageBoxes::SetNextAnswer();
+    dialogs.answerNextPrintDialog({true, 1});
+    dialogs.answerNextBox();
     emcTable->print();
     report("emc", 1);
 
     // The graph prints itself as one job, outside the text printouts' log,
     // without a dialog: the queue can print.
     shrinkageGraph->ComputeShrinkageGraph(inputs);
-    MessageBoxes::SetNextAnswer();
-    PrintDialogSeam::SetNextAnswer({false, 1});
+    dialogs.answerNextBox();
+    dialogs.answerNextPrintDialog({false, 1});
     shrinkageGraph->print();
-    if (!PrintDialogSeam::HasPendingAnswer()) {
+    if (!dialogs.hasPrintDialogAnswer()) {
         std::fprintf(stderr, "graph: the print dialog was shown\n");
         ++failures;
     }
-    AskPrintDialog(printer, nullptr); // takes the unused answer back
     report("graph", 0);
     std::printf("job %s graph\n",
                 printer.pageLayout().orientation() == QPageLayout::Landscape ? "landscape" : "portrait");

@@ -3,6 +3,7 @@
 // an error leaves behind.
 #include "apperror.h"
 #include "printjob.h"
+#include "scripteddialogs.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -95,6 +96,23 @@ QString Message(const AppError &error)
     return QString::fromStdString(error.message());
 }
 
+// The real print dialog, for questions the test has queued no answer for;
+// a printout asks no other question.
+class RealPrintDialog : public Dialogs {
+public:
+    void showError(QWidget *, const QString &text) override { qFatal("unexpected error box: %s", qPrintable(text)); }
+    void showMessage(QWidget *, const QString &text) override { qFatal("unexpected box: %s", qPrintable(text)); }
+    PrintDialogAnswer askPrint(QWidget *parent, QPrinter &printer) override { return showPrintDialog(parent, printer); }
+    bool chooseFont(QWidget *, PrintFont &) override { qFatal("unexpected font dialog"); }
+    void setUpPrinter(QWidget *, QPrinter &) override { qFatal("unexpected printer setup"); }
+    QString askSaveFileName(QWidget *, const QString &, const QString &) override { qFatal("unexpected save dialog"); }
+    bool confirmReplace(QWidget *, const QString &path) override
+    {
+        qFatal("unexpected question: %s", qPrintable(path));
+    }
+    void jobPrinted(const PrintedJob &) override {}
+};
+
 } // namespace
 
 class TestPrintJob : public QObject {
@@ -114,6 +132,10 @@ private slots:
     void orientation();
     void realDialog_data();
     void realDialog();
+
+private:
+    RealPrintDialog realPrintDialog_;
+    ScriptedDialogs dialogs_{realPrintDialog_};
 };
 
 void TestPrintJob::initTestCase()
@@ -124,7 +146,7 @@ void TestPrintJob::initTestCase()
 
 void TestPrintJob::init()
 {
-    PrintJobLog::Take();
+    dialogs_.takePrintedJobs();
 }
 
 void TestPrintJob::printout_data()
@@ -172,9 +194,9 @@ void TestPrintJob::printout()
     // The opposite of the wanted orientation, so that the printout must set it.
     printer.setPageOrientation(orientation == 1 ? QPageLayout::Portrait : QPageLayout::Landscape);
 
-    PrintDialogSeam::SetNextAnswer(PrintDialogAnswer{accepted, copies});
-    RunTextPrintout(printer, nullptr, std::uint8_t(orientation), Printout(printout), NormalFont, TableFont);
-    QVERIFY(!PrintDialogSeam::HasPendingAnswer());
+    dialogs_.answerNextPrintDialog(PrintDialogAnswer{accepted, copies});
+    RunTextPrintout(printer, dialogs_, nullptr, std::uint8_t(orientation), Printout(printout), NormalFont, TableFont);
+    QVERIFY(!dialogs_.hasPrintDialogAnswer());
 
     QStringList expectedFiles;
     for (int job = 1; job <= firstLines.size(); ++job)
@@ -185,7 +207,7 @@ void TestPrintJob::printout()
     expectedSorted.sort();
     QCOMPARE(written, expectedSorted);
 
-    const std::vector<PrintedJob> jobs = PrintJobLog::Take();
+    const std::vector<PrintedJob> jobs = dialogs_.takePrintedJobs();
     QCOMPARE(int(jobs.size()), firstLines.size());
     const auto wanted = orientation == 1 ? QPageLayout::Landscape : QPageLayout::Portrait;
     for (int job = 0; job < firstLines.size(); ++job) {
@@ -224,10 +246,10 @@ void TestPrintJob::fileNames()
     QPrinter printer(QPrinter::HighResolution);
     SetUpPdf(printer, dir.filePath(chosen));
 
-    PrintDialogSeam::SetNextAnswer(PrintDialogAnswer{true, 3});
-    RunTextPrintout(printer, nullptr, 1, Printout("EMC table"), NormalFont, TableFont);
+    dialogs_.answerNextPrintDialog(PrintDialogAnswer{true, 3});
+    RunTextPrintout(printer, dialogs_, nullptr, 1, Printout("EMC table"), NormalFont, TableFont);
 
-    const std::vector<PrintedJob> jobs = PrintJobLog::Take();
+    const std::vector<PrintedJob> jobs = dialogs_.takePrintedJobs();
     QCOMPARE(jobs.size(), std::size_t(3));
     for (int job = 0; job < 3; ++job) {
         QCOMPARE(jobs[job].outputFileName, dir.filePath(written[job]));
@@ -246,15 +268,15 @@ void TestPrintJob::failedJobEndsThePrintout()
     QPrinter printer(QPrinter::HighResolution);
     SetUpPdf(printer, dir.filePath(chosen));
 
-    PrintDialogSeam::SetNextAnswer(PrintDialogAnswer{true, 2});
+    dialogs_.answerNextPrintDialog(PrintDialogAnswer{true, 2});
     QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
     try {
-        RunTextPrintout(printer, nullptr, 1, Printout("shrinkage table"), NormalFont, TableFont);
+        RunTextPrintout(printer, dialogs_, nullptr, 1, Printout("shrinkage table"), NormalFont, TableFont);
         QFAIL("the printout went through");
     } catch (const AppError &error) {
         QCOMPARE(Message(error), QString("Printer selected is not valid"));
     }
-    const std::vector<PrintedJob> jobs = PrintJobLog::Take();
+    const std::vector<PrintedJob> jobs = dialogs_.takePrintedJobs();
     QCOMPARE(jobs.size(), std::size_t(1));
     QCOMPARE(jobs[0].outputFileName, dir.filePath(chosen));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{chosen});
@@ -297,10 +319,10 @@ void TestPrintJob::laterJobsNeverReplaceAFile()
     QPrinter printer(QPrinter::HighResolution);
     SetUpPdf(printer, dir.filePath("out.pdf"));
 
-    PrintDialogSeam::SetNextAnswer(PrintDialogAnswer{true, 2});
-    RunTextPrintout(printer, nullptr, 1, Printout("shrinkage table"), NormalFont, TableFont);
+    dialogs_.answerNextPrintDialog(PrintDialogAnswer{true, 2});
+    RunTextPrintout(printer, dialogs_, nullptr, 1, Printout("shrinkage table"), NormalFont, TableFont);
 
-    const std::vector<PrintedJob> jobs = PrintJobLog::Take();
+    const std::vector<PrintedJob> jobs = dialogs_.takePrintedJobs();
     QCOMPARE(jobs.size(), std::size_t(4));
     QCOMPARE(jobs[0].outputFileName, dir.filePath("out.pdf"));
     const QStringList titles{"Estimated Tangential Length Change for Example Wood",
@@ -402,10 +424,10 @@ void TestPrintJob::realDialog()
             dialog->reject();
     };
     QTimer::singleShot(0, answer);
-    RunTextPrintout(printer, nullptr, 0, Printout("results"), NormalFont, TableFont);
+    RunTextPrintout(printer, dialogs_, nullptr, 0, Printout("results"), NormalFont, TableFont);
 
     QVERIFY(answered);
-    const std::vector<PrintedJob> jobs = PrintJobLog::Take();
+    const std::vector<PrintedJob> jobs = dialogs_.takePrintedJobs();
     QCOMPARE(jobs.size(), std::size_t(accept ? 1 : 0));
     QCOMPARE(QFile::exists(chosen), accept);
     if (accept)

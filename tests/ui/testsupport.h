@@ -1,8 +1,10 @@
 #pragma once
 // Helpers shared by the window tests.
 
+#include "programdialogs.h"
 #include "programwindows.h"
 #include "spinedit.h"
+#include "scripteddialogs.h"
 
 #include <QAction>
 #include <QApplication>
@@ -85,6 +87,16 @@ struct MainWindowControls {
     QAction *tableFontAction;
     QAction *tablePrinterSetupAction;
     QAction *movementPlannerAction;
+};
+
+// The dialogs of the window tests: a question the test has queued an answer
+// for is answered so, any other shows the program's real dialog.
+struct ProgramDialogsHolder {
+    ProgramDialogs programDialogs;
+};
+class TestDialogs : private ProgramDialogsHolder, public ScriptedDialogs {
+public:
+    TestDialogs() : ScriptedDialogs(programDialogs) {}
 };
 
 // Runs `inspect` on the next modal window once it is shown, then closes it.

@@ -2,7 +2,6 @@
 // tell every input and grid apart, the values of the spin edits, and a
 // species chosen by the reader's select action.
 #include "emctabledialog.h"
-#include "messageboxes.h"
 #include "programwindows.h"
 #include "shrinkagetabledialog.h"
 #include "spinedit.h"
@@ -48,7 +47,7 @@ class TestAccessibility : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { UseProgramFont(); }
-    void init() { MessageBoxes::TakeRecorded(); }
+    void init() { dialogs_.takeBoxes(); }
     void mainWindowNames_data();
     void mainWindowNames();
     void namesFollowTheUnit();
@@ -60,6 +59,7 @@ private slots:
 
 private:
     QPrinter printer_;
+    TestDialogs dialogs_;
 };
 
 void TestAccessibility::mainWindowNames_data()
@@ -95,7 +95,7 @@ void TestAccessibility::mainWindowNames()
     QFETCH(QString, name);
 
     ProgramFolder folder;
-    ProgramWindows windows(folder.files(), printer_);
+    ProgramWindows windows(folder.files(), printer_, dialogs_);
     QWidget *widget = windows.mainWindow->findChild<QWidget *>(control);
     QVERIFY(widget);
     QCOMPARE(AccessibleName(widget), name);
@@ -105,7 +105,7 @@ void TestAccessibility::mainWindowNames()
 void TestAccessibility::namesFollowTheUnit()
 {
     ProgramFolder folder;
-    ProgramWindows windows(folder.files(), printer_);
+    ProgramWindows windows(folder.files(), printer_, dialogs_);
     windows.mainWindow->SelectTemperature(0);
     const MainWindowControls ui(windows.mainWindow.get());
     QCOMPARE(AccessibleName(ui.InitTempEdit), QString("Initial temperature (deg C)"));
@@ -140,7 +140,7 @@ void TestAccessibility::spinEditValue()
     QFETCH(double, maximum);
 
     ProgramFolder folder;
-    ProgramWindows windows(folder.files(), printer_);
+    ProgramWindows windows(folder.files(), printer_, dialogs_);
     SpinEdit *edit = windows.mainWindow->findChild<SpinEdit *>(control);
     QVERIFY(edit);
     edit->setText(text);
@@ -157,8 +157,8 @@ void TestAccessibility::spinEditValue()
 void TestAccessibility::gridNames()
 {
     CalculationState state;
-    ShrinkageTableDialog shrinkageTable(state, printer_);
-    EmcTableDialog emcTable(state, printer_);
+    ShrinkageTableDialog shrinkageTable(state, printer_, dialogs_);
+    EmcTableDialog emcTable(state, printer_, dialogs_);
     const std::pair<StringGrid *, QString> grids[] = {
         {child<StringGrid>(&shrinkageTable, "RadialGrid"), "Radial length change"},
         {child<StringGrid>(&shrinkageTable, "TangentialGrid"), "Tangential length change"},
@@ -191,7 +191,7 @@ void TestAccessibility::speciesSelectedThroughAccessibility()
     QFETCH(int, currentBefore);
 
     ProgramFolder folder;
-    ProgramWindows windows(folder.files(), printer_);
+    ProgramWindows windows(folder.files(), printer_, dialogs_);
     MainWindow &form = *windows.mainWindow;
     const MainWindowControls ui(&form);
     form.SelectWoodGroup(DomesticHardwoods);
@@ -226,7 +226,7 @@ void TestAccessibility::speciesSelectedThroughAccessibility()
     QString shown;
     OnNextModal([&shown](QWidget *window) { shown = window->findChild<QLineEdit *>("SelectedWoodEdit")->text(); });
     ui.ComputeButton->click();
-    QCOMPARE(MessageBoxes::TakeRecorded(), QStringList());
+    QCOMPARE(dialogs_.takeBoxes(), QStringList());
     QCOMPARE(shown, wantedName);
 }
 

@@ -5,7 +5,6 @@
 // lose or damage a file.
 #include "handler.h"
 #include "inifile.h"
-#include "messageboxes.h"
 #include "programwindows.h"
 #include "resultsdialog.h"
 #include "shrinkagetabledialog.h"
@@ -332,11 +331,13 @@ void Inspect(QWidget *window, Outcome &outcome)
 // can move between the edits as the user moves it.
 struct Session {
     QPrinter printer;
+    TestDialogs &dialogs;
     ProgramWindows windows;
     MainWindow &form;
     MainWindowControls ui;
 
-    explicit Session(const ProgramFiles &files) : windows(files, printer), form(*windows.mainWindow), ui(&form)
+    Session(const ProgramFiles &files, TestDialogs &dialogs)
+        : dialogs(dialogs), windows(files, printer, dialogs), form(*windows.mainWindow), ui(&form)
     {
         windows.ShowMainWindow();
         form.activateWindow();
@@ -351,7 +352,7 @@ struct Session {
                     bool leaveLastField = true)
     {
         for (int i = 0; i < 8; ++i)
-            MessageBoxes::SetNextAnswer();
+            dialogs.answerNextBox();
         form.SelectWoodGroup(group);
         ui.WoodList->setCurrentRow(woodRow);
         form.SelectTemperature(celsius ? 0 : 1);
@@ -377,7 +378,7 @@ struct Session {
             ui.ComputeButton->click();
         }
         outcome.stateChanged = StateNumbers(form.State()) != stateBefore;
-        outcome.messages = unknown + MessageBoxes::TakeRecorded();
+        outcome.messages = unknown + dialogs.takeBoxes();
         for (const SpinEdit *edit : form.findChildren<SpinEdit *>()) {
             if (edit->hasFocus())
                 outcome.focused = edit->objectName();
@@ -497,6 +498,9 @@ private slots:
     void computeAppliesRanges();
     void cleanup();
     void outOfMemoryIsAPlainMessage();
+
+private:
+    TestDialogs dialogs_;
 };
 
 void TestBadInput::initTestCase()
@@ -506,7 +510,7 @@ void TestBadInput::initTestCase()
 
 void TestBadInput::init()
 {
-    MessageBoxes::TakeRecorded();
+    dialogs_.takeBoxes();
 }
 
 // The softwood file is the bad one: the hardwoods are read before it, the
@@ -631,12 +635,12 @@ void TestBadInput::badSpeciesFile()
         unblocker.emplace(badPath);
 
     for (int i = 0; i < 3; ++i)
-        MessageBoxes::SetNextAnswer();
-    Session session(folder.files());
+        dialogs_.answerNextBox();
+    Session session(folder.files(), dialogs_);
     unblocker.reset();
     bind.reset();
     restorer.reset();
-    QCOMPARE(MessageBoxes::TakeRecorded(), startMessages);
+    QCOMPARE(dialogs_.takeBoxes(), startMessages);
     QVERIFY(session.Ready());
     MainWindow &form = session.form;
 
@@ -670,9 +674,9 @@ void TestBadInput::badSpeciesFile()
     QVERIFY(!list->grab().isNull());
 
     for (int i = 0; i < 3; ++i)
-        MessageBoxes::SetNextAnswer();
+        dialogs_.answerNextBox();
     form.ReportTruncatedSpeciesFiles();
-    QCOMPARE(MessageBoxes::TakeRecorded(), truncationReport);
+    QCOMPARE(dialogs_.takeBoxes(), truncationReport);
 
     // The first entry computes in each calculation that needs a species, or
     // is refused when its name is empty.
@@ -701,9 +705,9 @@ void TestBadInput::badSpeciesFile()
     }
 
     // The program never writes a species file.
-    MessageBoxes::SetNextAnswer();
+    dialogs_.answerNextBox();
     form.close();
-    QCOMPARE(MessageBoxes::TakeRecorded(), QStringList());
+    QCOMPARE(dialogs_.takeBoxes(), QStringList());
     QMap<QString, QByteArray> after = Snapshot(folder.dir.path());
     QVERIFY(after.remove("tarvello.ini") == 1);
     QCOMPARE(after, before);
@@ -730,8 +734,8 @@ void TestBadInput::speciesNameShownAsWritten()
     QFETCH(QString, name);
 
     ProgramFolder folder(Fixtures + "/woods");
-    Session session(folder.files());
-    QCOMPARE(MessageBoxes::TakeRecorded(), QStringList());
+    Session session(folder.files(), dialogs_);
+    QCOMPARE(dialogs_.takeBoxes(), QStringList());
     QVERIFY(session.Ready());
     session.form.SelectWoodGroup(DomesticHardwoods);
     QCOMPARE(session.ui.WoodList->item(row)->text(), name);
@@ -810,9 +814,9 @@ void TestBadInput::badSettingsFile()
 
     QString seen;
     {
-        MessageBoxes::SetNextAnswer();
-        Session session(folder.files());
-        QCOMPARE(MessageBoxes::TakeRecorded(), QStringList());
+        dialogs_.answerNextBox();
+        Session session(folder.files(), dialogs_);
+        QCOMPARE(dialogs_.takeBoxes(), QStringList());
         const CalculationState &state = session.form.State();
         QCOMPARE(state.Celsius, celsius);
         QCOMPARE(session.form.TemperatureIndex(), celsius ? 0 : 1);
@@ -824,20 +828,20 @@ void TestBadInput::badSettingsFile()
         QCOMPARE(normal.color, 0);
         QCOMPARE(FontSettingsOf(state.TableFont).size, tableSize);
         seen = DescribeSettings(session.form);
-        MessageBoxes::SetNextAnswer();
+        dialogs_.answerNextBox();
         session.form.close();
-        QCOMPARE(MessageBoxes::TakeRecorded(), QStringList());
+        QCOMPARE(dialogs_.takeBoxes(), QStringList());
     }
     CheckGoodSettingsFile(folder.settingsPath);
     const QByteArray written = ReadAll(folder.settingsPath);
 
     // A fresh start reads the same values back and writes the same file.
-    MessageBoxes::SetNextAnswer();
-    Session again(folder.files());
-    QCOMPARE(MessageBoxes::TakeRecorded(), QStringList());
+    dialogs_.answerNextBox();
+    Session again(folder.files(), dialogs_);
+    QCOMPARE(dialogs_.takeBoxes(), QStringList());
     QCOMPARE(DescribeSettings(again.form), seen);
     again.form.close();
-    QCOMPARE(MessageBoxes::TakeRecorded(), QStringList());
+    QCOMPARE(dialogs_.takeBoxes(), QStringList());
     QCOMPARE(ReadAll(folder.settingsPath), written);
 }
 
@@ -904,16 +908,16 @@ void TestBadInput::unwritableSettings()
     ProgramFiles files = species.files();
     files.settingsPath = path.toStdString();
     {
-        MessageBoxes::SetNextAnswer();
-        Session session(files);
-        QCOMPARE(MessageBoxes::TakeRecorded(), QStringList());
+        dialogs_.answerNextBox();
+        Session session(files, dialogs_);
+        QCOMPARE(dialogs_.takeBoxes(), QStringList());
         QCOMPARE(session.form.State().Celsius, celsius);
         // Something to write: the other unit.
         session.form.SelectTemperature(celsius ? 1 : 0);
-        MessageBoxes::SetNextAnswer();
-        MessageBoxes::SetNextAnswer();
+        dialogs_.answerNextBox();
+        dialogs_.answerNextBox();
         session.form.close();
-        QCOMPARE(MessageBoxes::TakeRecorded(), QStringList{"error: Unable to write to " + path + "."});
+        QCOMPARE(dialogs_.takeBoxes(), QStringList{"error: Unable to write to " + path + "."});
     }
     bind.reset();
     restorer.reset();
@@ -963,7 +967,7 @@ void TestBadInput::rangedFieldsOnFocusLoss()
     QFETCH(QString, shown);
 
     ProgramFolder folder(Fixtures + "/woods");
-    Session session(folder.files());
+    Session session(folder.files(), dialogs_);
     QVERIFY(session.Ready());
     session.form.SelectMode(mode);
     SpinEdit *edit = session.form.findChild<SpinEdit *>(field);
@@ -972,7 +976,7 @@ void TestBadInput::rangedFieldsOnFocusLoss()
     edit->setText(typed);
     session.ui.ComputeButton->setFocus(Qt::TabFocusReason);
     QCOMPARE(edit->text(), shown);
-    QCOMPARE(MessageBoxes::TakeRecorded(), QStringList());
+    QCOMPARE(dialogs_.takeBoxes(), QStringList());
     session.form.close();
 }
 
@@ -1031,7 +1035,7 @@ void TestBadInput::initialFinalWithBadValues()
     QFETCH(QStringList, fields);
 
     ProgramFolder folder(Fixtures + "/woods");
-    Session session(folder.files());
+    Session session(folder.files(), dialogs_);
     QVERIFY(session.Ready());
     const Outcome outcome = session.Compute(DomesticHardwoods, 0, mode, false, 0, typing);
     CheckSound(outcome);
@@ -1117,7 +1121,7 @@ void TestBadInput::everyCalculationWithBadValues()
     static const QString windows[] = {"ResultsDialog", "ShrinkageTableDialog", "ShrinkageGraphDialog",
                                       "EmcTableDialog"};
     ProgramFolder folder(Fixtures + "/woods");
-    Session session(folder.files());
+    Session session(folder.files(), dialogs_);
     QVERIFY(session.Ready());
     const Outcome outcome = session.Compute(DomesticHardwoods, 0, mode, celsius, calculation, typing);
     CheckSound(outcome);
@@ -1171,7 +1175,7 @@ void TestBadInput::notANumberRefused()
     QFETCH(QString, focused);
 
     ProgramFolder folder(Fixtures + "/woods");
-    Session session(folder.files());
+    Session session(folder.files(), dialogs_);
     QVERIFY(session.Ready());
     const Outcome outcome = session.Compute(DomesticHardwoods, 0, mode, false, calculation, typing);
     QCOMPARE(outcome.messages, QStringList{message});
@@ -1214,7 +1218,7 @@ void TestBadInput::fieldsReadAlike()
 
     QLocale::setDefault(QLocale(locale));
     ProgramFolder folder(Fixtures + "/woods");
-    Session session(folder.files());
+    Session session(folder.files(), dialogs_);
     QVERIFY(session.Ready());
     for (int calculation = 0; calculation < 3; ++calculation) {
         const Outcome typed = session.Compute(DomesticHardwoods, 0, 0, false, calculation, typing);
@@ -1264,7 +1268,7 @@ void TestBadInput::computeAppliesRanges()
     QFETCH(QString, inRange);
 
     ProgramFolder folder(Fixtures + "/woods");
-    Session session(folder.files());
+    Session session(folder.files(), dialogs_);
     QVERIFY(session.Ready());
     const Typing base =
         Climates("70", "50", "70", "80") + Typing{{"InitMCEdit", "12"}, {"FinalMCEdit", "20"}} + Lengths("10", "10");
@@ -1287,9 +1291,9 @@ QTEST_MAIN(TestBadInput)
 void TestBadInput::outOfMemoryIsAPlainMessage()
 {
     QWidget window;
-    MessageBoxes::SetNextAnswer();
-    Guarded(&window, [] { throw std::bad_alloc(); })();
-    QCOMPARE(MessageBoxes::TakeRecorded(), QStringList{"error: Out of memory."});
+    dialogs_.answerNextBox();
+    Guarded(dialogs_, &window, [] { throw std::bad_alloc(); })();
+    QCOMPARE(dialogs_.takeBoxes(), QStringList{"error: Out of memory."});
 }
 
 #include "tst_badinput.moc"

@@ -3,7 +3,6 @@
 // settings file.
 #include "aboutdialog.h"
 #include "closeonsignal.h"
-#include "messageboxes.h"
 #include "programwindows.h"
 #include "testsupport.h"
 
@@ -46,6 +45,9 @@ private slots:
     void closesAndSaves_data();
     void closesAndSaves();
     void defaultActionsComeBack();
+
+private:
+    TestDialogs dialogs_;
 };
 
 void TestCloseOnSignal::initTestCase()
@@ -72,7 +74,7 @@ void TestCloseOnSignal::closesAndSaves()
 
     ProgramFolder folder;
     QPrinter printer;
-    ProgramWindows windows(folder.files(), printer);
+    ProgramWindows windows(folder.files(), printer, dialogs_);
     const CloseOnSignal closeOnSignal(*windows.mainWindow);
     QVERIFY(closeOnSignal.isActive());
     windows.ShowMainWindow();
@@ -102,7 +104,7 @@ void TestCloseOnSignal::closesAndSaves()
     QCOMPARE(modalShown, modalOpen);
     QVERIFY(!windows.mainWindow->findChild<QDialog *>("AboutDialog"));
     QCOMPARE(KeyCount(folder.settingsPath), 15);
-    QCOMPARE(MessageBoxes::TakeRecorded(), QStringList());
+    QCOMPARE(dialogs_.takeBoxes(), QStringList());
 }
 
 // Once the program no longer listens, a signal does what it would have

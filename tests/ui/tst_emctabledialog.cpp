@@ -21,6 +21,7 @@ class TestEmcTableDialog : public QObject {
     Q_OBJECT
 
     QPrinter printer;
+    TestDialogs dialogs;
 
 private slots:
     void initTestCase()
@@ -69,7 +70,7 @@ private slots:
 
         CalculationState state;
         state.Celsius = celsius;
-        EmcTableDialog window(state, printer);
+        EmcTableDialog window(state, printer, dialogs);
         window.ComputeEMCTable();
         QCOMPARE(CellAt(*emcGrid(window), rowLabel, title), emc);
     }
@@ -99,7 +100,7 @@ private slots:
 
         CalculationState state;
         state.Celsius = celsius;
-        EmcTableDialog window(state, printer);
+        EmcTableDialog window(state, printer, dialogs);
         window.ComputeEMCTable();
         QCOMPARE(Column(*emcGrid(window), 0), rowLabels);
         QCOMPARE(Titles(*emcGrid(window)), titles);
@@ -114,7 +115,7 @@ private slots:
         CalculationState state, celsiusState;
         state.Celsius = false;
         celsiusState.Celsius = true;
-        EmcTableDialog window(state, printer), celsiusOnly(celsiusState, printer);
+        EmcTableDialog window(state, printer, dialogs), celsiusOnly(celsiusState, printer, dialogs);
         celsiusOnly.ComputeEMCTable();
         window.ComputeEMCTable();
         const StringGrid &grid = *emcGrid(window);
@@ -145,7 +146,7 @@ private slots:
         state.Celsius = true;
         state.InitialEMC = 3;
         state.FinalRadialLength = 4;
-        EmcTableDialog window(state, printer);
+        EmcTableDialog window(state, printer, dialogs);
         window.ComputeEMCTable();
         QCOMPARE(state.InitialEMC, 3.0f);
         QCOMPARE(state.FinalRadialLength, 4.0f);
@@ -155,7 +156,7 @@ private slots:
     void closeEndsModalRun()
     {
         CalculationState state;
-        EmcTableDialog window(state, printer);
+        EmcTableDialog window(state, printer, dialogs);
         window.ComputeEMCTable();
         bool sawWindow = false;
         QTimer::singleShot(0, &window, [&] {
@@ -171,7 +172,7 @@ private slots:
     void controlsKeepPlacesWhenResized()
     {
         CalculationState state;
-        EmcTableDialog window(state, printer);
+        EmcTableDialog window(state, printer, dialogs);
         window.ComputeEMCTable();
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));

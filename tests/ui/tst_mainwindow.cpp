@@ -2,8 +2,6 @@
 // choice, the Compute refusal, the font and printer commands, and the
 // settings kept between runs.
 #include "fontcolordialog.h"
-#include "messageboxes.h"
-#include "printersetup.h"
 #include "programwindows.h"
 #include "testsupport.h"
 
@@ -92,6 +90,7 @@ private slots:
 
 private:
     QPrinter printer_;
+    TestDialogs dialogs_;
 };
 
 void TestMainWindow::initTestCase()
@@ -101,17 +100,17 @@ void TestMainWindow::initTestCase()
 
 void TestMainWindow::init()
 {
-    MessageBoxes::TakeRecorded();
+    dialogs_.takeBoxes();
 }
 
 void TestMainWindow::startupDefaults()
 {
     ProgramFolder folder;
-    ProgramWindows windows(folder.files(), printer_);
+    ProgramWindows windows(folder.files(), printer_, dialogs_);
     MainWindow &form = *windows.mainWindow;
     const MainWindowControls ui(&form);
 
-    QCOMPARE(MessageBoxes::TakeRecorded(), QStringList());
+    QCOMPARE(dialogs_.takeBoxes(), QStringList());
     QCOMPARE(form.windowTitle(), QString("Tarvello"));
     QCOMPARE(form.ModeIndex(), 0);
     QCOMPARE(form.TemperatureIndex(), 1);
@@ -134,12 +133,12 @@ void TestMainWindow::missingHardwoodFile()
 {
     ProgramFolder folder;
     QFile::remove(folder.dir.filePath("HardwoodTable.txt"));
-    MessageBoxes::SetNextAnswer();
-    ProgramWindows windows(folder.files(), printer_);
+    dialogs_.answerNextBox();
+    ProgramWindows windows(folder.files(), printer_, dialogs_);
     MainWindow &form = *windows.mainWindow;
     const MainWindowControls ui(&form);
 
-    QCOMPARE(MessageBoxes::TakeRecorded(), QStringList{"error: File not found."});
+    QCOMPARE(dialogs_.takeBoxes(), QStringList{"error: File not found."});
     // The designed state: nothing chosen, placeholders, lengths 0, no tooltip.
     QCOMPARE(form.CalculationIndex(), -1);
     QCOMPARE(form.TemperatureIndex(), -1);
@@ -194,7 +193,7 @@ void TestMainWindow::refreshControls()
     QFETCH(bool, temperatureGroup);
 
     ProgramFolder folder;
-    ProgramWindows windows(folder.files(), printer_);
+    ProgramWindows windows(folder.files(), printer_, dialogs_);
     MainWindow &form = *windows.mainWindow;
     const MainWindowControls ui(&form);
     // Reach the state through other choices first: the result must not depend
@@ -243,7 +242,7 @@ void TestMainWindow::computeWithoutSpecies()
     QFETCH(QString, window);
 
     ProgramFolder folder;
-    ProgramWindows windows(folder.files(), printer_);
+    ProgramWindows windows(folder.files(), printer_, dialogs_);
     MainWindow &form = *windows.mainWindow;
     const MainWindowControls ui(&form);
     form.SelectCalculation(calculation);
@@ -251,10 +250,10 @@ void TestMainWindow::computeWithoutSpecies()
     if (!window.isEmpty())
         OnNextModal([&shown](QWidget *modal) { shown = modal->objectName(); });
     else
-        MessageBoxes::SetNextAnswer();
+        dialogs_.answerNextBox();
     ui.ComputeButton->click();
 
-    const QStringList recorded = MessageBoxes::TakeRecorded();
+    const QStringList recorded = dialogs_.takeBoxes();
     QCOMPARE(recorded, message.isEmpty() ? QStringList() : QStringList{message});
     QCOMPARE(shown, window);
 }
@@ -262,7 +261,7 @@ void TestMainWindow::computeWithoutSpecies()
 void TestMainWindow::speciesPickedThenGroupChanged()
 {
     ProgramFolder folder;
-    ProgramWindows windows(folder.files(), printer_);
+    ProgramWindows windows(folder.files(), printer_, dialogs_);
     MainWindow &form = *windows.mainWindow;
     const MainWindowControls ui(&form);
 
@@ -288,7 +287,7 @@ void TestMainWindow::speciesPickedThenGroupChanged()
 void TestMainWindow::blankNameCountsAsNoSelection()
 {
     ProgramFolder folder(QStringLiteral(TEST_FIXTURES "/blankline"));
-    ProgramWindows windows(folder.files(), printer_);
+    ProgramWindows windows(folder.files(), printer_, dialogs_);
     MainWindow &form = *windows.mainWindow;
     const MainWindowControls ui(&form);
     form.SelectWoodGroup(DomesticHardwoods);
@@ -296,15 +295,15 @@ void TestMainWindow::blankNameCountsAsNoSelection()
     ui.WoodList->setCurrentRow(1);
     QVERIFY(form.State().SelectedWoodName.isEmpty());
 
-    MessageBoxes::SetNextAnswer();
+    dialogs_.answerNextBox();
     ui.ComputeButton->click();
-    QCOMPARE(MessageBoxes::TakeRecorded(), QStringList{"message: A wood needs to be selected first"});
+    QCOMPARE(dialogs_.takeBoxes(), QStringList{"message: A wood needs to be selected first"});
 }
 
 void TestMainWindow::listClickWithoutSelectionKeepsSpecies()
 {
     ProgramFolder folder;
-    ProgramWindows windows(folder.files(), printer_);
+    ProgramWindows windows(folder.files(), printer_, dialogs_);
     MainWindow &form = *windows.mainWindow;
     const MainWindowControls ui(&form);
     form.SelectWoodGroup(ImportedWoods);
@@ -321,7 +320,7 @@ void TestMainWindow::listClickWithoutSelectionKeepsSpecies()
 void TestMainWindow::speciesNamesArePlainText()
 {
     ProgramFolder folder(QStringLiteral(TEST_FIXTURES "/blankline"));
-    ProgramWindows windows(folder.files(), printer_);
+    ProgramWindows windows(folder.files(), printer_, dialogs_);
     MainWindow &form = *windows.mainWindow;
     const MainWindowControls ui(&form);
     form.SelectWoodGroup(DomesticHardwoods);
@@ -336,7 +335,7 @@ void TestMainWindow::speciesNamesArePlainText()
 void TestMainWindow::typedLengthShownWithThreeDecimals()
 {
     ProgramFolder folder;
-    ProgramWindows windows(folder.files(), printer_);
+    ProgramWindows windows(folder.files(), printer_, dialogs_);
     MainWindow &form = *windows.mainWindow;
     const MainWindowControls ui(&form);
     ui.InitialRadialLengthEdit->setText("2.5");
@@ -351,7 +350,7 @@ void TestMainWindow::typedLengthShownWithThreeDecimals()
 void TestMainWindow::unitChangeTouchesOnlyCaptions()
 {
     ProgramFolder folder;
-    ProgramWindows windows(folder.files(), printer_);
+    ProgramWindows windows(folder.files(), printer_, dialogs_);
     MainWindow &form = *windows.mainWindow;
     const MainWindowControls ui(&form);
     ui.InitTempEdit->setText("70");
@@ -384,7 +383,7 @@ void TestMainWindow::fontDialog()
 
     ProgramFolder folder;
     {
-        ProgramWindows windows(folder.files(), printer_);
+        ProgramWindows windows(folder.files(), printer_, dialogs_);
         MainWindow &form = *windows.mainWindow;
         const MainWindowControls ui(&form);
         const PrintFont before = tableFont ? form.State().TableFont : form.State().NormalFont;
@@ -394,7 +393,7 @@ void TestMainWindow::fontDialog()
         chosen.font.setBold(true);
         chosen.font.setItalic(true);
         chosen.color = QColor(200, 30, 10);
-        FontColorDialog::SetNextAnswer(confirm ? std::optional<PrintFont>(chosen) : std::nullopt);
+        dialogs_.answerNextFontDialog(confirm ? std::optional<PrintFont>(chosen) : std::nullopt);
         (tableFont ? ui.tableFontAction : ui.printerFontAction)->trigger();
 
         const PrintFont &after = tableFont ? form.State().TableFont : form.State().NormalFont;
@@ -439,12 +438,12 @@ void TestMainWindow::printerSetup()
     QPrinter printer;
     printer.setOutputFormat(QPrinter::PdfFormat);
     ProgramFolder folder;
-    ProgramWindows windows(folder.files(), printer);
+    ProgramWindows windows(folder.files(), printer, dialogs_);
     MainWindow &form = *windows.mainWindow;
     const MainWindowControls ui(&form);
-    PrinterSetup::SetNextAnswer(answer < 0 ? std::nullopt : std::optional<quint8>(answer));
+    dialogs_.answerNextPrinterSetup(answer < 0 ? std::nullopt : std::optional<quint8>(answer));
     (table ? ui.tablePrinterSetupAction : ui.printerSetupAction)->trigger();
-    QCOMPARE(MessageBoxes::TakeRecorded(), QStringList());
+    QCOMPARE(dialogs_.takeBoxes(), QStringList());
     QCOMPARE(form.State().NormalOrientation, quint8(normal));
     QCOMPARE(form.State().TableOrientation, quint8(tableOrientation));
     form.close();
@@ -456,7 +455,7 @@ void TestMainWindow::settingsKeptThroughClose()
 {
     ProgramFolder folder;
     {
-        ProgramWindows windows(folder.files(), printer_);
+        ProgramWindows windows(folder.files(), printer_, dialogs_);
         MainWindow &form = *windows.mainWindow;
         const MainWindowControls ui(&form);
         form.SelectTemperature(0);
@@ -466,7 +465,7 @@ void TestMainWindow::settingsKeptThroughClose()
     QCOMPARE(settings.count('='), 15);
     QVERIFY(settings.contains("Celsius=1"));
     {
-        ProgramWindows windows(folder.files(), printer_);
+        ProgramWindows windows(folder.files(), printer_, dialogs_);
         QCOMPARE(windows.mainWindow->TemperatureIndex(), 0);
         QCOMPARE(child<QLabel>(windows.mainWindow.get(), "initialTemperatureLabel")->text(),
                  QString("Temperature (deg C)"));
@@ -483,11 +482,11 @@ void TestMainWindow::truncatedFileToldOnce()
         for (int i = 0; i < 510; ++i)
             file.write(QString("Wood %1\t3.0\t6.0\r\n").arg(i).toLatin1());
     }
-    ProgramWindows windows(folder.files(), printer_);
-    QCOMPARE(MessageBoxes::TakeRecorded(), QStringList());
-    MessageBoxes::SetNextAnswer();
+    ProgramWindows windows(folder.files(), printer_, dialogs_);
+    QCOMPARE(dialogs_.takeBoxes(), QStringList());
+    dialogs_.answerNextBox();
     windows.mainWindow->ReportTruncatedSpeciesFiles();
-    const QStringList told = MessageBoxes::TakeRecorded();
+    const QStringList told = dialogs_.takeBoxes();
     QCOMPARE(told.size(), 1);
     QVERIFY2(told[0].contains("SoftwoodTable.txt") && told[0].contains(" 9 lines"), qPrintable(told[0]));
     QCOMPARE(windows.mainWindow->Species().group(DomesticSoftwoods).count, 501);
@@ -496,7 +495,7 @@ void TestMainWindow::truncatedFileToldOnce()
 void TestMainWindow::accessibleNames()
 {
     ProgramFolder folder;
-    ProgramWindows windows(folder.files(), printer_);
+    ProgramWindows windows(folder.files(), printer_, dialogs_);
     const MainWindowControls ui(windows.mainWindow.get());
     QCOMPARE(ui.initialHumidityLabel->buddy(), static_cast<QWidget *>(ui.InitRHEdit));
     QCOMPARE(ui.initialRadialLengthLabel->buddy(), static_cast<QWidget *>(ui.InitialRadialLengthEdit));
@@ -517,17 +516,17 @@ void TestMainWindow::printerMadeOnlyWhenNeeded()
         return printer;
     });
     ProgramFolder folder;
-    ProgramWindows windows(folder.files(), counted);
+    ProgramWindows windows(folder.files(), counted, dialogs_);
     MainWindow &form = *windows.mainWindow;
     const MainWindowControls ui(&form);
     form.SelectCalculation(3);
     OnNextModal();
     ui.ComputeButton->click();
     QCOMPARE(made, 0);
-    PrinterSetup::SetNextAnswer(std::nullopt);
+    dialogs_.answerNextPrinterSetup(std::nullopt);
     ui.tablePrinterSetupAction->trigger();
     QVERIFY(made > 0);
-    QCOMPARE(MessageBoxes::TakeRecorded(), QStringList());
+    QCOMPARE(dialogs_.takeBoxes(), QStringList());
 }
 
 void TestMainWindow::fontDialogShowsTheFaceInUse()
@@ -557,13 +556,13 @@ void TestMainWindow::settingsFolderMadeAtClose()
     files.settingsPath = settingsPath.toStdString();
     files.makeSettingsFolder = true;
     {
-        ProgramWindows windows(files, printer_);
+        ProgramWindows windows(files, printer_, dialogs_);
         windows.mainWindow->SelectTemperature(0);
         windows.mainWindow->close();
     }
-    QCOMPARE(MessageBoxes::TakeRecorded(), QStringList());
+    QCOMPARE(dialogs_.takeBoxes(), QStringList());
     QVERIFY(QFile::exists(settingsPath));
-    ProgramWindows again(files, printer_);
+    ProgramWindows again(files, printer_, dialogs_);
     QVERIFY(again.mainWindow->State().Celsius);
 }
 
@@ -627,7 +626,7 @@ void TestMainWindow::windowsMadeWhenShown()
     QFETCH(QString, window);
 
     ProgramFolder folder;
-    ProgramWindows windows(folder.files(), printer_);
+    ProgramWindows windows(folder.files(), printer_, dialogs_);
     MainWindow &form = *windows.mainWindow;
     const MainWindowControls ui(&form);
     QCOMPARE(form.findChildren<QDialog *>().size(), 0);
@@ -651,7 +650,7 @@ void TestMainWindow::windowsMadeWhenShown()
         QCOMPARE(dialogsWhileShown, 1);
         QCOMPARE(form.findChildren<QDialog *>().size(), 0);
     }
-    QCOMPARE(MessageBoxes::TakeRecorded(), QStringList());
+    QCOMPARE(dialogs_.takeBoxes(), QStringList());
 }
 
 void TestMainWindow::sizeableWindowsKeepTheirGeometry_data()
@@ -671,7 +670,7 @@ void TestMainWindow::sizeableWindowsKeepTheirGeometry()
     QFETCH(bool, placedByUser);
 
     ProgramFolder folder;
-    ProgramWindows windows(folder.files(), printer_);
+    ProgramWindows windows(folder.files(), printer_, dialogs_);
     MainWindow &form = *windows.mainWindow;
     const MainWindowControls ui(&form);
     form.SelectWoodGroup(DomesticHardwoods);
@@ -694,7 +693,7 @@ void TestMainWindow::sizeableWindowsKeepTheirGeometry()
     QCOMPARE(second.size(), left.size());
     if (placedByUser)
         QCOMPARE(second.topLeft(), left.topLeft());
-    QCOMPARE(MessageBoxes::TakeRecorded(), QStringList());
+    QCOMPARE(dialogs_.takeBoxes(), QStringList());
 }
 
 void TestMainWindow::tablesScrolledAsLeft_data()
@@ -714,7 +713,7 @@ void TestMainWindow::tablesScrolledAsLeft()
     QFETCH(QString, grid);
 
     ProgramFolder folder;
-    ProgramWindows windows(folder.files(), printer_);
+    ProgramWindows windows(folder.files(), printer_, dialogs_);
     MainWindow &form = *windows.mainWindow;
     const MainWindowControls ui(&form);
     form.SelectWoodGroup(DomesticHardwoods);
@@ -742,7 +741,7 @@ void TestMainWindow::tablesScrolledAsLeft()
     });
     ui.ComputeButton->click();
     QCOMPARE(shown, left);
-    QCOMPARE(MessageBoxes::TakeRecorded(), QStringList());
+    QCOMPARE(dialogs_.takeBoxes(), QStringList());
 }
 
 // The icon needs the SVG support, which the first paint does without.
@@ -750,7 +749,7 @@ void TestMainWindow::iconAfterFirstPaint()
 {
     QApplication::setWindowIcon(QIcon());
     ProgramFolder folder;
-    ProgramWindows windows(folder.files(), printer_);
+    ProgramWindows windows(folder.files(), printer_, dialogs_);
     windows.ShowMainWindow();
     QVERIFY(QApplication::windowIcon().isNull());
     QVERIFY(QTest::qWaitForWindowExposed(windows.mainWindow.get()));

@@ -11,7 +11,6 @@
 // / (1 - S(8.462659)) = 8.25 * 0.9714989 / 0.9612328 = 8.338"; winter
 // 8.25 * 0.9678333 / 0.9612328 = 8.215".
 #include "mainwindow.h"
-#include "messageboxes.h"
 #include "movementplannerwindow.h"
 #include "printjob.h"
 #include "testsupport.h"
@@ -173,6 +172,7 @@ private:
     SpeciesTables species_;
     QTemporaryDir dir_;
     QPrinter printer_;
+    TestDialogs dialogs_;
     QString settingsPath_;
 };
 
@@ -187,12 +187,12 @@ void TestMovementPlannerWindow::init()
 {
     settingsPath_ = dir_.filePath(QString("settings-%1.ini").arg(QTest::currentTestFunction()));
     QFile::remove(settingsPath_);
-    MessageBoxes::TakeRecorded();
+    dialogs_.takeBoxes();
 }
 
 std::unique_ptr<MovementPlannerWindow> TestMovementPlannerWindow::MakePlanner(bool celsius)
 {
-    return std::make_unique<MovementPlannerWindow>(species_, celsius, printer_, settingsPath_.toStdString());
+    return std::make_unique<MovementPlannerWindow>(species_, celsius, printer_, dialogs_, settingsPath_.toStdString());
 }
 
 void TestMovementPlannerWindow::TypeWorkedCase(MovementPlannerWindow &planner)
@@ -272,7 +272,7 @@ void TestMovementPlannerWindow::workedCaseEndToEnd()
 
     // CSV: the same texts, quoted where they hold inch marks.
     const QString csvPath = dir_.filePath("worked.csv");
-    planner->chooseCsvFile = [csvPath] { return csvPath; };
+    dialogs_.answerNextSaveFileName(csvPath);
     QTest::mouseClick(ui.SaveButton, Qt::LeftButton);
     QFile csv(csvPath);
     QVERIFY(csv.open(QIODevice::ReadOnly));
@@ -290,9 +290,9 @@ void TestMovementPlannerWindow::workedCaseEndToEnd()
     // The shop card, through the print dialog.
     const QString pdfPath = dir_.filePath("worked.pdf");
     printer_.setOutputFileName(pdfPath);
-    PrintDialogSeam::SetNextAnswer({true, 1});
+    dialogs_.answerNextPrintDialog({true, 1});
     QTest::mouseClick(ui.PrintButton, Qt::LeftButton);
-    QCOMPARE(MessageBoxes::TakeRecorded(), QStringList());
+    QCOMPARE(dialogs_.takeBoxes(), QStringList());
     QCOMPARE(PdfPages(pdfPath), 1);
     const QString card = PdfText(pdfPath, "-raw").simplified();
     for (const QString &expected :
@@ -463,33 +463,29 @@ void TestMovementPlannerWindow::csvNeverOverwritesWithoutAsking()
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("keep me");
     }
-    QStringList asked;
-    bool answer = false;
-    planner->chooseCsvFile = [path] { return path; };
-    planner->confirmOverwrite = [&](const QString &file) {
-        asked << file;
-        return answer;
-    };
+    dialogs_.answerNextSaveFileName(path);
+    dialogs_.answerNextReplace(false);
     planner->SaveCsv();
-    QCOMPARE(asked, QStringList{path});
+    QCOMPARE(dialogs_.takeReplaceQuestions(), QStringList{path});
     QFile kept(path);
     QVERIFY(kept.open(QIODevice::ReadOnly));
     QCOMPARE(kept.readAll(), QByteArray("keep me"));
     kept.close();
 
-    answer = true;
+    dialogs_.answerNextSaveFileName(path);
+    dialogs_.answerNextReplace(true);
     planner->SaveCsv();
+    QCOMPARE(dialogs_.takeReplaceQuestions(), QStringList{path});
     QVERIFY(kept.open(QIODevice::ReadOnly));
     QVERIFY(kept.readAll().startsWith("Species,"));
     kept.close();
 
     // Printing to an existing file asks too; refused, nothing is printed.
-    answer = false;
-    asked.clear();
     printer_.setOutputFileName(path);
-    PrintDialogSeam::SetNextAnswer({true, 1});
+    dialogs_.answerNextPrintDialog({true, 1});
+    dialogs_.answerNextReplace(false);
     planner->PrintCard();
-    QCOMPARE(asked, QStringList{path});
+    QCOMPARE(dialogs_.takeReplaceQuestions(), QStringList{path});
     QVERIFY(kept.open(QIODevice::ReadOnly));
     QVERIFY(kept.readAll().startsWith("Species,"));
 }
@@ -546,7 +542,7 @@ void TestMovementPlannerWindow::oldSettingsFileLoads()
 void TestMovementPlannerWindow::menuOpensPlannerBesideMainWindow()
 {
     ProgramFiles files{ShippedSpecies, settingsPath_.toStdString()};
-    MainWindow main(files, printer_);
+    MainWindow main(files, printer_, dialogs_);
     main.show();
     QVERIFY(QTest::qWaitForWindowExposed(&main));
     QAction *plannerCommand = child<QAction>(&main, "movementPlannerAction");
@@ -667,9 +663,9 @@ void TestMovementPlannerWindow::helpNamesTheSources()
 {
     auto planner = MakePlanner();
     const PlannerControls ui(planner.get());
-    MessageBoxes::SetNextAnswer();
+    dialogs_.answerNextBox();
     QTest::mouseClick(ui.HelpButton, Qt::LeftButton);
-    const QStringList boxes = MessageBoxes::TakeRecorded();
+    const QStringList boxes = dialogs_.takeBoxes();
     QCOMPARE(boxes.size(), 1);
     for (const char *part : {"S(θ) = S_T·cos²θ + S_R·sin²θ", "MacLean", "Report R1473", "complementary angle",
                              "Wood Handbook (FPL-GTR-190, 2010), Fig. 13-1", "8 1/4"})

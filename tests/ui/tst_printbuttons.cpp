@@ -1,7 +1,6 @@
 // The Print buttons of the result windows: which orientation each printout
 // uses, how many jobs it makes, and whether its window stays open.
 #include "emctabledialog.h"
-#include "messageboxes.h"
 #include "printjob.h"
 #include "resultsdialog.h"
 #include "shrinkagegraphdialog.h"
@@ -63,14 +62,15 @@ private slots:
 private:
     QTemporaryDir dir_;
     QPrinter printer_;
+    TestDialogs dialogs_;
 };
 
 void TestPrintButtons::init()
 {
     printer_.setOutputFormat(QPrinter::PdfFormat);
     printer_.setOutputFileName(dir_.filePath("out.pdf"));
-    PrintJobLog::Take();
-    MessageBoxes::TakeRecorded();
+    dialogs_.takePrintedJobs();
+    dialogs_.takeBoxes();
 }
 
 void TestPrintButtons::resultsPrintout_data()
@@ -91,14 +91,14 @@ void TestPrintButtons::resultsPrintout()
 
     CalculationState state = Species();
     printer_.setPageOrientation(QPageLayout::Landscape); // the printout sets its own
-    ResultsDialog results(state, printer_);
+    ResultsDialog results(state, printer_, dialogs_);
     results.ComputeInitialFinal(WorkedCase());
-    PrintDialogSeam::SetNextAnswer({accepted, copies});
+    dialogs_.answerNextPrintDialog({accepted, copies});
     QTimer::singleShot(0, &results, [&results] { child<QPushButton>(&results, "printButton")->click(); });
     // Print closes the window whatever the dialog's answer.
     QCOMPARE(results.exec(), int(QDialog::Accepted));
-    QCOMPARE(Orientations(PrintJobLog::Take()), jobs);
-    QCOMPARE(MessageBoxes::TakeRecorded(), QStringList());
+    QCOMPARE(Orientations(dialogs_.takePrintedJobs()), jobs);
+    QCOMPARE(dialogs_.takeBoxes(), QStringList());
 }
 
 void TestPrintButtons::tablePrintouts_data()
@@ -121,15 +121,15 @@ void TestPrintButtons::tablePrintouts()
     CalculationState state = Species();
     state.TableOrientation = quint8(tableOrientation);
     state.NormalOrientation = quint8(1 - tableOrientation); // never used by tables
-    ShrinkageTableDialog shrinkageTable(state, printer_);
-    EmcTableDialog emcTable(state, printer_);
+    ShrinkageTableDialog shrinkageTable(state, printer_, dialogs_);
+    EmcTableDialog emcTable(state, printer_, dialogs_);
     QDialog &window = shrinkage ? static_cast<QDialog &>(shrinkageTable) : emcTable;
     if (shrinkage)
         shrinkageTable.ComputeShrinkageTable(WorkedCase());
     else
         emcTable.ComputeEMCTable();
 
-    PrintDialogSeam::SetNextAnswer({true, 1});
+    dialogs_.answerNextPrintDialog({true, 1});
     bool stillOpen = false;
     QTimer::singleShot(0, &window, [&window, &stillOpen] {
         window.findChild<QPushButton *>("printButton")->click();
@@ -138,8 +138,8 @@ void TestPrintButtons::tablePrintouts()
     });
     window.exec();
     QVERIFY(stillOpen);
-    QCOMPARE(Orientations(PrintJobLog::Take()), jobs);
-    QCOMPARE(MessageBoxes::TakeRecorded(), QStringList());
+    QCOMPARE(Orientations(dialogs_.takePrintedJobs()), jobs);
+    QCOMPARE(dialogs_.takeBoxes(), QStringList());
 }
 
 void TestPrintButtons::graphUsesTableOrientation()
@@ -147,7 +147,7 @@ void TestPrintButtons::graphUsesTableOrientation()
     CalculationState state = Species();
     state.TableOrientation = 0;
     state.NormalOrientation = 1;
-    ShrinkageGraphDialog graph(state, printer_);
+    ShrinkageGraphDialog graph(state, printer_, dialogs_);
     graph.ComputeShrinkageGraph(WorkedCase());
     printer_.setPageOrientation(QPageLayout::Landscape);
     graph.print();
@@ -155,7 +155,7 @@ void TestPrintButtons::graphUsesTableOrientation()
     state.TableOrientation = 1;
     graph.print();
     QCOMPARE(printer_.pageLayout().orientation(), QPageLayout::Landscape);
-    QCOMPARE(MessageBoxes::TakeRecorded(), QStringList());
+    QCOMPARE(dialogs_.takeBoxes(), QStringList());
 }
 
 // A printout that fails (here a folder that does not exist; through the print
@@ -165,10 +165,10 @@ void TestPrintButtons::resultsStayOpenWhenPrintingFails()
 {
     CalculationState state = Species();
     printer_.setOutputFileName(dir_.filePath("missing/out.pdf"));
-    ResultsDialog results(state, printer_);
+    ResultsDialog results(state, printer_, dialogs_);
     results.ComputeInitialFinal(WorkedCase());
-    PrintDialogSeam::SetNextAnswer({true, 1});
-    MessageBoxes::SetNextAnswer();
+    dialogs_.answerNextPrintDialog({true, 1});
+    dialogs_.answerNextBox();
     QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
     bool stillOpen = false;
     QTimer::singleShot(0, &results, [&] {
@@ -178,8 +178,8 @@ void TestPrintButtons::resultsStayOpenWhenPrintingFails()
     });
     results.exec();
     QVERIFY(stillOpen);
-    QCOMPARE(MessageBoxes::TakeRecorded(), QStringList{"error: Printer selected is not valid."});
-    QVERIFY(PrintJobLog::Take().empty());
+    QCOMPARE(dialogs_.takeBoxes(), QStringList{"error: Printer selected is not valid."});
+    QVERIFY(dialogs_.takePrintedJobs().empty());
 }
 
 QTEST_MAIN(TestPrintButtons)

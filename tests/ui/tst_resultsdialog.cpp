@@ -67,6 +67,7 @@ private slots:
 
 private:
     QPrinter printer_;
+    TestDialogs dialogs_;
 };
 
 void TestResultsDialog::shownTexts_data()
@@ -106,7 +107,7 @@ void TestResultsDialog::shownTexts()
     QFETCH(MainWindowInputs, inputs);
     QFETCH(QStringList, expected);
     CalculationState state = Species("Example Wood", 4.0f, 8.0f, tempRH);
-    ResultsDialog results(state, printer_);
+    ResultsDialog results(state, printer_, dialogs_);
     results.ComputeInitialFinal(inputs);
     QCOMPARE(Shown(results), expected);
     QCOMPARE(fieldText(results, "SelectedWoodEdit"), QString("Example Wood"));
@@ -115,7 +116,7 @@ void TestResultsDialog::shownTexts()
 void TestResultsDialog::stateWritten()
 {
     CalculationState state = Species("Example Wood", 4.0f, 8.0f, true);
-    ResultsDialog results(state, printer_);
+    ResultsDialog results(state, printer_, dialogs_);
     results.ComputeInitialFinal(Inputs("70", "50", 0, "70", "80", 0));
     QCOMPARE(state.InitialEMC, 9.2463055f);
     QCOMPARE(state.FinalEMC, 15.997029f);
@@ -132,7 +133,7 @@ void TestResultsDialog::unitMattersOnlyWithTemperatures()
     for (int tempRH = 0; tempRH < 2; ++tempRH)
         for (int celsius = 0; celsius < 2; ++celsius) {
             CalculationState state = Species("W", 4.0f, 8.0f, tempRH, celsius);
-            ResultsDialog results(state, printer_);
+            ResultsDialog results(state, printer_, dialogs_);
             results.ComputeInitialFinal(inputs);
             shown[tempRH][celsius] = Shown(results);
         }
@@ -144,7 +145,7 @@ void TestResultsDialog::unitMattersOnlyWithTemperatures()
 void TestResultsDialog::secondCalculationReplacesEverything()
 {
     CalculationState state = Species("First Wood", 4.0f, 8.0f, true);
-    ResultsDialog results(state, printer_);
+    ResultsDialog results(state, printer_, dialogs_);
     results.ComputeInitialFinal(Inputs("70", "50", 0, "70", "80", 0));
     const QStringList first = Shown(results);
     state = Species("Second Wood", 3.0f, 5.0f, false);
@@ -162,7 +163,7 @@ void TestResultsDialog::faultStopsAtItsStep()
     CalculationState state = Species("Bad Wood", 100.0f, 8.0f, false);
     state.FinalRadialLength = -1;
     state.FinalTangentialLength = -1;
-    ResultsDialog results(state, printer_);
+    ResultsDialog results(state, printer_, dialogs_);
     try {
         results.ComputeInitialFinal(Inputs("0", "0", 0, "0", "0", 12, 5, 6));
         QFAIL("no fault raised");
@@ -182,7 +183,7 @@ void TestResultsDialog::layout()
 {
     UseProgramFont();
     CalculationState state = Species("Example Wood", 4.0f, 8.0f, true);
-    ResultsDialog results(state, printer_);
+    ResultsDialog results(state, printer_, dialogs_);
     QCOMPARE(results.size(), QSize(449, 315));
     QCOMPARE(results.windowTitle(), QString("Estimated Wood Movement"));
     QVERIFY(child<QPushButton>(&results, "closeButton")->isDefault());
@@ -194,7 +195,7 @@ void TestResultsDialog::layout()
 void TestResultsDialog::longNumbersShowTheirStart()
 {
     CalculationState state = Species("Example Wood", 4.0f, 8.0f, true);
-    ResultsDialog results(state, printer_);
+    ResultsDialog results(state, printer_, dialogs_);
     results.ComputeInitialFinal(Inputs("70", "50", 0, "70", "80", 0, 1234567890123.0, -1e30));
     results.show();
     QVERIFY(QTest::qWaitForWindowExposed(&results));
@@ -208,7 +209,7 @@ void TestResultsDialog::longNumbersShowTheirStart()
 void TestResultsDialog::fieldsNamedApart()
 {
     CalculationState state = Species("Example Wood", 4.0f, 8.0f, true);
-    ResultsDialog results(state, printer_);
+    ResultsDialog results(state, printer_, dialogs_);
     QCOMPARE(child<QLineEdit>(&results, "InitComputedMCEdit")->accessibleName(),
              QString("Initial moisture content (%)"));
     QCOMPARE(child<QLineEdit>(&results, "FinalComputedMCEdit")->accessibleName(),

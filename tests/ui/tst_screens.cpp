@@ -7,7 +7,6 @@
 #include "creditsdialog.h"
 #include "emctabledialog.h"
 #include "fontcolordialog.h"
-#include "messageboxes.h"
 #include "programwindows.h"
 #include "resultsdialog.h"
 #include "shrinkagegraphdialog.h"
@@ -152,6 +151,7 @@ private slots:
 
 private:
     QPrinter printer_;
+    TestDialogs dialogs_;
 };
 
 void TestScreens::initTestCase()
@@ -181,7 +181,7 @@ void TestScreens::windows()
     for (const char *name : {"HardwoodTable.txt", "SoftwoodTable.txt", "ImportedWoodTable.txt"})
         QFile::copy(QStringLiteral(SPECIES_DIR "/") + name, dir.filePath(name));
     ProgramWindows windows(ProgramFiles{(dir.path() + "/").toStdString(), dir.filePath("x.ini").toStdString()},
-                           printer_);
+                           printer_, dialogs_);
     MainWindow &form = *windows.mainWindow;
     const MainWindowControls ui(&form);
     form.SelectWoodGroup(DomesticHardwoods);

@@ -1,9 +1,7 @@
 #include "shrinkagegraphdialog.h"
 
 #include "apperror.h"
-#include "messageboxes.h"
 #include "movement.h"
-#include "printjob.h"
 #include "testsupport.h"
 #include "xygraph.h"
 
@@ -54,11 +52,12 @@ MainWindowInputs WorkedInputs()
     return inputs;
 }
 
-// A graph window with its own state and printer.
+// A graph window with its own state, printer and dialogs.
 struct Bench {
     CalculationState state = WorkedState();
     QPrinter printer;
-    ShrinkageGraphDialog form{state, printer};
+    TestDialogs dialogs;
+    ShrinkageGraphDialog form{state, printer, dialogs};
 
     XYGraph &graph() { return *child<XYGraph>(&form, "ShrinkGraph"); }
     const XYSeries &series(int number) { return *graph().FindSeries(number); }
@@ -89,7 +88,6 @@ class TestShrinkageGraphDialog : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup();
     void windowLayout();
     void chartFollowsWindowSize();
     void workedCasePoints_data();
@@ -117,11 +115,6 @@ private slots:
     void printerThatCannotPrintAsksFirst_data();
     void printerThatCannotPrintAsksFirst();
 };
-
-void TestShrinkageGraphDialog::cleanup()
-{
-    MessageBoxes::TakeRecorded();
-}
 
 void TestShrinkageGraphDialog::windowLayout()
 {
@@ -550,7 +543,7 @@ void TestShrinkageGraphDialog::buttonsPrintAndCloseTheModalWindow()
     QVERIFY(shownWhilePrinting);
     QCOMPARE(printed, QStringList({"first.pdf", "second.pdf"}));
     QVERIFY(!bench.form.isVisible());
-    QVERIFY(MessageBoxes::TakeRecorded().isEmpty());
+    QVERIFY(bench.dialogs.takeBoxes().isEmpty());
 }
 
 void TestShrinkageGraphDialog::printerErrorIsReportedAndWindowStaysOpen()
@@ -559,7 +552,7 @@ void TestShrinkageGraphDialog::printerErrorIsReportedAndWindowStaysOpen()
     bench.printer.setOutputFormat(QPrinter::PdfFormat);
     bench.printer.setOutputFileName("/nonexistent-folder/graph.pdf");
     bench.form.ComputeShrinkageGraph(WorkedInputs());
-    MessageBoxes::SetNextAnswer();
+    bench.dialogs.answerNextBox();
     QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
 
     bool stillShown = false;
@@ -571,7 +564,7 @@ void TestShrinkageGraphDialog::printerErrorIsReportedAndWindowStaysOpen()
     bench.form.exec();
 
     QVERIFY(stillShown);
-    QCOMPARE(MessageBoxes::TakeRecorded(), QStringList({"error: Printer selected is not valid."}));
+    QCOMPARE(bench.dialogs.takeBoxes(), QStringList({"error: Printer selected is not valid."}));
     QCOMPARE(bench.series(1).Points().size(), 19); // the chart is unchanged
 }
 
@@ -626,13 +619,12 @@ void TestShrinkageGraphDialog::printNeverOverwritesAFile()
     bench.form.ComputeShrinkageGraph(WorkedInputs());
     bench.form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&bench.form));
-    PrintDialogSeam::SetNextAnswer({false, 1}); // would cancel, if the dialog were asked
+    bench.dialogs.answerNextPrintDialog({false, 1}); // would cancel, if the dialog were asked
 
     bench.form.print();
     bench.form.print();
 
-    QVERIFY(PrintDialogSeam::HasPendingAnswer());
-    AskPrintDialog(bench.printer, nullptr); // takes the unused answer back
+    QVERIFY(bench.dialogs.hasPrintDialogAnswer());
     for (const QString name : {"plan.pdf", "plan-2.pdf"}) {
         QFile file(dir.filePath(name));
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -642,7 +634,7 @@ void TestShrinkageGraphDialog::printNeverOverwritesAFile()
     QCOMPARE(PdfPageCount(dir.filePath("plan-3.pdf"), &size), 1);
     QCOMPARE(PdfPageCount(dir.filePath("plan-4.pdf"), &size), 1);
     QCOMPARE(bench.printer.outputFileName(), dir.filePath("plan.pdf"));
-    QCOMPARE(MessageBoxes::TakeRecorded(), QStringList());
+    QCOMPARE(bench.dialogs.takeBoxes(), QStringList());
 }
 
 void TestShrinkageGraphDialog::printerThatCannotPrintAsksFirst_data()
@@ -664,8 +656,8 @@ void TestShrinkageGraphDialog::printerThatCannotPrintAsksFirst()
     bench.printer.setOutputFormat(QPrinter::PdfFormat);
     bench.printer.setOutputFileName(QString());
     bench.form.ComputeShrinkageGraph(WorkedInputs());
-    MessageBoxes::SetNextAnswer();
-    PrintDialogSeam::SetNextAnswer({confirmed, 1, dir.filePath("chosen.pdf")});
+    bench.dialogs.answerNextBox();
+    bench.dialogs.answerNextPrintDialog({confirmed, 1, dir.filePath("chosen.pdf")});
 
     bool stillShown = false;
     QTimer::singleShot(0, &bench.form, [&] {
@@ -675,9 +667,9 @@ void TestShrinkageGraphDialog::printerThatCannotPrintAsksFirst()
     });
     bench.form.exec();
 
-    QVERIFY(!PrintDialogSeam::HasPendingAnswer());
+    QVERIFY(!bench.dialogs.hasPrintDialogAnswer());
     QVERIFY(stillShown);
-    QCOMPARE(MessageBoxes::TakeRecorded(), QStringList());
+    QCOMPARE(bench.dialogs.takeBoxes(), QStringList());
     QSizeF size;
     QCOMPARE(PdfPageCount(dir.filePath("chosen.pdf"), &size), confirmed ? 1 : 0);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), confirmed ? 1 : 0);

@@ -135,6 +135,7 @@ class TestShrinkageTableDialog : public QObject {
     Q_OBJECT
 
     QPrinter printer;
+    TestDialogs dialogs;
 
 private slots:
     void initTestCase()
@@ -188,7 +189,7 @@ private slots:
         QFETCH(QString, tangential);
 
         CalculationState state;
-        ShrinkageTableDialog window(state, printer);
+        ShrinkageTableDialog window(state, printer, dialogs);
         Run run;
         run.tempRHMode = tempRHMode;
         Compute(window, state, run);
@@ -251,7 +252,7 @@ private slots:
         CalculationState state;
         state.FinalRadialLength = -1;
         state.FinalTangentialLength = -1;
-        ShrinkageTableDialog window(state, printer);
+        ShrinkageTableDialog window(state, printer, dialogs);
         try {
             Compute(window, state, run);
             QFAIL("no fault raised");
@@ -272,7 +273,7 @@ private slots:
     void signsAroundInitialClimate()
     {
         CalculationState state;
-        ShrinkageTableDialog window(state, printer);
+        ShrinkageTableDialog window(state, printer, dialogs);
         Compute(window, state, Run{});
         for (const StringGrid *grid : {radialGrid(window), tangentialGrid(window)}) {
             const int row = 4; // 70 F
@@ -309,7 +310,7 @@ private slots:
             titles << QString("%1%").arg(rh);
 
         CalculationState state;
-        ShrinkageTableDialog window(state, printer);
+        ShrinkageTableDialog window(state, printer, dialogs);
         Run run;
         run.celsius = celsius;
         run.initTemp = celsius ? "20" : "70";
@@ -354,7 +355,7 @@ private slots:
         QFETCH(QString, line);
 
         CalculationState state;
-        ShrinkageTableDialog window(state, printer);
+        ShrinkageTableDialog window(state, printer, dialogs);
         Run run;
         run.celsius = celsius;
         run.tempRHMode = tempRHMode;
@@ -380,7 +381,7 @@ private slots:
     void speciesNameIsPlainText()
     {
         CalculationState state;
-        ShrinkageTableDialog window(state, printer);
+        ShrinkageTableDialog window(state, printer, dialogs);
         Run run;
         run.species = "<b>Oak</b> &amp; Ash";
         Compute(window, state, run);
@@ -407,7 +408,7 @@ private slots:
         second.tangentialShrinkage = 6.1f;
 
         CalculationState reusedState, freshState;
-        ShrinkageTableDialog reused(reusedState, printer), fresh(freshState, printer);
+        ShrinkageTableDialog reused(reusedState, printer, dialogs), fresh(freshState, printer, dialogs);
         Compute(reused, reusedState, first);
         const QStringList firstRadial = AllTexts(*radialGrid(reused));
         Compute(reused, reusedState, second);
@@ -426,7 +427,7 @@ private slots:
     void closeEndsModalRun()
     {
         CalculationState state;
-        ShrinkageTableDialog window(state, printer);
+        ShrinkageTableDialog window(state, printer, dialogs);
         Compute(window, state, Run{});
         bool sawWindow = false;
         QTimer::singleShot(0, &window, [&] {
@@ -445,7 +446,7 @@ private slots:
     void nothingClipped()
     {
         CalculationState state;
-        ShrinkageTableDialog window(state, printer);
+        ShrinkageTableDialog window(state, printer, dialogs);
         Run run;
         run.species = "Oak, Northern Red";
         run.radialLength = 10;

@@ -1,0 +1,68 @@
+#pragma once
+// Every question the program asks a person through a modal dialog: the error
+// and message boxes, the print dialog, the font dialog, the printer-setup
+// dialog, the save dialog and whether to replace a file; and the one thing it tells of printing, each job printed to the
+// end. The windows and the printouts are given a Dialogs to ask through: the
+// program's own shows the real dialogs (ui/programdialogs.h), a test's
+// answers them as the test has scripted.
+
+#include "printfont.h"
+
+#include <QPageLayout>
+#include <QString>
+#include <utility>
+
+class QPrinter;
+class QWidget;
+
+// The print dialog's answer.
+struct PrintDialogAnswer {
+    PrintDialogAnswer(bool accepted = false, int copies = 1, QString outputFileName = {})
+        : accepted(accepted), copies(copies), outputFileName(std::move(outputFileName))
+    {}
+    bool accepted;
+    int copies;
+    // When not empty, the answer chooses printing to this PDF file.
+    QString outputFileName;
+};
+
+// A print job that was printed to the end.
+struct PrintedJob {
+    QString printerName;
+    QString outputFileName; // empty unless printed to a file
+    QPageLayout::Orientation orientation = QPageLayout::Portrait;
+    int copyCount = 1; // the printer's own copy count for the job
+};
+
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+
+    // The error box: `text` with the error icon and OK, captioned with the
+    // application's title.
+    virtual void showError(QWidget *parent, const QString &text) = 0;
+    // The plain message box: `text` and OK, captioned likewise.
+    virtual void showMessage(QWidget *parent, const QString &text) = 0;
+    // The print dialog on the printer (printer choice and copies).
+    virtual PrintDialogAnswer askPrint(QWidget *parent, QPrinter &printer) = 0;
+    // The font dialog for `font`; on confirmation `font` takes the choice,
+    // on cancel it stays as it was. Returns whether it was confirmed.
+    virtual bool chooseFont(QWidget *parent, PrintFont &font) = 0;
+    // The printer-setup dialog (printer, paper, orientation); a cancelled
+    // dialog leaves the printer as it was.
+    virtual void setUpPrinter(QWidget *parent, QPrinter &printer) = 0;
+    // The save dialog for a file of `filter` (`caption` its title), which
+    // leaves replacing a file to confirmReplace: the name chosen, or an empty
+    // one when cancelled.
+    virtual QString askSaveFileName(QWidget *parent, const QString &caption, const QString &filter) = 0;
+    // Whether the file `path`, which exists, may be replaced: "<path> already
+    // exists. Replace it?", No unless the person says Yes.
+    virtual bool confirmReplace(QWidget *parent, const QString &path) = 0;
+    // Told of each text printout job printed to the end.
+    virtual void jobPrinted(const PrintedJob &job) = 0;
+
+protected:
+    Dialogs() = default;
+    Dialogs(const Dialogs &) = default;
+    Dialogs &operator=(const Dialogs &) = default;
+};

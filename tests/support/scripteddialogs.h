@@ -1,0 +1,161 @@
+#pragma once
+// The dialogs as the tests answer them, without a person. A question with a
+// queued answer is not shown: the answer is taken instead, and a box's text
+// kept. A question with none is passed on to the dialogs given, in the window
+// tests the program's own, so that a test can drive the real dialog.
+// Every printed job is kept.
+
+#include "dialogs.h"
+
+#include <QPageLayout>
+#include <QPrinter>
+#include <QStringList>
+#include <deque>
+#include <optional>
+#include <utility>
+#include <vector>
+
+class ScriptedDialogs : public Dialogs {
+public:
+    explicit ScriptedDialogs(Dialogs &unanswered) : unanswered_(unanswered) {}
+
+    // The next error or message box is not shown but its text kept.
+    void answerNextBox() { ++boxAnswers_; }
+    // The texts of the boxes answered so far, oldest first, with their kind:
+    // "error: File not found." or "message: A wood needs to be selected
+    // first"; the list is emptied and answers not used are dropped.
+    QStringList takeBoxes()
+    {
+        boxAnswers_ = 0;
+        QStringList result;
+        result.swap(boxes_);
+        return result;
+    }
+
+    // The next print dialog answers so: when confirmed with a file name, the
+    // printer is set to print to that PDF file, as the dialog would.
+    void answerNextPrintDialog(PrintDialogAnswer answer) { printAnswers_.push_back(std::move(answer)); }
+    bool hasPrintDialogAnswer() const { return !printAnswers_.empty(); }
+
+    // The next font dialog confirms this font, or with std::nullopt is
+    // cancelled.
+    void answerNextFontDialog(std::optional<PrintFont> font) { fontAnswers_.push_back(std::move(font)); }
+
+    // The next printer-setup dialog is confirmed with this orientation (0
+    // portrait, 1 landscape), or with std::nullopt cancelled.
+    void answerNextPrinterSetup(std::optional<quint8> orientation) { setupAnswers_.push_back(orientation); }
+
+    // The next save dialog answers with this name (empty: cancelled).
+    void answerNextSaveFileName(QString fileName) { saveAnswers_.push_back(std::move(fileName)); }
+
+    // The next question whether to replace a file answers so; the files
+    // asked about are kept.
+    void answerNextReplace(bool replace) { replaceAnswers_.push_back(replace); }
+    // The files asked about through answered questions, oldest first; the
+    // list is emptied.
+    QStringList takeReplaceQuestions()
+    {
+        QStringList result;
+        result.swap(replaceQuestions_);
+        return result;
+    }
+
+    // The jobs printed since the last call, oldest first; the list is emptied.
+    std::vector<PrintedJob> takePrintedJobs()
+    {
+        std::vector<PrintedJob> result;
+        result.swap(printedJobs_);
+        return result;
+    }
+
+    void showError(QWidget *parent, const QString &text) override
+    {
+        if (!answeredBox("error: " + text))
+            unanswered_.showError(parent, text);
+    }
+
+    void showMessage(QWidget *parent, const QString &text) override
+    {
+        if (!answeredBox("message: " + text))
+            unanswered_.showMessage(parent, text);
+    }
+
+    PrintDialogAnswer askPrint(QWidget *parent, QPrinter &printer) override
+    {
+        if (printAnswers_.empty())
+            return unanswered_.askPrint(parent, printer);
+        PrintDialogAnswer answer = std::move(printAnswers_.front());
+        printAnswers_.pop_front();
+        if (answer.accepted && !answer.outputFileName.isEmpty()) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(answer.outputFileName);
+        }
+        return answer;
+    }
+
+    bool chooseFont(QWidget *parent, PrintFont &font) override
+    {
+        if (fontAnswers_.empty())
+            return unanswered_.chooseFont(parent, font);
+        const std::optional<PrintFont> answer = std::move(fontAnswers_.front());
+        fontAnswers_.pop_front();
+        if (!answer)
+            return false;
+        font = *answer;
+        return true;
+    }
+
+    void setUpPrinter(QWidget *parent, QPrinter &printer) override
+    {
+        if (setupAnswers_.empty()) {
+            unanswered_.setUpPrinter(parent, printer);
+            return;
+        }
+        const std::optional<quint8> answer = setupAnswers_.front();
+        setupAnswers_.pop_front();
+        if (answer)
+            printer.setPageOrientation(*answer == 1 ? QPageLayout::Landscape : QPageLayout::Portrait);
+    }
+
+    QString askSaveFileName(QWidget *parent, const QString &caption, const QString &filter) override
+    {
+        if (saveAnswers_.empty())
+            return unanswered_.askSaveFileName(parent, caption, filter);
+        QString answer = std::move(saveAnswers_.front());
+        saveAnswers_.pop_front();
+        return answer;
+    }
+
+    bool confirmReplace(QWidget *parent, const QString &path) override
+    {
+        if (replaceAnswers_.empty())
+            return unanswered_.confirmReplace(parent, path);
+        const bool answer = replaceAnswers_.front();
+        replaceAnswers_.pop_front();
+        replaceQuestions_ << path;
+        return answer;
+    }
+
+    void jobPrinted(const PrintedJob &job) override { printedJobs_.push_back(job); }
+
+private:
+    bool answeredBox(const QString &entry)
+    {
+        if (boxAnswers_ <= 0)
+            return false;
+        --boxAnswers_;
+        boxes_ << entry;
+        return true;
+    }
+
+    Dialogs &unanswered_;
+    int boxAnswers_ = 0;
+    QStringList boxes_;
+    std::deque<PrintDialogAnswer> printAnswers_;
+    std::deque<std::optional<PrintFont>> fontAnswers_;
+    std::deque<std::optional<quint8>> setupAnswers_;
+    std::deque<QString> saveAnswers_;
+    std::deque<bool> replaceAnswers_;
+    QStringList replaceQuestions_;
+    std::vector<PrintedJob> printedJobs_;
+};

@@ -1,0 +1,59 @@
+#include "programdialogs.h"
+
+#include "fontcolordialog.h"
+#include "printjob.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPrinter>
+
+namespace {
+
+void showBox(QWidget *parent, QMessageBox::Icon icon, const QString &text)
+{
+    QMessageBox box(icon, QApplication::applicationName(), text, QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText); // messages may quote file names and species
+    box.exec();
+}
+
+} // namespace
+
+void ProgramDialogs::showError(QWidget *parent, const QString &text)
+{
+    showBox(parent, QMessageBox::Critical, text);
+}
+
+void ProgramDialogs::showMessage(QWidget *parent, const QString &text)
+{
+    showBox(parent, QMessageBox::NoIcon, text);
+}
+
+PrintDialogAnswer ProgramDialogs::askPrint(QWidget *parent, QPrinter &printer)
+{
+    return showPrintDialog(parent, printer);
+}
+
+bool ProgramDialogs::chooseFont(QWidget *parent, PrintFont &font)
+{
+    return FontColorDialog::Choose(parent, font);
+}
+
+void ProgramDialogs::setUpPrinter(QWidget *parent, QPrinter &printer)
+{
+    QPageSetupDialog dialog(&printer, parent);
+    dialog.exec();
+}
+
+QString ProgramDialogs::askSaveFileName(QWidget *parent, const QString &caption, const QString &filter)
+{
+    return QFileDialog::getSaveFileName(parent, caption, QString(), filter, nullptr, QFileDialog::DontConfirmOverwrite);
+}
+
+bool ProgramDialogs::confirmReplace(QWidget *parent, const QString &path)
+{
+    return QMessageBox::question(parent, QApplication::applicationName(),
+                                 QObject::tr("%1 already exists. Replace it?").arg(path),
+                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+}

@@ -1,0 +1,19 @@
+#pragma once
+// The program's own dialogs: the real error and message boxes, print dialog,
+// font dialog, printer-setup dialog, save dialog and replace question, shown
+// modally over their parent.
+// Nothing is kept of the printed jobs.
+
+#include "dialogs.h"
+
+class ProgramDialogs : public Dialogs {
+public:
+    void showError(QWidget *parent, const QString &text) override;
+    void showMessage(QWidget *parent, const QString &text) override;
+    PrintDialogAnswer askPrint(QWidget *parent, QPrinter &printer) override;
+    bool chooseFont(QWidget *parent, PrintFont &font) override;
+    void setUpPrinter(QWidget *parent, QPrinter &printer) override;
+    QString askSaveFileName(QWidget *parent, const QString &caption, const QString &filter) override;
+    bool confirmReplace(QWidget *parent, const QString &path) override;
+    void jobPrinted(const PrintedJob &) override {}
+};
