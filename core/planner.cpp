@@ -121,6 +121,8 @@ OpeningFit OpeningAnswer(const Plan &plan, float opening, float clearance)
 {
     OpeningFit answer;
     answer.widestAllowed = Clean(static_cast<long double>(opening) - clearance);
+    // The clearance as it comes out once the widest width is rounded to a float.
+    answer.gap = static_cast<float>(static_cast<long double>(opening) - answer.widestAllowed);
     const StateResult *widest = &plan.madeAt;
     const StateResult &humid = plan.seasons.at(static_cast<std::size_t>(plan.mostHumid));
     if (humid.emc > plan.madeAt.emc)

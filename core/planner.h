@@ -96,6 +96,7 @@ BreadboardSlot BreadboardAnswer(const Plan &plan, float pegDiameter, float pegDi
 // wetter still.
 struct OpeningFit {
     float widestAllowed = 0; // opening less clearance
+    float gap = 0;           // room left in the opening at the widest
     float cutWidth = 0;      // width to cut at the made-at state
     std::string widestState; // name of the state where it is widest
 };
