@@ -2,7 +2,7 @@
 
 namespace {
 
-bool IsDigit(char c)
+bool isDigit(char c)
 {
     return c >= '0' && c <= '9';
 }
@@ -13,13 +13,13 @@ std::size_t decimalNumberLength(std::string_view text)
 {
     std::size_t i = 0;
     std::size_t digits = 0;
-    while (i < text.size() && IsDigit(text[i])) {
+    while (i < text.size() && isDigit(text[i])) {
         ++i;
         ++digits;
     }
     if (i < text.size() && text[i] == '.') {
         ++i;
-        while (i < text.size() && IsDigit(text[i])) {
+        while (i < text.size() && isDigit(text[i])) {
             ++i;
             ++digits;
         }
@@ -31,7 +31,7 @@ std::size_t decimalNumberLength(std::string_view text)
         if (i < text.size() && (text[i] == '+' || text[i] == '-'))
             ++i;
         std::size_t exponentDigits = 0;
-        while (i < text.size() && IsDigit(text[i])) {
+        while (i < text.size() && isDigit(text[i])) {
             ++i;
             ++exponentDigits;
         }

@@ -16,6 +16,7 @@ namespace {
 
 constexpr int MillimetreDecimals = 2;
 constexpr int InchDecimals = 3;
+constexpr double MillimetresPerInch = 25.4;
 
 float Clean(long double value)
 {
@@ -156,6 +157,16 @@ HumidityAnswer HumidityForMoisture(float moistureContent, float temperature, boo
     }
     answer.relativeHumidity = static_cast<float>((low + high) / 2);
     return answer;
+}
+
+double convertedLength(double length, LengthUnit to)
+{
+    return to == LengthUnit::Inches ? length / MillimetresPerInch : length * MillimetresPerInch;
+}
+
+double convertedTemperature(double temperature, bool toCelsius)
+{
+    return toCelsius ? (temperature - 32) * 5 / 9 : temperature * 9 / 5 + 32;
 }
 
 std::string FormatLength(float length, LengthUnit unit)

@@ -116,6 +116,11 @@ HumidityAnswer HumidityForMoisture(float moistureContent, float temperature, boo
 // Lengths in the board's unit as the planner shows them.
 enum class LengthUnit { Millimetres, Inches };
 
+// A length or a temperature in the other unit, for when the user switches
+// units and the typed values keep their meaning.
+double convertedLength(double length, LengthUnit to);
+double convertedTemperature(double temperature, bool toCelsius);
+
 // A length: "254.00 mm", or for inches "10.000\" (10\")".
 std::string FormatLength(float length, LengthUnit unit);
 // A change, signed and in words: "+2.72 mm (swells)", "-1.42 mm (shrinks)",

@@ -7,12 +7,12 @@ namespace planner {
 namespace {
 
 // Percentages and moisture contents as the planner shows them.
-std::string Percent(float value, int decimals)
+std::string percent(float value, int decimals)
 {
     return FormatFixed(value, 1, decimals);
 }
 
-std::string Join(const std::vector<std::string> &fields, const std::string &separator)
+std::string join(const std::vector<std::string> &fields, const std::string &separator)
 {
     std::string text;
     for (std::size_t i = 0; i < fields.size(); ++i) {
@@ -24,7 +24,7 @@ std::string Join(const std::vector<std::string> &fields, const std::string &sepa
 }
 
 // The parts of `text` between the separators, empty ones kept.
-std::vector<std::string> Split(const std::string &text, char separator)
+std::vector<std::string> split(const std::string &text, char separator)
 {
     std::vector<std::string> parts;
     std::size_t start = 0;
@@ -36,7 +36,7 @@ std::vector<std::string> Split(const std::string &text, char separator)
     return parts;
 }
 
-std::string CsvField(const std::string &field)
+std::string csvField(const std::string &field)
 {
     if (field.find_first_of(",\"\n") == std::string::npos)
         return field;
@@ -55,16 +55,16 @@ Report describePlan(const Plan &plan, const Board &board, const ReportNames &nam
 {
     auto length = [unit](float value) { return FormatLength(value, unit); };
     Report report;
-    report.species = names.species + ": radial " + Percent(board.radialShrinkage, 1) + " %, tangential " +
-                     Percent(board.tangentialShrinkage, 1) + " %";
+    report.species = names.species + ": radial " + percent(board.radialShrinkage, 1) + " %, tangential " +
+                     percent(board.tangentialShrinkage, 1) + " %";
     report.cut = names.cut + ", growth rings at " + formatPlain(board.ringAngle, 2) +
-                 " deg to the face; the width moves with " + Percent(plan.widthShrinkage, 2) +
-                 " % and the thickness with " + Percent(plan.thicknessShrinkage, 2) + " % from green to oven-dry";
+                 " deg to the face; the width moves with " + percent(plan.widthShrinkage, 2) +
+                 " % and the thickness with " + percent(plan.thicknessShrinkage, 2) + " % from green to oven-dry";
     report.board = length(board.width) + " wide, " + length(board.thickness) + " thick";
-    report.madeAt = names.madeAt + " (EMC " + Percent(plan.madeAt.emc, 2) + " %)";
+    report.madeAt = names.madeAt + " (EMC " + percent(plan.madeAt.emc, 2) + " %)";
     report.header = {"State", "EMC (%)", "Width", "Thickness", "Width change", "Thickness change"};
     report.rows.push_back(
-        {"Made at", Percent(plan.madeAt.emc, 2), length(plan.madeAt.width), length(plan.madeAt.thickness), "", ""});
+        {"Made at", percent(plan.madeAt.emc, 2), length(plan.madeAt.width), length(plan.madeAt.thickness), "", ""});
     for (std::size_t i = 0; i < plan.seasons.size(); ++i) {
         const StateResult &state = plan.seasons[i];
         std::string name = state.name;
@@ -72,7 +72,7 @@ Report describePlan(const Plan &plan, const Board &board, const ReportNames &nam
             name += " (driest)";
         else if (static_cast<int>(i) == plan.mostHumid)
             name += " (most humid)";
-        report.rows.push_back({name, Percent(state.emc, 2), length(state.width), length(state.thickness),
+        report.rows.push_back({name, percent(state.emc, 2), length(state.width), length(state.thickness),
                                FormatChange(state.widthChange, unit), FormatChange(state.thicknessChange, unit)});
     }
     report.swing = length(plan.swing) + " in width between " + plan.seasons.at(std::size_t(plan.driest)).name +
@@ -127,18 +127,18 @@ void answerDesign(const Plan &plan, const DesignInputs &inputs, LengthUnit unit,
 
 std::string describeHumidity(const HumidityAnswer &answer, float moistureContent, const std::string &temperature)
 {
-    const std::string moisture = Percent(moistureContent, 2);
+    const std::string moisture = percent(moistureContent, 2);
     switch (answer.reach) {
     case HumidityAnswer::Reach::AboveFullHumidity:
         return moisture + " % is out of reach at " + temperature + ": even 100 % RH keeps wood at " +
-               Percent(answer.emcAtFullHumidity, 2) + " %.";
+               percent(answer.emcAtFullHumidity, 2) + " %.";
     case HumidityAnswer::Reach::BelowZero:
         return moisture + " % is out of reach: no air keeps wood below 0 %.";
     case HumidityAnswer::Reach::Found:
         break;
     }
     return "Wood stays at " + moisture + " % moisture content at " + temperature + " in " +
-           Percent(answer.relativeHumidity, 2) + " % RH.";
+           percent(answer.relativeHumidity, 2) + " % RH.";
 }
 
 std::vector<ReportLine> reportFacts(const Report &report)
@@ -165,9 +165,9 @@ std::string tabSeparatedText(const Report &report)
     for (const ReportLine &fact : reportFacts(report))
         line(fact.title + '\t' + fact.text);
     line("");
-    line(Join(report.header, "\t"));
+    line(join(report.header, "\t"));
     for (const std::vector<std::string> &row : report.rows)
-        line(Join(row, "\t"));
+        line(join(row, "\t"));
     line("");
     for (const ReportLine &answer : reportAnswers(report))
         line(answer.title + '\t' + answer.text);
@@ -178,16 +178,16 @@ std::string csvText(const Report &report)
 {
     // Every field of the tab-separated text, so that the two never differ;
     // a tab typed into a season's name splits its field in both.
-    std::vector<std::string> lines = Split(tabSeparatedText(report), '\n');
+    std::vector<std::string> lines = split(tabSeparatedText(report), '\n');
     // The text ends with a line end, so the last part is empty.
     if (!lines.empty() && lines.back().empty())
         lines.pop_back();
     std::string text;
     for (const std::string &line : lines) {
-        std::vector<std::string> fields = Split(line, '\t');
+        std::vector<std::string> fields = split(line, '\t');
         for (std::string &field : fields)
-            field = CsvField(field);
-        text += Join(fields, ",") + "\r\n";
+            field = csvField(field);
+        text += join(fields, ",") + "\r\n";
     }
     return text;
 }

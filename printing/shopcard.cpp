@@ -13,16 +13,16 @@
 
 namespace {
 
-QString Q(const std::string &text)
+QString toQString(const std::string &text)
 {
     return QString::fromStdString(text);
 }
 
-QStringList Cells(const std::vector<std::string> &texts)
+QStringList cells(const std::vector<std::string> &texts)
 {
     QStringList cells;
     for (const std::string &text : texts)
-        cells << Q(text);
+        cells << toQString(text);
     return cells;
 }
 
@@ -59,20 +59,21 @@ qreal layOutCard(QPainter &painter, const QRectF &area, const planner::Report &r
     const std::vector<planner::ReportLine> facts = planner::reportFacts(report);
     qreal labelWidth = 0;
     for (const planner::ReportLine &fact : facts)
-        labelWidth = std::max(labelWidth, boldMetrics.horizontalAdvance(Q(fact.title)));
+        labelWidth = std::max(labelWidth, boldMetrics.horizontalAdvance(toQString(fact.title)));
     labelWidth += columnGap;
     for (const planner::ReportLine &fact : facts) {
-        const qreal labelHeight = text(bold, Q(fact.title), area.left(), labelWidth, wrap);
-        const qreal valueHeight = text(body, Q(fact.text), area.left() + labelWidth, area.width() - labelWidth, wrap);
+        const qreal labelHeight = text(bold, toQString(fact.title), area.left(), labelWidth, wrap);
+        const qreal valueHeight =
+            text(body, toQString(fact.text), area.left() + labelWidth, area.width() - labelWidth, wrap);
         y += std::max(labelHeight, valueHeight) + gap / 3;
     }
     y += gap;
 
     // The states table: each column as wide as its widest text.
-    const QStringList header = Cells(report.header);
+    const QStringList header = cells(report.header);
     std::vector<QStringList> rows;
     for (const std::vector<std::string> &row : report.rows)
-        rows.push_back(Cells(row));
+        rows.push_back(cells(row));
     const int columns = static_cast<int>(header.size());
     std::vector<qreal> widths(static_cast<std::size_t>(columns), 0);
     for (int column = 0; column < columns; ++column) {
@@ -106,8 +107,8 @@ qreal layOutCard(QPainter &painter, const QRectF &area, const planner::Report &r
     y += gap;
 
     for (const planner::ReportLine &answer : planner::reportAnswers(report)) {
-        y += text(bold, Q(answer.title), area.left(), area.width(), wrap);
-        y += text(body, Q(answer.text), area.left(), area.width(), wrap) + gap / 2;
+        y += text(bold, toQString(answer.title), area.left(), area.width(), wrap);
+        y += text(body, toQString(answer.text), area.left(), area.width(), wrap) + gap / 2;
     }
     y += gap;
     y += text(small,

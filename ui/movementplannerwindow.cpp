@@ -40,7 +40,6 @@ constexpr int CustomGroup = -1;
 constexpr int GroupRole = Qt::UserRole;
 constexpr int NameRole = Qt::UserRole + 1;
 constexpr int IndexRole = Qt::UserRole + 2; // the entry within its group
-constexpr double MillimetresPerInch = 25.4;
 const QString CustomName = QStringLiteral("Custom");
 
 // Recommended average moisture contents for interior use of wood products in
@@ -404,8 +403,8 @@ void MovementPlannerWindow::UnitChanged()
             const std::optional<double> value = ParseNumber(edit->text(), lastInches_);
             if (!value)
                 continue;
-            edit->setText(inches ? PlainNumber(*value / MillimetresPerInch, 3)
-                                 : PlainNumber(*value * MillimetresPerInch, 2));
+            const planner::LengthUnit unit = inches ? planner::LengthUnit::Inches : planner::LengthUnit::Millimetres;
+            edit->setText(PlainNumber(planner::convertedLength(*value, unit), inches ? 3 : 2));
         }
         updating_ = false;
         lastInches_ = inches;
@@ -421,7 +420,7 @@ void MovementPlannerWindow::TemperatureUnitChanged()
             const std::optional<double> value = ParseNumber(text, false);
             if (!value)
                 return std::nullopt;
-            return PlainNumber(celsius ? (*value - 32) * 5 / 9 : *value * 9 / 5 + 32, 1);
+            return PlainNumber(planner::convertedTemperature(*value, celsius), 1);
         };
         updating_ = true;
         for (QLineEdit *edit : {ui_->MadeAtTempEdit, ui_->ReverseTempEdit})

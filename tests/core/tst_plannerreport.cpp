@@ -21,12 +21,12 @@ const std::vector<Season> WinterAndSummer{{"Winter", {false, 70.f, 30.f, 0.f}}, 
 const Board WorkedBoard{4.f, 8.f, FlatsawnAngle, 10.f, 2.f};
 const ReportNames WorkedNames{"Test wood (Domestic hardwoods)", "Flatsawn", "70 deg F and 50 % RH"};
 
-Plan WorkedPlan()
+Plan workedPlan()
 {
     return MakePlan(WorkedBoard, {false, 70.f, 50.f, 0.f}, WinterAndSummer, false);
 }
 
-DesignLength Given(float value)
+DesignLength given(float value)
 {
     return {value, false};
 }
@@ -34,12 +34,12 @@ const DesignLength Empty{std::nullopt, true};
 const DesignLength Unreadable{std::nullopt, false};
 
 // Groove 5, pegs 6 at 4 from the centre, an opening of 11 with 0.5 clearance.
-DesignInputs WorkedDesign()
+DesignInputs workedDesign()
 {
-    return {Given(5.f), Given(6.f), Given(4.f), Given(11.f), 0.5f, true};
+    return {given(5.f), given(6.f), given(4.f), given(11.f), 0.5f, true};
 }
 
-QString Q(const std::string &text)
+QString toQString(const std::string &text)
 {
     return QString::fromStdString(text);
 }
@@ -62,9 +62,9 @@ private slots:
 
 void TestPlannerReport::workedBoardInMillimetres()
 {
-    const Plan plan = WorkedPlan();
+    const Plan plan = workedPlan();
     Report report = describePlan(plan, WorkedBoard, WorkedNames, LengthUnit::Millimetres);
-    answerDesign(plan, WorkedDesign(), LengthUnit::Millimetres, report);
+    answerDesign(plan, workedDesign(), LengthUnit::Millimetres, report);
     report.humidity = "Wood stays at 8.00 % moisture content at 70 deg F in 41.97 % RH.";
     // Changes: 9.913208 - 10 = -0.09, 10.190566 - 10 = +0.19; 1.991568 - 2 =
     // -0.01, 2.018514 - 2 = +0.02; swing 10.190566 - 9.913208 = 0.28.
@@ -73,7 +73,7 @@ void TestPlannerReport::workedBoardInMillimetres()
     // 4.86 still in. Breadboard: 4 * 0.277358 / 10 = 0.11, slot 6.11.
     // Opening: 11 - 0.5 = 10.5 in summer, cut 10.5 * 0.9446568 / 0.9626587 =
     // 10.30 today.
-    QCOMPARE(Q(tabSeparatedText(report)),
+    QCOMPARE(toQString(tabSeparatedText(report)),
              QString("Species\tTest wood (Domestic hardwoods): radial 4.0 %, tangential 8.0 %\n"
                      "Cut\tFlatsawn, growth rings at 0 deg to the face; the width moves with 8.00 % and the "
                      "thickness with 4.00 % from green to oven-dry\n"
@@ -98,7 +98,7 @@ void TestPlannerReport::workedBoardInMillimetres()
 
     // The CSV file holds the same fields; those with a comma are quoted, the
     // empty change cells of the made-at row stay empty fields.
-    const QStringList lines = Q(csvText(report)).split("\r\n");
+    const QStringList lines = toQString(csvText(report)).split("\r\n");
     QCOMPARE(lines.size(), 16); // 15 lines, each ended by CR LF
     QCOMPARE(lines.last(), QString());
     QCOMPARE(lines[0], QString("Species,\"Test wood (Domestic hardwoods): radial 4.0 %, tangential 8.0 %\""));
@@ -124,9 +124,9 @@ void TestPlannerReport::designAnswers_data()
     const QString askPegs = "Give the peg diameter and the outer peg's distance from the centre peg.";
     const QString askOpening = "Give the opening width to get the width to cut.";
 
-    DesignInputs inputs = WorkedDesign();
+    DesignInputs inputs = workedDesign();
     // A 0.1 groove: 0.1 - 0.095283 - 0.043396 is below 0.
-    inputs.grooveDepth = Given(0.1f);
+    inputs.grooveDepth = given(0.1f);
     QTest::newRow("shallow groove: warning")
         << inputs
         << room + ". Warning: by Winter it shrinks 0.04 mm each side and pulls out of the 0.10 mm groove; cut the "
@@ -136,16 +136,16 @@ void TestPlannerReport::designAnswers_data()
     inputs = {Empty, Empty, Empty, Empty, 0.f, true};
     QTest::newRow("all left empty: each answer asks") << inputs << askGroove << askPegs << askOpening;
 
-    inputs = {Unreadable, Unreadable, Given(4.f), Unreadable, 0.f, true};
+    inputs = {Unreadable, Unreadable, given(4.f), Unreadable, 0.f, true};
     QTest::newRow("unreadable: nothing said") << inputs << QString() << QString() << QString();
 
-    inputs = {Empty, Given(6.f), Empty, Given(11.f), 0.f, true};
+    inputs = {Empty, given(6.f), Empty, given(11.f), 0.f, true};
     // No clearance: at most 11 in summer, cut 11 * 0.9446568 / 0.9626587 = 10.79.
     QTest::newRow("one peg length missing, no clearance")
         << inputs << askGroove << askPegs
         << "Cut it 10.79 mm wide today: by Summer it grows to 11.00 mm, leaving 0.00 mm in the 11.00 mm opening.";
 
-    inputs = {Given(5.f), Unreadable, Empty, Given(11.f), 0.5f, false};
+    inputs = {given(5.f), Unreadable, Empty, given(11.f), 0.5f, false};
     QTest::newRow("one peg unreadable, one empty; clearance unusable")
         << inputs
         << room + "; by Winter it shrinks 0.04 mm each side and each edge still sits 4.86 mm in the 5.00 mm groove."
@@ -159,10 +159,10 @@ void TestPlannerReport::designAnswers()
     QFETCH(QString, breadboard);
     QFETCH(QString, opening);
     Report report;
-    answerDesign(WorkedPlan(), inputs, LengthUnit::Millimetres, report);
-    QCOMPARE(Q(report.panel), panel);
-    QCOMPARE(Q(report.breadboard), breadboard);
-    QCOMPARE(Q(report.opening), opening);
+    answerDesign(workedPlan(), inputs, LengthUnit::Millimetres, report);
+    QCOMPARE(toQString(report.panel), panel);
+    QCOMPARE(toQString(report.breadboard), breadboard);
+    QCOMPARE(toQString(report.opening), opening);
 }
 
 void TestPlannerReport::csvFields_data()
@@ -196,7 +196,7 @@ void TestPlannerReport::csvFields()
     const std::vector<Season> seasons{{"Dry", {true, 0, 0, 6.f}}, {name.toStdString(), {true, 0, 0, 12.f}}};
     const Plan plan = MakePlan(WorkedBoard, {true, 0, 0, 9.f}, seasons, false);
     const Report report = describePlan(plan, WorkedBoard, WorkedNames, LengthUnit::Millimetres);
-    const QStringList lines = Q(csvText(report)).split("\r\n");
+    const QStringList lines = toQString(csvText(report)).split("\r\n");
     QCOMPARE(lines.value(8), state + ",12.00,10.08 mm,2.01 mm,+0.08 mm (swells),+0.01 mm (swells)");
     QCOMPARE(lines.value(10), "Seasonal swing," + swing);
 }
@@ -222,7 +222,7 @@ void TestPlannerReport::humiditySentence()
     QFETCH(QString, sentence);
     const HumidityAnswer answer = HumidityForMoisture(moisture, 70.f, false);
     QCOMPARE(int(answer.reach), reach);
-    QCOMPARE(Q(describeHumidity(answer, moisture, "70 deg F")), sentence);
+    QCOMPARE(toQString(describeHumidity(answer, moisture, "70 deg F")), sentence);
 }
 
 QTEST_APPLESS_MAIN(TestPlannerReport)
