@@ -6,7 +6,8 @@
 // moisture content, width and thickness of every state, the changes, the
 // seasonal swing, three design answers and a chart, updated as the user types.
 // A normal, non-modal window beside the main window; the numbers come from
-// the planner core (planner.h).
+// the planner core (planner.h), the texts of the results from its report
+// (plannerreport.h) and the printed shop card from printing (shopcard.h).
 
 #include "planner.h"
 #include "plannerreport.h"
