@@ -1,14 +1,15 @@
 // How fast the movement planner answers: one update of all results, for a
 // board living through twelve monthly seasons. "Core" is the numbers and
-// their texts (the plan, the three design answers, the humidity solve);
+// their texts (the plan, the three design answers, the humidity solve, all
+// as the report the window shows);
 // "Window" is the planner window's whole update as the user's typing
 // triggers it: tables and answers, the chart's redraw being left to the next
 // event loop turn. Both should take well under a millisecond. The last
 // measures the chart's redraw too.
-#include "fractionformat.h"
 #include "movementplannerwindow.h"
 #include "namedchild.h"
 #include "planner.h"
+#include "plannerreport.h"
 #include "programdialogs.h"
 
 #include <QApplication>
@@ -37,20 +38,14 @@ void CoreUpdate(benchmark::State &state)
     const planner::Board board{3.7f, 7.1f, planner::RiftsawnAngle, 8.25f, 0.875f};
     const planner::WoodState madeAt{false, 70.f, 45.f, 0};
     const std::vector<planner::Season> months = Months();
+    const planner::ReportNames names{"Cherry, black (Domestic hardwoods)", "Riftsawn", "70 deg F and 45 % RH"};
+    const planner::DesignInputs design{{0.375f, false}, {0.25f, false}, {3.f, false}, {8.5f, false}, 0.0625f, true};
     for (auto _ : state) {
         const planner::Plan plan = planner::MakePlan(board, madeAt, months, false);
-        std::vector<std::string> texts;
-        for (const planner::StateResult &season : plan.seasons) {
-            texts.push_back(planner::FormatLength(season.width, planner::LengthUnit::Inches));
-            texts.push_back(planner::FormatLength(season.thickness, planner::LengthUnit::Inches));
-            texts.push_back(planner::FormatChange(season.widthChange, planner::LengthUnit::Inches));
-            texts.push_back(planner::FormatChange(season.thicknessChange, planner::LengthUnit::Inches));
-        }
-        benchmark::DoNotOptimize(planner::PanelAnswer(plan, 0.375f));
-        benchmark::DoNotOptimize(planner::BreadboardAnswer(plan, 0.25f, 3.f));
-        benchmark::DoNotOptimize(planner::OpeningAnswer(plan, 8.5f, 0.0625f));
-        benchmark::DoNotOptimize(planner::HumidityForMoisture(8.f, 70.f, false));
-        benchmark::DoNotOptimize(texts);
+        planner::Report report = planner::describePlan(plan, board, names, planner::LengthUnit::Inches);
+        planner::answerDesign(plan, design, planner::LengthUnit::Inches, report);
+        report.humidity = planner::describeHumidity(planner::HumidityForMoisture(8.f, 70.f, false), 8.f, "70 deg F");
+        benchmark::DoNotOptimize(report);
     }
 }
 BENCHMARK(CoreUpdate)->Unit(benchmark::kMicrosecond);

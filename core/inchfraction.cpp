@@ -1,5 +1,7 @@
 #include "inchfraction.h"
 
+#include "numbersyntax.h"
+
 #include <cfenv>
 #include <charconv>
 #include <cmath>
@@ -41,38 +43,11 @@ std::optional<std::uint64_t> WholeNumber(std::string_view text)
     return value;
 }
 
-// Digits with an optional point and further digits (at least one digit in
-// all), then an optional exponent: E or e, an optional sign, digits.
+// An unsigned decimal number and nothing else.
 bool IsDecimal(std::string_view text)
 {
-    std::size_t i = 0;
-    std::size_t digits = 0;
-    while (i < text.size() && IsDigit(text[i])) {
-        ++i;
-        ++digits;
-    }
-    if (i < text.size() && text[i] == '.') {
-        ++i;
-        while (i < text.size() && IsDigit(text[i])) {
-            ++i;
-            ++digits;
-        }
-    }
-    if (digits == 0)
-        return false;
-    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-        ++i;
-        if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-            ++i;
-        std::size_t exponentDigits = 0;
-        while (i < text.size() && IsDigit(text[i])) {
-            ++i;
-            ++exponentDigits;
-        }
-        if (exponentDigits == 0)
-            return false;
-    }
-    return i == text.size();
+    const std::size_t length = decimalNumberLength(text);
+    return length != 0 && length == text.size();
 }
 
 std::optional<long double> Decimal(std::string_view text)

@@ -109,3 +109,16 @@ std::string FormatFixed(long double value, int width, int decimals)
         text += "." + fraction;
     return PadLeft(text, width);
 }
+
+std::string formatPlain(long double value, int decimals)
+{
+    std::string text = FormatFixed(value, 1, decimals);
+    // The exponent form keeps its digits: a zero there is no trailing zero.
+    if (text.find('.') != std::string::npos && text.find('E') == std::string::npos) {
+        while (text.ends_with('0'))
+            text.pop_back();
+        if (text.ends_with('.'))
+            text.pop_back();
+    }
+    return text == "-0" ? "0" : text;
+}

@@ -11,3 +11,8 @@
 #include <string>
 
 std::string FormatFixed(long double value, int width, int decimals);
+
+// `value` with at most `decimals` decimals and no trailing zeros, as a field
+// shows a number the program wrote into it: 7.874, 209.55, 70. A value that
+// rounds to zero is "0", without a sign; the exponent form stays whole.
+std::string formatPlain(long double value, int decimals);

@@ -16,6 +16,7 @@ namespace {
 
 constexpr int MillimetreDecimals = 2;
 constexpr int InchDecimals = 3;
+constexpr double MillimetresPerInch = 25.4;
 
 float Clean(long double value)
 {
@@ -121,6 +122,8 @@ OpeningFit OpeningAnswer(const Plan &plan, float opening, float clearance)
 {
     OpeningFit answer;
     answer.widestAllowed = Clean(static_cast<long double>(opening) - clearance);
+    // The clearance as it comes out once the widest width is rounded to a float.
+    answer.gap = static_cast<float>(static_cast<long double>(opening) - answer.widestAllowed);
     const StateResult *widest = &plan.madeAt;
     const StateResult &humid = plan.seasons.at(static_cast<std::size_t>(plan.mostHumid));
     if (humid.emc > plan.madeAt.emc)
@@ -154,6 +157,16 @@ HumidityAnswer HumidityForMoisture(float moistureContent, float temperature, boo
     }
     answer.relativeHumidity = static_cast<float>((low + high) / 2);
     return answer;
+}
+
+double convertedLength(double length, LengthUnit to)
+{
+    return to == LengthUnit::Inches ? length / MillimetresPerInch : length * MillimetresPerInch;
+}
+
+double convertedTemperature(double temperature, bool toCelsius)
+{
+    return toCelsius ? (temperature - 32) * 5 / 9 : temperature * 9 / 5 + 32;
 }
 
 std::string FormatLength(float length, LengthUnit unit)

@@ -96,6 +96,7 @@ BreadboardSlot BreadboardAnswer(const Plan &plan, float pegDiameter, float pegDi
 // wetter still.
 struct OpeningFit {
     float widestAllowed = 0; // opening less clearance
+    float gap = 0;           // room left in the opening at the widest
     float cutWidth = 0;      // width to cut at the made-at state
     std::string widestState; // name of the state where it is widest
 };
@@ -114,6 +115,11 @@ HumidityAnswer HumidityForMoisture(float moistureContent, float temperature, boo
 
 // Lengths in the board's unit as the planner shows them.
 enum class LengthUnit { Millimetres, Inches };
+
+// A length or a temperature in the other unit, for when the user switches
+// units and the typed values keep their meaning.
+double convertedLength(double length, LengthUnit to);
+double convertedTemperature(double temperature, bool toCelsius);
 
 // A length: "254.00 mm", or for inches "10.000\" (10\")".
 std::string FormatLength(float length, LengthUnit unit);

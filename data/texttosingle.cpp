@@ -1,5 +1,7 @@
 #include "texttosingle.h"
 
+#include "numbersyntax.h"
+
 #include <cfenv>
 #include <cfloat>
 #include <cmath>
@@ -9,46 +11,14 @@
 
 namespace {
 
-bool IsDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
-// Length of the number at the start of `text` (sign, digits with an optional
-// point, optional exponent), or 0 when it is not one. Everything after the
+// Length of the number at the start of `text` (an optional sign, then the
+// program's decimal number), or 0 when it is not one. Everything after the
 // number must be absent: the caller checks that the length covers the text.
 std::size_t NumberLength(std::string_view text)
 {
-    std::size_t i = 0;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-        ++i;
-    std::size_t digits = 0;
-    while (i < text.size() && IsDigit(text[i])) {
-        ++i;
-        ++digits;
-    }
-    if (i < text.size() && text[i] == '.') {
-        ++i;
-        while (i < text.size() && IsDigit(text[i])) {
-            ++i;
-            ++digits;
-        }
-    }
-    if (digits == 0)
-        return 0;
-    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-        ++i;
-        if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-            ++i;
-        std::size_t exponentDigits = 0;
-        while (i < text.size() && IsDigit(text[i])) {
-            ++i;
-            ++exponentDigits;
-        }
-        if (exponentDigits == 0)
-            return 0;
-    }
-    return i;
+    const std::size_t sign = !text.empty() && (text.front() == '+' || text.front() == '-') ? 1 : 0;
+    const std::size_t number = decimalNumberLength(text.substr(sign));
+    return number == 0 ? 0 : sign + number;
 }
 
 // The "C" locale, so that the point is the decimal separator whatever locale

@@ -2,11 +2,13 @@
 
 #include "apperror.h"
 #include "displaytext.h"
-#include "fractionformat.h"
 #include "handler.h"
 #include "inchfraction.h"
+#include "numberformat.h"
 #include "planner.h"
+#include "plannerreport.h"
 #include "printjob.h"
+#include "shopcard.h"
 #include "ui_movementplannerwindow.h"
 
 #include <QApplication>
@@ -15,7 +17,6 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLocale>
-#include <QPainter>
 #include <QPrinter>
 #include <QSaveFile>
 #include <QSignalBlocker>
@@ -36,7 +37,6 @@ constexpr int CustomGroup = -1;
 constexpr int GroupRole = Qt::UserRole;
 constexpr int NameRole = Qt::UserRole + 1;
 constexpr int IndexRole = Qt::UserRole + 2; // the entry within its group
-constexpr double MillimetresPerInch = 25.4;
 const QString CustomName = QStringLiteral("Custom");
 
 // Recommended average moisture contents for interior use of wood products in
@@ -104,14 +104,7 @@ std::optional<double> ParseNumber(const QString &text, bool fractions)
 // A number for a field, without trailing zeros: 7.874, 209.55, 70.
 QString PlainNumber(double value, int decimals)
 {
-    QString text = Fixed(value, 1, decimals);
-    if (text.contains('.')) {
-        while (text.endsWith('0'))
-            text.chop(1);
-        if (text.endsWith('.'))
-            text.chop(1);
-    }
-    return text == "-0" ? "0" : text;
+    return QString::fromStdString(formatPlain(value, decimals));
 }
 
 QColor MarkColour(const QPalette &palette)
@@ -131,15 +124,6 @@ void MarkEdit(QLineEdit *edit, bool invalid)
         palette.setColor(QPalette::Base, MarkColour(palette));
     edit->setPalette(palette);
     edit->setProperty("invalid", invalid);
-}
-
-QString Csv(const QString &field)
-{
-    if (!field.contains(',') && !field.contains('"') && !field.contains('\n'))
-        return field;
-    QString quoted = field;
-    quoted.replace('"', "\"\"");
-    return '"' + quoted + '"';
 }
 
 QString Q(const std::string &text)
@@ -416,8 +400,8 @@ void MovementPlannerWindow::UnitChanged()
             const std::optional<double> value = ParseNumber(edit->text(), lastInches_);
             if (!value)
                 continue;
-            edit->setText(inches ? PlainNumber(*value / MillimetresPerInch, 3)
-                                 : PlainNumber(*value * MillimetresPerInch, 2));
+            const planner::LengthUnit unit = inches ? planner::LengthUnit::Inches : planner::LengthUnit::Millimetres;
+            edit->setText(PlainNumber(planner::convertedLength(*value, unit), inches ? 3 : 2));
         }
         updating_ = false;
         lastInches_ = inches;
@@ -433,7 +417,7 @@ void MovementPlannerWindow::TemperatureUnitChanged()
             const std::optional<double> value = ParseNumber(text, false);
             if (!value)
                 return std::nullopt;
-            return PlainNumber(celsius ? (*value - 32) * 5 / 9 : *value * 9 / 5 + 32, 1);
+            return PlainNumber(planner::convertedTemperature(*value, celsius), 1);
         };
         updating_ = true;
         for (QLineEdit *edit : {ui_->MadeAtTempEdit, ui_->ReverseTempEdit})
@@ -608,11 +592,6 @@ QString MovementPlannerWindow::Degrees() const
     return Celsius() ? tr("deg C") : tr("deg F");
 }
 
-QString MovementPlannerWindow::Length(float value) const
-{
-    return Q(planner::FormatLength(value, Inches() ? planner::LengthUnit::Inches : planner::LengthUnit::Millimetres));
-}
-
 void MovementPlannerWindow::Recompute()
 {
     if (updating_)
@@ -625,7 +604,7 @@ void MovementPlannerWindow::Recompute()
     const auto angle = reading.Field(ui_->RingAngleEdit, Angle, false);
     const std::optional<MadeAtReading> madeAt = ReadMadeAt(reading);
     const std::optional<std::vector<planner::Season>> seasons = ReadSeasons(reading);
-    const DesignReading design = ReadDesign(reading);
+    const planner::DesignInputs design = ReadDesign(reading);
     const QString humidity = AnswerHumidity(reading);
     ui_->ReverseAnswerLabel->setText(humidity);
 
@@ -646,10 +625,13 @@ void MovementPlannerWindow::Recompute()
         return;
     }
 
-    PlannerResults shown = DescribePlan(*plan, board, species->text, madeAt->text);
-    AnswerDesign(*plan, design, shown);
-    shown.humidity = humidity;
-    results_ = std::move(shown);
+    const planner::LengthUnit unit = Inches() ? planner::LengthUnit::Inches : planner::LengthUnit::Millimetres;
+    const QString cut = ui_->CutCombo->currentIndex() == RingAngle ? tr("Ring angle") : ui_->CutCombo->currentText();
+    planner::Report report = planner::describePlan(
+        *plan, board, {species->text.toStdString(), cut.toStdString(), madeAt->text.toStdString()}, unit);
+    planner::answerDesign(*plan, design, unit, report);
+    report.humidity = humidity.toStdString();
+    results_ = std::move(report);
     chartWidths_.assign(1, plan->madeAt.width);
     for (const planner::StateResult &state : plan->seasons)
         chartWidths_.push_back(state.width);
@@ -748,19 +730,22 @@ std::optional<std::vector<planner::Season>> MovementPlannerWindow::ReadSeasons(R
     return seasons;
 }
 
-MovementPlannerWindow::DesignReading MovementPlannerWindow::ReadDesign(Reading &reading)
+planner::DesignInputs MovementPlannerWindow::ReadDesign(Reading &reading)
 {
     const bool inches = Inches();
-    DesignReading design;
-    design.groove = reading.Field(ui_->GrooveDepthEdit, Depth, inches, true);
-    design.pegDiameter = reading.Field(ui_->PegDiameterEdit, Depth, inches, true);
-    design.pegDistance = reading.Field(ui_->PegDistanceEdit, Depth, inches, true);
-    design.opening = reading.Field(ui_->OpeningEdit, PositiveLength, inches, true);
+    auto length = [&](QLineEdit *edit, const Range &range) {
+        return planner::DesignLength{reading.Field(edit, range, inches, true), edit->text().trimmed().isEmpty()};
+    };
+    planner::DesignInputs design;
+    design.grooveDepth = length(ui_->GrooveDepthEdit, Depth);
+    design.pegDiameter = length(ui_->PegDiameterEdit, Depth);
+    design.pegDistance = length(ui_->PegDistanceEdit, Depth);
+    design.opening = length(ui_->OpeningEdit, PositiveLength);
     // An empty clearance is none; a bad one answers nothing.
     const auto clearance = reading.Field(ui_->ClearanceEdit, Depth, inches, true);
     design.clearanceUsable = clearance.has_value() || ui_->ClearanceEdit->text().trimmed().isEmpty();
     design.clearance = clearance.has_value() ? *clearance : 0.0f;
-    if (design.opening && design.clearance >= *design.opening) {
+    if (design.opening.value && design.clearance >= *design.opening.value) {
         reading.problems << tr("%1 must be less than the opening width").arg(ui_->ClearanceEdit->accessibleName());
         MarkEdit(ui_->ClearanceEdit, true);
         design.clearanceUsable = false;
@@ -785,107 +770,8 @@ QString MovementPlannerWindow::AnswerHumidity(Reading &reading)
             << tr("%1 gives no moisture content (%2)").arg(ui_->ReverseTempEdit->accessibleName(), Q(error.message()));
         return {};
     }
-    const QString moistureText = Fixed(*wanted, 1, 2);
     const QString temperatureText = ui_->ReverseTempEdit->text().trimmed() + ' ' + Degrees();
-    switch (answer.reach) {
-    case planner::HumidityAnswer::Reach::AboveFullHumidity:
-        return tr("%1 % is out of reach at %2: even 100 % RH keeps wood at %3 %.")
-            .arg(moistureText, temperatureText, Fixed(answer.emcAtFullHumidity, 1, 2));
-    case planner::HumidityAnswer::Reach::BelowZero:
-        return tr("%1 % is out of reach: no air keeps wood below 0 %.").arg(moistureText);
-    case planner::HumidityAnswer::Reach::Found:
-        break;
-    }
-    return tr("Wood stays at %1 % moisture content at %2 in %3 % RH.")
-        .arg(moistureText, temperatureText, Fixed(answer.relativeHumidity, 1, 2));
-}
-
-PlannerResults MovementPlannerWindow::DescribePlan(const planner::Plan &plan, const planner::Board &board,
-                                                   const QString &species, const QString &madeAt) const
-{
-    const planner::LengthUnit unit = Inches() ? planner::LengthUnit::Inches : planner::LengthUnit::Millimetres;
-    PlannerResults shown;
-    shown.species = tr("%1: radial %2 %, tangential %3 %")
-                        .arg(species, Fixed(board.radialShrinkage, 1, 1), Fixed(board.tangentialShrinkage, 1, 1));
-    const QString cutName =
-        ui_->CutCombo->currentIndex() == RingAngle ? tr("Ring angle") : ui_->CutCombo->currentText();
-    shown.cut = tr("%1, growth rings at %2 deg to the face; the width moves with %3 % and the thickness with %4 % "
-                   "from green to oven-dry")
-                    .arg(cutName, PlainNumber(board.ringAngle, 2), Fixed(plan.widthShrinkage, 1, 2),
-                         Fixed(plan.thicknessShrinkage, 1, 2));
-    shown.board = tr("%1 wide, %2 thick").arg(Length(board.width), Length(board.thickness));
-    shown.madeAt = tr("%1 (EMC %2 %)").arg(madeAt, Fixed(plan.madeAt.emc, 1, 2));
-    shown.header = QStringList{tr("State"),     tr("EMC (%)"),      tr("Width"),
-                               tr("Thickness"), tr("Width change"), tr("Thickness change")};
-    shown.rows.push_back({tr("Made at"), Fixed(plan.madeAt.emc, 1, 2), Length(plan.madeAt.width),
-                          Length(plan.madeAt.thickness), QString(), QString()});
-    for (std::size_t i = 0; i < plan.seasons.size(); ++i) {
-        const planner::StateResult &state = plan.seasons[i];
-        QString name = Q(state.name);
-        if (static_cast<int>(i) == plan.driest)
-            name += tr(" (driest)");
-        else if (static_cast<int>(i) == plan.mostHumid)
-            name += tr(" (most humid)");
-        shown.rows.push_back({name, Fixed(state.emc, 1, 2), Length(state.width), Length(state.thickness),
-                              Q(planner::FormatChange(state.widthChange, unit)),
-                              Q(planner::FormatChange(state.thicknessChange, unit))});
-    }
-    shown.swing = tr("%1 in width between %2 and %3")
-                      .arg(Length(plan.swing), Q(plan.seasons[static_cast<std::size_t>(plan.driest)].name),
-                           Q(plan.seasons[static_cast<std::size_t>(plan.mostHumid)].name));
-    return shown;
-}
-
-void MovementPlannerWindow::AnswerDesign(const planner::Plan &plan, const DesignReading &design,
-                                         PlannerResults &shown) const
-{
-    auto empty = [](const QLineEdit *edit) { return edit->text().trimmed().isEmpty(); };
-    const QString driest = Q(plan.seasons[static_cast<std::size_t>(plan.driest)].name);
-    const QString humid = Q(plan.seasons[static_cast<std::size_t>(plan.mostHumid)].name);
-
-    const planner::PanelInGroove panel = planner::PanelAnswer(plan, design.groove.value_or(0));
-    const QString room = tr("Leave %1 at each groove bottom: the panel grows %2 each side by %3")
-                             .arg(Length(panel.clearancePerSide), Length(panel.swellPerSide), humid);
-    if (design.groove && panel.pullsOut)
-        shown.panel = tr("%1. Warning: by %2 it shrinks %3 each side and pulls out of the %4 groove; cut the "
-                         "groove deeper.")
-                          .arg(room, driest, Length(panel.shrinkPerSide), Length(*design.groove));
-    else if (design.groove)
-        shown.panel =
-            tr("%1; by %2 it shrinks %3 each side and each edge still sits %4 in the %5 groove.")
-                .arg(room, driest, Length(panel.shrinkPerSide), Length(panel.driestEngagement), Length(*design.groove));
-    else if (empty(ui_->GrooveDepthEdit))
-        shown.panel = tr("%1. Give the groove depth to check the driest season.").arg(room);
-
-    if (design.pegDiameter && design.pegDistance) {
-        const planner::BreadboardSlot slot = planner::BreadboardAnswer(plan, *design.pegDiameter, *design.pegDistance);
-        shown.breadboard = tr("Make the outermost peg slots %1 long: the %2 peg plus %3 of seasonal movement at %4 "
-                              "from the fixed centre peg.")
-                               .arg(Length(slot.slotLength), Length(*design.pegDiameter), Length(slot.movement),
-                                    Length(*design.pegDistance));
-    } else if (empty(ui_->PegDiameterEdit) || empty(ui_->PegDistanceEdit)) {
-        shown.breadboard = tr("Give the peg diameter and the outer peg's distance from the centre peg.");
-    }
-
-    if (design.opening && design.clearanceUsable) {
-        const float opening = *design.opening;
-        const planner::OpeningFit fit = planner::OpeningAnswer(plan, opening, design.clearance);
-        const QString left = Length(LengthOfGap(opening, fit.widestAllowed));
-        if (fit.widestState == plan.madeAt.name)
-            shown.opening = tr("Cut it %1 wide today: it is at its widest now, leaving %2 in the %3 opening.")
-                                .arg(Length(fit.cutWidth), left, Length(opening));
-        else
-            shown.opening =
-                tr("Cut it %1 wide today: by %2 it grows to %3, leaving %4 in the %5 opening.")
-                    .arg(Length(fit.cutWidth), Q(fit.widestState), Length(fit.widestAllowed), left, Length(opening));
-    } else if (empty(ui_->OpeningEdit)) {
-        shown.opening = tr("Give the opening width to get the width to cut.");
-    }
-}
-
-float MovementPlannerWindow::LengthOfGap(float opening, float widest)
-{
-    return static_cast<float>(static_cast<long double>(opening) - widest);
+    return Q(planner::describeHumidity(answer, *wanted, temperatureText.toStdString()));
 }
 
 void MovementPlannerWindow::ShowMessage(const QStringList &problems)
@@ -918,11 +804,20 @@ void MovementPlannerWindow::ClearResults()
 
 void MovementPlannerWindow::ShowResults()
 {
-    const PlannerResults &shown = *results_;
+    const planner::Report &report = *results_;
+    QStringList header;
+    for (const std::string &title : report.header)
+        header << Q(title);
+    std::vector<QStringList> rows;
+    for (const std::vector<std::string> &texts : report.rows) {
+        QStringList &cells = rows.emplace_back();
+        for (const std::string &text : texts)
+            cells << Q(text);
+    }
     QTableWidget *table = ui_->ResultsTable;
-    table->setRowCount(static_cast<int>(shown.rows.size()));
+    table->setRowCount(static_cast<int>(rows.size()));
     for (int row = 0; row < table->rowCount(); ++row) {
-        const QStringList &cells = shown.rows[static_cast<std::size_t>(row)];
+        const QStringList &cells = rows[static_cast<std::size_t>(row)];
         for (int column = 0; column < cells.size(); ++column) {
             QTableWidgetItem *item = table->item(row, column);
             if (!item) {
@@ -942,20 +837,21 @@ void MovementPlannerWindow::ShowResults()
                        metrics.horizontalAdvance(QLatin1Char('M'));
     for (int column = 0; column < table->columnCount(); ++column) {
         QString longest;
-        for (const QStringList &cells : shown.rows)
+        for (const QStringList &cells : rows)
             if (cells.value(column).size() > longest.size())
                 longest = cells.value(column);
-        const int width =
-            std::max(table->horizontalHeader()->fontMetrics().horizontalAdvance(shown.header.value(column)),
-                     metrics.horizontalAdvance(longest));
+        const int width = std::max(table->horizontalHeader()->fontMetrics().horizontalAdvance(header.value(column)),
+                                   metrics.horizontalAdvance(longest));
         if (table->columnWidth(column) != width + margin)
             table->setColumnWidth(column, width + margin);
     }
-    ui_->SwingLabel->setText(tr("Seasonal swing: %1.").arg(shown.swing));
-    ui_->PanelAnswerLabel->setText(shown.panel.isEmpty() ? QString() : tr("Panel in a groove: %1").arg(shown.panel));
-    ui_->BreadboardAnswerLabel->setText(shown.breadboard.isEmpty() ? QString()
-                                                                   : tr("Breadboard end: %1").arg(shown.breadboard));
-    ui_->OpeningAnswerLabel->setText(shown.opening.isEmpty() ? QString() : tr("Fit an opening: %1").arg(shown.opening));
+    ui_->SwingLabel->setText(tr("Seasonal swing: %1.").arg(Q(report.swing)));
+    auto answer = [](const QString &title, const std::string &text) {
+        return text.empty() ? QString() : title.arg(Q(text));
+    };
+    ui_->PanelAnswerLabel->setText(answer(tr("Panel in a groove: %1"), report.panel));
+    ui_->BreadboardAnswerLabel->setText(answer(tr("Breadboard end: %1"), report.breadboard));
+    ui_->OpeningAnswerLabel->setText(answer(tr("Fit an opening: %1"), report.opening));
     chartTimer_.start();
     for (QPushButton *button : {ui_->CopyButton, ui_->SaveButton, ui_->PrintButton})
         button->setEnabled(true);
@@ -1009,38 +905,12 @@ void MovementPlannerWindow::ShowChart()
 
 QString MovementPlannerWindow::TabSeparatedText() const
 {
-    if (!results_)
-        return {};
-    const PlannerResults &shown = *results_;
-    QStringList lines;
-    lines << tr("Species") + '\t' + shown.species << tr("Cut") + '\t' + shown.cut << tr("Board") + '\t' + shown.board
-          << tr("Made at") + '\t' + shown.madeAt << QString() << shown.header.join('\t');
-    for (const QStringList &row : shown.rows)
-        lines << row.join('\t');
-    lines << QString() << tr("Seasonal swing") + '\t' + shown.swing;
-    const std::pair<QString, QString> answers[] = {{tr("Panel in a groove"), shown.panel},
-                                                   {tr("Breadboard end"), shown.breadboard},
-                                                   {tr("Fit an opening"), shown.opening},
-                                                   {tr("Humidity for a moisture content"), shown.humidity}};
-    for (const auto &[title, text] : answers)
-        if (!text.isEmpty())
-            lines << title + '\t' + text;
-    return lines.join('\n') + '\n';
+    return results_ ? Q(planner::tabSeparatedText(*results_)) : QString();
 }
 
 QString MovementPlannerWindow::CsvText() const
 {
-    QStringList lines;
-    for (const QString &line : TabSeparatedText().split('\n')) {
-        QStringList fields = line.split('\t');
-        for (QString &field : fields)
-            field = Csv(field);
-        lines << fields.join(',');
-    }
-    // The text ends with a line end, so the last entry is empty.
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    return lines.join("\r\n") + "\r\n";
+    return results_ ? Q(planner::csvText(*results_)) : QString();
 }
 
 QString MovementPlannerWindow::HelpText() const
@@ -1112,120 +982,8 @@ void MovementPlannerWindow::PrintCard()
     PaintCard(printer);
 }
 
-namespace {
-
-// Lays out the shop card at a font size of `points` in `area` and, with
-// `draw`, paints it. Returns the height it takes, or infinity when the states
-// table is wider than the page.
-qreal LayOutCard(QPainter &painter, const QRectF &area, const PlannerResults &shown, qreal points, bool draw)
-{
-    QFont body = QApplication::font();
-    body.setPointSizeF(points);
-    QFont bold = body;
-    bold.setBold(true);
-    QFont title = bold;
-    title.setPointSizeF(points * 1.6);
-    QFont small = body;
-    small.setPointSizeF(points * 0.8);
-    const QFontMetricsF bodyMetrics(body, painter.device());
-    const QFontMetricsF boldMetrics(bold, painter.device());
-    const qreal gap = bodyMetrics.height() * 0.6;
-    const qreal columnGap = bodyMetrics.horizontalAdvance(QStringLiteral("MM"));
-
-    qreal y = area.top();
-    auto text = [&](const QFont &font, const QString &line, qreal left, qreal width, int flags) {
-        painter.setFont(font);
-        const QRectF box = painter.boundingRect(QRectF(left, y, width, 1e6), flags, line);
-        if (draw)
-            painter.drawText(QRectF(left, y, width, box.height()), flags, line);
-        return box.height();
-    };
-    const int wrap = Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop;
-
-    y += text(title, QObject::tr("Movement Planner: shop card"), area.left(), area.width(), wrap) + gap;
-
-    const std::pair<QString, QString> facts[] = {{QObject::tr("Species"), shown.species},
-                                                 {QObject::tr("Cut"), shown.cut},
-                                                 {QObject::tr("Board"), shown.board},
-                                                 {QObject::tr("Made at"), shown.madeAt}};
-    qreal labelWidth = 0;
-    for (const auto &[label, value] : facts)
-        labelWidth = std::max(labelWidth, boldMetrics.horizontalAdvance(label));
-    labelWidth += columnGap;
-    for (const auto &[label, value] : facts) {
-        const qreal labelHeight = text(bold, label, area.left(), labelWidth, wrap);
-        const qreal valueHeight = text(body, value, area.left() + labelWidth, area.width() - labelWidth, wrap);
-        y += std::max(labelHeight, valueHeight) + gap / 3;
-    }
-    y += gap;
-
-    // The states table: each column as wide as its widest text.
-    const int columns = static_cast<int>(shown.header.size());
-    std::vector<qreal> widths(static_cast<std::size_t>(columns), 0);
-    for (int column = 0; column < columns; ++column) {
-        qreal &width = widths[static_cast<std::size_t>(column)];
-        width = boldMetrics.horizontalAdvance(shown.header[column]);
-        for (const QStringList &row : shown.rows)
-            width = std::max(width, bodyMetrics.horizontalAdvance(row.value(column)));
-    }
-    qreal tableWidth = columnGap * (columns - 1);
-    for (qreal width : widths)
-        tableWidth += width;
-    if (tableWidth > area.width())
-        return std::numeric_limits<qreal>::infinity();
-    auto tableRow = [&](const QStringList &cells, const QFont &font) {
-        qreal x = area.left();
-        qreal height = 0;
-        for (int column = 0; column < columns; ++column) {
-            const qreal width = widths[static_cast<std::size_t>(column)];
-            const int align = (column == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignTop;
-            height = std::max(height, text(font, cells.value(column), x, width, align));
-            x += width + columnGap;
-        }
-        y += height;
-    };
-    tableRow(shown.header, bold);
-    if (draw)
-        painter.drawLine(QPointF(area.left(), y + 1), QPointF(area.left() + tableWidth, y + 1));
-    y += gap / 3;
-    for (const QStringList &row : shown.rows)
-        tableRow(row, body);
-    y += gap;
-
-    const std::pair<QString, QString> answers[] = {{QObject::tr("Seasonal swing"), shown.swing},
-                                                   {QObject::tr("Panel in a groove"), shown.panel},
-                                                   {QObject::tr("Breadboard end"), shown.breadboard},
-                                                   {QObject::tr("Fit an opening"), shown.opening},
-                                                   {QObject::tr("Humidity for a moisture content"), shown.humidity}};
-    for (const auto &[label, value] : answers) {
-        if (value.isEmpty())
-            continue;
-        y += text(bold, label, area.left(), area.width(), wrap);
-        y += text(body, value, area.left(), area.width(), wrap) + gap / 2;
-    }
-    y += gap;
-    y += text(small,
-              QObject::tr("Tarvello. Width moves with S = S_T·cos²θ + S_R·sin²θ (MacLean 1945, FPL report R1473); "
-                          "moisture contents from the Wood Handbook's sorption equation."),
-              area.left(), area.width(), wrap);
-    return y - area.top();
-}
-
-} // namespace
-
 void MovementPlannerWindow::PaintCard(QPrinter &printer) const
 {
-    if (!results_)
-        return;
-    printer.setPageOrientation(QPageLayout::Portrait);
-    QPainter painter;
-    if (!painter.begin(&printer))
-        throw AppError("Operation not supported on selected printer");
-    const QRectF area(QPointF(0, 0), printer.pageLayout().paintRectPixels(printer.resolution()).size());
-    // The largest type that fits the one page.
-    qreal points = 10;
-    while (points > 4 && LayOutCard(painter, area, *results_, points, false) > area.height())
-        points -= 0.5;
-    LayOutCard(painter, area, *results_, points, true);
-    painter.end();
+    if (results_)
+        printShopCard(printer, *results_);
 }

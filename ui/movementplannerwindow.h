@@ -6,10 +6,12 @@
 // moisture content, width and thickness of every state, the changes, the
 // seasonal swing, three design answers and a chart, updated as the user types.
 // A normal, non-modal window beside the main window; the numbers come from
-// the planner core (planner.h).
+// the planner core (planner.h), the texts of the results from its report
+// (plannerreport.h) and the printed shop card from printing (shopcard.h).
 
 #include "dialogs.h"
 #include "planner.h"
+#include "plannerreport.h"
 #include "plannersettings.h"
 #include "programprinter.h"
 #include "woodspecies.h"
@@ -23,29 +25,11 @@
 #include <vector>
 
 class QLineEdit;
-class QPainter;
 class QPrinter;
-class QRectF;
 
 namespace Ui {
 class MovementPlannerWindow;
 }
-
-// The results as shown, kept together so that the window, Copy, the CSV file
-// and the shop card always agree.
-struct PlannerResults {
-    QString species;
-    QString cut;
-    QString board;
-    QString madeAt;
-    QStringList header;
-    std::vector<QStringList> rows; // one per state: made at, then each season
-    QString swing;
-    QString panel;
-    QString breadboard;
-    QString opening;
-    QString humidity; // the humidity for a moisture content, when asked
-};
 
 class MovementPlannerWindow : public QWidget {
     Q_OBJECT
@@ -59,9 +43,11 @@ public:
 
     // Reads every input and shows every result; runs on each edit. A field
     // that cannot be read is marked and named in the message line, and no
-    // result is shown until it is put right.
+    // result is shown until it is put right. The results are kept as the
+    // planner's report, so that the window, Copy, the CSV file and the shop
+    // card always agree.
     void Recompute();
-    const std::optional<PlannerResults> &Results() const { return results_; }
+    const std::optional<planner::Report> &Results() const { return results_; }
     QString MessageText() const;
 
     // Selects a species by its name as listed ("Custom" for custom totals);
@@ -69,6 +55,7 @@ public:
     bool SelectSpecies(const QString &name);
     QString SelectedSpecies() const;
 
+    // The shown results as Copy and Save as CSV give them; empty when none.
     QString TabSeparatedText() const;
     QString CsvText() const;
     QString HelpText() const;
@@ -98,27 +85,14 @@ private:
         planner::WoodState state;
         QString text;
     };
-    // The design questions' inputs; each may be left empty.
-    struct DesignReading {
-        std::optional<float> groove;
-        std::optional<float> pegDiameter;
-        std::optional<float> pegDistance;
-        std::optional<float> opening;
-        float clearance = 0;
-        bool clearanceUsable = true; // empty (none) or a good number less than the opening
-    };
 
     // Each reader marks and names its bad fields in `reading`.
     std::optional<SpeciesReading> ReadSpecies(Reading &reading);
     std::optional<MadeAtReading> ReadMadeAt(Reading &reading);
     std::optional<std::vector<planner::Season>> ReadSeasons(Reading &reading);
-    DesignReading ReadDesign(Reading &reading);
+    planner::DesignInputs ReadDesign(Reading &reading);
     QString AnswerHumidity(Reading &reading);
-    PlannerResults DescribePlan(const planner::Plan &plan, const planner::Board &board, const QString &species,
-                                const QString &madeAt) const;
-    void AnswerDesign(const planner::Plan &plan, const DesignReading &design, PlannerResults &shown) const;
     QString Degrees() const;
-    QString Length(float value) const;
 
     void FillSpeciesList();
     void FilterSpecies(const QString &text);
@@ -137,7 +111,6 @@ private:
     void ClearResults();
     void SetUpChart();
     void ShowChart();
-    static float LengthOfGap(float opening, float widest);
     void SetDefaults();
     bool Celsius() const;
     bool Inches() const;
@@ -147,7 +120,7 @@ private:
     ProgramPrinter printer_;
     Dialogs &dialogs_;
     std::string settingsPath_;
-    std::optional<PlannerResults> results_;
+    std::optional<planner::Report> results_;
     std::vector<double> chartWidths_;      // made at, then each season
     std::vector<double> shownChartWidths_; // what the chart shows
     QTimer chartTimer_;

@@ -1,5 +1,6 @@
 // Lengths typed as woodworkers write them: decimals, fractions, mixed numbers.
 #include "inchfraction.h"
+#include "numbersyntax.h"
 
 #include <QtTest>
 #include <cfenv>
@@ -17,6 +18,8 @@ private slots:
     void decimalNumber_data();
     void decimalNumber();
     void flagsLeftAlone();
+    void numberLength_data();
+    void numberLength();
 };
 
 void TestInchFraction::accepted_data()
@@ -147,6 +150,33 @@ void TestInchFraction::flagsLeftAlone()
     QVERIFY(!ParseInchFraction("1e99999").has_value());
     QVERIFY(!ParseDecimalNumber("-1e99999").has_value());
     QCOMPARE(std::fetestexcept(FE_OVERFLOW | FE_INVALID | FE_DIVBYZERO), 0);
+}
+
+void TestInchFraction::numberLength_data()
+{
+    // The scanner both these lengths and the species files' numbers use: how
+    // much of the text is the number, 0 when it does not start with one.
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("length");
+    QTest::newRow("whole text") << "8.25" << 4;
+    QTest::newRow("stops at a blank") << "8 1/4" << 1;
+    QTest::newRow("stops at a slash") << "7/8" << 1;
+    QTest::newRow("leading point") << ".5\"" << 2;
+    QTest::newRow("trailing point") << "8.x" << 2;
+    QTest::newRow("exponent with sign") << "1.5e-2mm" << 6;
+    QTest::newRow("exponent letter without digits: no number") << "1ex" << 0;
+    QTest::newRow("exponent sign without digits: no number") << "1E+" << 0;
+    QTest::newRow("point alone") << "." << 0;
+    QTest::newRow("sign is the caller's") << "-1" << 0;
+    QTest::newRow("decimal comma stops") << "4,5" << 1;
+    QTest::newRow("empty") << "" << 0;
+}
+
+void TestInchFraction::numberLength()
+{
+    QFETCH(QString, text);
+    QFETCH(int, length);
+    QCOMPARE(int(decimalNumberLength(text.toStdString())), length);
 }
 
 QTEST_APPLESS_MAIN(TestInchFraction)

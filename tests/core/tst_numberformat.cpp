@@ -1,4 +1,5 @@
-// Fixed-point display: 18 significant digits, then half away from zero.
+// Fixed-point display: 18 significant digits, then half away from zero; and
+// the plain numbers the program writes into fields.
 #include "numberformat.h"
 
 #include <QtTest>
@@ -10,6 +11,8 @@ private slots:
     void format_data();
     void format();
     void pointUnderCommaLocale();
+    void plain_data();
+    void plain();
 };
 
 void TestNumberFormat::format_data()
@@ -66,6 +69,30 @@ void TestNumberFormat::pointUnderCommaLocale()
     std::setlocale(LC_NUMERIC, "C");
     QCOMPARE(QString::fromStdString(text), QString("9.25"));
     QVERIFY(exponent.find(',') == std::string::npos);
+}
+
+void TestNumberFormat::plain_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("8 1/4 in as mm: 209.55") << 8.25 * 25.4 << 2 << "209.55";
+    QTest::newRow("200 mm as in: 7.874") << 200 / 25.4 << 3 << "7.874";
+    QTest::newRow("whole: no point") << 70.0 << 1 << "70";
+    QTest::newRow("21.1") << 21.1111 << 1 << "21.1";
+    QTest::newRow("no decimals asked") << 45.0 << 0 << "45";
+    QTest::newRow("rounds to zero, no sign") << -0.001 << 1 << "0";
+    QTest::newRow("negative") << -17.7778 << 1 << "-17.8";
+    // The exponent form keeps the zeros of its exponent: not E+4.
+    QTest::newRow("exponent form whole") << 1e40 << 2 << "1.00000000000000003E+40";
+}
+
+void TestNumberFormat::plain()
+{
+    QFETCH(double, value);
+    QFETCH(int, decimals);
+    QFETCH(QString, expected);
+    QCOMPARE(QString::fromStdString(formatPlain(value, decimals)), expected);
 }
 
 QTEST_APPLESS_MAIN(TestNumberFormat)

@@ -61,6 +61,8 @@ private slots:
     void sixtyFourthsRoundTrip();
     void lengthsAndChanges_data();
     void lengthsAndChanges();
+    void unitSwitch_data();
+    void unitSwitch();
 };
 
 void TestPlanner::ringAngle_data()
@@ -364,6 +366,35 @@ void TestPlanner::lengthsAndChanges()
     const LengthUnit unit = inches ? LengthUnit::Inches : LengthUnit::Millimetres;
     QCOMPARE(QString::fromStdString(FormatLength(value, unit)), length);
     QCOMPARE(QString::fromStdString(FormatChange(value, unit)), change);
+}
+
+void TestPlanner::unitSwitch_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<bool>("toSecondUnit"); // inches, degrees Celsius
+    QTest::addColumn<double>("lengthConverted");
+    QTest::addColumn<double>("temperatureConverted");
+    // Lengths: * 25.4 into millimetres, / 25.4 into inches; temperatures:
+    // (F - 32) * 5 / 9 into Celsius, C * 9 / 5 + 32 into Fahrenheit.
+    QTest::newRow("8.25: 209.55 mm; 8.25 C = 46.85 F") << 8.25 << false << 209.55 << 46.85;
+    QTest::newRow("254: 10 in; 254 F = 123.3 C") << 254.0 << true << 10.0 << 123.333333;
+    QTest::newRow("-40: the scales meet") << -40.0 << true << -1.574803 << -40.0;
+    QTest::newRow("70 F = 21.1 C") << 70.0 << true << 2.755906 << 21.111111;
+}
+
+void TestPlanner::unitSwitch()
+{
+    QFETCH(double, value);
+    QFETCH(bool, toSecondUnit);
+    QFETCH(double, lengthConverted);
+    QFETCH(double, temperatureConverted);
+    const LengthUnit unit = toSecondUnit ? LengthUnit::Inches : LengthUnit::Millimetres;
+    QVERIFY(std::fabs(convertedLength(value, unit) - lengthConverted) < 1e-6);
+    QVERIFY(std::fabs(convertedTemperature(value, toSecondUnit) - temperatureConverted) < 1e-6);
+    // And back again.
+    const LengthUnit back = toSecondUnit ? LengthUnit::Millimetres : LengthUnit::Inches;
+    QVERIFY(std::fabs(convertedLength(convertedLength(value, unit), back) - value) < 1e-9);
+    QVERIFY(std::fabs(convertedTemperature(convertedTemperature(value, toSecondUnit), !toSecondUnit) - value) < 1e-9);
 }
 
 QTEST_APPLESS_MAIN(TestPlanner)

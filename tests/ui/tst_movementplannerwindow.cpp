@@ -599,7 +599,7 @@ void TestMovementPlannerWindow::customSpecies()
     ui.CustomRadialEdit->setText("4");
     ui.CustomTangentialEdit->setText("8");
     QCOMPARE(planner->MessageText(), QString());
-    QCOMPARE(planner->Results()->species, QString("Custom: radial 4.0 %, tangential 8.0 %"));
+    QCOMPARE(QString::fromStdString(planner->Results()->species), QString("Custom: radial 4.0 %, tangential 8.0 %"));
     // Flatsawn 200 mm made at a meter reading of 9.246305 % (70 F, 50 %):
     // one season at 15.997029 % (70 F, 80 %) gives 200 * 1.0190566 =
     // 203.81 mm, the model's own tangential case.
