@@ -1,8 +1,10 @@
 #include "programwindows.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QEvent>
 #include <QIcon>
+#include <QImageReader>
 #include <QScreen>
 
 #ifdef __GLIBC__
@@ -14,7 +16,8 @@
 // itself. The main window draws two such PNGs from Qt's own resources (the
 // menu bar's extension arrow, the group boxes' frames). So Qt finds no
 // plugins until the first window has painted; the plugin folders come back
-// then, before the application's icon (SVG) needs them.
+// then, before the application's icon (SVG) needs them, and the plugins are
+// loaded as Qt would have loaded them at that paint.
 class PluginsAfterFirstPaint : public QObject {
 public:
     PluginsAfterFirstPaint() : paths_(QCoreApplication::libraryPaths())
@@ -36,6 +39,11 @@ public:
         released_ = true;
         qApp->removeEventFilter(this);
         QCoreApplication::setLibraryPaths(paths_);
+        // Qt loads the plugins at the next image it reads; they are loaded
+        // now instead, while the program waits for its first input, so that
+        // the first window opened after does not wait for them.
+        QBuffer nothing;
+        QImageReader(&nothing, "png").canRead();
     }
 
 protected:
