@@ -8,8 +8,12 @@
 // window shown again and again as it is, without computing or making it:
 // what painting its contents costs by itself.
 //
-// Usage: bench_compute [repetitions]   (run from the build's bin folder
-// contents: the species files lie beside this executable)
+// bench_compute --first N times instead only the first press after start,
+// of calculation N (0 to 3), in a process that has made no result window
+// yet: what a person waits for at the first Compute of a session.
+//
+// Usage: bench_compute [repetitions] | bench_compute --first N   (run from
+// the build's bin folder: the species files lie beside this executable)
 #include "emctabledialog.h"
 #include "mainwindow.h"
 #include "namedchild.h"
@@ -34,6 +38,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <unistd.h>
 #include <vector>
 
@@ -101,7 +106,9 @@ int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
     SetUpApplication(application);
-    const int repetitions = argc > 1 ? std::max(1, std::atoi(argv[1])) : 200;
+    const bool firstOnly = argc > 2 && std::strcmp(argv[1], "--first") == 0;
+    const int firstItem = firstOnly ? std::clamp(std::atoi(argv[2]), 0, 3) : 0;
+    const int repetitions = !firstOnly && argc > 1 ? std::max(1, std::atoi(argv[1])) : 200;
     alarm(600); // a window that never paints ends the run as a failure
 
     QTemporaryDir settingsFolder; // the settings of this run go nowhere else
@@ -127,6 +134,18 @@ int main(int argc, char *argv[])
 
     PaintClock clock;
     application.installEventFilter(&clock);
+
+    if (firstOnly) {
+        // A person presses once the window has settled: after the icon that
+        // follows its first paint.
+        if (!QTest::qWaitFor([] { return !QApplication::windowIcon().isNull(); }, 5000))
+            std::fprintf(stderr, "The application icon was not set\n");
+        form.SelectCalculation(firstItem);
+        clock.Start(nullptr);
+        computeButton->click();
+        std::printf("first_ms %.3f\n", clock.ElapsedMs());
+        return 0;
+    }
 
     // One filled window of each calculation, to be shown again as it is.
     ResultWindows &made = form.Windows();

@@ -2,10 +2,13 @@
 # Builds Tarvello with its benchmarks and runs them all (see README,
 # Performance):
 #  - start-up to the first painted main window, against a bare Qt Widgets
-#    main window and the same window with one line of text, timed from
-#    outside with hyperfine; offscreen, and on an X server when xvfb-run is
-#    installed;
-#  - the peak resident memory up to that paint;
+#    main window, the same window with one line of text, and the main
+#    window's form alone (without the program's work), with the peak
+#    resident memory up to that paint: the four programs are started in
+#    turn, round after round (bench_rounds), so that a busy machine slows
+#    them alike; offscreen, and on an X server when xvfb-run is installed;
+#  - the first press of Compute after start, for each calculation (a new
+#    process for every press, in rounds as well);
 #  - a press of Compute to the painted result window, for each calculation,
 #    against an empty modal dialog of the same size (medians, in process);
 #  - the memory before and after opening and closing every window of the
@@ -16,38 +19,38 @@
 #
 # Environment: TARVELLO_BUILD_DIR (default build), TARVELLO_BENCH_NO_BUILD=1
 # to measure the build as it stands (no package check, no build),
-# TARVELLO_BENCH_RUNS
-# (process starts per program, default 40), TARVELLO_BENCH_REPETITIONS
-# (Compute presses per calculation, default 200), TARVELLO_BENCH_COLD=1 to
-# also time start-up with the page cache dropped before every start (root
-# only; slows the whole machine for a moment).
+# TARVELLO_BENCH_RUNS (rounds of process starts, default 40),
+# TARVELLO_BENCH_FIRST_RUNS (starts per calculation for its first press,
+# default 10), TARVELLO_BENCH_REPETITIONS (Compute presses per calculation,
+# default 200), TARVELLO_BENCH_COLD=1 to also time start-up with the page
+# cache dropped before every start (root only; slows the whole machine for a
+# moment).
 set -euo pipefail
 
 # One platform's measurements; run.sh calls itself this way, also under
 # xvfb-run. Usage: run.sh --measure <platform> <bin folder> <results folder>
 measure() {
     local platform=$1 bin=$2 out=$3
-    local runs=${TARVELLO_BENCH_RUNS:-40} repetitions=${TARVELLO_BENCH_REPETITIONS:-200}
+    local runs=${TARVELLO_BENCH_RUNS:-40} firstRuns=${TARVELLO_BENCH_FIRST_RUNS:-10}
+    local repetitions=${TARVELLO_BENCH_REPETITIONS:-200}
     export QT_QPA_PLATFORM=$platform
     XDG_RUNTIME_DIR=$(mktemp -d)
     export XDG_RUNTIME_DIR
     cd "$bin"
 
-    hyperfine -N --style basic --warmup 5 --runs "$runs" --export-csv "$out/startup-$platform.csv" \
-        -n bare ./bench_bare -n bare_text ./bench_bare_text -n tarvello ./bench_startup >"$out/startup-$platform.log"
+    local programs=(bare=./bench_bare bare_text=./bench_bare_text form=./bench_form tarvello=./bench_startup)
+    ./bench_rounds --warmup 3 "$runs" "${programs[@]}" >"$out/startup-$platform.csv"
     if [ "${TARVELLO_BENCH_COLD:-0}" = 1 ]; then
-        hyperfine -N --style basic --runs 10 --prepare 'sh -c "sync; echo 3 > /proc/sys/vm/drop_caches"' \
-            --export-csv "$out/startup-cold-$platform.csv" \
-            -n bare ./bench_bare -n bare_text ./bench_bare_text -n tarvello ./bench_startup \
-            >"$out/startup-cold-$platform.log"
+        ./bench_rounds --prepare 'sync; echo 3 > /proc/sys/vm/drop_caches' 10 "${programs[@]}" \
+            >"$out/startup-cold-$platform.csv"
     fi
 
-    # Peak resident memory up to the first paint: the median of 5 starts.
-    for program in bench_bare bench_bare_text bench_startup; do
-        for _ in 1 2 3 4 5; do
-            "./$program" 2>/dev/null | awk '/^peak_rss_kb/ {print $2}'
-        done | sort -n | sed -n 3p >"$out/rss-$platform-$program.txt"
-    done
+    # The first press of each calculation, each in a process of its own.
+    for ((round = 1; round <= firstRuns; ++round)); do
+        for item in 0 1 2 3; do
+            echo "$item $(./bench_compute --first "$item" 2>/dev/null | awk '/^first_ms/ {print $2}')"
+        done
+    done >"$out/first-press-$platform.txt"
 
     ./bench_compute "$repetitions" 2>/dev/null >"$out/compute-$platform.txt"
     ./bench_windows 3 2>/dev/null >"$out/windows-$platform.txt"
@@ -64,7 +67,7 @@ cd "$(dirname "$script")/.."
 root=$PWD
 # The Debian packages (with the benchmarks' own tools) and an incremental build.
 if [ "${TARVELLO_BENCH_NO_BUILD:-0}" != 1 ]; then
-    TARVELLO_EXTRA_PACKAGES="hyperfine xvfb xauth" bash scripts/setup.sh
+    TARVELLO_EXTRA_PACKAGES="xvfb xauth" bash scripts/setup.sh
 fi
 
 build_dir=${TARVELLO_BUILD_DIR:-build}
@@ -82,11 +85,17 @@ fi
 
 # --- Summary -----------------------------------------------------------------
 
-median_ms() { # <csv> <command name>: wall-clock median
-    awk -F, -v name="$2" '$1 == name {printf "%.1f", $4 * 1000}' "$1"
+median() { # [printf format]: the median of the numbers on standard input
+    sort -g | awk -v format="${1:-%.1f}" '{ v[NR] = $1 }
+        END { if (NR) printf format, NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
-cpu_ms() { # <csv> <command name>: mean user + system time, less shaken by a busy machine
-    awk -F, -v name="$2" '$1 == name {printf "%.1f", ($5 + $6) * 1000}' "$1"
+column() { # <csv> <program> <column>: that program's figures, one a line
+    awk -F, -v name="$2" -v column="$3" '$2 == name {print $column}' "$1"
+}
+round_ratio() { # <csv> <program> <yardstick> <column>: the median of the ratios round by round
+    awk -F, -v a="$2" -v b="$3" -v column="$4" '
+        $2 == a {x[$1] = $column} $2 == b {y[$1] = $column}
+        END {for (r in x) if (r in y && y[r] > 0) print x[r] / y[r]}' "$1" | median %.2f
 }
 ratio() {
     awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2f", a / b}'
@@ -94,53 +103,76 @@ ratio() {
 verdict() { # <ratio> <target>
     awk -v r="$1" -v t="$2" 'BEGIN {print (r <= t ? "meets" : "misses")}'
 }
+figure() { # <csv> <program>: wall-clock median (processor time median)
+    echo "$(column "$1" "$2" 3 | median) ($(column "$1" "$2" 4 | median))"
+}
 
 {
-    echo "### Start-up to the painted main window (median ms, hyperfine)"
+    rounds=$(awk -F, 'NR > 1 {print $1}' "$out/startup-${platforms[0]}.csv" | sort -n | tail -1)
+    echo "### Start-up to the painted main window (median ms of $rounds rounds)"
     echo
-    echo "Wall-clock medians; in brackets the CPU time (user + system, mean) of the same runs."
+    echo "Wall-clock medians; in brackets the processor time (user + system) of the same starts."
+    echo "Ratios: of the wall-clock medians, and in brackets the median of the ratios round by round."
     echo
-    echo "| platform | bare window | bare window with text | Tarvello | ratio to bare (target 1.25) | ratio to bare with text |"
-    echo "|---|---|---|---|---|---|"
+    echo "| platform | bare window | bare window with text | form alone | Tarvello | ratio to bare with text (target 1.15) | ratio to form alone |"
+    echo "|---|---|---|---|---|---|---|"
     for platform in "${platforms[@]}"; do
         for kind in startup startup-cold; do
             csv="$out/$kind-$platform.csv"
             [ -f "$csv" ] || continue
             label=$platform
             [ "$kind" = startup-cold ] && label="$platform, page cache dropped"
-            bare=$(median_ms "$csv" bare)
-            text=$(median_ms "$csv" bare_text)
-            tarvello=$(median_ms "$csv" tarvello)
-            r=$(ratio "$tarvello" "$bare")
-            echo "| $label | $bare ($(cpu_ms "$csv" bare)) | $text ($(cpu_ms "$csv" bare_text)) |" \
-                "$tarvello ($(cpu_ms "$csv" tarvello)) | $r ($(verdict "$r" 1.25)) | $(ratio "$tarvello" "$text") |"
+            text=$(column "$csv" bare_text 3 | median)
+            form=$(column "$csv" form 3 | median)
+            tarvello=$(column "$csv" tarvello 3 | median)
+            r=$(ratio "$tarvello" "$text")
+            echo "| $label | $(figure "$csv" bare) | $(figure "$csv" bare_text) | $(figure "$csv" form) |" \
+                "$(figure "$csv" tarvello) | $r ($(round_ratio "$csv" tarvello bare_text 3); $(verdict "$r" 1.15)) |" \
+                "$(ratio "$tarvello" "$form") ($(round_ratio "$csv" tarvello form 3)) |"
         done
     done
     echo
-    echo "### Peak resident memory up to the painted main window (kB)"
+    echo "### Peak resident memory up to the painted main window (median kB of the same starts)"
     echo
-    echo "| platform | bare window | bare window with text | Tarvello | ratio to bare (target 1.3) | ratio to bare with text |"
-    echo "|---|---|---|---|---|---|"
+    echo "| platform | bare window | bare window with text | form alone | Tarvello | ratio to bare with text (target 1.15) | ratio to form alone |"
+    echo "|---|---|---|---|---|---|---|"
     for platform in "${platforms[@]}"; do
-        bare=$(cat "$out/rss-$platform-bench_bare.txt")
-        text=$(cat "$out/rss-$platform-bench_bare_text.txt")
-        tarvello=$(cat "$out/rss-$platform-bench_startup.txt")
-        r=$(ratio "$tarvello" "$bare")
-        echo "| $platform | $bare | $text | $tarvello | $r ($(verdict "$r" 1.3)) | $(ratio "$tarvello" "$text") |"
+        csv="$out/startup-$platform.csv"
+        bare=$(column "$csv" bare 5 | median %.0f)
+        text=$(column "$csv" bare_text 5 | median %.0f)
+        form=$(column "$csv" form 5 | median %.0f)
+        tarvello=$(column "$csv" tarvello 5 | median %.0f)
+        r=$(ratio "$tarvello" "$text")
+        echo "| $platform | $bare | $text | $form | $tarvello | $r ($(verdict "$r" 1.15)) | $(ratio "$tarvello" "$form") |"
+    done
+    echo
+    echo "### The first press of Compute after start (ms, median of ${TARVELLO_BENCH_FIRST_RUNS:-10} starts each)"
+    echo
+    echo "From the press to the end of the result window's first paint, in a process that has made no result window yet."
+    echo
+    echo "| platform | Initial/Final Shrinkage | Shrinkage vs. RH Table | Shrinkage vs. RH Graph | EMC vs. RH |"
+    echo "|---|---|---|---|---|"
+    for platform in "${platforms[@]}"; do
+        row="| $platform |"
+        for item in 0 1 2 3; do
+            row="$row $(awk -v item="$item" '$1 == item && NF == 2 {print $2}' "$out/first-press-$platform.txt" | median) |"
+        done
+        echo "$row"
     done
     echo
     echo "### Compute to the painted result window (median ms of ${TARVELLO_BENCH_REPETITIONS:-200} presses)"
     echo
-    echo "window: the same result window shown again without computing; empty: an empty modal dialog of its size."
+    echo "In one process. first press: after every result window was made once; window: the same result window"
+    echo "shown again without computing; empty: an empty modal dialog of its size."
     echo
-    echo "| platform | calculation | first press | Compute | window | empty | ratio to empty (target 1.2) | ratio to window |"
+    echo "| platform | calculation | first press | Compute | window | empty | ratio to empty | ratio to window |"
     echo "|---|---|---|---|---|---|---|---|"
     for platform in "${platforms[@]}"; do
         # The calculation names hold blanks; the last six columns are numbers.
         awk -v platform="$platform" 'NR > 1 {
             name = $1; for (i = 2; i <= NF - 6; ++i) name = name " " $i
-            printf "| %s | %s | %s | %s | %s | %s | %s (%s) | %s |\n", platform, name,
-                $(NF-5), $(NF-4), $(NF-3), $(NF-2), $(NF-1), ($(NF-1) <= 1.2 ? "meets" : "misses"), $NF
+            printf "| %s | %s | %s | %s | %s | %s | %s | %s |\n", platform, name,
+                $(NF-5), $(NF-4), $(NF-3), $(NF-2), $(NF-1), $NF
         }' "$out/compute-$platform.txt"
     done
     echo

@@ -1,14 +1,68 @@
 #include "programwindows.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QEvent>
 #include <QIcon>
+#include <QImageReader>
 #include <QScreen>
-#include <QTimer>
 
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
+
+// Qt 6.4 loads every image format plugin, and Qt SVG and libjpeg with them,
+// to read the first image file of the process, even a PNG that Qt reads
+// itself. The main window draws two such PNGs from Qt's own resources (the
+// menu bar's extension arrow, the group boxes' frames). So Qt finds no
+// plugins until the first window has painted; the plugin folders come back
+// then, before the application's icon (SVG) needs them, and the plugins are
+// loaded as Qt would have loaded them at that paint.
+class PluginsAfterFirstPaint : public QObject {
+public:
+    PluginsAfterFirstPaint() : paths_(QCoreApplication::libraryPaths())
+    {
+        if (paths_.isEmpty()) {
+            released_ = true; // held back already (a second set of windows), or none to hold
+            return;
+        }
+        QApplication::style(); // a style that comes from a plugin is made first
+        QCoreApplication::setLibraryPaths({});
+        qApp->installEventFilter(this);
+    }
+    ~PluginsAfterFirstPaint() override { release(); }
+
+    void release()
+    {
+        if (released_)
+            return;
+        released_ = true;
+        qApp->removeEventFilter(this);
+        QCoreApplication::setLibraryPaths(paths_);
+        // Qt loads the plugins at the next image it reads; they are loaded
+        // now instead, while the program waits for its first input, so that
+        // the first window opened after does not wait for them.
+        QBuffer nothing;
+        QImageReader(&nothing, "png").canRead();
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        // After every event already queued, which finish the paint.
+        if (event->type() == QEvent::Paint && !posted_) {
+            posted_ = true;
+            QCoreApplication::postEvent(this, new QEvent(QEvent::User), Qt::LowEventPriority);
+        }
+        return false;
+    }
+    void customEvent(QEvent *) override { release(); }
+
+private:
+    QStringList paths_;
+    bool posted_ = false;
+    bool released_ = false;
+};
 
 namespace {
 
@@ -16,7 +70,11 @@ namespace {
 // painted for the first time, then goes away.
 class IconAfterFirstPaint : public QObject {
 public:
-    explicit IconAfterFirstPaint(QWidget *window) : QObject(window), window_(window) { qApp->installEventFilter(this); }
+    IconAfterFirstPaint(QWidget *window, PluginsAfterFirstPaint &plugins)
+        : QObject(window), window_(window), plugins_(plugins)
+    {
+        qApp->installEventFilter(this);
+    }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -28,17 +86,22 @@ protected:
             return false;
         done_ = true;
         qApp->removeEventFilter(this);
-        // After the events already queued, which finish the paint and show
-        // it.
-        QTimer::singleShot(0, this, [this] {
-            SetApplicationIcon();
-            deleteLater();
-        });
+        // At low priority: after every event already queued, which finish
+        // the paint and show it.
+        QCoreApplication::postEvent(this, new QEvent(QEvent::User), Qt::LowEventPriority);
         return false;
+    }
+
+    void customEvent(QEvent *) override
+    {
+        plugins_.release(); // the icon is read by a plugin
+        SetApplicationIcon();
+        deleteLater();
     }
 
 private:
     QWidget *window_;
+    PluginsAfterFirstPaint &plugins_;
     bool done_ = false;
 };
 
@@ -69,7 +132,8 @@ void SetApplicationIcon()
 }
 
 ProgramWindows::ProgramWindows(ProgramFiles files, ProgramPrinter printer, Dialogs &dialogs)
-    : mainWindow(std::make_unique<MainWindow>(std::move(files), printer, dialogs))
+    : pluginsAfterFirstPaint_(std::make_unique<PluginsAfterFirstPaint>()),
+      mainWindow(std::make_unique<MainWindow>(std::move(files), printer, dialogs))
 {}
 
 ProgramWindows::~ProgramWindows() = default;
@@ -83,6 +147,6 @@ void ProgramWindows::ShowMainWindow()
         mainWindow->move(frame.topLeft());
     }
     if (QApplication::windowIcon().isNull())
-        new IconAfterFirstPaint(mainWindow.get());
+        new IconAfterFirstPaint(mainWindow.get(), *pluginsAfterFirstPaint_);
     mainWindow->show();
 }

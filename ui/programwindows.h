@@ -8,6 +8,7 @@
 #include <memory>
 
 class QApplication;
+class PluginsAfterFirstPaint;
 
 // Application title and the windows' font.
 void SetUpApplication(QApplication &application);
@@ -24,5 +25,10 @@ struct ProgramWindows {
     // icon follows its first paint.
     void ShowMainWindow();
 
+private:
+    // Declared first: outlives the main window.
+    std::unique_ptr<PluginsAfterFirstPaint> pluginsAfterFirstPaint_;
+
+public:
     std::unique_ptr<MainWindow> mainWindow;
 };

@@ -744,16 +744,21 @@ void TestMainWindow::tablesScrolledAsLeft()
     QCOMPARE(dialogs_.takeBoxes(), QStringList());
 }
 
-// The icon needs the SVG support, which the first paint does without.
+// The icon needs the SVG support, which the first paint does without; so do
+// the image format plugins, whose folders come back with the icon.
 void TestMainWindow::iconAfterFirstPaint()
 {
     QApplication::setWindowIcon(QIcon());
+    const QStringList pluginFolders = QCoreApplication::libraryPaths();
+    QVERIFY(!pluginFolders.isEmpty());
     ProgramFolder folder;
     ProgramWindows windows(folder.files(), printer_, dialogs_);
+    QVERIFY(QCoreApplication::libraryPaths().isEmpty());
     windows.ShowMainWindow();
     QVERIFY(QApplication::windowIcon().isNull());
     QVERIFY(QTest::qWaitForWindowExposed(windows.mainWindow.get()));
     QTRY_VERIFY(!QApplication::windowIcon().isNull());
+    QCOMPARE(QCoreApplication::libraryPaths(), pluginFolders);
 }
 
 QTEST_MAIN(TestMainWindow)
