@@ -18,15 +18,21 @@ class QWidget;
 // and a point; want of memory as "Out of memory.".
 void ReportError(Dialogs &dialogs, QWidget *parent, const std::exception &error);
 
+// Calls a handler with the signal's arguments, or with none when it takes
+// none of them.
+template <typename Handler, typename... Args> void CallHandler(const Handler &handler, Args &&...args)
+{
+    if constexpr (std::is_invocable_v<const Handler &, Args...>)
+        handler(std::forward<Args>(args)...);
+    else
+        handler();
+}
+
 template <typename Handler> auto Guarded(Dialogs &dialogs, QWidget *parent, Handler handler)
 {
     return [dialogs = &dialogs, parent, handler = std::move(handler)](auto &&...args) {
         try {
-            // Signal arguments the handler does not take are dropped.
-            if constexpr (std::is_invocable_v<const Handler &, decltype(args)...>)
-                handler(std::forward<decltype(args)>(args)...);
-            else
-                handler();
+            CallHandler(handler, std::forward<decltype(args)>(args)...);
         } catch (const std::exception &error) {
             ReportError(*dialogs, parent, error);
         }
