@@ -14,7 +14,7 @@
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
-    SetUpApplication(application);
+    setUpApplication(application);
 
     // The program's one printer, made when a window first needs it.
     std::unique_ptr<QPrinter> printer;
@@ -25,15 +25,15 @@ int main(int argc, char *argv[])
     });
     // The real dialogs, asked by every window.
     ProgramDialogs dialogs;
-    ProgramWindows windows(ProgramFiles::BesideExecutable(), programPrinter, dialogs);
+    ProgramWindows windows(ProgramFiles::besideExecutable(), programPrinter, dialogs);
     // Logout, kill and Ctrl+C close the program as File > Exit does, so the
     // settings are written; so does the session manager's request to save
     // before the session ends.
     const CloseOnSignal closeOnSignal(*windows.mainWindow);
     QObject::connect(
         &application, &QGuiApplication::commitDataRequest, windows.mainWindow.get(),
-        [&windows](QSessionManager &) { windows.mainWindow->CommitSettings(); }, Qt::DirectConnection);
-    windows.ShowMainWindow();
-    QTimer::singleShot(0, windows.mainWindow.get(), [&windows] { windows.mainWindow->ReportTruncatedSpeciesFiles(); });
+        [&windows](QSessionManager &) { windows.mainWindow->commitSettings(); }, Qt::DirectConnection);
+    windows.showMainWindow();
+    QTimer::singleShot(0, windows.mainWindow.get(), [&windows] { windows.mainWindow->reportTruncatedSpeciesFiles(); });
     return application.exec();
 }

@@ -44,21 +44,21 @@
 
 namespace {
 
-// Measures from Start() to the end of the first paint of one window (or of
+// Measures from start() to the end of the first paint of one window (or of
 // whichever dialog paints first, for a window that is yet to be made), then
 // closes that window, which ends its modal loop.
 class PaintClock : public QObject {
 public:
     using QObject::QObject;
 
-    void Start(QDialog *window)
+    void start(QDialog *window)
     {
         window_ = window;
         started_ = true;
         painted_ = false;
         timer_.start();
     }
-    double ElapsedMs() const { return static_cast<double>(elapsedNs_) / 1e6; }
+    double elapsedMs() const { return static_cast<double>(elapsedNs_) / 1e6; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -93,7 +93,7 @@ private:
     qint64 elapsedNs_ = 0;
 };
 
-double Median(std::vector<double> values)
+double medianOf(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
     const std::size_t middle = values.size() / 2;
@@ -105,7 +105,7 @@ double Median(std::vector<double> values)
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
-    SetUpApplication(application);
+    setUpApplication(application);
     const bool firstOnly = argc > 2 && std::strcmp(argv[1], "--first") == 0;
     const int firstItem = firstOnly ? std::clamp(std::atoi(argv[2]), 0, 3) : 0;
     const int repetitions = !firstOnly && argc > 1 ? std::max(1, std::atoi(argv[1])) : 200;
@@ -115,9 +115,9 @@ int main(int argc, char *argv[])
     QPrinter printer(QPrinter::HighResolution);
     ProgramDialogs dialogs;
     ProgramWindows windows(
-        ProgramFiles{ApplicationDirectory(), settingsFolder.filePath(QStringLiteral("tarvello.ini")).toStdString()},
+        ProgramFiles{applicationDirectory(), settingsFolder.filePath(QStringLiteral("tarvello.ini")).toStdString()},
         printer, dialogs);
-    windows.ShowMainWindow();
+    windows.showMainWindow();
     MainWindow &form = *windows.mainWindow;
     if (!QTest::qWaitForWindowExposed(&form)) {
         std::fprintf(stderr, "The main window was not shown\n");
@@ -125,7 +125,7 @@ int main(int argc, char *argv[])
     }
 
     QPushButton *computeButton = namedChild<QPushButton>(&form, "ComputeButton");
-    form.SelectWoodGroup(0);
+    form.selectWoodGroup(0);
     namedChild<QListWidget>(&form, "WoodList")->setCurrentRow(0);
     namedChild<SpinEdit>(&form, "InitTempEdit")->setValue(70);
     namedChild<SpinEdit>(&form, "InitRHEdit")->setValue(50);
@@ -140,24 +140,24 @@ int main(int argc, char *argv[])
         // follows its first paint.
         if (!QTest::qWaitFor([] { return !QApplication::windowIcon().isNull(); }, 5000))
             std::fprintf(stderr, "The application icon was not set\n");
-        form.SelectCalculation(firstItem);
-        clock.Start(nullptr);
+        form.selectCalculation(firstItem);
+        clock.start(nullptr);
         computeButton->click();
-        std::printf("first_ms %.3f\n", clock.ElapsedMs());
+        std::printf("first_ms %.3f\n", clock.elapsedMs());
         return 0;
     }
 
     // One filled window of each calculation, to be shown again as it is.
-    ResultWindows &made = form.Windows();
-    const MainWindowInputs inputs = form.Inputs();
-    const auto results = made.NewResultsDialog();
-    results->ComputeInitialFinal(inputs);
-    const auto shrinkageTable = made.NewShrinkageTableDialog();
-    shrinkageTable->ComputeShrinkageTable(inputs);
-    const auto graph = made.NewShrinkageGraphDialog();
-    graph->ComputeShrinkageGraph(inputs);
-    const auto emcTable = made.NewEmcTableDialog();
-    emcTable->ComputeEMCTable();
+    ResultWindows &made = form.windows();
+    const MainWindowInputs inputs = form.inputs();
+    const auto results = made.newResultsDialog();
+    results->computeInitialFinal(inputs);
+    const auto shrinkageTable = made.newShrinkageTableDialog();
+    shrinkageTable->computeShrinkageTable(inputs);
+    const auto graph = made.newShrinkageGraphDialog();
+    graph->computeShrinkageGraph(inputs);
+    const auto emcTable = made.newEmcTableDialog();
+    emcTable->computeEmcTable();
 
     struct Calculation {
         const char *name;
@@ -174,20 +174,20 @@ int main(int argc, char *argv[])
     std::printf("%-24s %9s %9s %9s %9s %8s %9s\n", "calculation", "first_ms", "median_ms", "window_ms", "empty_ms",
                 "ratio", "vs_window");
     for (const Calculation &calculation : calculations) {
-        form.SelectCalculation(calculation.item);
+        form.selectCalculation(calculation.item);
         QDialog empty(&form);
         empty.setWindowTitle(QStringLiteral("Tarvello"));
         empty.resize(calculation.window->size());
 
         auto compute = [&] {
-            clock.Start(nullptr); // the window this press makes
+            clock.start(nullptr); // the window this press makes
             computeButton->click();
-            return clock.ElapsedMs();
+            return clock.elapsedMs();
         };
         auto show = [&](QDialog *window) {
-            clock.Start(window);
+            clock.start(window);
             window->exec();
-            return clock.ElapsedMs();
+            return clock.elapsedMs();
         };
 
         const double first = compute();
@@ -200,9 +200,9 @@ int main(int argc, char *argv[])
             windowOnly.push_back(show(calculation.window));
             emptyOnly.push_back(show(&empty));
         }
-        const double median = Median(computed);
-        const double windowMedian = Median(windowOnly);
-        const double emptyMedian = Median(emptyOnly);
+        const double median = medianOf(computed);
+        const double windowMedian = medianOf(windowOnly);
+        const double emptyMedian = medianOf(emptyOnly);
         std::printf("%-24s %9.3f %9.3f %9.3f %9.3f %8.2f %9.2f\n", calculation.name, first, median, windowMedian,
                     emptyMedian, median / emptyMedian, median / windowMedian);
         std::fflush(stdout);

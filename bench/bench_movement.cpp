@@ -9,45 +9,45 @@
 
 namespace {
 
-void ComputeEMCOnce(benchmark::State &state)
+void computeEmcOnce(benchmark::State &state)
 {
     float humidity = 50;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(ComputeEMC(false, 70.f, humidity));
+        benchmark::DoNotOptimize(computeEmc(false, 70.f, humidity));
         benchmark::ClobberMemory();
     }
 }
-BENCHMARK(ComputeEMCOnce);
+BENCHMARK(computeEmcOnce);
 
-void ShrinkageTables(benchmark::State &state)
+void shrinkageTables(benchmark::State &state)
 {
-    const WoodPiece wood{ComputeEMC(false, 70.f, 50.f), 1.f, 1.f, 4.f, 8.f};
+    const WoodPiece wood{computeEmc(false, 70.f, 50.f), 1.f, 1.f, 4.f, 8.f};
     for (auto _ : state) {
-        const auto tables = ComputeShrinkageTables(false, wood);
+        const auto tables = computeShrinkageTables(false, wood);
         benchmark::DoNotOptimize(tables);
     }
 }
-BENCHMARK(ShrinkageTables)->Unit(benchmark::kMicrosecond);
+BENCHMARK(shrinkageTables)->Unit(benchmark::kMicrosecond);
 
-void ModelCallsPerCell(benchmark::State &state)
+void modelCallsPerCell(benchmark::State &state)
 {
-    const float initialEMC = ComputeEMC(false, 70.f, 50.f);
+    const float initialEMC = computeEmc(false, 70.f, 50.f);
     float radial[19][19];
     float tangential[19][19];
     for (auto _ : state) {
         for (int row = 0; row < 19; ++row) {
             const float temperature = 30.f + 10.f * static_cast<float>(row);
             for (int column = 1; column <= 19; ++column) {
-                const float emc = ComputeEMC(false, temperature, 5.f * static_cast<float>(column));
-                radial[row][column - 1] = LengthChange(FinalLength(1.f, initialEMC, emc, 4.f), 1.f);
-                tangential[row][column - 1] = LengthChange(FinalLength(1.f, initialEMC, emc, 8.f), 1.f);
+                const float emc = computeEmc(false, temperature, 5.f * static_cast<float>(column));
+                radial[row][column - 1] = lengthChange(finalLength(1.f, initialEMC, emc, 4.f), 1.f);
+                tangential[row][column - 1] = lengthChange(finalLength(1.f, initialEMC, emc, 8.f), 1.f);
             }
         }
         benchmark::DoNotOptimize(radial);
         benchmark::DoNotOptimize(tangential);
     }
 }
-BENCHMARK(ModelCallsPerCell)->Unit(benchmark::kMicrosecond);
+BENCHMARK(modelCallsPerCell)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -24,7 +24,7 @@
 
 namespace {
 
-std::vector<planner::Season> Months()
+std::vector<planner::Season> monthlySeasons()
 {
     std::vector<planner::Season> months;
     for (int month = 0; month < 12; ++month)
@@ -33,39 +33,39 @@ std::vector<planner::Season> Months()
     return months;
 }
 
-void CoreUpdate(benchmark::State &state)
+void coreUpdate(benchmark::State &state)
 {
     const planner::Board board{3.7f, 7.1f, planner::RiftsawnAngle, 8.25f, 0.875f};
     const planner::WoodState madeAt{false, 70.f, 45.f, 0};
-    const std::vector<planner::Season> months = Months();
+    const std::vector<planner::Season> months = monthlySeasons();
     const planner::ReportNames names{"Cherry, black (Domestic hardwoods)", "Riftsawn", "70 deg F and 45 % RH"};
     const planner::DesignInputs design{{0.375f, false}, {0.25f, false}, {3.f, false}, {8.5f, false}, 0.0625f, true};
     for (auto _ : state) {
-        const planner::Plan plan = planner::MakePlan(board, madeAt, months, false);
+        const planner::Plan plan = planner::makePlan(board, madeAt, months, false);
         planner::Report report = planner::describePlan(plan, board, names, planner::LengthUnit::Inches);
         planner::answerDesign(plan, design, planner::LengthUnit::Inches, report);
-        report.humidity = planner::describeHumidity(planner::HumidityForMoisture(8.f, 70.f, false), 8.f, "70 deg F");
+        report.humidity = planner::describeHumidity(planner::humidityForMoisture(8.f, 70.f, false), 8.f, "70 deg F");
         benchmark::DoNotOptimize(report);
     }
 }
-BENCHMARK(CoreUpdate)->Unit(benchmark::kMicrosecond);
+BENCHMARK(coreUpdate)->Unit(benchmark::kMicrosecond);
 
-void WindowUpdate(benchmark::State &state)
+void windowUpdate(benchmark::State &state)
 {
     SpeciesTables species;
-    LoadSpeciesTables(species);
+    loadSpeciesTables(species);
     QTemporaryDir dir;
     QPrinter printer;
     ProgramDialogs dialogs;
     MovementPlannerWindow planner(species, false, printer, dialogs, dir.filePath("bench.ini").toStdString());
     QLineEdit *widthEdit = namedChild<QLineEdit>(&planner, "WidthEdit");
-    planner.SelectSpecies("Cherry, black");
+    planner.selectSpecies("Cherry, black");
     namedChild<QComboBox>(&planner, "CutCombo")->setCurrentIndex(1);
     for (int month = 2; month < 12; ++month)
         namedChild<QPushButton>(&planner, "AddSeasonButton")->click();
     planner.show();
     QApplication::processEvents();
-    if (!planner.Results())
+    if (!planner.results())
         state.SkipWithError("the planner shows no results");
     // Each update follows a new width, as when the user types, so every
     // result changes.
@@ -78,24 +78,24 @@ void WindowUpdate(benchmark::State &state)
         }
         wide = !wide;
         state.ResumeTiming();
-        planner.Recompute();
-        benchmark::DoNotOptimize(planner.Results());
+        planner.recompute();
+        benchmark::DoNotOptimize(planner.results());
     }
 }
-BENCHMARK(WindowUpdate)->Unit(benchmark::kMicrosecond);
+BENCHMARK(windowUpdate)->Unit(benchmark::kMicrosecond);
 
 // The same with the chart redrawn after each update, as it is once the
 // typing pauses.
-void WindowUpdateWithChart(benchmark::State &state)
+void windowUpdateWithChart(benchmark::State &state)
 {
     SpeciesTables species;
-    LoadSpeciesTables(species);
+    loadSpeciesTables(species);
     QTemporaryDir dir;
     QPrinter printer;
     ProgramDialogs dialogs;
     MovementPlannerWindow planner(species, false, printer, dialogs, dir.filePath("bench.ini").toStdString());
     QLineEdit *widthEdit = namedChild<QLineEdit>(&planner, "WidthEdit");
-    planner.SelectSpecies("Cherry, black");
+    planner.selectSpecies("Cherry, black");
     for (int month = 2; month < 12; ++month)
         namedChild<QPushButton>(&planner, "AddSeasonButton")->click();
     planner.show();
@@ -107,7 +107,7 @@ void WindowUpdateWithChart(benchmark::State &state)
         QApplication::processEvents();
     }
 }
-BENCHMARK(WindowUpdateWithChart)->Unit(benchmark::kMicrosecond);
+BENCHMARK(windowUpdateWithChart)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

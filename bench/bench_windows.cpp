@@ -35,7 +35,7 @@
 
 namespace {
 
-void Report(const char *when)
+void report(const char *when)
 {
     // Resident memory, and its parts in anonymous memory (the heap, images)
     // and in mapped files (program code, fonts).
@@ -62,12 +62,12 @@ void Report(const char *when)
 }
 
 // Paints the next modal window once it is shown, then closes it.
-void PaintAndCloseNextModal()
+void paintAndCloseNextModal()
 {
     QTimer::singleShot(1, [] {
         QWidget *modal = QApplication::activeModalWidget();
         if (!modal || !modal->isVisible()) {
-            PaintAndCloseNextModal();
+            paintAndCloseNextModal();
             return;
         }
         modal->repaint();
@@ -80,7 +80,7 @@ void PaintAndCloseNextModal()
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
-    SetUpApplication(application);
+    setUpApplication(application);
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
     alarm(120); // a window that never shows ends the run as a failure
 
@@ -93,9 +93,9 @@ int main(int argc, char *argv[])
     });
     ProgramDialogs dialogs;
     ProgramWindows windows(
-        ProgramFiles{ApplicationDirectory(), settingsFolder.filePath(QStringLiteral("tarvello.ini")).toStdString()},
+        ProgramFiles{applicationDirectory(), settingsFolder.filePath(QStringLiteral("tarvello.ini")).toStdString()},
         programPrinter, dialogs);
-    windows.ShowMainWindow();
+    windows.showMainWindow();
     MainWindow &form = *windows.mainWindow;
     if (!QTest::qWaitForWindowExposed(&form)) {
         std::fprintf(stderr, "The main window was not shown\n");
@@ -104,7 +104,7 @@ int main(int argc, char *argv[])
     QTest::qWait(200); // the icon, set after the first paint
 
     QPushButton *computeButton = namedChild<QPushButton>(&form, "ComputeButton");
-    form.SelectWoodGroup(0);
+    form.selectWoodGroup(0);
     namedChild<QListWidget>(&form, "WoodList")->setCurrentRow(0);
     namedChild<SpinEdit>(&form, "InitTempEdit")->setValue(70);
     namedChild<SpinEdit>(&form, "InitRHEdit")->setValue(50);
@@ -113,23 +113,23 @@ int main(int argc, char *argv[])
     QTest::qWait(50);
 
     std::printf("%-28s %10s %10s %10s %10s %10s\n", "when", "rss_kb", "anon_kb", "file_kb", "heap_kb", "peak_rss_kb");
-    Report("main window shown");
+    report("main window shown");
     for (int round = 1; round <= rounds; ++round) {
         for (int calculation = 0; calculation < 4; ++calculation) {
-            form.SelectCalculation(calculation);
-            PaintAndCloseNextModal();
+            form.selectCalculation(calculation);
+            paintAndCloseNextModal();
             computeButton->click();
         }
         QTest::qWait(50); // released windows are gone, posted events done
-        Report(qPrintable(QStringLiteral("round %1, result windows").arg(round)));
+        report(qPrintable(QStringLiteral("round %1, result windows").arg(round)));
         for (QAction *command :
              {namedChild<QAction>(&form, "aboutAction"), namedChild<QAction>(&form, "creditsAction")}) {
-            PaintAndCloseNextModal();
+            paintAndCloseNextModal();
             command->trigger();
         }
         QTest::qWait(50);
-        Report(qPrintable(QStringLiteral("round %1, About, Credits").arg(round)));
+        report(qPrintable(QStringLiteral("round %1, About, Credits").arg(round)));
     }
-    form.SelectCalculation(0);
+    form.selectCalculation(0);
     return 0;
 }

@@ -30,14 +30,14 @@ protected:
             if (widget && qobject_cast<const QMainWindow *>(widget->window())) {
                 seen_ = true;
                 // Queued: the whole window is painted and flushed first.
-                QMetaObject::invokeMethod(this, &FirstPaintWatch::Finish, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(this, &FirstPaintWatch::finish, Qt::QueuedConnection);
             }
         }
         return false;
     }
 
 private:
-    void Finish()
+    void finish()
     {
         rusage usage{};
         getrusage(RUSAGE_SELF, &usage);
@@ -49,7 +49,7 @@ private:
     bool seen_ = false;
 };
 
-void InstallFirstPaintWatch()
+void installFirstPaintWatch()
 {
     QCoreApplication *application = QCoreApplication::instance();
     application->installEventFilter(new FirstPaintWatch(application));
@@ -58,4 +58,4 @@ void InstallFirstPaintWatch()
 
 } // namespace
 
-Q_COREAPP_STARTUP_FUNCTION(InstallFirstPaintWatch)
+Q_COREAPP_STARTUP_FUNCTION(installFirstPaintWatch)

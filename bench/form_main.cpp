@@ -14,7 +14,7 @@
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
-    SetUpApplication(application);
+    setUpApplication(application);
     // As the program does until its first paint: no image format plugins
     // for the PNGs of Qt's own that the form draws.
     QApplication::style();

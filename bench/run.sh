@@ -192,9 +192,9 @@ figure() { # <csv> <program>: wall-clock median (processor time median)
     echo "### The numbers of both shrinkage tables (722 model evaluations)"
     echo
     if [ -x "$bin/bench_movement" ]; then
-        "$bin/bench_movement" --benchmark_filter=ShrinkageTables --benchmark_repetitions=5 \
+        "$bin/bench_movement" --benchmark_filter=shrinkageTables --benchmark_repetitions=5 \
             --benchmark_report_aggregates_only=true --benchmark_format=csv 2>/dev/null |
-            awk -F, '$1 == "\"ShrinkageTables_median\"" {
+            awk -F, '$1 == "\"shrinkageTables_median\"" {
                 us = $3; if ($5 == "\"ns\"") us = $3 / 1000; if ($5 == "\"ms\"") us = $3 * 1000
                 printf "Median %.1f us (target under 40 us: %s)\n", us, (us < 40 ? "meets" : "misses") }'
     else

@@ -17,11 +17,11 @@ namespace {
 // initial state's fraction of the green length) is worked out once; it would
 // give the same bits, and set the same flags, every time.
 
-std::array<Extended, HumidityCount> HumidityFractions()
+std::array<Extended, HumidityCount> humidityFractions()
 {
     std::array<Extended, HumidityCount> fractions{};
     for (int step = 1; step <= HumidityCount; ++step)
-        fractions[step - 1] = unchecked::HumidityFraction(StepHumidity(step));
+        fractions[step - 1] = unchecked::humidityFraction(stepHumidity(step));
     return fractions;
 }
 
@@ -29,23 +29,23 @@ std::array<Extended, HumidityCount> HumidityFractions()
 class FastMovement {
 public:
     explicit FastMovement(const WoodPiece &wood)
-        : wood_(wood), radialInitial_(unchecked::FractionOfGreen(
-                           unchecked::ShrinkageFromGreen(wood.initialEMC, wood.radialShrinkage))),
+        : wood_(wood), radialInitial_(unchecked::fractionOfGreen(
+                           unchecked::shrinkageFromGreen(wood.initialEMC, wood.radialShrinkage))),
           tangentialInitial_(
-              unchecked::FractionOfGreen(unchecked::ShrinkageFromGreen(wood.initialEMC, wood.tangentialShrinkage)))
+              unchecked::fractionOfGreen(unchecked::shrinkageFromGreen(wood.initialEMC, wood.tangentialShrinkage)))
     {}
 
-    Movement At(float emc) const
+    Movement at(float emc) const
     {
         Movement m;
         m.radialLength =
-            unchecked::LengthAt(unchecked::FractionOfGreen(unchecked::ShrinkageFromGreen(emc, wood_.radialShrinkage)),
+            unchecked::lengthAt(unchecked::fractionOfGreen(unchecked::shrinkageFromGreen(emc, wood_.radialShrinkage)),
                                 radialInitial_, wood_.initialRadialLength);
-        m.tangentialLength = unchecked::LengthAt(
-            unchecked::FractionOfGreen(unchecked::ShrinkageFromGreen(emc, wood_.tangentialShrinkage)),
+        m.tangentialLength = unchecked::lengthAt(
+            unchecked::fractionOfGreen(unchecked::shrinkageFromGreen(emc, wood_.tangentialShrinkage)),
             tangentialInitial_, wood_.initialTangentialLength);
-        m.radialChange = unchecked::LengthChange(m.radialLength, wood_.initialRadialLength);
-        m.tangentialChange = unchecked::LengthChange(m.tangentialLength, wood_.initialTangentialLength);
+        m.radialChange = unchecked::lengthChange(m.radialLength, wood_.initialRadialLength);
+        m.tangentialChange = unchecked::lengthChange(m.tangentialLength, wood_.initialTangentialLength);
         return m;
     }
 
@@ -59,37 +59,37 @@ private:
 // faults: the EMC, the new radial and tangential lengths (each kept in
 // `lastRadial` or `lastTangential` as soon as known), the radial and
 // tangential changes.
-Movement CheckedMovement(bool celsius, float temperature, float humidity, const WoodPiece &wood,
+Movement checkedMovement(bool celsius, float temperature, float humidity, const WoodPiece &wood,
                          std::optional<float> &lastRadial, std::optional<float> &lastTangential)
 {
-    const float emc = ComputeEMC(celsius, temperature, humidity);
+    const float emc = computeEmc(celsius, temperature, humidity);
     Movement m;
-    m.radialLength = FinalLength(wood.initialRadialLength, wood.initialEMC, emc, wood.radialShrinkage);
+    m.radialLength = finalLength(wood.initialRadialLength, wood.initialEMC, emc, wood.radialShrinkage);
     lastRadial = m.radialLength;
-    m.tangentialLength = FinalLength(wood.initialTangentialLength, wood.initialEMC, emc, wood.tangentialShrinkage);
+    m.tangentialLength = finalLength(wood.initialTangentialLength, wood.initialEMC, emc, wood.tangentialShrinkage);
     lastTangential = m.tangentialLength;
-    m.radialChange = LengthChange(m.radialLength, wood.initialRadialLength);
-    m.tangentialChange = LengthChange(m.tangentialLength, wood.initialTangentialLength);
+    m.radialChange = lengthChange(m.radialLength, wood.initialRadialLength);
+    m.tangentialChange = lengthChange(m.tangentialLength, wood.initialTangentialLength);
     return m;
 }
 
 // One point of the curves made by the model's functions, one at a time: the
 // EMC, then the new radial length and its change, then the new tangential
 // length and its change.
-Movement CheckedPoint(bool celsius, float temperature, float humidity, const WoodPiece &wood)
+Movement checkedPoint(bool celsius, float temperature, float humidity, const WoodPiece &wood)
 {
-    const float emc = ComputeEMC(celsius, temperature, humidity);
+    const float emc = computeEmc(celsius, temperature, humidity);
     Movement m;
-    m.radialLength = FinalLength(wood.initialRadialLength, wood.initialEMC, emc, wood.radialShrinkage);
-    m.radialChange = LengthChange(m.radialLength, wood.initialRadialLength);
-    m.tangentialLength = FinalLength(wood.initialTangentialLength, wood.initialEMC, emc, wood.tangentialShrinkage);
-    m.tangentialChange = LengthChange(m.tangentialLength, wood.initialTangentialLength);
+    m.radialLength = finalLength(wood.initialRadialLength, wood.initialEMC, emc, wood.radialShrinkage);
+    m.radialChange = lengthChange(m.radialLength, wood.initialRadialLength);
+    m.tangentialLength = finalLength(wood.initialTangentialLength, wood.initialEMC, emc, wood.tangentialShrinkage);
+    m.tangentialChange = lengthChange(m.tangentialLength, wood.initialTangentialLength);
     return m;
 }
 
 // Runs `cell(index)` for index 0, 1 ... count - 1 until one raises a fault,
 // counting the cells done into `completion`.
-template <typename Cell> void RedoStepByStep(Completion &completion, int count, Cell cell)
+template <typename Cell> void redoStepByStep(Completion &completion, int count, Cell cell)
 {
     completion.completed = 0;
     completion.fault.clear();
@@ -107,21 +107,21 @@ constexpr int TableCells = TemperatureCount * HumidityCount;
 
 } // namespace
 
-ShrinkageTables ComputeShrinkageTables(bool celsius, const WoodPiece &wood)
+ShrinkageTables computeShrinkageTables(bool celsius, const WoodPiece &wood)
 {
     ShrinkageTables table;
     table.celsius = celsius;
     table.wood = wood;
 
-    floatcheck::Clear();
+    floatcheck::clear();
     const FastMovement movement(wood);
-    const std::array<Extended, HumidityCount> fractions = HumidityFractions();
+    const std::array<Extended, HumidityCount> fractions = humidityFractions();
     for (int row = 0; row < TemperatureCount; ++row) {
-        const unchecked::SorptionTerms terms = unchecked::TermsAt(celsius, RowTemperature(celsius, row));
+        const unchecked::SorptionTerms terms = unchecked::termsAt(celsius, rowTemperature(celsius, row));
         for (int step = 1; step <= HumidityCount; ++step)
-            table.cells[row][step - 1] = movement.At(unchecked::Emc(terms, fractions[step - 1]));
+            table.cells[row][step - 1] = movement.at(unchecked::emc(terms, fractions[step - 1]));
     }
-    if (!floatcheck::FaultPending()) {
+    if (!floatcheck::faultPending()) {
         table.completed = TableCells;
         const Movement &last = table.cells[TemperatureCount - 1][HumidityCount - 1];
         table.lastRadialLength = last.radialLength;
@@ -130,58 +130,58 @@ ShrinkageTables ComputeShrinkageTables(bool celsius, const WoodPiece &wood)
     }
 
     table.cells = {};
-    RedoStepByStep(table, TableCells, [&](int index) {
+    redoStepByStep(table, TableCells, [&](int index) {
         const int row = index / HumidityCount;
         const int step = index % HumidityCount + 1;
-        table.cells[row][step - 1] = CheckedMovement(celsius, RowTemperature(celsius, row), StepHumidity(step), wood,
+        table.cells[row][step - 1] = checkedMovement(celsius, rowTemperature(celsius, row), stepHumidity(step), wood,
                                                      table.lastRadialLength, table.lastTangentialLength);
     });
     return table;
 }
 
-EmcTable ComputeEmcTable(bool celsius)
+EmcTable computeEmcTable(bool celsius)
 {
     EmcTable table;
     table.celsius = celsius;
 
-    floatcheck::Clear();
-    const std::array<Extended, HumidityCount> fractions = HumidityFractions();
+    floatcheck::clear();
+    const std::array<Extended, HumidityCount> fractions = humidityFractions();
     for (int row = 0; row < TemperatureCount; ++row) {
-        const unchecked::SorptionTerms terms = unchecked::TermsAt(celsius, RowTemperature(celsius, row));
+        const unchecked::SorptionTerms terms = unchecked::termsAt(celsius, rowTemperature(celsius, row));
         for (int step = 1; step <= HumidityCount; ++step)
-            table.emc[row][step - 1] = unchecked::Emc(terms, fractions[step - 1]);
+            table.emc[row][step - 1] = unchecked::emc(terms, fractions[step - 1]);
     }
-    if (!floatcheck::FaultPending()) {
+    if (!floatcheck::faultPending()) {
         table.completed = TableCells;
         return table;
     }
 
     table.emc = {};
-    RedoStepByStep(table, TableCells, [&](int index) {
+    redoStepByStep(table, TableCells, [&](int index) {
         const int row = index / HumidityCount;
         const int step = index % HumidityCount + 1;
-        table.emc[row][step - 1] = ComputeEMC(celsius, RowTemperature(celsius, row), StepHumidity(step));
+        table.emc[row][step - 1] = computeEmc(celsius, rowTemperature(celsius, row), stepHumidity(step));
     });
     return table;
 }
 
-ShrinkageCurves ComputeShrinkageCurves(bool celsius, float temperature, const WoodPiece &wood)
+ShrinkageCurves computeShrinkageCurves(bool celsius, float temperature, const WoodPiece &wood)
 {
     ShrinkageCurves curves;
 
-    floatcheck::Clear();
+    floatcheck::clear();
     const FastMovement movement(wood);
-    const unchecked::SorptionTerms terms = unchecked::TermsAt(celsius, temperature);
+    const unchecked::SorptionTerms terms = unchecked::termsAt(celsius, temperature);
     for (int step = 1; step <= HumidityCount; ++step)
-        curves.points[step - 1] = movement.At(unchecked::Emc(terms, unchecked::HumidityFraction(StepHumidity(step))));
-    if (!floatcheck::FaultPending()) {
+        curves.points[step - 1] = movement.at(unchecked::emc(terms, unchecked::humidityFraction(stepHumidity(step))));
+    if (!floatcheck::faultPending()) {
         curves.completed = HumidityCount;
         return curves;
     }
 
     curves.points = {};
-    RedoStepByStep(curves, HumidityCount, [&](int index) {
-        curves.points[index] = CheckedPoint(celsius, temperature, StepHumidity(index + 1), wood);
+    redoStepByStep(curves, HumidityCount, [&](int index) {
+        curves.points[index] = checkedPoint(celsius, temperature, stepHumidity(index + 1), wood);
     });
     return curves;
 }

@@ -20,13 +20,13 @@ inline constexpr int HumidityCount = 19;    // columns of the tables, points of 
 
 // The temperature of table row `row` (0 at the top): 0, 5 ... 90 degrees
 // Celsius or 30, 40 ... 210 degrees Fahrenheit.
-constexpr float RowTemperature(bool celsius, int row)
+constexpr float rowTemperature(bool celsius, int row)
 {
     return celsius ? 5.0f * static_cast<float>(row) : 30.0f + 10.0f * static_cast<float>(row);
 }
 
 // The relative humidity (percent) of humidity step `step`, 1 to 19: 5, 10 ... 95.
-constexpr float StepHumidity(int step)
+constexpr float stepHumidity(int step)
 {
     return 5.0f * static_cast<float>(step);
 }
@@ -66,8 +66,8 @@ struct ShrinkageTables : Completion {
     // where a fault arose as far as it got. Empty when none was computed.
     std::optional<float> lastRadialLength, lastTangentialLength;
 
-    const Movement &Cell(int row, int step) const { return cells[row][step - 1]; }
-    bool Done(int row, int step) const { return row * HumidityCount + step - 1 < completed; }
+    const Movement &cell(int row, int step) const { return cells[row][step - 1]; }
+    bool done(int row, int step) const { return row * HumidityCount + step - 1 < completed; }
 };
 
 struct EmcTable : Completion {
@@ -75,23 +75,23 @@ struct EmcTable : Completion {
     // emc[row][step - 1] in percent, computed row by row from the top left.
     std::array<std::array<float, HumidityCount>, TemperatureCount> emc{};
 
-    float Emc(int row, int step) const { return emc[row][step - 1]; }
+    float emcAt(int row, int step) const { return emc[row][step - 1]; }
 };
 
 struct ShrinkageCurves : Completion {
-    // points[step - 1]: the movement at StepHumidity(step), in rising humidity.
+    // points[step - 1]: the movement at stepHumidity(step), in rising humidity.
     std::array<Movement, HumidityCount> points{};
 };
 
 // Both shrinkage tables: the movement of `wood` to equilibrium at every row
 // temperature and humidity step. In each cell the EMC comes first, then the
 // new radial and tangential lengths, then the radial and tangential changes.
-ShrinkageTables ComputeShrinkageTables(bool celsius, const WoodPiece &wood);
+ShrinkageTables computeShrinkageTables(bool celsius, const WoodPiece &wood);
 
 // The EMC at every row temperature and humidity step.
-EmcTable ComputeEmcTable(bool celsius);
+EmcTable computeEmcTable(bool celsius);
 
 // The movement of `wood` to equilibrium at `temperature` and every humidity
 // step. At each point the EMC comes first, then the new radial length and its
 // change, then the new tangential length and its change.
-ShrinkageCurves ComputeShrinkageCurves(bool celsius, float temperature, const WoodPiece &wood);
+ShrinkageCurves computeShrinkageCurves(bool celsius, float temperature, const WoodPiece &wood);

@@ -16,7 +16,7 @@ constexpr int Faults = FE_DIVBYZERO | FE_OVERFLOW | FE_INVALID;
 const double SingleOverflowBound = static_cast<double>(FLT_MAX) + std::ldexp(1.0, 103);
 } // namespace
 
-void Clear()
+void clear()
 {
     // Clearing the x87 flags means storing and reloading its whole
     // environment, which costs far more than the model itself: do it only
@@ -25,12 +25,12 @@ void Clear()
         std::feclearexcept(Faults);
 }
 
-bool FaultPending()
+bool faultPending()
 {
     return std::fetestexcept(Faults) != 0;
 }
 
-void Raise()
+void raise()
 {
     const int raised = std::fetestexcept(Faults);
     if (raised == 0)
@@ -43,7 +43,7 @@ void Raise()
     throw AppError(InvalidOperation);
 }
 
-float ToSingle(double value)
+float toSingle(double value)
 {
     if (std::isnan(value))
         throw AppError(InvalidOperation);

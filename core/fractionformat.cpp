@@ -5,7 +5,7 @@
 #include <cmath>
 #include <numeric>
 
-std::string FormatSixtyFourths(long double inches)
+std::string formatSixtyFourths(long double inches)
 {
     const long double magnitude = std::fabs(inches);
     const long long sixtyFourths = std::llround(magnitude * 64.0L);
@@ -31,11 +31,11 @@ std::string FormatSixtyFourths(long double inches)
     return text;
 }
 
-std::string FormatInches(long double inches, int decimals, bool showPlus)
+std::string formatInches(long double inches, int decimals, bool showPlus)
 {
     const std::string plus = showPlus && inches > 0 ? "+" : "";
-    const std::string decimal = plus + FormatFixed(inches, 1, decimals) + '"';
-    const std::string fraction = FormatSixtyFourths(inches);
+    const std::string decimal = plus + formatFixed(inches, 1, decimals) + '"';
+    const std::string fraction = formatSixtyFourths(inches);
     if (fraction == "0" && inches != 0)
         return decimal + " (under 1/64\")";
     return decimal + " (" + (fraction == "0" ? "" : plus) + fraction + "\")";

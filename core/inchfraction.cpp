@@ -10,31 +10,31 @@
 
 namespace {
 
-bool IsBlank(char c)
+bool isBlank(char c)
 {
     return c == ' ' || c == '\t';
 }
-bool IsDigit(char c)
+bool isDigit(char c)
 {
     return c >= '0' && c <= '9';
 }
 
-std::string_view Trimmed(std::string_view text)
+std::string_view trimmed(std::string_view text)
 {
-    while (!text.empty() && IsBlank(text.front()))
+    while (!text.empty() && isBlank(text.front()))
         text.remove_prefix(1);
-    while (!text.empty() && IsBlank(text.back()))
+    while (!text.empty() && isBlank(text.back()))
         text.remove_suffix(1);
     return text;
 }
 
 // A run of digits and nothing else, as an integer.
-std::optional<std::uint64_t> WholeNumber(std::string_view text)
+std::optional<std::uint64_t> wholeNumber(std::string_view text)
 {
     if (text.empty())
         return std::nullopt;
     for (const char c : text)
-        if (!IsDigit(c))
+        if (!isDigit(c))
             return std::nullopt;
     std::uint64_t value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -44,15 +44,15 @@ std::optional<std::uint64_t> WholeNumber(std::string_view text)
 }
 
 // An unsigned decimal number and nothing else.
-bool IsDecimal(std::string_view text)
+bool isDecimal(std::string_view text)
 {
     const std::size_t length = decimalNumberLength(text);
     return length != 0 && length == text.size();
 }
 
-std::optional<long double> Decimal(std::string_view text)
+std::optional<long double> decimal(std::string_view text)
 {
-    if (!IsDecimal(text))
+    if (!isDecimal(text))
         return std::nullopt;
     // Reading a number must not leave floating-point flags behind for the
     // model's fault checks (a huge exponent raises the overflow flag).
@@ -67,13 +67,13 @@ std::optional<long double> Decimal(std::string_view text)
 }
 
 // "n/d" with whole numbers on both sides and d not 0.
-std::optional<long double> Fraction(std::string_view text, bool proper)
+std::optional<long double> fraction(std::string_view text, bool proper)
 {
     const std::size_t slash = text.find('/');
     if (slash == std::string_view::npos)
         return std::nullopt;
-    const auto numerator = WholeNumber(text.substr(0, slash));
-    const auto denominator = WholeNumber(text.substr(slash + 1));
+    const auto numerator = wholeNumber(text.substr(0, slash));
+    const auto denominator = wholeNumber(text.substr(slash + 1));
     if (!numerator || !denominator || *denominator == 0)
         return std::nullopt;
     if (proper && *numerator >= *denominator)
@@ -85,36 +85,36 @@ std::optional<long double> Fraction(std::string_view text, bool proper)
 std::optional<long double> Unsigned(std::string_view text)
 {
     if (text.find('/') == std::string_view::npos)
-        return Decimal(text);
+        return decimal(text);
     std::size_t wholeEnd = 0;
-    while (wholeEnd < text.size() && IsDigit(text[wholeEnd]))
+    while (wholeEnd < text.size() && isDigit(text[wholeEnd]))
         ++wholeEnd;
     if (wholeEnd == text.size() || text[wholeEnd] == '/')
-        return Fraction(text, false);
+        return fraction(text, false);
     std::size_t fractionStart = wholeEnd;
     if (text[fractionStart] == '-') {
         ++fractionStart;
     } else {
-        while (fractionStart < text.size() && IsBlank(text[fractionStart]))
+        while (fractionStart < text.size() && isBlank(text[fractionStart]))
             ++fractionStart;
     }
     if (wholeEnd == 0 || fractionStart == wholeEnd)
         return std::nullopt;
-    const auto whole = WholeNumber(text.substr(0, wholeEnd));
-    const auto fraction = Fraction(text.substr(fractionStart), true);
-    if (!whole || !fraction)
+    const auto whole = wholeNumber(text.substr(0, wholeEnd));
+    const auto fractionValue = fraction(text.substr(fractionStart), true);
+    if (!whole || !fractionValue)
         return std::nullopt;
-    return static_cast<long double>(*whole) + *fraction;
+    return static_cast<long double>(*whole) + *fractionValue;
 }
 
 } // namespace
 
-std::optional<long double> ParseInchFraction(std::string_view text)
+std::optional<long double> parseInchFraction(std::string_view text)
 {
-    text = Trimmed(text);
+    text = trimmed(text);
     if (!text.empty() && text.back() == '"') {
         text.remove_suffix(1);
-        text = Trimmed(text);
+        text = trimmed(text);
     }
     bool negative = false;
     if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
@@ -129,15 +129,15 @@ std::optional<long double> ParseInchFraction(std::string_view text)
     return negative ? -*value : *value;
 }
 
-std::optional<long double> ParseDecimalNumber(std::string_view text)
+std::optional<long double> parseDecimalNumber(std::string_view text)
 {
-    text = Trimmed(text);
+    text = trimmed(text);
     bool negative = false;
     if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
         negative = text.front() == '-';
         text.remove_prefix(1);
     }
-    const auto value = Decimal(text);
+    const auto value = decimal(text);
     if (!value)
         return std::nullopt;
     return negative ? -*value : *value;

@@ -13,9 +13,9 @@
 // value beyond the range of long double). An optional sign may lead the
 // whole text: "-7/8" is -0.875. In the mixed form the fraction is proper
 // ("8 5/4" is refused as a likely typing slip).
-std::optional<long double> ParseInchFraction(std::string_view text);
+std::optional<long double> parseInchFraction(std::string_view text);
 
 // A decimal number alone, as the other number fields take it: blanks around
 // it ignored, an optional sign, digits with an optional point, an optional
 // exponent. Nothing for the empty text, a fraction or anything else.
-std::optional<long double> ParseDecimalNumber(std::string_view text);
+std::optional<long double> parseDecimalNumber(std::string_view text);

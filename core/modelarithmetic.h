@@ -40,7 +40,7 @@ inline constexpr Extended OneThirtieth = 1.0L / 30.0L;
 inline constexpr Extended OneHundredth = 1.0L / 100.0L;
 
 // (c1*T + c0) + (c2*T)*T in extended precision, the term kept as a double.
-inline double Evaluate(const Quadratic &q, Extended t)
+inline double evaluate(const Quadratic &q, Extended t)
 {
     const Extended linear = q.c1 * t + q.c0;
     Extended square = q.c2 * t;
@@ -54,26 +54,26 @@ struct SorptionTerms {
     Extended K, K1, K2;
 };
 
-inline SorptionTerms TermsAt(bool celsius, float temperature)
+inline SorptionTerms termsAt(bool celsius, float temperature)
 {
     const SorptionCoefficients &set = celsius ? CelsiusCoefficients : FahrenheitCoefficients;
     const Extended t = temperature;
     SorptionTerms terms;
-    const Extended W = Evaluate(set.W, t);
+    const Extended W = evaluate(set.W, t);
     terms.A = EMCNumerator / W;
-    terms.K = Evaluate(set.K, t);
-    terms.K1 = Evaluate(set.K1, t);
-    terms.K2 = Evaluate(set.K2, t);
+    terms.K = evaluate(set.K, t);
+    terms.K1 = evaluate(set.K1, t);
+    terms.K2 = evaluate(set.K2, t);
     return terms;
 }
 
 // The relative humidity as a fraction, kept as a double.
-inline Extended HumidityFraction(float relativeHumidity)
+inline Extended humidityFraction(float relativeHumidity)
 {
     return static_cast<double>(Extended(relativeHumidity) * PercentToFraction);
 }
 
-inline float Emc(const SorptionTerms &s, Extended h)
+inline float emc(const SorptionTerms &s, Extended h)
 {
     const Extended Kh = s.K * h;
     const Extended B = Kh / (1.0L - Kh);
@@ -83,7 +83,7 @@ inline float Emc(const SorptionTerms &s, Extended h)
     return static_cast<float>(s.A * (B + ratio));
 }
 
-inline float ShrinkageFromGreen(float moistureContent, float coefficient)
+inline float shrinkageFromGreen(float moistureContent, float coefficient)
 {
     const Extended d = FibreSaturationPoint - Extended(moistureContent);
     Extended s = d * Extended(coefficient);
@@ -93,20 +93,20 @@ inline float ShrinkageFromGreen(float moistureContent, float coefficient)
 }
 
 // 1 - S: a length at that moisture content as a fraction of the green length.
-inline Extended FractionOfGreen(float shrinkage)
+inline Extended fractionOfGreen(float shrinkage)
 {
     return 1.0L - Extended(shrinkage);
 }
 
 // The length at the moisture content where the piece is `finalFraction` of its
 // green length, when it measures `initialLength` at `initialFraction`.
-inline float LengthAt(Extended finalFraction, Extended initialFraction, float initialLength)
+inline float lengthAt(Extended finalFraction, Extended initialFraction, float initialLength)
 {
     const Extended ratio = finalFraction / initialFraction;
     return static_cast<float>(ratio * Extended(initialLength));
 }
 
-inline float LengthChange(float finalLength, float initialLength)
+inline float lengthChange(float finalLength, float initialLength)
 {
     return static_cast<float>(Extended(finalLength) - Extended(initialLength));
 }

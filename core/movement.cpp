@@ -5,37 +5,37 @@
 
 using unchecked::Extended;
 
-float ComputeEMC(bool celsius, float temperature, float relativeHumidity)
+float computeEmc(bool celsius, float temperature, float relativeHumidity)
 {
-    floatcheck::Clear();
-    const Extended h = unchecked::HumidityFraction(relativeHumidity);
-    const float emc = unchecked::Emc(unchecked::TermsAt(celsius, temperature), h);
-    floatcheck::Raise();
+    floatcheck::clear();
+    const Extended h = unchecked::humidityFraction(relativeHumidity);
+    const float emc = unchecked::emc(unchecked::termsAt(celsius, temperature), h);
+    floatcheck::raise();
     return emc;
 }
 
-float ShrinkageFromGreen(float moistureContent, float coefficient)
+float shrinkageFromGreen(float moistureContent, float coefficient)
 {
-    floatcheck::Clear();
-    const float shrinkage = unchecked::ShrinkageFromGreen(moistureContent, coefficient);
-    floatcheck::Raise();
+    floatcheck::clear();
+    const float shrinkage = unchecked::shrinkageFromGreen(moistureContent, coefficient);
+    floatcheck::raise();
     return shrinkage;
 }
 
-float FinalLength(float initialLength, float initialMC, float finalMC, float coefficient)
+float finalLength(float initialLength, float initialMC, float finalMC, float coefficient)
 {
-    const Extended t = unchecked::FractionOfGreen(ShrinkageFromGreen(finalMC, coefficient));
-    const Extended u = unchecked::FractionOfGreen(ShrinkageFromGreen(initialMC, coefficient));
-    floatcheck::Clear();
-    const float length = unchecked::LengthAt(t, u, initialLength);
-    floatcheck::Raise();
+    const Extended t = unchecked::fractionOfGreen(shrinkageFromGreen(finalMC, coefficient));
+    const Extended u = unchecked::fractionOfGreen(shrinkageFromGreen(initialMC, coefficient));
+    floatcheck::clear();
+    const float length = unchecked::lengthAt(t, u, initialLength);
+    floatcheck::raise();
     return length;
 }
 
-float LengthChange(float finalLength, float initialLength)
+float lengthChange(float finalLength, float initialLength)
 {
-    floatcheck::Clear();
-    const float change = unchecked::LengthChange(finalLength, initialLength);
-    floatcheck::Raise();
+    floatcheck::clear();
+    const float change = unchecked::lengthChange(finalLength, initialLength);
+    floatcheck::raise();
     return change;
 }

@@ -9,14 +9,14 @@
 
 // Equilibrium moisture content (percent) at a temperature (degrees Celsius when
 // `celsius`, else Fahrenheit) and a relative humidity (percent).
-float ComputeEMC(bool celsius, float temperature, float relativeHumidity);
+float computeEmc(bool celsius, float temperature, float relativeHumidity);
 
 // Fraction by which a dimension has shrunk from green at a moisture content
 // (percent), for a total green-to-oven-dry shrinkage `coefficient` (percent).
-float ShrinkageFromGreen(float moistureContent, float coefficient);
+float shrinkageFromGreen(float moistureContent, float coefficient);
 
 // Length at `finalMC` of a piece that measures `initialLength` at `initialMC`.
-float FinalLength(float initialLength, float initialMC, float finalMC, float coefficient);
+float finalLength(float initialLength, float initialMC, float finalMC, float coefficient);
 
 // finalLength - initialLength; positive is swelling.
-float LengthChange(float finalLength, float initialLength);
+float lengthChange(float finalLength, float initialLength);

@@ -14,7 +14,7 @@ constexpr long double ExponentThreshold = 1e36L;
 // keeping `keep` leading digits. Returns true when the rounding carried out
 // of the first digit (999.. became 1000..), in which case the result has one
 // more leading digit.
-bool RoundDigits(std::string &digits, std::size_t keep)
+bool roundDigits(std::string &digits, std::size_t keep)
 {
     if (keep >= digits.size()) {
         digits.append(keep - digits.size(), '0');
@@ -35,7 +35,7 @@ bool RoundDigits(std::string &digits, std::size_t keep)
     return true;
 }
 
-std::string PadLeft(std::string text, int width)
+std::string padLeft(std::string text, int width)
 {
     if (static_cast<int>(text.size()) < width)
         text.insert(0, static_cast<std::size_t>(width) - text.size(), ' ');
@@ -44,7 +44,7 @@ std::string PadLeft(std::string text, int width)
 
 // Exponent form for the magnitudes that fixed notation cannot sensibly show:
 // d.ddd...E+nn with the same 18 significant digits.
-std::string ExponentForm(long double magnitude, bool negative, int width)
+std::string exponentForm(long double magnitude, bool negative, int width)
 {
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%.*LE", SignificantDigits - 1, magnitude);
@@ -55,23 +55,23 @@ std::string ExponentForm(long double magnitude, bool negative, int width)
         if (text[i] >= '0' && text[i] <= '9')
             mantissa += text[i];
     mantissa.insert(1, ".");
-    return PadLeft((negative ? "-" : "") + mantissa + text.substr(e), width);
+    return padLeft((negative ? "-" : "") + mantissa + text.substr(e), width);
 }
 
 } // namespace
 
-std::string FormatFixed(long double value, int width, int decimals)
+std::string formatFixed(long double value, int width, int decimals)
 {
     decimals = std::clamp(decimals, 0, 18);
     if (std::isnan(value))
-        return PadLeft("NAN", width);
+        return padLeft("NAN", width);
     if (std::isinf(value))
-        return PadLeft(value < 0 ? "-INF" : "INF", width);
+        return padLeft(value < 0 ? "-INF" : "INF", width);
 
     const bool negative = std::signbit(value) && value != 0;
     const long double magnitude = std::fabs(value);
     if (magnitude >= ExponentThreshold)
-        return ExponentForm(magnitude, negative, width);
+        return exponentForm(magnitude, negative, width);
 
     std::string integerPart = "0";
     std::string fraction(static_cast<std::size_t>(decimals), '0');
@@ -95,7 +95,7 @@ std::string FormatFixed(long double value, int width, int decimals)
             digits.insert(0, static_cast<std::size_t>(1 - pointAt), '0');
             pointAt = 1;
         }
-        if (RoundDigits(digits, static_cast<std::size_t>(pointAt + decimals)))
+        if (roundDigits(digits, static_cast<std::size_t>(pointAt + decimals)))
             ++pointAt;
         integerPart = digits.substr(0, static_cast<std::size_t>(pointAt));
         fraction = digits.substr(static_cast<std::size_t>(pointAt));
@@ -107,12 +107,12 @@ std::string FormatFixed(long double value, int width, int decimals)
     text += integerPart;
     if (decimals > 0)
         text += "." + fraction;
-    return PadLeft(text, width);
+    return padLeft(text, width);
 }
 
 std::string formatPlain(long double value, int decimals)
 {
-    std::string text = FormatFixed(value, 1, decimals);
+    std::string text = formatFixed(value, 1, decimals);
     // The exponent form keeps its digits: a zero there is no trailing zero.
     if (text.find('.') != std::string::npos && text.find('E') == std::string::npos) {
         while (text.ends_with('0'))

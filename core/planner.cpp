@@ -18,66 +18,66 @@ constexpr int MillimetreDecimals = 2;
 constexpr int InchDecimals = 3;
 constexpr double MillimetresPerInch = 25.4;
 
-float Clean(long double value)
+float clean(long double value)
 {
-    floatcheck::Clear();
+    floatcheck::clear();
     const float single = static_cast<float>(value);
-    floatcheck::Raise();
+    floatcheck::raise();
     return single;
 }
 
-StateResult Measure(const Board &board, const Plan &plan, const StateResult &madeAt, std::string name, float emc)
+StateResult measure(const Board &board, const Plan &plan, const StateResult &madeAt, std::string name, float emc)
 {
     StateResult result;
     result.name = std::move(name);
     result.emc = emc;
-    result.width = FinalLength(board.width, madeAt.emc, emc, plan.widthShrinkage);
-    result.thickness = FinalLength(board.thickness, madeAt.emc, emc, plan.thicknessShrinkage);
-    result.widthChange = LengthChange(result.width, board.width);
-    result.thicknessChange = LengthChange(result.thickness, board.thickness);
+    result.width = finalLength(board.width, madeAt.emc, emc, plan.widthShrinkage);
+    result.thickness = finalLength(board.thickness, madeAt.emc, emc, plan.thicknessShrinkage);
+    result.widthChange = lengthChange(result.width, board.width);
+    result.thicknessChange = lengthChange(result.thickness, board.thickness);
     return result;
 }
 
-int DecimalsOf(LengthUnit unit)
+int decimalsOf(LengthUnit unit)
 {
     return unit == LengthUnit::Inches ? InchDecimals : MillimetreDecimals;
 }
 
 } // namespace
 
-float RingAngleShrinkage(float tangential, float radial, double angleDegrees)
+float ringAngleShrinkage(float tangential, float radial, double angleDegrees)
 {
     const long double angle = static_cast<long double>(angleDegrees) * std::numbers::pi_v<long double> / 180.0L;
     const long double cosine = std::cos(angle);
     const long double sine = std::sin(angle);
-    return Clean(tangential * cosine * cosine + radial * sine * sine);
+    return clean(tangential * cosine * cosine + radial * sine * sine);
 }
 
-float StateEMC(const WoodState &state, bool celsius)
+float stateEmc(const WoodState &state, bool celsius)
 {
     if (state.byMoistureContent)
         return state.moistureContent;
-    return ComputeEMC(celsius, state.temperature, state.relativeHumidity);
+    return computeEmc(celsius, state.temperature, state.relativeHumidity);
 }
 
-Plan MakePlan(const Board &board, const WoodState &madeAt, const std::vector<Season> &seasons, bool celsius)
+Plan makePlan(const Board &board, const WoodState &madeAt, const std::vector<Season> &seasons, bool celsius)
 {
     if (seasons.empty())
         throw AppError("A plan needs at least one season");
     Plan plan;
-    plan.widthShrinkage = RingAngleShrinkage(board.tangentialShrinkage, board.radialShrinkage, board.ringAngle);
+    plan.widthShrinkage = ringAngleShrinkage(board.tangentialShrinkage, board.radialShrinkage, board.ringAngle);
     // The thickness faces meet the rings at the complementary angle.
     plan.thicknessShrinkage =
-        RingAngleShrinkage(board.tangentialShrinkage, board.radialShrinkage, QuartersawnAngle - board.ringAngle);
+        ringAngleShrinkage(board.tangentialShrinkage, board.radialShrinkage, QuartersawnAngle - board.ringAngle);
 
     plan.madeAt.name = "Made at";
-    plan.madeAt.emc = StateEMC(madeAt, celsius);
+    plan.madeAt.emc = stateEmc(madeAt, celsius);
     plan.madeAt.width = board.width;
     plan.madeAt.thickness = board.thickness;
 
     plan.seasons.reserve(seasons.size());
     for (const Season &season : seasons)
-        plan.seasons.push_back(Measure(board, plan, plan.madeAt, season.name, StateEMC(season.state, celsius)));
+        plan.seasons.push_back(measure(board, plan, plan.madeAt, season.name, stateEmc(season.state, celsius)));
 
     auto byEMC = [](const StateResult &a, const StateResult &b) { return a.emc < b.emc; };
     const auto [driest, mostHumid] = std::minmax_element(plan.seasons.begin(), plan.seasons.end(), byEMC);
@@ -86,42 +86,42 @@ Plan MakePlan(const Board &board, const WoodState &madeAt, const std::vector<Sea
 
     auto byWidth = [](const StateResult &a, const StateResult &b) { return a.width < b.width; };
     const auto [narrowest, widest] = std::minmax_element(plan.seasons.begin(), plan.seasons.end(), byWidth);
-    plan.swing = LengthChange(widest->width, narrowest->width);
+    plan.swing = lengthChange(widest->width, narrowest->width);
     return plan;
 }
 
-PanelInGroove PanelAnswer(const Plan &plan, float grooveDepth)
+PanelInGroove panelAnswer(const Plan &plan, float grooveDepth)
 {
     PanelInGroove answer;
     answer.grooveDepth = grooveDepth;
     const float made = plan.madeAt.width;
     const float wettest = plan.seasons.at(static_cast<std::size_t>(plan.mostHumid)).width;
     const float driest = plan.seasons.at(static_cast<std::size_t>(plan.driest)).width;
-    answer.swellPerSide = Clean(std::max(0.0L, (static_cast<long double>(wettest) - made) / 2));
-    answer.shrinkPerSide = Clean(std::max(0.0L, (static_cast<long double>(made) - driest) / 2));
+    answer.swellPerSide = clean(std::max(0.0L, (static_cast<long double>(wettest) - made) / 2));
+    answer.shrinkPerSide = clean(std::max(0.0L, (static_cast<long double>(made) - driest) / 2));
     // The panel grows into the room left at the groove bottoms; it shrinks
     // out of the grooves by its loss on top of that room.
     answer.clearancePerSide = answer.swellPerSide;
     answer.driestEngagement =
-        Clean(static_cast<long double>(grooveDepth) - answer.clearancePerSide - answer.shrinkPerSide);
+        clean(static_cast<long double>(grooveDepth) - answer.clearancePerSide - answer.shrinkPerSide);
     answer.pullsOut = answer.driestEngagement <= 0;
     return answer;
 }
 
-BreadboardSlot BreadboardAnswer(const Plan &plan, float pegDiameter, float pegDistance)
+BreadboardSlot breadboardAnswer(const Plan &plan, float pegDiameter, float pegDistance)
 {
     BreadboardSlot answer;
     // A point at distance d from the fixed centre moves by d times the
     // width's relative swing.
-    answer.movement = Clean(static_cast<long double>(pegDistance) * plan.swing / plan.madeAt.width);
-    answer.slotLength = Clean(static_cast<long double>(pegDiameter) + answer.movement);
+    answer.movement = clean(static_cast<long double>(pegDistance) * plan.swing / plan.madeAt.width);
+    answer.slotLength = clean(static_cast<long double>(pegDiameter) + answer.movement);
     return answer;
 }
 
-OpeningFit OpeningAnswer(const Plan &plan, float opening, float clearance)
+OpeningFit openingAnswer(const Plan &plan, float opening, float clearance)
 {
     OpeningFit answer;
-    answer.widestAllowed = Clean(static_cast<long double>(opening) - clearance);
+    answer.widestAllowed = clean(static_cast<long double>(opening) - clearance);
     // The clearance as it comes out once the widest width is rounded to a float.
     answer.gap = static_cast<float>(static_cast<long double>(opening) - answer.widestAllowed);
     const StateResult *widest = &plan.madeAt;
@@ -129,14 +129,14 @@ OpeningFit OpeningAnswer(const Plan &plan, float opening, float clearance)
     if (humid.emc > plan.madeAt.emc)
         widest = &humid;
     answer.widestState = widest->name;
-    answer.cutWidth = FinalLength(answer.widestAllowed, widest->emc, plan.madeAt.emc, plan.widthShrinkage);
+    answer.cutWidth = finalLength(answer.widestAllowed, widest->emc, plan.madeAt.emc, plan.widthShrinkage);
     return answer;
 }
 
-HumidityAnswer HumidityForMoisture(float moistureContent, float temperature, bool celsius)
+HumidityAnswer humidityForMoisture(float moistureContent, float temperature, bool celsius)
 {
     HumidityAnswer answer;
-    answer.emcAtFullHumidity = ComputeEMC(celsius, temperature, 100.0f);
+    answer.emcAtFullHumidity = computeEmc(celsius, temperature, 100.0f);
     if (moistureContent < 0) {
         answer.reach = HumidityAnswer::Reach::BelowZero;
         return answer;
@@ -150,7 +150,7 @@ HumidityAnswer HumidityForMoisture(float moistureContent, float temperature, boo
     // 30 halvings leave an interval of 100 / 2^30, about 1e-7 % RH.
     for (int step = 0; step < 30; ++step) {
         const double middle = (low + high) / 2;
-        if (ComputeEMC(celsius, temperature, static_cast<float>(middle)) < moistureContent)
+        if (computeEmc(celsius, temperature, static_cast<float>(middle)) < moistureContent)
             low = middle;
         else
             high = middle;
@@ -169,22 +169,22 @@ double convertedTemperature(double temperature, bool toCelsius)
     return toCelsius ? (temperature - 32) * 5 / 9 : temperature * 9 / 5 + 32;
 }
 
-std::string FormatLength(float length, LengthUnit unit)
+std::string formatLength(float length, LengthUnit unit)
 {
     if (unit == LengthUnit::Inches)
-        return FormatInches(length, InchDecimals);
-    return FormatFixed(length, 1, MillimetreDecimals) + " mm";
+        return formatInches(length, InchDecimals);
+    return formatFixed(length, 1, MillimetreDecimals) + " mm";
 }
 
-std::string FormatChange(float change, LengthUnit unit)
+std::string formatChange(float change, LengthUnit unit)
 {
-    const std::string digits = FormatFixed(change, 1, DecimalsOf(unit));
+    const std::string digits = formatFixed(change, 1, decimalsOf(unit));
     const bool shown = digits.find_first_of("123456789") != std::string::npos;
     if (!shown)
-        return (unit == LengthUnit::Inches ? FormatFixed(0, 1, InchDecimals) + "\" (0\")"
-                                           : FormatFixed(0, 1, MillimetreDecimals) + " mm") +
+        return (unit == LengthUnit::Inches ? formatFixed(0, 1, InchDecimals) + "\" (0\")"
+                                           : formatFixed(0, 1, MillimetreDecimals) + " mm") +
                " (no change)";
-    const std::string value = unit == LengthUnit::Inches ? FormatInches(change, InchDecimals, true)
+    const std::string value = unit == LengthUnit::Inches ? formatInches(change, InchDecimals, true)
                                                          : (change > 0 ? "+" : "") + digits + " mm";
     return value + (change > 0 ? " (swells)" : " (shrinks)");
 }

@@ -23,7 +23,7 @@ inline constexpr double QuartersawnAngle = 90;
 // rings meet at `angleDegrees`: S = S_T cos²θ + S_R sin²θ (MacLean, Forest
 // Products Laboratory report R1473, 1945). 0 degrees gives the tangential
 // total, 90 the radial one.
-float RingAngleShrinkage(float tangential, float radial, double angleDegrees);
+float ringAngleShrinkage(float tangential, float radial, double angleDegrees);
 
 // The state of the wood: either a climate (temperature and relative
 // humidity) or a moisture content read with a meter.
@@ -36,7 +36,7 @@ struct WoodState {
 
 // The equilibrium moisture content of a climate, or the moisture content as
 // given.
-float StateEMC(const WoodState &state, bool celsius);
+float stateEmc(const WoodState &state, bool celsius);
 
 struct Season {
     std::string name;
@@ -71,7 +71,7 @@ struct Plan {
 };
 
 // Needs at least one season. Raises AppError on a floating-point fault.
-Plan MakePlan(const Board &board, const WoodState &madeAt, const std::vector<Season> &seasons, bool celsius);
+Plan makePlan(const Board &board, const WoodState &madeAt, const std::vector<Season> &seasons, bool celsius);
 
 // A panel floating in the grooves of a frame, its width the board's width.
 struct PanelInGroove {
@@ -82,14 +82,14 @@ struct PanelInGroove {
     float driestEngagement = 0; // how far each edge still sits in its groove at the driest season
     bool pullsOut = false;      // the driest width pulls the panel out of the groove
 };
-PanelInGroove PanelAnswer(const Plan &plan, float grooveDepth);
+PanelInGroove panelAnswer(const Plan &plan, float grooveDepth);
 
 // The slot of a breadboard end's outermost peg, the centre peg fixed.
 struct BreadboardSlot {
     float movement = 0;   // seasonal movement at the peg's distance from the centre peg
     float slotLength = 0; // peg diameter plus that movement
 };
-BreadboardSlot BreadboardAnswer(const Plan &plan, float pegDiameter, float pegDistance);
+BreadboardSlot breadboardAnswer(const Plan &plan, float pegDiameter, float pegDistance);
 
 // The width to cut today so that the board fits an opening with a clearance
 // at its widest: the most humid season, or the made-at state when that is
@@ -100,7 +100,7 @@ struct OpeningFit {
     float cutWidth = 0;      // width to cut at the made-at state
     std::string widestState; // name of the state where it is widest
 };
-OpeningFit OpeningAnswer(const Plan &plan, float opening, float clearance);
+OpeningFit openingAnswer(const Plan &plan, float opening, float clearance);
 
 // The relative humidity that keeps wood at `moistureContent` at a
 // temperature, found by bisection on the EMC equation (which rises with the
@@ -111,7 +111,7 @@ struct HumidityAnswer {
     float relativeHumidity = 0;  // when found
     float emcAtFullHumidity = 0; // the most this temperature can give
 };
-HumidityAnswer HumidityForMoisture(float moistureContent, float temperature, bool celsius);
+HumidityAnswer humidityForMoisture(float moistureContent, float temperature, bool celsius);
 
 // Lengths in the board's unit as the planner shows them.
 enum class LengthUnit { Millimetres, Inches };
@@ -122,10 +122,10 @@ double convertedLength(double length, LengthUnit to);
 double convertedTemperature(double temperature, bool toCelsius);
 
 // A length: "254.00 mm", or for inches "10.000\" (10\")".
-std::string FormatLength(float length, LengthUnit unit);
+std::string formatLength(float length, LengthUnit unit);
 // A change, signed and in words: "+2.72 mm (swells)", "-1.42 mm (shrinks)",
 // "0.00 mm (no change)"; for inches "+0.107\" (+7/64\") (swells)". The word
 // follows the shown digits, so a change too small to show is no change.
-std::string FormatChange(float change, LengthUnit unit);
+std::string formatChange(float change, LengthUnit unit);
 
 } // namespace planner

@@ -9,7 +9,7 @@ namespace {
 // Percentages and moisture contents as the planner shows them.
 std::string percent(float value, int decimals)
 {
-    return FormatFixed(value, 1, decimals);
+    return formatFixed(value, 1, decimals);
 }
 
 std::string join(const std::vector<std::string> &fields, const std::string &separator)
@@ -53,7 +53,7 @@ std::string csvField(const std::string &field)
 
 Report describePlan(const Plan &plan, const Board &board, const ReportNames &names, LengthUnit unit)
 {
-    auto length = [unit](float value) { return FormatLength(value, unit); };
+    auto length = [unit](float value) { return formatLength(value, unit); };
     Report report;
     report.species = names.species + ": radial " + percent(board.radialShrinkage, 1) + " %, tangential " +
                      percent(board.tangentialShrinkage, 1) + " %";
@@ -73,7 +73,7 @@ Report describePlan(const Plan &plan, const Board &board, const ReportNames &nam
         else if (static_cast<int>(i) == plan.mostHumid)
             name += " (most humid)";
         report.rows.push_back({name, percent(state.emc, 2), length(state.width), length(state.thickness),
-                               FormatChange(state.widthChange, unit), FormatChange(state.thicknessChange, unit)});
+                               formatChange(state.widthChange, unit), formatChange(state.thicknessChange, unit)});
     }
     report.swing = length(plan.swing) + " in width between " + plan.seasons.at(std::size_t(plan.driest)).name +
                    " and " + plan.seasons.at(std::size_t(plan.mostHumid)).name;
@@ -82,12 +82,12 @@ Report describePlan(const Plan &plan, const Board &board, const ReportNames &nam
 
 void answerDesign(const Plan &plan, const DesignInputs &inputs, LengthUnit unit, Report &report)
 {
-    auto length = [unit](float value) { return FormatLength(value, unit); };
+    auto length = [unit](float value) { return formatLength(value, unit); };
     const std::string &driest = plan.seasons.at(std::size_t(plan.driest)).name;
     const std::string &humid = plan.seasons.at(std::size_t(plan.mostHumid)).name;
 
     const std::optional<float> &groove = inputs.grooveDepth.value;
-    const PanelInGroove panel = PanelAnswer(plan, groove.value_or(0));
+    const PanelInGroove panel = panelAnswer(plan, groove.value_or(0));
     const std::string room = "Leave " + length(panel.clearancePerSide) + " at each groove bottom: the panel grows " +
                              length(panel.swellPerSide) + " each side by " + humid;
     if (groove && panel.pullsOut)
@@ -103,7 +103,7 @@ void answerDesign(const Plan &plan, const DesignInputs &inputs, LengthUnit unit,
     const std::optional<float> &diameter = inputs.pegDiameter.value;
     const std::optional<float> &distance = inputs.pegDistance.value;
     if (diameter && distance) {
-        const BreadboardSlot slot = BreadboardAnswer(plan, *diameter, *distance);
+        const BreadboardSlot slot = breadboardAnswer(plan, *diameter, *distance);
         report.breadboard = "Make the outermost peg slots " + length(slot.slotLength) + " long: the " +
                             length(*diameter) + " peg plus " + length(slot.movement) + " of seasonal movement at " +
                             length(*distance) + " from the fixed centre peg.";
@@ -113,7 +113,7 @@ void answerDesign(const Plan &plan, const DesignInputs &inputs, LengthUnit unit,
 
     const std::optional<float> &opening = inputs.opening.value;
     if (opening && inputs.clearanceUsable) {
-        const OpeningFit fit = OpeningAnswer(plan, *opening, inputs.clearance);
+        const OpeningFit fit = openingAnswer(plan, *opening, inputs.clearance);
         const std::string leaving = ", leaving " + length(fit.gap) + " in the " + length(*opening) + " opening.";
         if (fit.widestState == plan.madeAt.name)
             report.opening = "Cut it " + length(fit.cutWidth) + " wide today: it is at its widest now" + leaving;

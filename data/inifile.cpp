@@ -17,43 +17,43 @@
 
 namespace {
 
-bool IsBlank(char c)
+bool isBlank(char c)
 {
     return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
 }
 
 // The part of text[begin, end) without blanks at either side.
-std::pair<std::size_t, std::size_t> Trimmed(const std::string &text, std::size_t begin, std::size_t end)
+std::pair<std::size_t, std::size_t> trimmed(const std::string &text, std::size_t begin, std::size_t end)
 {
-    while (begin < end && IsBlank(text[begin]))
+    while (begin < end && isBlank(text[begin]))
         ++begin;
-    while (end > begin && IsBlank(text[end - 1]))
+    while (end > begin && isBlank(text[end - 1]))
         --end;
     return {begin, end};
 }
 
-bool IsBlankLine(const std::string &text)
+bool isBlankLine(const std::string &text)
 {
-    return Trimmed(text, 0, text.size()).first == text.size();
+    return trimmed(text, 0, text.size()).first == text.size();
 }
 
-char LowerAscii(char c)
+char lowerAscii(char c)
 {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-bool SameName(const std::string &a, const std::string &b)
+bool sameName(const std::string &a, const std::string &b)
 {
     if (a.size() != b.size())
         return false;
     for (std::size_t i = 0; i < a.size(); ++i) {
-        if (LowerAscii(a[i]) != LowerAscii(b[i]))
+        if (lowerAscii(a[i]) != lowerAscii(b[i]))
             return false;
     }
     return true;
 }
 
-int HexDigit(char c)
+int hexDigit(char c)
 {
     if (c >= '0' && c <= '9')
         return c - '0';
@@ -67,7 +67,7 @@ int HexDigit(char c)
 // Optional sign, then decimal digits or "$" and hexadecimal digits, nothing
 // else. Decimal must lie in the 32-bit range; hexadecimal may use all 32 bits
 // ("$FFFFFFFF" is -1), as a colour written in hexadecimal would.
-std::optional<std::int32_t> ParseInteger(std::string text)
+std::optional<std::int32_t> parseInteger(std::string text)
 {
     if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X'))
         text = "$" + text.substr(2);
@@ -88,7 +88,7 @@ std::optional<std::int32_t> ParseInteger(std::string text)
     const unsigned base = hex ? 16 : 10;
     std::uint64_t magnitude = 0;
     for (; at < text.size(); ++at) {
-        const int digit = hex ? HexDigit(text[at]) : (text[at] >= '0' && text[at] <= '9' ? text[at] - '0' : -1);
+        const int digit = hex ? hexDigit(text[at]) : (text[at] >= '0' && text[at] <= '9' ? text[at] - '0' : -1);
         if (digit < 0)
             return std::nullopt;
         magnitude = magnitude * base + static_cast<unsigned>(digit);
@@ -104,7 +104,7 @@ std::optional<std::int32_t> ParseInteger(std::string text)
 }
 
 // A value must stay on its line, or it would make lines of its own.
-std::string OnOneLine(std::string value)
+std::string onOneLine(std::string value)
 {
     for (char &c : value) {
         if (c == '\n' || c == '\r')
@@ -118,7 +118,7 @@ enum class ReadResult { Read, Unreadable, TooLarge };
 // Reads the whole file, at most `limit` bytes of it. A missing file reads as
 // empty; a file that exists but cannot be read as a regular file is
 // Unreadable; a larger one is TooLarge and reads as empty.
-ReadResult ReadWholeFile(const std::string &path, std::string &content, std::size_t limit)
+ReadResult readWholeFile(const std::string &path, std::string &content, std::size_t limit)
 {
     content.clear();
     // Non-blocking, so that a pipe put in the file's place cannot stall the
@@ -152,7 +152,7 @@ ReadResult ReadWholeFile(const std::string &path, std::string &content, std::siz
     return result;
 }
 
-bool WriteAll(int fd, const std::string &content)
+bool writeAll(int fd, const std::string &content)
 {
     std::size_t done = 0;
     while (done < content.size()) {
@@ -168,7 +168,7 @@ bool WriteAll(int fd, const std::string &content)
 
 // The file that a save replaces: the target of a symbolic link rather than
 // the link, so that the link survives.
-std::string ReplacedFile(const std::string &path)
+std::string replacedFile(const std::string &path)
 {
     struct stat info {};
     if (::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) {
@@ -181,7 +181,7 @@ std::string ReplacedFile(const std::string &path)
     return path;
 }
 
-std::string DirectoryOf(const std::string &path)
+std::string directoryOf(const std::string &path)
 {
     const std::size_t slash = path.rfind('/');
     if (slash == std::string::npos)
@@ -195,7 +195,7 @@ const char *const TemporaryMark = ".tmp";
 
 // Creates a new, empty file beside `target` for the new contents; returns its
 // descriptor and name, or -1.
-int CreateTemporaryBeside(const std::string &target, std::string &name)
+int createTemporaryBeside(const std::string &target, std::string &name)
 {
     for (int attempt = 0; attempt < 100; ++attempt) {
         name = target + TemporaryMark + std::to_string(::getpid()) + "-" + std::to_string(attempt);
@@ -208,7 +208,7 @@ int CreateTemporaryBeside(const std::string &target, std::string &name)
 
 // The process id in a temporary file's name: `name` is `base` + ".tmp" +
 // digits + "-" + digits. Returns 0 for any other name.
-pid_t TemporaryFileProcess(const std::string &name, const std::string &base)
+pid_t temporaryFileProcess(const std::string &name, const std::string &base)
 {
     const std::string prefix = base + TemporaryMark;
     if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0)
@@ -233,20 +233,20 @@ pid_t TemporaryFileProcess(const std::string &name, const std::string &base)
 
 } // namespace
 
-void IniFile::RemoveStaleTemporaryFiles(const std::string &path)
+void IniFile::removeStaleTemporaryFiles(const std::string &path)
 {
     if (path.empty())
         return;
-    // Save() makes its temporary files beside the file it replaces.
-    const std::string target = ReplacedFile(path);
-    const std::string directory = DirectoryOf(target);
+    // save() makes its temporary files beside the file it replaces.
+    const std::string target = replacedFile(path);
+    const std::string directory = directoryOf(target);
     const std::string base = target.substr(target.rfind('/') == std::string::npos ? 0 : target.rfind('/') + 1);
     DIR *folder = ::opendir(directory.c_str());
     if (!folder)
         return;
     while (const dirent *entry = ::readdir(folder)) {
         const std::string name = entry->d_name;
-        const pid_t pid = TemporaryFileProcess(name, base);
+        const pid_t pid = temporaryFileProcess(name, base);
         // kill(pid, 0) sends nothing; ESRCH says that no such process runs.
         if (pid == 0 || pid == ::getpid() || ::kill(pid, 0) == 0 || errno != ESRCH)
             continue;
@@ -261,7 +261,7 @@ void IniFile::RemoveStaleTemporaryFiles(const std::string &path)
 IniFile::IniFile(std::string path) : path_(std::move(path))
 {
     std::string content;
-    unreadable_ = ReadWholeFile(path_, content, MaxFileSize) == ReadResult::Unreadable;
+    unreadable_ = readWholeFile(path_, content, MaxFileSize) == ReadResult::Unreadable;
 
     std::size_t start = 0;
     while (start < content.size()) {
@@ -281,34 +281,34 @@ IniFile::IniFile(std::string path) : path_(std::move(path))
         }
         if (lines_.empty() && !ending.empty())
             newline_ = ending;
-        lines_.push_back(ParseLine(content.substr(start, end - start), std::move(ending)));
+        lines_.push_back(parseLine(content.substr(start, end - start), std::move(ending)));
         start = next;
     }
     // A byte order mark before the first section does not belong to its name.
     static const std::string bom = "\xEF\xBB\xBF";
     if (!lines_.empty() && lines_.front().text.compare(0, bom.size(), bom) == 0) {
         Line &first = lines_.front();
-        Line meaning = ParseLine(first.text.substr(bom.size()), first.ending);
+        Line meaning = parseLine(first.text.substr(bom.size()), first.ending);
         meaning.text = first.text;
         meaning.valueStart += bom.size();
         first = std::move(meaning);
     }
 }
 
-IniFile::Line IniFile::ParseLine(std::string text, std::string ending)
+IniFile::Line IniFile::parseLine(std::string text, std::string ending)
 {
     Line line;
     line.text = std::move(text);
     line.ending = std::move(ending);
     const std::string &t = line.text;
-    const auto [begin, end] = Trimmed(t, 0, t.size());
+    const auto [begin, end] = trimmed(t, 0, t.size());
     if (begin == end)
         return line;
 
     if (t[begin] == '[') {
         const std::size_t close = t.rfind(']', end - 1);
         if (close != std::string::npos && close > begin) {
-            const auto [nameBegin, nameEnd] = Trimmed(t, begin + 1, close);
+            const auto [nameBegin, nameEnd] = trimmed(t, begin + 1, close);
             line.kind = Kind::Section;
             line.name = t.substr(nameBegin, nameEnd - nameBegin);
             return line;
@@ -317,8 +317,8 @@ IniFile::Line IniFile::ParseLine(std::string text, std::string ending)
     const std::size_t equals = t.find('=', begin);
     if (equals == std::string::npos || equals >= end)
         return line; // no key: ignored when reading, kept when writing
-    const auto [keyBegin, keyEnd] = Trimmed(t, begin, equals);
-    const auto [valueBegin, valueEnd] = Trimmed(t, equals + 1, end);
+    const auto [keyBegin, keyEnd] = trimmed(t, begin, equals);
+    const auto [valueBegin, valueEnd] = trimmed(t, equals + 1, end);
     line.kind = Kind::Key;
     line.name = t.substr(keyBegin, keyEnd - keyBegin);
     line.valueStart = valueBegin;
@@ -326,17 +326,17 @@ IniFile::Line IniFile::ParseLine(std::string text, std::string ending)
     return line;
 }
 
-std::size_t IniFile::FindSection(const std::string &section) const
+std::size_t IniFile::findSection(const std::string &section) const
 {
     // The first of several sections of the same name is the one that counts.
     for (std::size_t i = 0; i < lines_.size(); ++i) {
-        if (lines_[i].kind == Kind::Section && SameName(lines_[i].name, section))
+        if (lines_[i].kind == Kind::Section && sameName(lines_[i].name, section))
             return i;
     }
     return kNotFound;
 }
 
-std::size_t IniFile::SectionEnd(std::size_t header) const
+std::size_t IniFile::sectionEnd(std::size_t header) const
 {
     std::size_t i = header + 1;
     while (i < lines_.size() && lines_[i].kind != Kind::Section)
@@ -344,23 +344,23 @@ std::size_t IniFile::SectionEnd(std::size_t header) const
     return i;
 }
 
-std::size_t IniFile::FindKey(const std::string &section, const std::string &key) const
+std::size_t IniFile::findKey(const std::string &section, const std::string &key) const
 {
-    const std::size_t header = FindSection(section);
+    const std::size_t header = findSection(section);
     if (header == kNotFound)
         return kNotFound;
-    const std::size_t end = SectionEnd(header);
+    const std::size_t end = sectionEnd(header);
     for (std::size_t i = header + 1; i < end; ++i) {
-        if (lines_[i].kind == Kind::Key && SameName(lines_[i].name, key))
+        if (lines_[i].kind == Kind::Key && sameName(lines_[i].name, key))
             return i;
     }
     return kNotFound;
 }
 
-std::string IniFile::ReadString(const std::string &section, const std::string &key,
+std::string IniFile::readString(const std::string &section, const std::string &key,
                                 const std::string &defaultValue) const
 {
-    const std::size_t at = FindKey(section, key);
+    const std::size_t at = findKey(section, key);
     if (at == kNotFound)
         return defaultValue;
     const Line &line = lines_[at];
@@ -369,29 +369,29 @@ std::string IniFile::ReadString(const std::string &section, const std::string &k
     // end are trailing blanks like any other.
     const std::size_t nul = value.find('\0');
     if (nul != std::string::npos)
-        value.erase(Trimmed(value, 0, nul).second);
+        value.erase(trimmed(value, 0, nul).second);
     return value;
 }
 
-int IniFile::ReadInteger(const std::string &section, const std::string &key, int defaultValue) const
+int IniFile::readInteger(const std::string &section, const std::string &key, int defaultValue) const
 {
-    const std::optional<std::int32_t> value = ParseInteger(ReadString(section, key, ""));
+    const std::optional<std::int32_t> value = parseInteger(readString(section, key, ""));
     return value ? *value : defaultValue;
 }
 
-bool IniFile::ReadBool(const std::string &section, const std::string &key, bool defaultValue) const
+bool IniFile::readBool(const std::string &section, const std::string &key, bool defaultValue) const
 {
-    return ReadInteger(section, key, defaultValue ? 1 : 0) != 0;
+    return readInteger(section, key, defaultValue ? 1 : 0) != 0;
 }
 
-void IniFile::WriteString(const std::string &section, const std::string &key, const std::string &value)
+void IniFile::writeString(const std::string &section, const std::string &key, const std::string &value)
 {
-    const std::string safeValue = OnOneLine(value);
-    const std::size_t at = FindKey(section, key);
+    const std::string safeValue = onOneLine(value);
+    const std::size_t at = findKey(section, key);
     if (at != kNotFound) {
         // The key keeps its spelling as the file has it.
         Line &line = lines_[at];
-        line = ParseLine(line.name + "=" + safeValue, line.ending);
+        line = parseLine(line.name + "=" + safeValue, line.ending);
         return;
     }
 
@@ -399,38 +399,38 @@ void IniFile::WriteString(const std::string &section, const std::string &key, co
         if (!lines_.empty() && lines_.back().ending.empty())
             lines_.back().ending = newline_;
     };
-    const std::size_t header = FindSection(section);
+    const std::size_t header = findSection(section);
     if (header != kNotFound) {
         // After the section's last non-blank line, so that blank lines keep
         // separating it from the next section.
-        std::size_t insertAt = SectionEnd(header);
-        while (insertAt > header + 1 && IsBlankLine(lines_[insertAt - 1].text))
+        std::size_t insertAt = sectionEnd(header);
+        while (insertAt > header + 1 && isBlankLine(lines_[insertAt - 1].text))
             --insertAt;
         if (insertAt == lines_.size())
             endLastLine();
         lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(insertAt),
-                      ParseLine(key + "=" + safeValue, newline_));
+                      parseLine(key + "=" + safeValue, newline_));
         return;
     }
 
     endLastLine();
-    if (!lines_.empty() && !IsBlankLine(lines_.back().text))
-        lines_.push_back(ParseLine("", newline_));
-    lines_.push_back(ParseLine("[" + section + "]", newline_));
-    lines_.push_back(ParseLine(key + "=" + safeValue, newline_));
+    if (!lines_.empty() && !isBlankLine(lines_.back().text))
+        lines_.push_back(parseLine("", newline_));
+    lines_.push_back(parseLine("[" + section + "]", newline_));
+    lines_.push_back(parseLine(key + "=" + safeValue, newline_));
 }
 
-void IniFile::WriteInteger(const std::string &section, const std::string &key, int value)
+void IniFile::writeInteger(const std::string &section, const std::string &key, int value)
 {
-    WriteString(section, key, std::to_string(value));
+    writeString(section, key, std::to_string(value));
 }
 
-void IniFile::WriteBool(const std::string &section, const std::string &key, bool value)
+void IniFile::writeBool(const std::string &section, const std::string &key, bool value)
 {
-    WriteString(section, key, value ? "1" : "0");
+    writeString(section, key, value ? "1" : "0");
 }
 
-void IniFile::Save() const
+void IniFile::save() const
 {
     const AppError failure("Unable to write to " + path_);
     // A file that is there but could not be read would lose its contents.
@@ -441,17 +441,17 @@ void IniFile::Save() const
     for (const Line &line : lines_)
         content += line.text + line.ending;
 
-    const std::string target = ReplacedFile(path_);
+    const std::string target = replacedFile(path_);
     struct stat old {};
     const bool exists = ::stat(target.c_str(), &old) == 0;
     if (exists && !S_ISREG(old.st_mode))
         throw failure;
 
     std::string temporary;
-    const int fd = CreateTemporaryBeside(target, temporary);
+    const int fd = createTemporaryBeside(target, temporary);
     if (fd < 0)
         throw failure;
-    bool ok = WriteAll(fd, content);
+    bool ok = writeAll(fd, content);
     if (ok && exists)
         ok = ::fchmod(fd, old.st_mode & 07777) == 0;
     ok = ok && ::fsync(fd) == 0;
@@ -463,7 +463,7 @@ void IniFile::Save() const
     }
     // Make the rename itself durable; the new contents are in place already,
     // so a failure here is not worth an error.
-    const int directory = ::open(DirectoryOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int directory = ::open(directoryOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (directory >= 0) {
         ::fsync(directory);
         ::close(directory);

@@ -17,34 +17,34 @@ public:
 
     // Reads the file at `path`; a missing file is an empty one. A file that is
     // there but cannot be read (or is no regular file) reads as empty too, and
-    // Save() then refuses to replace it. A regular file larger than
-    // MaxFileSize is not read: it reads as empty, and Save() replaces it with
+    // save() then refuses to replace it. A regular file larger than
+    // MaxFileSize is not read: it reads as empty, and save() replaces it with
     // the keys written since.
     explicit IniFile(std::string path);
 
     // Removes the temporary files that a save of `path` left behind when its
-    // process was killed: the names Save() gives them, of processes that no
+    // process was killed: the names save() gives them, of processes that no
     // longer run. Files of running processes and other names are left alone.
-    static void RemoveStaleTemporaryFiles(const std::string &path);
+    static void removeStaleTemporaryFiles(const std::string &path);
 
     const std::string &path() const { return path_; }
 
-    std::string ReadString(const std::string &section, const std::string &key, const std::string &defaultValue) const;
+    std::string readString(const std::string &section, const std::string &key, const std::string &defaultValue) const;
     // Decimal, or hexadecimal with "$", "0x" or "0X"; anything else (and a
     // value outside the 32-bit range) gives the default.
-    int ReadInteger(const std::string &section, const std::string &key, int defaultValue) const;
+    int readInteger(const std::string &section, const std::string &key, int defaultValue) const;
     // Any integer other than 0 is true.
-    bool ReadBool(const std::string &section, const std::string &key, bool defaultValue) const;
+    bool readBool(const std::string &section, const std::string &key, bool defaultValue) const;
 
-    void WriteString(const std::string &section, const std::string &key, const std::string &value);
-    void WriteInteger(const std::string &section, const std::string &key, int value);
-    void WriteBool(const std::string &section, const std::string &key, bool value);
+    void writeString(const std::string &section, const std::string &key, const std::string &value);
+    void writeInteger(const std::string &section, const std::string &key, int value);
+    void writeBool(const std::string &section, const std::string &key, bool value);
 
     // Writes the whole file through a temporary file beside it (the file's
     // name, ".tmp", the process id, "-" and a number) and a rename.
     // Raises AppError("Unable to write to " + path) on failure, leaving the
     // file on disk as it was.
-    void Save() const;
+    void save() const;
 
 private:
     enum class Kind { Other, Section, Key };
@@ -59,11 +59,11 @@ private:
         std::size_t valueLength = 0;
     };
 
-    static Line ParseLine(std::string text, std::string ending);
+    static Line parseLine(std::string text, std::string ending);
     static constexpr std::size_t kNotFound = static_cast<std::size_t>(-1);
-    std::size_t FindSection(const std::string &section) const;
-    std::size_t SectionEnd(std::size_t header) const;
-    std::size_t FindKey(const std::string &section, const std::string &key) const;
+    std::size_t findSection(const std::string &section) const;
+    std::size_t sectionEnd(std::size_t header) const;
+    std::size_t findKey(const std::string &section, const std::string &key) const;
 
     std::string path_;
     std::vector<Line> lines_;

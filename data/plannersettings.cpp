@@ -38,14 +38,14 @@ const std::pair<const char *, std::string PlannerSeasonSettings::*> kSeasonKeys[
     {"Moisture", &PlannerSeasonSettings::moisture},
 };
 
-std::string SeasonKey(int number, const char *field)
+std::string seasonKey(int number, const char *field)
 {
     return "Season" + std::to_string(number) + field;
 }
 
 // A value as the INI format can hold it: one line, no blanks at its ends
 // (they would be trimmed when read).
-std::string OneLine(std::string text)
+std::string oneLine(std::string text)
 {
     std::replace_if(
         text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
@@ -57,23 +57,23 @@ std::string OneLine(std::string text)
 
 } // namespace
 
-PlannerSettings LoadPlannerSettings(const std::string &path)
+PlannerSettings loadPlannerSettings(const std::string &path)
 {
     const IniFile file(path);
     PlannerSettings settings;
     const std::string missing = "\x01"; // no typed text can hold it
     for (const auto &[key, field] : kPlannerKeys) {
-        const std::string value = file.ReadString(PlannerSection, key, missing);
+        const std::string value = file.readString(PlannerSection, key, missing);
         if (value != missing) {
             settings.present = true;
             settings.*field = value;
         }
     }
-    const int count = std::clamp(file.ReadInteger(PlannerSection, "SeasonCount", 0), 0, MaxPlannerSeasons);
+    const int count = std::clamp(file.readInteger(PlannerSection, "SeasonCount", 0), 0, MaxPlannerSeasons);
     for (int number = 1; number <= count; ++number) {
         PlannerSeasonSettings season;
         for (const auto &[key, field] : kSeasonKeys)
-            season.*field = file.ReadString(PlannerSection, SeasonKey(number, key), "");
+            season.*field = file.readString(PlannerSection, seasonKey(number, key), "");
         settings.seasons.push_back(std::move(season));
     }
     if (count > 0)
@@ -81,16 +81,16 @@ PlannerSettings LoadPlannerSettings(const std::string &path)
     return settings;
 }
 
-void SavePlannerSettings(const std::string &path, const PlannerSettings &settings)
+void savePlannerSettings(const std::string &path, const PlannerSettings &settings)
 {
     IniFile file(path);
     for (const auto &[key, field] : kPlannerKeys)
-        file.WriteString(PlannerSection, key, OneLine(settings.*field));
+        file.writeString(PlannerSection, key, oneLine(settings.*field));
     const int count = std::min<int>(static_cast<int>(settings.seasons.size()), MaxPlannerSeasons);
-    file.WriteInteger(PlannerSection, "SeasonCount", count);
+    file.writeInteger(PlannerSection, "SeasonCount", count);
     for (int number = 1; number <= count; ++number)
         for (const auto &[key, field] : kSeasonKeys)
-            file.WriteString(PlannerSection, SeasonKey(number, key),
-                             OneLine(settings.seasons[static_cast<std::size_t>(number - 1)].*field));
-    file.Save();
+            file.writeString(PlannerSection, seasonKey(number, key),
+                             oneLine(settings.seasons[static_cast<std::size_t>(number - 1)].*field));
+    file.save();
 }

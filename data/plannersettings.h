@@ -44,8 +44,8 @@ inline constexpr const char *PlannerSection = "MovementPlanner";
 // Seasons beyond this count are not read back.
 inline constexpr int MaxPlannerSeasons = 24;
 
-PlannerSettings LoadPlannerSettings(const std::string &path);
+PlannerSettings loadPlannerSettings(const std::string &path);
 
 // Writes the section, keeping everything else in the file. Raises
 // AppError("Unable to write to " + path) when the file cannot be written.
-void SavePlannerSettings(const std::string &path, const PlannerSettings &settings);
+void savePlannerSettings(const std::string &path, const PlannerSettings &settings);

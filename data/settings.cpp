@@ -44,44 +44,44 @@ const SettingKey kSettingKeys[] = {
     {"Miscellaneous", "Celsius", 0, "", [](Settings &s) -> Slot { return &s.celsius; }},
 };
 
-void ReadKey(const IniFile &file, const SettingKey &key, Settings &settings)
+void readKey(const IniFile &file, const SettingKey &key, Settings &settings)
 {
     const Slot slot = key.slot(settings);
     if (auto *number = std::get_if<std::int32_t *>(&slot)) {
-        const std::int32_t value = file.ReadInteger(key.section, key.name, key.defaultNumber);
+        const std::int32_t value = file.readInteger(key.section, key.name, key.defaultNumber);
         **number = value >= key.lowest && value <= key.highest ? value : key.defaultNumber;
     } else if (auto *text = std::get_if<std::string *>(&slot)) {
         // A font without a face name is no font; an empty name is taken as
         // missing.
-        **text = file.ReadString(key.section, key.name, key.defaultText);
+        **text = file.readString(key.section, key.name, key.defaultText);
         if ((*text)->empty())
             **text = key.defaultText;
     } else if (auto *orientation = std::get_if<std::uint8_t *>(&slot)) {
         // The printer knows portrait (0) and landscape (1) only; anything
         // else left after the cut to 8 bits reads as the default.
-        const auto value = static_cast<std::uint8_t>(file.ReadInteger(key.section, key.name, key.defaultNumber) & 0xFF);
+        const auto value = static_cast<std::uint8_t>(file.readInteger(key.section, key.name, key.defaultNumber) & 0xFF);
         **orientation = value <= 1 ? value : static_cast<std::uint8_t>(key.defaultNumber);
     } else if (auto *flag = std::get_if<bool *>(&slot)) {
-        **flag = file.ReadBool(key.section, key.name, key.defaultNumber != 0);
+        **flag = file.readBool(key.section, key.name, key.defaultNumber != 0);
     }
 }
 
-void WriteKey(IniFile &file, const SettingKey &key, Settings &settings)
+void writeKey(IniFile &file, const SettingKey &key, Settings &settings)
 {
     const Slot slot = key.slot(settings);
     if (auto *number = std::get_if<std::int32_t *>(&slot))
-        file.WriteInteger(key.section, key.name, **number);
+        file.writeInteger(key.section, key.name, **number);
     else if (auto *text = std::get_if<std::string *>(&slot))
-        file.WriteString(key.section, key.name, **text);
+        file.writeString(key.section, key.name, **text);
     else if (auto *orientation = std::get_if<std::uint8_t *>(&slot))
-        file.WriteInteger(key.section, key.name, **orientation);
+        file.writeInteger(key.section, key.name, **orientation);
     else if (auto *flag = std::get_if<bool *>(&slot))
-        file.WriteBool(key.section, key.name, **flag);
+        file.writeBool(key.section, key.name, **flag);
 }
 
 } // namespace
 
-std::string SettingsFilePath(const std::string &executablePath)
+std::string settingsFilePath(const std::string &executablePath)
 {
     const std::size_t slash = executablePath.rfind('/');
     const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
@@ -91,7 +91,7 @@ std::string SettingsFilePath(const std::string &executablePath)
     return executablePath.substr(0, dot) + ".ini";
 }
 
-std::string SettingsFilePath()
+std::string settingsFilePath()
 {
     std::error_code error;
     std::string executable = std::filesystem::read_symlink("/proc/self/exe", error).string();
@@ -102,24 +102,24 @@ std::string SettingsFilePath()
     if (executable.size() > deleted.size() &&
         executable.compare(executable.size() - deleted.size(), deleted.size(), deleted) == 0)
         executable.erase(executable.size() - deleted.size());
-    return SettingsFilePath(executable);
+    return settingsFilePath(executable);
 }
 
-Settings LoadSettings(const std::string &path)
+Settings loadSettings(const std::string &path)
 {
-    IniFile::RemoveStaleTemporaryFiles(path);
+    IniFile::removeStaleTemporaryFiles(path);
     const IniFile file(path);
     Settings settings;
     for (const SettingKey &key : kSettingKeys)
-        ReadKey(file, key, settings);
+        readKey(file, key, settings);
     return settings;
 }
 
-void SaveSettings(const std::string &path, const Settings &settings)
+void saveSettings(const std::string &path, const Settings &settings)
 {
     IniFile file(path);
     Settings values = settings;
     for (const SettingKey &key : kSettingKeys)
-        WriteKey(file, key, values);
-    file.Save();
+        writeKey(file, key, values);
+    file.save();
 }

@@ -32,10 +32,10 @@ struct Settings {
 
 // The executable's path with its extension replaced by ".ini" (appended when
 // the file name has none).
-std::string SettingsFilePath(const std::string &executablePath);
+std::string settingsFilePath(const std::string &executablePath);
 
 // The settings file beside the running executable.
-std::string SettingsFilePath();
+std::string settingsFilePath();
 
 // Reads every key; a missing file, section or key, or a value that is not an
 // integer, gives the default. Orientations other than 0 and 1 (after the cut
@@ -43,9 +43,9 @@ std::string SettingsFilePath();
 // as that key's default. A file larger than IniFile::MaxFileSize is not read
 // at all (every key its default), and the next save replaces it. Temporary
 // files that an interrupted save left beside the file are removed first.
-Settings LoadSettings(const std::string &path);
+Settings loadSettings(const std::string &path);
 
 // Writes every key, keeping whatever else the file holds, atomically. Raises
 // AppError("Unable to write to " + path) when the file cannot be written; the
 // file on disk is then unchanged.
-void SaveSettings(const std::string &path, const Settings &settings);
+void saveSettings(const std::string &path, const Settings &settings);

@@ -7,7 +7,7 @@
 
 namespace {
 
-std::string FolderOf(const std::string &path)
+std::string folderOf(const std::string &path)
 {
     const std::size_t slash = path.rfind('/');
     if (slash == std::string::npos)
@@ -17,7 +17,7 @@ std::string FolderOf(const std::string &path)
 
 // An environment variable that names an absolute folder; relative or empty
 // values are ignored, as the XDG base directory rules ask.
-std::optional<std::string> AbsoluteFolder(const SettingsLocationProbe &probe, const char *name)
+std::optional<std::string> absoluteFolder(const SettingsLocationProbe &probe, const char *name)
 {
     const std::optional<std::string> value = probe.environment(name);
     if (!value || value->empty() || value->front() != '/')
@@ -27,7 +27,7 @@ std::optional<std::string> AbsoluteFolder(const SettingsLocationProbe &probe, co
 
 } // namespace
 
-SettingsLocationProbe SystemProbe()
+SettingsLocationProbe systemProbe()
 {
     SettingsLocationProbe probe;
     probe.fileExists = [](const std::string &path) {
@@ -44,16 +44,16 @@ SettingsLocationProbe SystemProbe()
     return probe;
 }
 
-SettingsLocation ChooseSettingsLocation(const std::string &besideExecutable, const SettingsLocationProbe &probe)
+SettingsLocation chooseSettingsLocation(const std::string &besideExecutable, const SettingsLocationProbe &probe)
 {
     const SettingsLocation beside{besideExecutable, false};
     if (besideExecutable.empty() || probe.fileExists(besideExecutable) ||
-        probe.folderWritable(FolderOf(besideExecutable)))
+        probe.folderWritable(folderOf(besideExecutable)))
         return beside;
 
-    std::optional<std::string> config = AbsoluteFolder(probe, "XDG_CONFIG_HOME");
+    std::optional<std::string> config = absoluteFolder(probe, "XDG_CONFIG_HOME");
     if (!config) {
-        const std::optional<std::string> home = AbsoluteFolder(probe, "HOME");
+        const std::optional<std::string> home = absoluteFolder(probe, "HOME");
         if (!home)
             return beside;
         config = *home + (home->back() == '/' ? "" : "/") + ".config";
@@ -63,8 +63,8 @@ SettingsLocation ChooseSettingsLocation(const std::string &besideExecutable, con
     return {*config + "tarvello/tarvello.ini", true};
 }
 
-void MakeSettingsFolder(const std::string &settingsPath)
+void makeSettingsFolder(const std::string &settingsPath)
 {
     std::error_code error;
-    std::filesystem::create_directories(FolderOf(settingsPath), error);
+    std::filesystem::create_directories(folderOf(settingsPath), error);
 }

@@ -19,7 +19,7 @@ struct SettingsLocationProbe {
 
 // The running system: a file that exists, a folder this process may write
 // to (access with W_OK), the process environment.
-SettingsLocationProbe SystemProbe();
+SettingsLocationProbe systemProbe();
 
 struct SettingsLocation {
     std::string path;
@@ -29,9 +29,9 @@ struct SettingsLocation {
 // `besideExecutable` is the settings file beside the executable. It stays
 // the settings file when it exists or its folder is writable, and also when
 // no configuration folder can be named (no absolute XDG_CONFIG_HOME or HOME).
-SettingsLocation ChooseSettingsLocation(const std::string &besideExecutable,
-                                        const SettingsLocationProbe &probe = SystemProbe());
+SettingsLocation chooseSettingsLocation(const std::string &besideExecutable,
+                                        const SettingsLocationProbe &probe = systemProbe());
 
 // Makes the folder of a settings file in the configuration folder, with its
 // parents. A failure is left to the save, which reports that it cannot write.
-void MakeSettingsFolder(const std::string &settingsPath);
+void makeSettingsFolder(const std::string &settingsPath);

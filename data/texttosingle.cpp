@@ -14,7 +14,7 @@ namespace {
 // Length of the number at the start of `text` (an optional sign, then the
 // program's decimal number), or 0 when it is not one. Everything after the
 // number must be absent: the caller checks that the length covers the text.
-std::size_t NumberLength(std::string_view text)
+std::size_t numberLength(std::string_view text)
 {
     const std::size_t sign = !text.empty() && (text.front() == '+' || text.front() == '-') ? 1 : 0;
     const std::size_t number = decimalNumberLength(text.substr(sign));
@@ -23,7 +23,7 @@ std::size_t NumberLength(std::string_view text)
 
 // The "C" locale, so that the point is the decimal separator whatever locale
 // the process runs under.
-locale_t ClassicLocale()
+locale_t classicLocale()
 {
     static const locale_t classic = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
     return classic;
@@ -35,9 +35,9 @@ const long double FloatOverflowBound = static_cast<long double>(FLT_MAX) + std::
 
 // Converts a well-formed number text: decimal to extended precision (correctly
 // rounded), then once to float. False when the value lies beyond float range.
-bool Convert(const std::string &number, float &value)
+bool convert(const std::string &number, float &value)
 {
-    const long double extended = strtold_l(number.c_str(), nullptr, ClassicLocale());
+    const long double extended = strtold_l(number.c_str(), nullptr, classicLocale());
     // A range error on the large side; tiny values simply become denormals or 0.
     if (!(std::fabs(extended) < FloatOverflowBound))
         return false;
@@ -47,7 +47,7 @@ bool Convert(const std::string &number, float &value)
 
 } // namespace
 
-bool TryTextToSingle(std::string_view text, float &value)
+bool tryTextToSingle(std::string_view text, float &value)
 {
     value = 0;
     std::size_t start = 0;
@@ -56,7 +56,7 @@ bool TryTextToSingle(std::string_view text, float &value)
     const std::string_view rest = text.substr(start);
     if (rest.empty())
         return true;
-    if (NumberLength(rest) != rest.size())
+    if (numberLength(rest) != rest.size())
         return false;
 
     // The conversion must not leave floating-point flags behind for the
@@ -64,7 +64,7 @@ bool TryTextToSingle(std::string_view text, float &value)
     std::fexcept_t savedFlags;
     std::fegetexceptflag(&savedFlags, FE_ALL_EXCEPT);
     float converted = 0;
-    const bool inRange = Convert(std::string(rest), converted);
+    const bool inRange = convert(std::string(rest), converted);
     std::fesetexceptflag(&savedFlags, FE_ALL_EXCEPT);
 
     if (!inRange)
@@ -73,9 +73,9 @@ bool TryTextToSingle(std::string_view text, float &value)
     return true;
 }
 
-float TextToSingle(std::string_view text)
+float textToSingle(std::string_view text)
 {
     float value = 0;
-    TryTextToSingle(text, value);
+    tryTextToSingle(text, value);
     return value;
 }

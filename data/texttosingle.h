@@ -13,10 +13,10 @@
 
 #include <string_view>
 
-float TextToSingle(std::string_view text);
+float textToSingle(std::string_view text);
 
 // The same, telling whether the text was well formed: false for a text that
 // breaks the syntax or whose value lies beyond float range (value is then 0);
 // true for the empty text and for blanks alone (value 0). Values too small
 // for a float become a denormal or 0 and count as well formed.
-bool TryTextToSingle(std::string_view text, float &value);
+bool tryTextToSingle(std::string_view text, float &value);

@@ -23,7 +23,7 @@ constexpr char32_t Windows1252High[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E
                                           0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
                                           0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-void AppendUtf8(std::string &out, char32_t code)
+void appendUtf8(std::string &out, char32_t code)
 {
     if (code < 0x80) {
         out += static_cast<char>(code);
@@ -38,7 +38,7 @@ void AppendUtf8(std::string &out, char32_t code)
 }
 
 // Removes leading and trailing characters with codes 0 to 32.
-std::string_view Trimmed(std::string_view text)
+std::string_view trimmed(std::string_view text)
 {
     const auto isBlank = [](char c) { return static_cast<unsigned char>(c) <= 32; };
     while (!text.empty() && isBlank(text.front()))
@@ -49,7 +49,7 @@ std::string_view Trimmed(std::string_view text)
 }
 
 // Splits one line into its three fields and stores them as entry `index`.
-void StoreLine(SpeciesTable &table, int index, std::string_view line)
+void storeLine(SpeciesTable &table, int index, std::string_view line)
 {
     std::string_view name;
     std::size_t tab = line.find('\t');
@@ -64,9 +64,9 @@ void StoreLine(SpeciesTable &table, int index, std::string_view line)
         line.remove_prefix(tab + 1);
     }
     const auto i = static_cast<std::size_t>(index);
-    table.names[i] = Windows1252ToUtf8(Trimmed(name));
-    table.radial[i] = TextToSingle(Trimmed(radial));
-    table.tangential[i] = TextToSingle(Trimmed(line));
+    table.names[i] = windows1252ToUtf8(trimmed(name));
+    table.radial[i] = textToSingle(trimmed(radial));
+    table.tangential[i] = textToSingle(trimmed(line));
 }
 
 // Closes a file descriptor when leaving the scope.
@@ -82,38 +82,38 @@ private:
     int fd_;
 };
 
-[[noreturn]] void RaiseInOutError(int systemError)
+[[noreturn]] void raiseInOutError(int systemError)
 {
-    throw AppError(InOutErrorMessage(systemError));
+    throw AppError(inOutErrorMessage(systemError));
 }
 
-int OpenForReading(const std::string &path)
+int openForReading(const std::string &path)
 {
     // An inner NUL would silently cut the path short.
     if (path.find('\0') != std::string::npos)
-        RaiseInOutError(EINVAL);
+        raiseInOutError(EINVAL);
     // Non-blocking, so that a named pipe put in the file's place cannot stall
     // the start; anything but a regular file is refused after opening.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
-        RaiseInOutError(errno);
+        raiseInOutError(errno);
     return fd;
 }
 
 // Reads one group's file into `table` (see SpeciesFileReader).
-void LoadSpeciesFile(SpeciesTable &table, const std::string &path, const char *fileName,
+void loadSpeciesFile(SpeciesTable &table, const std::string &path, const char *fileName,
                      std::vector<TruncatedFile> &truncated)
 {
-    const FileHandle file(OpenForReading(path));
+    const FileHandle file(openForReading(path));
     struct stat status {};
     // A folder, a pipe or a device in the file's place is no species file
     // (a device such as /dev/zero would never end).
     if (::fstat(file.fd(), &status) == 0 && !S_ISREG(status.st_mode))
-        RaiseInOutError(S_ISDIR(status.st_mode) ? EISDIR : EACCES);
+        raiseInOutError(S_ISDIR(status.st_mode) ? EISDIR : EACCES);
     // A file far larger than a table can use is refused before it is read:
     // reading gigabytes would stall the start or run out of memory.
     if (static_cast<unsigned long long>(status.st_size) > MaxSpeciesFileSize)
-        RaiseInOutError(EFBIG);
+        raiseInOutError(EFBIG);
 
     SpeciesFileReader reader(table);
     char buffer[65536];
@@ -123,31 +123,31 @@ void LoadSpeciesFile(SpeciesTable &table, const std::string &path, const char *f
         if (got < 0) {
             if (errno == EINTR)
                 continue;
-            RaiseInOutError(errno);
+            raiseInOutError(errno);
         }
         total += static_cast<unsigned long long>(got);
         if (total > MaxSpeciesFileSize) // it grew while being read
-            RaiseInOutError(EFBIG);
-        if (got == 0 || !reader.Read({buffer, static_cast<std::size_t>(got)}))
+            raiseInOutError(EFBIG);
+        if (got == 0 || !reader.read({buffer, static_cast<std::size_t>(got)}))
             break;
     }
-    const long long linesLeftOut = reader.Finish();
+    const long long linesLeftOut = reader.finish();
     if (linesLeftOut > 0)
         truncated.push_back({fileName, linesLeftOut});
 }
 
 } // namespace
 
-void SpeciesFileReader::FinishLine()
+void SpeciesFileReader::finishLine()
 {
     if (lineCount_ < MaxSpeciesPerGroup)
-        StoreLine(table_, static_cast<int>(lineCount_), line_);
+        storeLine(table_, static_cast<int>(lineCount_), line_);
     ++lineCount_;
     line_.clear();
     lineStarted_ = false;
 }
 
-bool SpeciesFileReader::Read(std::string_view piece)
+bool SpeciesFileReader::read(std::string_view piece)
 {
     if (endOfText_)
         return false;
@@ -173,7 +173,7 @@ bool SpeciesFileReader::Read(std::string_view piece)
             endOfText_ = true;
             return false;
         }
-        FinishLine();
+        finishLine();
         next = stop + 1;
         if (next == end)
             afterCarriageReturn_ = true;
@@ -183,10 +183,10 @@ bool SpeciesFileReader::Read(std::string_view piece)
     return true;
 }
 
-long long SpeciesFileReader::Finish()
+long long SpeciesFileReader::finish()
 {
     if (lineStarted_)
-        FinishLine();
+        finishLine();
     table_.count = static_cast<std::int32_t>(std::min<long long>(lineCount_, MaxSpeciesPerGroup));
     return lineCount_ > MaxSpeciesPerGroup ? lineCount_ - MaxSpeciesPerGroup : 0;
 }
@@ -197,7 +197,7 @@ WoodSpecies SpeciesTable::entry(int i) const
     return {names.at(index), radial.at(index), tangential.at(index)};
 }
 
-std::string InOutErrorMessage(int systemError)
+std::string inOutErrorMessage(int systemError)
 {
     switch (systemError) {
     case ENOENT:
@@ -221,7 +221,7 @@ std::string InOutErrorMessage(int systemError)
     }
 }
 
-std::string Windows1252ToUtf8(std::string_view bytes)
+std::string windows1252ToUtf8(std::string_view bytes)
 {
     std::string out;
     out.reserve(bytes.size());
@@ -230,20 +230,20 @@ std::string Windows1252ToUtf8(std::string_view bytes)
         if (byte == 0)
             continue;
         if (byte >= 0x80 && byte <= 0x9F)
-            AppendUtf8(out, Windows1252High[byte - 0x80]);
+            appendUtf8(out, Windows1252High[byte - 0x80]);
         else
-            AppendUtf8(out, byte);
+            appendUtf8(out, byte);
     }
     return out;
 }
 
-std::string ApplicationDirectory()
+std::string applicationDirectory()
 {
     std::string path(256, '\0');
     for (;;) {
         const ssize_t length = ::readlink("/proc/self/exe", path.data(), path.size());
         if (length < 0)
-            RaiseInOutError(errno);
+            raiseInOutError(errno);
         if (static_cast<std::size_t>(length) < path.size()) {
             path.resize(static_cast<std::size_t>(length));
             break;
@@ -253,17 +253,17 @@ std::string ApplicationDirectory()
     return path.substr(0, path.rfind('/') + 1);
 }
 
-void LoadSpeciesTables(SpeciesTables &tables, const std::string &directory)
+void loadSpeciesTables(SpeciesTables &tables, const std::string &directory)
 {
     tables.truncated.clear();
     for (int g = 0; g < WoodGroupCount; ++g) {
         const auto index = static_cast<std::size_t>(g);
-        LoadSpeciesFile(tables.groups[index], directory + SpeciesFileNames[index], SpeciesFileNames[index],
+        loadSpeciesFile(tables.groups[index], directory + SpeciesFileNames[index], SpeciesFileNames[index],
                         tables.truncated);
     }
 }
 
-void LoadSpeciesTables(SpeciesTables &tables)
+void loadSpeciesTables(SpeciesTables &tables)
 {
-    LoadSpeciesTables(tables, ApplicationDirectory());
+    loadSpeciesTables(tables, applicationDirectory());
 }

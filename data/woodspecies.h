@@ -52,7 +52,7 @@ struct SpeciesTables {
 // Reads the text of one species file into a table, piece by piece as the
 // file delivers it; a piece may end anywhere, even between a CR and its LF.
 // Lines are stored as they are read, but the table's count is set only by
-// Finish(), so a reader abandoned halfway (a failed read) leaves the count as
+// finish(), so a reader abandoned halfway (a failed read) leaves the count as
 // it was. Lines past the table's capacity are counted, not kept.
 class SpeciesFileReader {
 public:
@@ -60,14 +60,14 @@ public:
 
     // Takes the next piece of the text. Returns false once the end-of-text
     // mark (Ctrl-Z) has been met: the rest of the file is not read.
-    bool Read(std::string_view piece);
+    bool read(std::string_view piece);
 
     // Ends the text: stores a last line that has no line end and sets the
     // table's count. Returns the number of lines left out for want of room.
-    long long Finish();
+    long long finish();
 
 private:
-    void FinishLine();
+    void finishLine();
 
     SpeciesTable &table_;
     long long lineCount_ = 0;
@@ -80,7 +80,7 @@ private:
 // The folder of the running executable, ending with '/'. The working
 // directory plays no part. Raises AppError when the system cannot tell where
 // the executable lies.
-std::string ApplicationDirectory();
+std::string applicationDirectory();
 
 // Reads the three files from `directory` (ending with '/') into `tables`, in
 // group order. A file that cannot be opened or read raises an AppError
@@ -88,18 +88,18 @@ std::string ApplicationDirectory();
 // "file too large", for a file above MaxSpeciesFileSize): the groups read before keep
 // their entries, the failing group keeps the count it had, later groups are
 // not read.
-void LoadSpeciesTables(SpeciesTables &tables, const std::string &directory);
+void loadSpeciesTables(SpeciesTables &tables, const std::string &directory);
 
-// The same from ApplicationDirectory().
-void LoadSpeciesTables(SpeciesTables &tables);
+// The same from applicationDirectory().
+void loadSpeciesTables(SpeciesTables &tables);
 
 // Message of the input/output error for a system error number (errno): "File
 // not found", "File access denied", "Too many open files", "Invalid filename",
 // "Disk full", or "I/O error <number>" for any other cause.
-std::string InOutErrorMessage(int systemError);
+std::string inOutErrorMessage(int systemError);
 
 // A name from a species file (Windows-1252 bytes) as UTF-8. Bytes the code
 // page leaves undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D) become the control
 // characters of the same number; NUL bytes are left out, so that a name is
 // always a valid C string.
-std::string Windows1252ToUtf8(std::string_view bytes);
+std::string windows1252ToUtf8(std::string_view bytes);

@@ -19,14 +19,14 @@
 
 namespace {
 
-bool IsDigit(char c)
+bool isDigit(char c)
 {
     return c >= '0' && c <= '9';
 }
 
 // The value under test, taken from the input's bytes as the bit pattern of a
 // float, a double or an extended (x87) value.
-long double ValueFrom(const std::uint8_t *data, std::size_t size, unsigned kind)
+long double valueFrom(const std::uint8_t *data, std::size_t size, unsigned kind)
 {
     std::uint8_t bytes[16] = {};
     std::memcpy(bytes, data, std::min(size, sizeof bytes));
@@ -62,7 +62,7 @@ long double ValueFrom(const std::uint8_t *data, std::size_t size, unsigned kind)
     }
 }
 
-long double ReadBack(const std::string &text)
+long double readBack(const std::string &text)
 {
     static const locale_t classic = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
     char *end = nullptr;
@@ -73,11 +73,11 @@ long double ReadBack(const std::string &text)
 
 // Checks "-?(0|[1-9][0-9]*)(.[0-9]{decimals})?" with the point present
 // exactly when decimals > 0.
-void CheckFixedForm(const std::string &body, int decimals)
+void checkFixedForm(const std::string &body, int decimals)
 {
     std::size_t i = body[0] == '-' ? 1 : 0;
     const std::size_t integerStart = i;
-    while (i < body.size() && IsDigit(body[i]))
+    while (i < body.size() && isDigit(body[i]))
         ++i;
     const std::size_t integerDigits = i - integerStart;
     FUZZ_CHECK(integerDigits >= 1);
@@ -90,27 +90,27 @@ void CheckFixedForm(const std::string &body, int decimals)
     ++i;
     FUZZ_CHECK(body.size() - i == static_cast<std::size_t>(decimals));
     for (; i < body.size(); ++i)
-        FUZZ_CHECK(IsDigit(body[i]));
+        FUZZ_CHECK(isDigit(body[i]));
 }
 
 // Checks "-?d.d{17}E[+-]d+".
-void CheckExponentForm(const std::string &body)
+void checkExponentForm(const std::string &body)
 {
     std::size_t i = body[0] == '-' ? 1 : 0;
-    FUZZ_CHECK(i + 2 < body.size() && IsDigit(body[i]) && body[i + 1] == '.');
+    FUZZ_CHECK(i + 2 < body.size() && isDigit(body[i]) && body[i + 1] == '.');
     i += 2;
     for (int n = 0; n < 17; ++n, ++i)
-        FUZZ_CHECK(i < body.size() && IsDigit(body[i]));
+        FUZZ_CHECK(i < body.size() && isDigit(body[i]));
     FUZZ_CHECK(i + 2 < body.size() && body[i] == 'E' && (body[i + 1] == '+' || body[i + 1] == '-'));
     for (i += 2; i < body.size(); ++i)
-        FUZZ_CHECK(IsDigit(body[i]));
+        FUZZ_CHECK(isDigit(body[i]));
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
-    UseCommaLocale();
+    useCommaLocale();
     return 0;
 }
 
@@ -120,9 +120,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         return 0;
     const int width = data[0] % 41;
     const int decimals = data[1] % 19;
-    const long double value = ValueFrom(data + 3, size - 3, data[2]);
+    const long double value = valueFrom(data + 3, size - 3, data[2]);
 
-    const std::string text = FormatFixed(value, width, decimals);
+    const std::string text = formatFixed(value, width, decimals);
 
     // Blanks on the left up to the width, none beyond it, none elsewhere.
     const std::size_t blanks = text.find_first_not_of(' ');
@@ -143,15 +143,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     FUZZ_CHECK((body[0] == '-') == (value < 0));
 
     const long double magnitude = std::fabs(value);
-    const long double back = ReadBack(body);
+    const long double back = readBack(body);
     // Slack for the rounding of the read-back and of the subtraction.
     const long double slack = 4 * LDBL_EPSILON * std::fmax(magnitude, std::fabs(back));
     if (magnitude >= 1e36L) {
-        CheckExponentForm(body);
+        checkExponentForm(body);
         FUZZ_CHECK(std::fabs(back - value) <= magnitude * 1e-17L + slack);
         return 0;
     }
-    CheckFixedForm(body, decimals);
+    checkFixedForm(body, decimals);
     long double allowed = 0.5L * std::pow(10.0L, -decimals) + slack;
     if (magnitude != 0)
         allowed += 0.5L * std::pow(10.0L, std::floor(std::log10(magnitude)) - 17);

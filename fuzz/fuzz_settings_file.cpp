@@ -26,22 +26,22 @@
 
 namespace {
 
-bool IsBlank(char c)
+bool isBlank(char c)
 {
     return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
 }
 
-std::string Trim(const std::string &text)
+std::string trim(const std::string &text)
 {
     std::size_t begin = 0, end = text.size();
-    while (begin < end && IsBlank(text[begin]))
+    while (begin < end && isBlank(text[begin]))
         ++begin;
-    while (end > begin && IsBlank(text[end - 1]))
+    while (end > begin && isBlank(text[end - 1]))
         --end;
     return text.substr(begin, end - begin);
 }
 
-bool SameName(const std::string &a, const std::string &b)
+bool sameName(const std::string &a, const std::string &b)
 {
     if (a.size() != b.size())
         return false;
@@ -69,36 +69,36 @@ public:
             start = end + 1;
             if (!text.empty() && text.back() == '\r')
                 text.pop_back();
-            text = Trim(text);
+            text = trim(text);
 
             Line line;
             const std::size_t close = text.rfind(']');
             if (!text.empty() && text[0] == '[' && close != std::string::npos && close > 0) {
                 line.section = true;
-                line.name = Trim(text.substr(1, close - 1));
+                line.name = trim(text.substr(1, close - 1));
             } else if (const std::size_t equals = text.find('='); equals != std::string::npos) {
                 line.key = true;
-                line.name = Trim(text.substr(0, equals));
-                line.value = Trim(text.substr(equals + 1));
+                line.name = trim(text.substr(0, equals));
+                line.value = trim(text.substr(equals + 1));
             }
             lines_.push_back(std::move(line));
         }
     }
 
-    std::optional<std::string> Value(const std::string &section, const std::string &key) const
+    std::optional<std::string> value(const std::string &section, const std::string &key) const
     {
         std::size_t i = 0;
-        while (i < lines_.size() && !(lines_[i].section && SameName(lines_[i].name, section)))
+        while (i < lines_.size() && !(lines_[i].section && sameName(lines_[i].name, section)))
             ++i;
         for (++i; i < lines_.size() && !lines_[i].section; ++i) {
-            if (lines_[i].key && SameName(lines_[i].name, key))
-                return Trim(lines_[i].value.substr(0, lines_[i].value.find('\0')));
+            if (lines_[i].key && sameName(lines_[i].name, key))
+                return trim(lines_[i].value.substr(0, lines_[i].value.find('\0')));
         }
         return std::nullopt;
     }
 
     // Every (section, key) that has a value, the first of each.
-    std::vector<std::pair<std::string, std::string>> Keys() const
+    std::vector<std::pair<std::string, std::string>> keys() const
     {
         std::vector<std::pair<std::string, std::string>> keys;
         std::string section;
@@ -123,7 +123,7 @@ private:
     std::vector<Line> lines_;
 };
 
-std::optional<std::int32_t> ReferenceInteger(const std::string &text)
+std::optional<std::int32_t> referenceInteger(const std::string &text)
 {
     std::string digits = text;
     bool negative = false, hex = false;
@@ -161,45 +161,45 @@ std::optional<std::int32_t> ReferenceInteger(const std::string &text)
 struct ExpectedReader {
     const ReferenceIni &ini;
 
-    std::int32_t Integer(const char *section, const char *key, std::int32_t fallback) const
+    std::int32_t integer(const char *section, const char *key, std::int32_t fallback) const
     {
-        const auto text = ini.Value(section, key);
-        const auto value = text ? ReferenceInteger(*text) : std::nullopt;
+        const auto text = ini.value(section, key);
+        const auto value = text ? referenceInteger(*text) : std::nullopt;
         return value ? *value : fallback;
     }
-    std::string Text(const char *section, const char *key, const char *fallback) const
+    std::string text(const char *section, const char *key, const char *fallback) const
     {
-        const auto text = ini.Value(section, key);
+        const auto text = ini.value(section, key);
         return text && !text->empty() ? *text : fallback;
     }
-    std::uint8_t Orientation(const char *key, std::uint8_t fallback) const
+    std::uint8_t orientation(const char *key, std::uint8_t fallback) const
     {
-        const auto cut = static_cast<std::uint8_t>(Integer("Orientation", key, fallback) & 0xFF);
+        const auto cut = static_cast<std::uint8_t>(integer("Orientation", key, fallback) & 0xFF);
         return cut <= 1 ? cut : fallback;
     }
-    std::int32_t Size(const char *section, std::int32_t fallback) const
+    std::int32_t size(const char *section, std::int32_t fallback) const
     {
-        const std::int32_t size = Integer(section, "Size", fallback);
+        const std::int32_t size = integer(section, "Size", fallback);
         return size >= MinFontPointSize && size <= MaxFontPointSize ? size : fallback;
     }
-    FontSettings Font(const char *section, const FontSettings &fallback) const
+    FontSettings font(const char *section, const FontSettings &fallback) const
     {
-        return {Integer(section, "Color", fallback.color),
-                Integer(section, "Height", fallback.height),
-                Text(section, "Name", fallback.name.c_str()),
-                Integer(section, "Pitch", fallback.pitch),
-                Size(section, fallback.size),
-                Integer(section, "Style", fallback.style)};
+        return {integer(section, "Color", fallback.color),
+                integer(section, "Height", fallback.height),
+                text(section, "Name", fallback.name.c_str()),
+                integer(section, "Pitch", fallback.pitch),
+                size(section, fallback.size),
+                integer(section, "Style", fallback.style)};
     }
-    Settings All() const
+    Settings all() const
     {
         const Settings defaults;
         Settings s;
-        s.normalFont = Font("NormalFont", defaults.normalFont);
-        s.tableFont = Font("TableFont", defaults.tableFont);
-        s.normalOrientation = Orientation("Normal", defaults.normalOrientation);
-        s.tableOrientation = Orientation("Table", defaults.tableOrientation);
-        s.celsius = Integer("Miscellaneous", "Celsius", 0) != 0;
+        s.normalFont = font("NormalFont", defaults.normalFont);
+        s.tableFont = font("TableFont", defaults.tableFont);
+        s.normalOrientation = orientation("Normal", defaults.normalOrientation);
+        s.tableOrientation = orientation("Table", defaults.tableOrientation);
+        s.celsius = integer("Miscellaneous", "Celsius", 0) != 0;
         return s;
     }
 };
@@ -216,7 +216,7 @@ bool operator==(const Settings &a, const Settings &b)
            a.tableOrientation == b.tableOrientation && a.celsius == b.celsius;
 }
 
-std::string Printable(const std::string &text)
+std::string printable(const std::string &text)
 {
     std::string out;
     for (const char c : text) {
@@ -232,26 +232,26 @@ std::string Printable(const std::string &text)
     return out;
 }
 
-std::string Describe(const FontSettings &f)
+std::string describe(const FontSettings &f)
 {
-    return std::to_string(f.color) + " " + std::to_string(f.height) + " \"" + Printable(f.name) + "\" " +
+    return std::to_string(f.color) + " " + std::to_string(f.height) + " \"" + printable(f.name) + "\" " +
            std::to_string(f.pitch) + " " + std::to_string(f.size) + " " + std::to_string(f.style);
 }
 
 // Settings side by side on standard error, to show what a failed check saw.
-bool SameSettings(const Settings &actual, const Settings &expected)
+bool sameSettings(const Settings &actual, const Settings &expected)
 {
     if (actual == expected)
         return true;
     for (const Settings *s : {&actual, &expected}) {
         std::fprintf(stderr, "%s: [%s] [%s] %d %d %d\n", s == &actual ? "actual" : "expected",
-                     Describe(s->normalFont).c_str(), Describe(s->tableFont).c_str(), s->normalOrientation,
+                     describe(s->normalFont).c_str(), describe(s->tableFont).c_str(), s->normalOrientation,
                      s->tableOrientation, s->celsius);
     }
     return false;
 }
 
-FontSettings FuzzedFont(FuzzedDataProvider &input)
+FontSettings fuzzedFont(FuzzedDataProvider &input)
 {
     FontSettings font;
     font.color = input.ConsumeIntegral<std::int32_t>();
@@ -267,7 +267,7 @@ FontSettings FuzzedFont(FuzzedDataProvider &input)
 // stays on one line, ends at a NUL, loses its blanks at either end and, if
 // nothing is left, reads as the default; an orientation other than 0 or 1
 // and a font size outside 1 to 512 read as the default.
-Settings AsStored(Settings s)
+Settings asStored(Settings s)
 {
     const Settings defaults;
     const auto storedName = [](std::string name, const std::string &fallback) {
@@ -276,7 +276,7 @@ Settings AsStored(Settings s)
             if (c == '\r' || c == '\n')
                 c = ' ';
         }
-        name = Trim(name);
+        name = trim(name);
         return name.empty() ? fallback : name;
     };
     s.normalFont.name = storedName(s.normalFont.name, defaults.normalFont.name);
@@ -293,22 +293,22 @@ Settings AsStored(Settings s)
     return s;
 }
 
-bool IsOwnKey(const std::string &section, const std::string &key)
+bool isOwnKey(const std::string &section, const std::string &key)
 {
     static const char *const fontKeys[] = {"Color", "Height", "Name", "Pitch", "Size", "Style"};
     for (const char *fontSection : {"NormalFont", "TableFont"}) {
-        if (!SameName(section, fontSection))
+        if (!sameName(section, fontSection))
             continue;
         for (const char *fontKey : fontKeys) {
-            if (SameName(key, fontKey))
+            if (sameName(key, fontKey))
                 return true;
         }
     }
-    return (SameName(section, "Orientation") && (SameName(key, "Normal") || SameName(key, "Table"))) ||
-           (SameName(section, "Miscellaneous") && SameName(key, "Celsius"));
+    return (sameName(section, "Orientation") && (sameName(key, "Normal") || sameName(key, "Table"))) ||
+           (sameName(section, "Miscellaneous") && sameName(key, "Celsius"));
 }
 
-std::string ReadFile(const std::string &path)
+std::string readFile(const std::string &path)
 {
     std::ifstream file(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
@@ -329,35 +329,35 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     const std::string content(reinterpret_cast<const char *>(data), size);
     const std::string path = scratch->path() + "tarvello.ini";
-    scratch->Clear();
-    scratch->Write("tarvello.ini", content);
+    scratch->clear();
+    scratch->write("tarvello.ini", content);
 
     // A file above the size that is read counts as empty.
     const bool read = content.size() <= IniFile::MaxFileSize;
     const ReferenceIni before(read ? content : std::string());
-    const Settings loaded = LoadSettings(path);
-    FUZZ_CHECK(SameSettings(loaded, ExpectedReader{before}.All()));
+    const Settings loaded = loadSettings(path);
+    FUZZ_CHECK(sameSettings(loaded, ExpectedReader{before}.all()));
 
     FuzzedDataProvider input(data, size);
     Settings wanted;
-    wanted.normalFont = FuzzedFont(input);
-    wanted.tableFont = FuzzedFont(input);
+    wanted.normalFont = fuzzedFont(input);
+    wanted.tableFont = fuzzedFont(input);
     wanted.normalOrientation = input.ConsumeIntegral<std::uint8_t>();
     wanted.tableOrientation = input.ConsumeIntegral<std::uint8_t>();
     wanted.celsius = input.ConsumeBool();
 
-    SaveSettings(path, wanted);
-    FUZZ_CHECK(scratch->FileCount() == 1);
-    FUZZ_CHECK(SameSettings(LoadSettings(path), AsStored(wanted)));
+    saveSettings(path, wanted);
+    FUZZ_CHECK(scratch->fileCount() == 1);
+    FUZZ_CHECK(sameSettings(loadSettings(path), asStored(wanted)));
 
-    const std::string saved = ReadFile(path);
+    const std::string saved = readFile(path);
     const ReferenceIni after(saved);
-    for (const auto &[section, key] : before.Keys()) {
-        if (!IsOwnKey(section, key))
-            FUZZ_CHECK(before.Value(section, key) == after.Value(section, key));
+    for (const auto &[section, key] : before.keys()) {
+        if (!isOwnKey(section, key))
+            FUZZ_CHECK(before.value(section, key) == after.value(section, key));
     }
 
-    SaveSettings(path, wanted);
-    FUZZ_CHECK(ReadFile(path) == saved);
+    saveSettings(path, wanted);
+    FUZZ_CHECK(readFile(path) == saved);
     return 0;
 }

@@ -23,7 +23,7 @@
 
 namespace {
 
-std::string_view Trim(std::string_view text)
+std::string_view trim(std::string_view text)
 {
     while (!text.empty() && static_cast<unsigned char>(text.front()) <= 32)
         text.remove_prefix(1);
@@ -33,7 +33,7 @@ std::string_view Trim(std::string_view text)
 }
 
 // The lines of the file as its rules define them.
-std::vector<std::string_view> ReferenceLines(std::string_view text)
+std::vector<std::string_view> referenceLines(std::string_view text)
 {
     text = text.substr(0, text.find('\x1A'));
     std::vector<std::string_view> lines;
@@ -49,7 +49,7 @@ std::vector<std::string_view> ReferenceLines(std::string_view text)
     return lines;
 }
 
-WoodSpecies ReferenceEntry(std::string_view line)
+WoodSpecies referenceEntry(std::string_view line)
 {
     std::string_view fields[3];
     for (int f = 0; f < 2; ++f) {
@@ -60,15 +60,15 @@ WoodSpecies ReferenceEntry(std::string_view line)
         line.remove_prefix(tab + 1);
     }
     fields[2] = line;
-    return {Windows1252ToUtf8(Trim(fields[0])), TextToSingle(Trim(fields[1])), TextToSingle(Trim(fields[2]))};
+    return {windows1252ToUtf8(trim(fields[0])), textToSingle(trim(fields[1])), textToSingle(trim(fields[2]))};
 }
 
-bool SameBits(float a, float b)
+bool sameBits(float a, float b)
 {
     return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
-bool IsValidUtf8WithoutNul(const std::string &text)
+bool isValidUtf8WithoutNul(const std::string &text)
 {
     for (std::size_t i = 0; i < text.size();) {
         const auto lead = static_cast<unsigned char>(text[i]);
@@ -84,21 +84,21 @@ bool IsValidUtf8WithoutNul(const std::string &text)
     return true;
 }
 
-void CheckTable(const SpeciesTable &table, const std::vector<std::string_view> &lines)
+void checkTable(const SpeciesTable &table, const std::vector<std::string_view> &lines)
 {
     const std::size_t kept = std::min<std::size_t>(lines.size(), MaxSpeciesPerGroup);
     FUZZ_CHECK(table.count == static_cast<std::int32_t>(kept));
     for (std::size_t i = 0; i < kept; ++i) {
-        const WoodSpecies expected = ReferenceEntry(lines[i]);
+        const WoodSpecies expected = referenceEntry(lines[i]);
         const WoodSpecies entry = table.entry(static_cast<int>(i));
         FUZZ_CHECK(entry.SpeciesName == expected.SpeciesName);
-        FUZZ_CHECK(IsValidUtf8WithoutNul(entry.SpeciesName));
-        FUZZ_CHECK(SameBits(entry.RadialShrinkage, expected.RadialShrinkage));
-        FUZZ_CHECK(SameBits(entry.TangentialShrinkage, expected.TangentialShrinkage));
+        FUZZ_CHECK(isValidUtf8WithoutNul(entry.SpeciesName));
+        FUZZ_CHECK(sameBits(entry.RadialShrinkage, expected.RadialShrinkage));
+        FUZZ_CHECK(sameBits(entry.TangentialShrinkage, expected.TangentialShrinkage));
     }
 }
 
-long long LinesLeftOut(const std::vector<std::string_view> &lines)
+long long linesLeftOut(const std::vector<std::string_view> &lines)
 {
     return lines.size() > MaxSpeciesPerGroup ? static_cast<long long>(lines.size()) - MaxSpeciesPerGroup : 0;
 }
@@ -117,14 +117,14 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const std::string_view text(reinterpret_cast<const char *>(data), size);
-    const std::vector<std::string_view> lines = ReferenceLines(text);
+    const std::vector<std::string_view> lines = referenceLines(text);
 
     // Whole.
     auto whole = std::make_unique<SpeciesTable>();
     SpeciesFileReader wholeReader(*whole);
-    wholeReader.Read(text);
-    FUZZ_CHECK(wholeReader.Finish() == LinesLeftOut(lines));
-    CheckTable(*whole, lines);
+    wholeReader.read(text);
+    FUZZ_CHECK(wholeReader.finish() == linesLeftOut(lines));
+    checkTable(*whole, lines);
 
     // In pieces of 0 to 8 bytes, cut where a generator seeded by the input
     // says, so that every input is cut the same way each time it runs.
@@ -133,25 +133,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     std::minstd_rand cuts(static_cast<std::uint_fast32_t>(std::hash<std::string_view>{}(text)) | 1u);
     for (std::string_view rest = text; !rest.empty();) {
         const std::size_t length = std::min<std::size_t>(cuts() % 9, rest.size());
-        if (!pieceReader.Read(rest.substr(0, length)))
+        if (!pieceReader.read(rest.substr(0, length)))
             break;
         rest.remove_prefix(length);
     }
-    FUZZ_CHECK(pieceReader.Finish() == LinesLeftOut(lines));
-    CheckTable(*pieces, lines);
+    FUZZ_CHECK(pieceReader.finish() == linesLeftOut(lines));
+    checkTable(*pieces, lines);
 
     // From disk, the same bytes as each of the three files.
-    scratch->Clear();
+    scratch->clear();
     for (const char *name : SpeciesFileNames)
-        scratch->Write(name, text);
+        scratch->write(name, text);
     auto tables = std::make_unique<SpeciesTables>();
-    LoadSpeciesTables(*tables, scratch->path());
+    loadSpeciesTables(*tables, scratch->path());
     for (const SpeciesTable &table : tables->groups)
-        CheckTable(table, lines);
-    FUZZ_CHECK(tables->truncated.size() == (LinesLeftOut(lines) > 0 ? 3u : 0u));
+        checkTable(table, lines);
+    FUZZ_CHECK(tables->truncated.size() == (linesLeftOut(lines) > 0 ? 3u : 0u));
     for (std::size_t g = 0; g < tables->truncated.size(); ++g) {
         FUZZ_CHECK(tables->truncated[g].fileName == SpeciesFileNames[g]);
-        FUZZ_CHECK(tables->truncated[g].linesLeftOut == LinesLeftOut(lines));
+        FUZZ_CHECK(tables->truncated[g].linesLeftOut == linesLeftOut(lines));
     }
     return 0;
 }

@@ -20,7 +20,7 @@
 
 namespace {
 
-bool IsDigit(char c)
+bool isDigit(char c)
 {
     return c >= '0' && c <= '9';
 }
@@ -31,7 +31,7 @@ struct Reading {
 };
 
 // Matches " *[+-]?(d+(.d*)?|.d+)([eE][+-]?d+)?" and converts it.
-Reading ReferenceReading(std::string_view text)
+Reading referenceReading(std::string_view text)
 {
     Reading reading;
     std::size_t i = 0;
@@ -53,7 +53,7 @@ Reading ReferenceReading(std::string_view text)
     std::size_t digits = 0;
     for (; i < text.size(); ++i) {
         const char c = text[i];
-        if (IsDigit(c)) {
+        if (isDigit(c)) {
             ++digits;
             if (!seenPoint && seenNonZero)
                 ++leadingExponent;
@@ -78,7 +78,7 @@ Reading ReferenceReading(std::string_view text)
         if (i < text.size() && (text[i] == '+' || text[i] == '-'))
             negativeExponent = text[i++] == '-';
         std::size_t exponentDigits = 0;
-        for (; i < text.size() && IsDigit(text[i]); ++i, ++exponentDigits) {
+        for (; i < text.size() && isDigit(text[i]); ++i, ++exponentDigits) {
             if (exponent < 1'000'000'000)
                 exponent = exponent * 10 + (text[i] - '0');
         }
@@ -111,7 +111,7 @@ Reading ReferenceReading(std::string_view text)
     return reading;
 }
 
-std::uint32_t Bits(float value)
+std::uint32_t bits(float value)
 {
     std::uint32_t bits;
     std::memcpy(&bits, &value, sizeof bits);
@@ -122,7 +122,7 @@ std::uint32_t Bits(float value)
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
-    UseCommaLocale();
+    useCommaLocale();
     return 0;
 }
 
@@ -132,22 +132,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     std::feclearexcept(FE_ALL_EXCEPT);
     float value = 1;
-    const bool wellFormed = TryTextToSingle(text, value);
+    const bool wellFormed = tryTextToSingle(text, value);
     FUZZ_CHECK(std::fetestexcept(FE_ALL_EXCEPT) == 0);
 
     // Flags raised before the call survive it.
     std::feraiseexcept(FE_INEXACT | FE_UNDERFLOW);
-    const float plain = TextToSingle(text);
+    const float plain = textToSingle(text);
     FUZZ_CHECK(std::fetestexcept(FE_ALL_EXCEPT) == (FE_INEXACT | FE_UNDERFLOW));
     std::feclearexcept(FE_ALL_EXCEPT);
 
     FUZZ_CHECK(std::isfinite(value));
-    FUZZ_CHECK(Bits(plain) == Bits(value));
+    FUZZ_CHECK(bits(plain) == bits(value));
     if (!wellFormed)
-        FUZZ_CHECK(Bits(value) == 0);
+        FUZZ_CHECK(bits(value) == 0);
 
-    const Reading expected = ReferenceReading(text);
+    const Reading expected = referenceReading(text);
     FUZZ_CHECK(wellFormed == expected.wellFormed);
-    FUZZ_CHECK(Bits(value) == Bits(expected.value));
+    FUZZ_CHECK(bits(value) == bits(expected.value));
     return 0;
 }

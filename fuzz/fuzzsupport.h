@@ -22,7 +22,7 @@
     } while (0)
 
 // A fresh folder of this process, in memory (/dev/shm) where the system has
-// one so that writing and syncing files costs little. Emptied with Clear()
+// one so that writing and syncing files costs little. Emptied with clear()
 // between inputs, removed at exit.
 class ScratchDirectory {
 public:
@@ -48,7 +48,7 @@ public:
     // The folder, ending with '/'.
     const std::string &path() const { return path_; }
 
-    void Write(const std::string &name, std::string_view bytes) const
+    void write(const std::string &name, std::string_view bytes) const
     {
         std::ofstream file(path_ + name, std::ios::binary | std::ios::trunc);
         file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
@@ -56,7 +56,7 @@ public:
     }
 
     // Number of entries in the folder.
-    std::size_t FileCount() const
+    std::size_t fileCount() const
     {
         std::size_t count = 0;
         for ([[maybe_unused]] const auto &entry : std::filesystem::directory_iterator(path_))
@@ -64,7 +64,7 @@ public:
         return count;
     }
 
-    void Clear() const
+    void clear() const
     {
         for (const auto &entry : std::filesystem::directory_iterator(path_))
             std::filesystem::remove_all(entry.path());
@@ -77,7 +77,7 @@ private:
 // Runs the targets under a locale whose decimal separator is the comma, so
 // that anything that follows the process locale shows; stays in "C" when no
 // such locale is installed.
-inline void UseCommaLocale()
+inline void useCommaLocale()
 {
     for (const char *name : {"de_DE.UTF-8", "de_DE.utf8", "de_DE"}) {
         if (std::setlocale(LC_ALL, name))

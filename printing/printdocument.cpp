@@ -1,6 +1,6 @@
 #include "printdocument.h"
 
-QString DocumentText(const PrintDocument &document)
+QString documentText(const PrintDocument &document)
 {
     QString text;
     for (std::size_t i = 0; i < document.size(); ++i) {

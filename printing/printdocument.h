@@ -18,4 +18,4 @@ using PrintDocument = std::vector<PrintLine>;
 
 // The document as plain text: the pieces of a line joined, the lines joined by
 // "\n" (no line break after the last line).
-QString DocumentText(const PrintDocument &document);
+QString documentText(const PrintDocument &document);

@@ -18,7 +18,7 @@ enum StyleBits { Bold = 1, Italic = 2, Underline = 4, StrikeOut = 8 };
 enum Pitch { DefaultPitch = 0, VariablePitch = 1, FixedPitch = 2 };
 
 // Pixels per inch of the screen, which the settings file's heights refer to.
-double ScreenDpi()
+double screenDpi()
 {
     if (qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
         if (const QScreen *screen = QGuiApplication::primaryScreen())
@@ -29,10 +29,10 @@ double ScreenDpi()
 
 } // namespace
 
-void ApplyFontSettings(const FontSettings &settings, PrintFont &target)
+void applyFontSettings(const FontSettings &settings, PrintFont &target)
 {
     QFont &font = target.font;
-    const double dpi = ScreenDpi();
+    const double dpi = screenDpi();
 
     // Red in the low byte; the high byte has no meaning here.
     target.color = QColor(settings.color & 0xFF, (settings.color >> 8) & 0xFF, (settings.color >> 16) & 0xFF);
@@ -76,10 +76,10 @@ void ApplyFontSettings(const FontSettings &settings, PrintFont &target)
     font.setStrikeOut(settings.style & StrikeOut);
 }
 
-FontSettings FontSettingsOf(const PrintFont &source)
+FontSettings fontSettingsOf(const PrintFont &source)
 {
     const QFont &font = source.font;
-    const double dpi = ScreenDpi();
+    const double dpi = screenDpi();
     FontSettings settings;
 
     const QColor rgb = source.color.toRgb();

@@ -15,7 +15,7 @@ struct PrintFont {
 // Applies the six properties in the settings file's order: colour, height,
 // name, pitch, size, style. The size comes after the height, so the size
 // decides the final height.
-void ApplyFontSettings(const FontSettings &settings, PrintFont &font);
+void applyFontSettings(const FontSettings &settings, PrintFont &font);
 
 // The six properties of a font; height = -round(size * screen DPI / 72).
-FontSettings FontSettingsOf(const PrintFont &font);
+FontSettings fontSettingsOf(const PrintFont &font);

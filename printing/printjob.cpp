@@ -17,7 +17,7 @@ namespace {
 
 // "out.pdf" becomes "out-2.pdf" for the second job; a name without an
 // extension gets the number at its end.
-QString NumberedFileName(const QString &fileName, int jobNumber)
+QString numberedFileName(const QString &fileName, int jobNumber)
 {
     if (jobNumber <= 1)
         return fileName;
@@ -48,7 +48,7 @@ private:
 
 // Whether the printer can print as it stands: a print queue, or a PDF file.
 // Without any queue Qt falls back to PDF output with no file name.
-bool CanPrint(const QPrinter &printer)
+bool canPrint(const QPrinter &printer)
 {
     if (printer.outputFormat() == QPrinter::PdfFormat)
         return !printer.outputFileName().isEmpty();
@@ -57,12 +57,12 @@ bool CanPrint(const QPrinter &printer)
 
 } // namespace
 
-QString CreateJobFile(const QString &fileName, int &number, bool *created)
+QString createJobFile(const QString &fileName, int &number, bool *created)
 {
     if (created)
         *created = false;
     for (;; ++number) {
-        const QString name = NumberedFileName(fileName, number);
+        const QString name = numberedFileName(fileName, number);
         const QByteArray path = QFile::encodeName(name);
         const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0) {
@@ -76,7 +76,7 @@ QString CreateJobFile(const QString &fileName, int &number, bool *created)
     }
 }
 
-void SetPrinterOrientation(QPrinter &printer, std::uint8_t orientation)
+void setPrinterOrientation(QPrinter &printer, std::uint8_t orientation)
 {
     if (printer.outputFormat() != QPrinter::PdfFormat && QPrinterInfo::availablePrinters().isEmpty())
         throw AppError("There is no default printer currently selected");
@@ -93,7 +93,7 @@ PrintDialogAnswer showPrintDialog(QWidget *parent, QPrinter &printer)
     return PrintDialogAnswer{accepted, printer.copyCount(), {}};
 }
 
-PrintedJob PrintTextDocument(QPrinter &printer, const PrintDocument &document, const PrintFont &normalFont,
+PrintedJob printTextDocument(QPrinter &printer, const PrintDocument &document, const PrintFont &normalFont,
                              const PrintFont &tableFont)
 {
     TextPrintDevice device;
@@ -110,13 +110,13 @@ PrintedJob PrintTextDocument(QPrinter &printer, const PrintDocument &document, c
         device.abort();
         throw;
     }
-    CheckHandedOverJob(printer);
+    checkHandedOverJob(printer);
     return PrintedJob{printer.printerName(),
                       printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : QString(),
                       printer.pageLayout().orientation(), printer.copyCount()};
 }
 
-void RunTextPrintout(QPrinter &printer, Dialogs &dialogs, QWidget *parent, std::uint8_t orientation,
+void runTextPrintout(QPrinter &printer, Dialogs &dialogs, QWidget *parent, std::uint8_t orientation,
                      const std::vector<PrintDocument> &documentsPerCopy, const PrintFont &normalFont,
                      const PrintFont &tableFont)
 {
@@ -131,21 +131,21 @@ void RunTextPrintout(QPrinter &printer, Dialogs &dialogs, QWidget *parent, std::
     const bool toFile = printer.outputFormat() == QPrinter::PdfFormat && !chosenName.fileName().isEmpty();
     int fileNumber = 0; // the number of the last job's file name
     for (int copy = 0; copy < answer.copies; ++copy) {
-        SetPrinterOrientation(printer, orientation);
+        setPrinterOrientation(printer, orientation);
         for (const PrintDocument &document : documentsPerCopy) {
             ++fileNumber;
             if (toFile && fileNumber > 1)
-                printer.setOutputFileName(CreateJobFile(chosenName.fileName(), fileNumber));
-            dialogs.jobPrinted(PrintTextDocument(printer, document, normalFont, tableFont));
+                printer.setOutputFileName(createJobFile(chosenName.fileName(), fileNumber));
+            dialogs.jobPrinted(printTextDocument(printer, document, normalFont, tableFont));
         }
     }
 }
 
-void RunSingleJobPrintout(QPrinter &printer, Dialogs &dialogs, QWidget *parent,
+void runSingleJobPrintout(QPrinter &printer, Dialogs &dialogs, QWidget *parent,
                           const std::function<void(QPrinter &)> &printJob)
 {
     bool asked = false;
-    if (!CanPrint(printer)) {
+    if (!canPrint(printer)) {
         const PrintDialogAnswer answer = dialogs.askPrint(parent, printer);
         if (!answer.accepted || answer.copies <= 0)
             return;
@@ -157,7 +157,7 @@ void RunSingleJobPrintout(QPrinter &printer, Dialogs &dialogs, QWidget *parent,
     // one left from an earlier printout may not.
     if (printer.outputFormat() == QPrinter::PdfFormat && !chosenName.fileName().isEmpty() && !asked) {
         int number = 1;
-        printer.setOutputFileName(CreateJobFile(chosenName.fileName(), number, &created));
+        printer.setOutputFileName(createJobFile(chosenName.fileName(), number, &created));
     }
     try {
         printJob(printer);
@@ -167,5 +167,5 @@ void RunSingleJobPrintout(QPrinter &printer, Dialogs &dialogs, QWidget *parent,
             QFile::remove(printer.outputFileName());
         throw;
     }
-    CheckHandedOverJob(printer);
+    checkHandedOverJob(printer);
 }

@@ -28,7 +28,7 @@ class QWidget;
 // value is taken as portrait). Raises AppError "There is no default printer
 // currently selected" when there is no printer at all, and "Operation not
 // supported on selected printer" when the printer refuses the orientation.
-void SetPrinterOrientation(QPrinter &printer, std::uint8_t orientation);
+void setPrinterOrientation(QPrinter &printer, std::uint8_t orientation);
 
 // Shows the real print dialog on the printer (printer choice, copies, print
 // to file, page size): the program's own answer to Dialogs::askPrint.
@@ -37,7 +37,7 @@ PrintDialogAnswer showPrintDialog(QWidget *parent, QPrinter &printer);
 // Prints one document as one job: opened, the printer font given, the lines
 // written (table pieces in the table font), closed. A job that fails is
 // abandoned and the error raised again. Returns the job printed.
-PrintedJob PrintTextDocument(QPrinter &printer, const PrintDocument &document, const PrintFont &normalFont,
+PrintedJob printTextDocument(QPrinter &printer, const PrintDocument &document, const PrintFont &normalFont,
                              const PrintFont &tableFont);
 
 // The print-job scheme of the text printouts: the print dialog (asked
@@ -45,7 +45,7 @@ PrintedJob PrintTextDocument(QPrinter &printer, const PrintDocument &document, c
 // the orientation, then each document as a job of its own, each told to
 // `dialogs` when printed. An error ends the printout (the remaining documents
 // and copies are not printed) and reaches the caller.
-void RunTextPrintout(QPrinter &printer, Dialogs &dialogs, QWidget *parent, std::uint8_t orientation,
+void runTextPrintout(QPrinter &printer, Dialogs &dialogs, QWidget *parent, std::uint8_t orientation,
                      const std::vector<PrintDocument> &documentsPerCopy, const PrintFont &normalFont,
                      const PrintFont &tableFont);
 
@@ -56,7 +56,7 @@ void RunTextPrintout(QPrinter &printer, Dialogs &dialogs, QWidget *parent, std::
 // chosen in an earlier print is never written over: the job then goes to the
 // first free numbered name beside it. The printer gets its file name back
 // afterwards.
-void RunSingleJobPrintout(QPrinter &printer, Dialogs &dialogs, QWidget *parent,
+void runSingleJobPrintout(QPrinter &printer, Dialogs &dialogs, QWidget *parent,
                           const std::function<void(QPrinter &)> &printJob);
 
 // Creates a new, empty file for a job: the first of `fileName` numbered
@@ -65,4 +65,4 @@ void RunSingleJobPrintout(QPrinter &printer, Dialogs &dialogs, QWidget *parent,
 // When a file cannot be created for another reason than an existing name,
 // the name is returned uncreated, so that the printer reports its own error;
 // `created` tells the two apart.
-QString CreateJobFile(const QString &fileName, int &number, bool *created = nullptr);
+QString createJobFile(const QString &fileName, int &number, bool *created = nullptr);

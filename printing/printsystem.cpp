@@ -46,7 +46,7 @@ const CupsLibrary *cupsLibrary()
 }
 
 // The print system's text without its closing point: the error box adds one.
-std::string Reason(const char *text)
+std::string reason(const char *text)
 {
     std::string reason = text ? text : "";
     while (!reason.empty() && (reason.back() == '.' || reason.back() == ' '))
@@ -56,7 +56,7 @@ std::string Reason(const char *text)
 
 // The state of the newest of our own jobs on the queue, or pending when
 // there is none to be found.
-ipp_jstate_t NewestJobState(const CupsLibrary &cups, const QByteArray &queue)
+ipp_jstate_t newestJobState(const CupsLibrary &cups, const QByteArray &queue)
 {
     cups_job_t *jobs = nullptr;
     const int count = cups.getJobs(CUPS_HTTP_DEFAULT, &jobs, queue.constData(), 1, CUPS_WHICHJOBS_ALL);
@@ -72,7 +72,7 @@ ipp_jstate_t NewestJobState(const CupsLibrary &cups, const QByteArray &queue)
 
 } // namespace
 
-void CheckHandedOverJob(const QPrinter &printer)
+void checkHandedOverJob(const QPrinter &printer)
 {
     if (printer.outputFormat() != QPrinter::NativeFormat)
         return;
@@ -82,12 +82,12 @@ void CheckHandedOverJob(const QPrinter &printer)
     // Qt's last request to the print system, made on this thread, was the one
     // that handed the job over (cupsPrintFile): its answer is still there.
     if (cups->lastError() > IPP_STATUS_OK_EVENTS_COMPLETE)
-        throw AppError("The print system refused the job: " + Reason(cups->lastErrorString()));
+        throw AppError("The print system refused the job: " + reason(cups->lastErrorString()));
 
     // A queue name may carry an instance after a slash; jobs belong to the
     // queue itself.
     const QByteArray queue = printer.printerName().section(QLatin1Char('/'), 0, 0).toLocal8Bit();
-    switch (NewestJobState(*cups, queue)) {
+    switch (newestJobState(*cups, queue)) {
     case IPP_JSTATE_ABORTED:
         throw AppError("The print system aborted the job");
     case IPP_JSTATE_CANCELED:

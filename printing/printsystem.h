@@ -8,4 +8,4 @@ class QPrinter;
 // After a job has ended on `printer`: raises AppError with the print system's
 // reason when the queue refused the job or the job was aborted or cancelled
 // at once. Does nothing for a printer that writes a file.
-void CheckHandedOverJob(const QPrinter &printer);
+void checkHandedOverJob(const QPrinter &printer);

@@ -4,23 +4,23 @@
 
 namespace {
 
-PrintLine Line(const QString &text, FontRole role = FontRole::Normal)
+PrintLine makeLine(const QString &text, FontRole role = FontRole::Normal)
 {
     return PrintLine{PrintPiece{text, role}};
 }
 
-void AddEmptyLines(PrintDocument &document, int count)
+void addEmptyLines(PrintDocument &document, int count)
 {
     for (int i = 0; i < count; ++i)
         document.push_back(PrintLine{});
 }
 
-QString Fixed(long double value, int width, int decimals)
+QString fixed(long double value, int width, int decimals)
 {
-    return QString::fromStdString(FormatFixed(value, width, decimals));
+    return QString::fromStdString(formatFixed(value, width, decimals));
 }
 
-QString TemperatureUnit(bool celsius)
+QString temperatureUnit(bool celsius)
 {
     return celsius ? QStringLiteral(" deg C") : QStringLiteral(" deg F");
 }
@@ -30,105 +30,106 @@ QString TemperatureUnit(bool celsius)
 // humidity field is `firstFieldWidth` wide, the others 7, each followed by
 // "%". `cell(row, step)` is the value at a row temperature and humidity step.
 template <typename Cell>
-void AddTable(PrintDocument &document, bool celsius, int firstFieldWidth, int cellDecimals, Cell cell)
+void addTable(PrintDocument &document, bool celsius, int firstFieldWidth, int cellDecimals, Cell cell)
 {
     QString heading = QStringLiteral("RH -->");
     for (int step = 1; step <= HumidityCount; ++step) {
         const int width = step == 1 ? firstFieldWidth : 7;
-        heading += Fixed(StepHumidity(step), width, 0) + QLatin1Char('%');
+        heading += fixed(stepHumidity(step), width, 0) + QLatin1Char('%');
     }
-    document.push_back(Line(heading, FontRole::Table));
-    document.push_back(Line(QString(158, QLatin1Char('_')), FontRole::Table));
-    AddEmptyLines(document, 1);
+    document.push_back(makeLine(heading, FontRole::Table));
+    document.push_back(makeLine(QString(158, QLatin1Char('_')), FontRole::Table));
+    addEmptyLines(document, 1);
 
     const QString unit = celsius ? QStringLiteral(" C") : QStringLiteral(" F");
     for (int row = 0; row < TemperatureCount; ++row) {
-        QString line = Fixed(RowTemperature(celsius, row), 4, 0) + unit;
+        QString line = fixed(rowTemperature(celsius, row), 4, 0) + unit;
         for (int step = 1; step <= HumidityCount; ++step)
-            line += Fixed(cell(row, step), 8, cellDecimals);
-        document.push_back(Line(line, FontRole::Table));
+            line += fixed(cell(row, step), 8, cellDecimals);
+        document.push_back(makeLine(line, FontRole::Table));
         if (row > 0 && row % 3 == 0)
-            AddEmptyLines(document, 1);
+            addEmptyLines(document, 1);
     }
 }
 
 template <typename Change>
-PrintDocument ShrinkagePage(const ShrinkageReportData &data, const QString &direction, float initialLength,
+PrintDocument shrinkagePage(const ShrinkageReportData &data, const QString &direction, float initialLength,
                             Change change)
 {
     PrintDocument page;
-    AddEmptyLines(page, 6);
-    page.push_back(Line("Estimated " + direction + " Length Change for " + data.woodName));
-    AddEmptyLines(page, 1);
-    page.push_back(Line("Initial " + direction + " Length = " + Fixed(initialLength, 1, 3)));
+    addEmptyLines(page, 6);
+    page.push_back(makeLine("Estimated " + direction + " Length Change for " + data.woodName));
+    addEmptyLines(page, 1);
+    page.push_back(makeLine("Initial " + direction + " Length = " + fixed(initialLength, 1, 3)));
     if (data.tempRHMode) {
-        page.push_back(Line("Initial Temperature = " + data.initTempText + TemperatureUnit(data.table.celsius)));
-        page.push_back(Line("Initial Relative Humidity = " + data.initRHText + "%"));
+        page.push_back(makeLine("Initial Temperature = " + data.initTempText + temperatureUnit(data.table.celsius)));
+        page.push_back(makeLine("Initial Relative Humidity = " + data.initRHText + "%"));
     } else {
         const float moistureContent = static_cast<float>(data.initMCValue);
-        page.push_back(Line("Initial Equilibrium Moisture Content = " + Fixed(moistureContent, 4, 2)));
+        page.push_back(makeLine("Initial Equilibrium Moisture Content = " + fixed(moistureContent, 4, 2)));
     }
-    AddEmptyLines(page, 3);
-    AddTable(page, data.table.celsius, 6, 3, change);
+    addEmptyLines(page, 3);
+    addTable(page, data.table.celsius, 6, 3, change);
     return page;
 }
 
 } // namespace
 
-PrintDocument ResultsReport(const ResultsReportData &data)
+PrintDocument resultsReport(const ResultsReportData &data)
 {
     const QString heading(10, QLatin1Char(' '));
     const QString item(15, QLatin1Char(' '));
-    const QString unit = TemperatureUnit(data.celsius);
+    const QString unit = temperatureUnit(data.celsius);
 
     PrintDocument report;
-    AddEmptyLines(report, 3);
-    report.push_back(Line(heading + "Initial to Final Shrinkage for " + data.woodName));
-    AddEmptyLines(report, 2);
-    report.push_back(Line(heading + "INITIAL CONDITIONS:"));
-    AddEmptyLines(report, 1);
+    addEmptyLines(report, 3);
+    report.push_back(makeLine(heading + "Initial to Final Shrinkage for " + data.woodName));
+    addEmptyLines(report, 2);
+    report.push_back(makeLine(heading + "INITIAL CONDITIONS:"));
+    addEmptyLines(report, 1);
     if (data.tempRHMode) {
         report.push_back(
             PrintLine{{item + "Initial Temperature: " + data.initTemp, FontRole::Normal}, {unit, FontRole::Normal}});
-        report.push_back(Line(item + "Initial Relative Humidity: " + data.initRH + "%"));
+        report.push_back(makeLine(item + "Initial Relative Humidity: " + data.initRH + "%"));
     }
-    report.push_back(Line(item + "Initial Equilibrium Moisture Content: " + data.initMC + "%"));
-    report.push_back(Line(item + "Initial Radial Length: " + data.initRadial));
-    report.push_back(Line(item + "Initial Tangential Length: " + data.initTangential));
-    AddEmptyLines(report, 2);
-    report.push_back(Line(heading + "FINAL CONDITIONS:"));
-    AddEmptyLines(report, 1);
+    report.push_back(makeLine(item + "Initial Equilibrium Moisture Content: " + data.initMC + "%"));
+    report.push_back(makeLine(item + "Initial Radial Length: " + data.initRadial));
+    report.push_back(makeLine(item + "Initial Tangential Length: " + data.initTangential));
+    addEmptyLines(report, 2);
+    report.push_back(makeLine(heading + "FINAL CONDITIONS:"));
+    addEmptyLines(report, 1);
     if (data.tempRHMode) {
         report.push_back(
             PrintLine{{item + "Final Temperature: " + data.finalTemp, FontRole::Normal}, {unit, FontRole::Normal}});
-        report.push_back(Line(item + "Final Relative Humidity: " + data.finalRH + "%"));
+        report.push_back(makeLine(item + "Final Relative Humidity: " + data.finalRH + "%"));
     }
-    report.push_back(Line(item + "Final Equilibrium Moisture Content: " + data.finalMC + "%"));
-    report.push_back(Line(item + "Final Radial Length: " + data.finalRadial));
-    report.push_back(Line(item + "Final Tangential Length: " + data.finalTangential));
-    AddEmptyLines(report, 2);
-    report.push_back(Line(heading + "ESTIMATED SHRINKAGE:"));
-    AddEmptyLines(report, 1);
-    report.push_back(Line(item + "Change in Radial Length: " + data.radialChange));
-    report.push_back(Line(item + "Change in Tangential Length: " + data.tangentialChange));
+    report.push_back(makeLine(item + "Final Equilibrium Moisture Content: " + data.finalMC + "%"));
+    report.push_back(makeLine(item + "Final Radial Length: " + data.finalRadial));
+    report.push_back(makeLine(item + "Final Tangential Length: " + data.finalTangential));
+    addEmptyLines(report, 2);
+    report.push_back(makeLine(heading + "ESTIMATED SHRINKAGE:"));
+    addEmptyLines(report, 1);
+    report.push_back(makeLine(item + "Change in Radial Length: " + data.radialChange));
+    report.push_back(makeLine(item + "Change in Tangential Length: " + data.tangentialChange));
     return report;
 }
 
-std::vector<PrintDocument> ShrinkageTableReport(const ShrinkageReportData &data)
+std::vector<PrintDocument> shrinkageTableReport(const ShrinkageReportData &data)
 {
     const ShrinkageTables &table = data.table;
-    return {ShrinkagePage(data, "Radial", table.wood.initialRadialLength,
-                          [&table](int row, int step) { return table.Cell(row, step).radialChange; }),
-            ShrinkagePage(data, "Tangential", table.wood.initialTangentialLength,
-                          [&table](int row, int step) { return table.Cell(row, step).tangentialChange; })};
+    return {shrinkagePage(data, "Radial", table.wood.initialRadialLength,
+                          [&table](int row, int step) { return table.cell(row, step).radialChange; }),
+            shrinkagePage(data, "Tangential", table.wood.initialTangentialLength,
+                          [&table](int row, int step) { return table.cell(row, step).tangentialChange; })};
 }
 
-PrintDocument EMCTableReport(const EmcTable &table)
+PrintDocument emcTableReport(const EmcTable &table)
 {
     PrintDocument page;
-    AddEmptyLines(page, 6);
-    page.push_back(Line("Estimated Equilibrium Moisture Content as a Function of Temperature and Relative Humidity"));
-    AddEmptyLines(page, 3);
-    AddTable(page, table.celsius, 7, 1, [&table](int row, int step) { return table.Emc(row, step); });
+    addEmptyLines(page, 6);
+    page.push_back(
+        makeLine("Estimated Equilibrium Moisture Content as a Function of Temperature and Relative Humidity"));
+    addEmptyLines(page, 3);
+    addTable(page, table.celsius, 7, 1, [&table](int row, int step) { return table.emcAt(row, step); });
     return page;
 }

@@ -23,7 +23,7 @@ struct ResultsReportData {
     QString radialChange, tangentialChange;
 };
 
-PrintDocument ResultsReport(const ResultsReportData &data);
+PrintDocument resultsReport(const ResultsReportData &data);
 
 struct ShrinkageReportData {
     QString woodName;
@@ -34,6 +34,6 @@ struct ShrinkageReportData {
 };
 
 // Two documents: the radial table's page, then the tangential table's.
-std::vector<PrintDocument> ShrinkageTableReport(const ShrinkageReportData &data);
+std::vector<PrintDocument> shrinkageTableReport(const ShrinkageReportData &data);
 
-PrintDocument EMCTableReport(const EmcTable &table);
+PrintDocument emcTableReport(const EmcTable &table);

@@ -7,7 +7,7 @@ namespace {
 // A line must move the position down, or every line of the printout would
 // be drawn at the same place, above the page for a negative height (a font
 // far too large for the printer measures so).
-double CheckedHeight(double height)
+double checkedHeight(double height)
 {
     if (!(height > 0))
         throw AppError("The font is too large to print");
@@ -20,45 +20,45 @@ TextLayout::TextLayout(TextSurface &surface, double pageWidth, double pageHeight
     : surface_(surface), pageWidth_(pageWidth), pageHeight_(pageHeight)
 {}
 
-void TextLayout::Write(const QString &text)
+void TextLayout::write(const QString &text)
 {
     QString rest = text;
     while (!rest.isEmpty()) {
-        const double width = surface_.TextWidth(rest);
+        const double width = surface_.textWidth(rest);
         if (x_ + width <= pageWidth_) {
-            Place(rest, width);
+            place(rest, width);
             return;
         }
-        const qsizetype fitting = FittingLength(rest);
+        const qsizetype fitting = fittingLength(rest);
         const QString part = rest.left(fitting);
         if (!part.isEmpty())
-            Place(part, surface_.TextWidth(part));
+            place(part, surface_.textWidth(part));
         if (fitting == rest.size())
             return; // a single character wider than the page: nothing left over
-        EndLine();
+        endLine();
         rest = rest.mid(fitting);
     }
 }
 
-void TextLayout::EndLine()
+void TextLayout::endLine()
 {
     x_ = 0;
-    y_ += lineHeight_ > 0 ? lineHeight_ : CheckedHeight(surface_.CharacterHeight());
+    y_ += lineHeight_ > 0 ? lineHeight_ : checkedHeight(surface_.characterHeight());
     if (y_ > pageHeight_ - 2 * lineHeight_) {
-        surface_.NewPage();
+        surface_.newPage();
         y_ = 0;
     }
     lineHeight_ = 0;
 }
 
-qsizetype TextLayout::FittingLength(const QString &text) const
+qsizetype TextLayout::fittingLength(const QString &text) const
 {
     // Binary search for the longest start that fits; widths grow with length.
     qsizetype low = 0;            // fits
     qsizetype high = text.size(); // does not fit (the caller checked)
     while (high - low > 1) {
         const qsizetype middle = (low + high) / 2;
-        if (x_ + surface_.TextWidth(text.left(middle)) <= pageWidth_)
+        if (x_ + surface_.textWidth(text.left(middle)) <= pageWidth_)
             low = middle;
         else
             high = middle;
@@ -74,10 +74,10 @@ qsizetype TextLayout::FittingLength(const QString &text) const
     return low;
 }
 
-void TextLayout::Place(const QString &part, double width)
+void TextLayout::place(const QString &part, double width)
 {
-    const double height = CheckedHeight(surface_.CharacterHeight());
-    surface_.DrawText(x_, y_, part);
+    const double height = checkedHeight(surface_.characterHeight());
+    surface_.drawText(x_, y_, part);
     if (lineHeight_ < height)
         lineHeight_ = height + 2;
     x_ += width;

@@ -24,30 +24,30 @@
 class TextSurface {
 public:
     virtual ~TextSurface() = default;
-    virtual double TextWidth(const QString &text) const = 0;
-    virtual double CharacterHeight() const = 0;
+    virtual double textWidth(const QString &text) const = 0;
+    virtual double characterHeight() const = 0;
     // Draws `text` with its top-left corner at (x, y).
-    virtual void DrawText(double x, double y, const QString &text) = 0;
+    virtual void drawText(double x, double y, const QString &text) = 0;
     // Ends the page and begins the next; may raise an AppError.
-    virtual void NewPage() = 0;
+    virtual void newPage() = 0;
 };
 
 class TextLayout {
 public:
     TextLayout(TextSurface &surface, double pageWidth, double pageHeight);
 
-    void Write(const QString &text);
-    void EndLine();
+    void write(const QString &text);
+    void endLine();
 
-    double X() const { return x_; }
-    double Y() const { return y_; }
-    double LineHeight() const { return lineHeight_; }
+    double x() const { return x_; }
+    double y() const { return y_; }
+    double lineHeight() const { return lineHeight_; }
 
 private:
     // How many characters of `text`, from its start, fit between X and the
     // right edge.
-    qsizetype FittingLength(const QString &text) const;
-    void Place(const QString &part, double width);
+    qsizetype fittingLength(const QString &text) const;
+    void place(const QString &part, double width);
 
     TextSurface &surface_;
     double pageWidth_;

@@ -16,7 +16,7 @@ const char *const InvalidPrinter = "Printer selected is not valid";
 // The font as it is drawn on the printer. A font given in pixels holds screen
 // pixels; it becomes the same size in points, so that it prints as large as
 // it shows.
-QFont PrinterFont(const QFont &font, QPrinter &printer)
+QFont printerFont(const QFont &font, QPrinter &printer)
 {
     QFont scaled(font, &printer);
     if (font.pointSizeF() <= 0 && font.pixelSize() > 0) {
@@ -36,23 +36,23 @@ public:
         : painter_(painter), printer_(printer), metrics_(painter.font(), &printer)
     {}
 
-    void SetFont(const PrintFont &font)
+    void setFont(const PrintFont &font)
     {
-        const QFont scaled = PrinterFont(font.font, printer_);
+        const QFont scaled = printerFont(font.font, printer_);
         painter_.setFont(scaled);
         painter_.setPen(font.color);
         metrics_ = QFontMetricsF(scaled, &printer_);
     }
 
-    double TextWidth(const QString &text) const override { return metrics_.horizontalAdvance(text); }
-    double CharacterHeight() const override { return metrics_.height(); }
+    double textWidth(const QString &text) const override { return metrics_.horizontalAdvance(text); }
+    double characterHeight() const override { return metrics_.height(); }
 
-    void DrawText(double x, double y, const QString &text) override
+    void drawText(double x, double y, const QString &text) override
     {
         painter_.drawText(QPointF(x, y + metrics_.ascent()), text);
     }
 
-    void NewPage() override
+    void newPage() override
     {
         if (!printer_.newPage())
             throw AppError(InvalidPrinter);
@@ -86,18 +86,18 @@ void TextPrintDevice::open(QPrinter &printer)
 
 void TextPrintDevice::setFont(const PrintFont &font)
 {
-    surface_->SetFont(font);
+    surface_->setFont(font);
 }
 
 void TextPrintDevice::write(const QString &text, const PrintFont &font)
 {
     setFont(font);
-    layout_->Write(text);
+    layout_->write(text);
 }
 
 void TextPrintDevice::endLine()
 {
-    layout_->EndLine();
+    layout_->endLine();
 }
 
 void TextPrintDevice::close()

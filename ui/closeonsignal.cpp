@@ -17,7 +17,7 @@ constexpr int HandledSignals[] = {SIGTERM, SIGHUP, SIGINT};
 int pipeEnds[2] = {-1, -1};
 volatile std::sig_atomic_t signalsReceived = 0;
 
-extern "C" void OnEndSignal(int signalNumber)
+extern "C" void onEndSignal(int signalNumber)
 {
     if (signalsReceived > 0) {
         // Asked twice: end now, as the signal would have without us.
@@ -32,7 +32,7 @@ extern "C" void OnEndSignal(int signalNumber)
     errno = savedErrno;
 }
 
-void SetAction(int signalNumber, void (*handler)(int))
+void setAction(int signalNumber, void (*handler)(int))
 {
     struct sigaction action {};
     action.sa_handler = handler;
@@ -55,10 +55,10 @@ CloseOnSignal::CloseOnSignal(QWidget &mainWindow, QObject *parent) : QObject(par
         char byte = 0;
         while (::read(pipeEnds[0], &byte, 1) > 0) {
         }
-        CloseProgram();
+        closeProgram();
     });
     for (const int signalNumber : HandledSignals)
-        SetAction(signalNumber, OnEndSignal);
+        setAction(signalNumber, onEndSignal);
 }
 
 CloseOnSignal::~CloseOnSignal()
@@ -66,14 +66,14 @@ CloseOnSignal::~CloseOnSignal()
     if (!notifier_)
         return;
     for (const int signalNumber : HandledSignals)
-        SetAction(signalNumber, SIG_DFL);
+        setAction(signalNumber, SIG_DFL);
     delete notifier_;
     ::close(pipeEnds[0]);
     ::close(pipeEnds[1]);
     pipeEnds[0] = pipeEnds[1] = -1;
 }
 
-void CloseOnSignal::CloseProgram()
+void CloseOnSignal::closeProgram()
 {
     // The modal windows first, innermost first: each runs a nested event
     // loop over the main window, and the main window's close must not wait

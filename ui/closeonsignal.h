@@ -27,7 +27,7 @@ public:
     bool isActive() const { return notifier_ != nullptr; }
 
 private:
-    void CloseProgram();
+    void closeProgram();
 
     QPointer<QWidget> mainWindow_;
     QSocketNotifier *notifier_ = nullptr;

@@ -8,13 +8,13 @@
 #include <QString>
 
 // `value` with `decimals` decimals, right-aligned in at least `width` characters.
-inline QString Fixed(long double value, int width, int decimals)
+inline QString fixed(long double value, int width, int decimals)
 {
-    return QString::fromStdString(FormatFixed(value, width, decimals));
+    return QString::fromStdString(formatFixed(value, width, decimals));
 }
 
 // A typed or displayed number in the data files' syntax; malformed text is 0.
-inline float TextNumber(const QString &text)
+inline float textNumber(const QString &text)
 {
-    return TextToSingle(text.toStdString());
+    return textToSingle(text.toStdString());
 }

@@ -26,23 +26,23 @@ EmcTableDialog::EmcTableDialog(CalculationState &state, ProgramPrinter printer, 
     ui_->EMCGrid->setTitle(0, QStringLiteral("RH -->"));
     ui_->EMCGrid->setAccessibleName(tr("Equilibrium moisture content"));
 
-    connect(ui_->printButton, &QPushButton::clicked, this, Guarded(dialogs_, this, [this] { print(); }));
+    connect(ui_->printButton, &QPushButton::clicked, this, guarded(dialogs_, this, [this] { print(); }));
     connect(ui_->closeButton, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 EmcTableDialog::~EmcTableDialog() = default;
 
-void EmcTableDialog::ComputeEMCTable()
+void EmcTableDialog::computeEmcTable()
 {
-    table_ = ComputeEmcTable(state_.Celsius);
+    table_ = ::computeEmcTable(state_.Celsius);
     const QString unit = table_.celsius ? QStringLiteral(" C") : QStringLiteral(" F");
 
     StringGrid *grid = ui_->EMCGrid;
     for (int row = 0; row < TemperatureCount; ++row) {
-        grid->setCell(0, row, Fixed(RowTemperature(table_.celsius, row), 3, 0) + unit);
+        grid->setCell(0, row, fixed(rowTemperature(table_.celsius, row), 3, 0) + unit);
         for (int step = 1; step <= HumidityCount; ++step) {
             grid->setTitle(step, QString::number(5 * step) + QStringLiteral("%"));
-            grid->setCell(step, row, Fixed(table_.Emc(row, step), 3, 1));
+            grid->setCell(step, row, fixed(table_.emcAt(row, step), 3, 1));
         }
     }
     // No climate of the table makes a fault; were there one, the table
@@ -53,7 +53,7 @@ void EmcTableDialog::ComputeEMCTable()
 
 void EmcTableDialog::print()
 {
-    RunTextPrintout(printer_.get(), dialogs_, this, state_.TableOrientation, {EMCTableReport(table_)},
+    runTextPrintout(printer_.get(), dialogs_, this, state_.TableOrientation, {emcTableReport(table_)},
                     state_.NormalFont, state_.TableFont);
 }
 

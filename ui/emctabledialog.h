@@ -23,7 +23,7 @@ public:
 
     // Fills the table for the temperature unit of the state; the caller shows
     // the window.
-    void ComputeEMCTable();
+    void computeEmcTable();
 
     // Prints the table once per copy chosen in the print dialog.
     void print();

@@ -24,7 +24,7 @@ FontColorDialog::FontColorDialog(QWidget *parent) : QDialog(parent)
         const QColor chosen = QColorDialog::getColor(color_, this, tr("Font Colour"));
         if (chosen.isValid()) {
             color_ = chosen;
-            ShowColor();
+            showColor();
         }
     });
 
@@ -60,7 +60,7 @@ void FontColorDialog::setCurrentFont(const PrintFont &font)
     shown.setFamily(QFontInfo(font.font).family());
     fonts_->setCurrentFont(shown);
     color_ = font.color;
-    ShowColor();
+    showColor();
 }
 
 PrintFont FontColorDialog::currentFont() const
@@ -68,7 +68,7 @@ PrintFont FontColorDialog::currentFont() const
     return PrintFont{fonts_->currentFont(), color_};
 }
 
-void FontColorDialog::ShowColor()
+void FontColorDialog::showColor()
 {
     QPixmap swatch(32, 14);
     swatch.fill(color_);
@@ -76,7 +76,7 @@ void FontColorDialog::ShowColor()
     colorButton_->setText(color_.name());
 }
 
-bool FontColorDialog::Choose(QWidget *parent, PrintFont &font)
+bool FontColorDialog::choose(QWidget *parent, PrintFont &font)
 {
     FontColorDialog dialog(parent);
     dialog.setCurrentFont(font);

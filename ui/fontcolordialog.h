@@ -19,10 +19,10 @@ public:
 
     // Shows the dialog for `font`; on confirmation `font` takes the choice,
     // on cancel it stays as it was. Returns whether it was confirmed.
-    static bool Choose(QWidget *parent, PrintFont &font);
+    static bool choose(QWidget *parent, PrintFont &font);
 
 private:
-    void ShowColor();
+    void showColor();
 
     QFontDialog *fonts_ = nullptr;
     QPushButton *colorButton_ = nullptr;

@@ -2,7 +2,7 @@
 
 #include <new>
 
-void ReportError(Dialogs &dialogs, QWidget *parent, const std::exception &error)
+void reportError(Dialogs &dialogs, QWidget *parent, const std::exception &error)
 {
     // The library's own text for want of memory ("std::bad_alloc") means
     // nothing to a user.

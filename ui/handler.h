@@ -1,8 +1,8 @@
 #pragma once
-// Every event handler runs through Guarded: an error raised in it abandons the
+// Every event handler runs through guarded(): an error raised in it abandons the
 // handler and is shown in the standard error box, and the program goes on.
 //
-//   connect(button, &QPushButton::clicked, this, Guarded(dialogs_, this, [this] { Click(); }));
+//   connect(button, &QPushButton::clicked, this, guarded(dialogs_, this, [this] { compute(); }));
 
 #include "apperror.h"
 #include "dialogs.h"
@@ -16,11 +16,11 @@ class QWidget;
 
 // Shows an error caught from a handler in the error box, the error's message
 // and a point; want of memory as "Out of memory.".
-void ReportError(Dialogs &dialogs, QWidget *parent, const std::exception &error);
+void reportError(Dialogs &dialogs, QWidget *parent, const std::exception &error);
 
 // Calls a handler with the signal's arguments, or with none when it takes
 // none of them.
-template <typename Handler, typename... Args> void CallHandler(const Handler &handler, Args &&...args)
+template <typename Handler, typename... Args> void callHandler(const Handler &handler, Args &&...args)
 {
     if constexpr (std::is_invocable_v<const Handler &, Args...>)
         handler(std::forward<Args>(args)...);
@@ -28,13 +28,13 @@ template <typename Handler, typename... Args> void CallHandler(const Handler &ha
         handler();
 }
 
-template <typename Handler> auto Guarded(Dialogs &dialogs, QWidget *parent, Handler handler)
+template <typename Handler> auto guarded(Dialogs &dialogs, QWidget *parent, Handler handler)
 {
     return [dialogs = &dialogs, parent, handler = std::move(handler)](auto &&...args) {
         try {
-            CallHandler(handler, std::forward<decltype(args)>(args)...);
+            callHandler(handler, std::forward<decltype(args)>(args)...);
         } catch (const std::exception &error) {
-            ReportError(*dialogs, parent, error);
+            reportError(*dialogs, parent, error);
         }
     };
 }

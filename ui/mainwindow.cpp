@@ -34,12 +34,12 @@ enum Calculation { InitialFinal = 0, ShrinkageTable = 1, ShrinkageGraph = 2, EMC
 // laying out the whole text on every repaint would freeze the program.
 constexpr qsizetype MaxShownNameLength = 1024;
 
-QString ShownName(const std::string &name)
+QString shownName(const std::string &name)
 {
     return QString::fromStdString(name).left(MaxShownNameLength);
 }
 
-QButtonGroup *MakeGroup(QObject *owner, std::initializer_list<QAbstractButton *> items)
+QButtonGroup *makeGroup(QObject *owner, std::initializer_list<QAbstractButton *> items)
 {
     auto *group = new QButtonGroup(owner);
     int id = 0;
@@ -50,7 +50,7 @@ QButtonGroup *MakeGroup(QObject *owner, std::initializer_list<QAbstractButton *>
 
 // Selects item `item` of a radio group, or clears it for -1. Clearing fires
 // nothing; selecting fires the group's handler through idToggled.
-void Select(QButtonGroup *group, int item)
+void select(QButtonGroup *group, int item)
 {
     if (item >= 0 && group->button(item)) {
         group->button(item)->setChecked(true);
@@ -64,7 +64,7 @@ void Select(QButtonGroup *group, int item)
 
 // An input that can be typed into shows the window colour, one that cannot
 // the face colour of a button.
-void SetInputState(QWidget *edit, bool on)
+void setInputState(QWidget *edit, bool on)
 {
     const QColor colour = QApplication::palette(edit).color(on ? QPalette::Base : QPalette::Button);
     QPalette palette = edit->palette();
@@ -76,7 +76,7 @@ void SetInputState(QWidget *edit, bool on)
 
 } // namespace
 
-std::vector<MainWindow::InputField> MainWindow::InputFields() const
+std::vector<MainWindow::InputField> MainWindow::inputFields() const
 {
     // In the order the focus visits them, so that the first faulty field
     // named is the first the user meets.
@@ -94,10 +94,10 @@ std::vector<MainWindow::InputField> MainWindow::InputFields() const
     };
 }
 
-ProgramFiles ProgramFiles::BesideExecutable()
+ProgramFiles ProgramFiles::besideExecutable()
 {
-    const SettingsLocation settings = ChooseSettingsLocation(SettingsFilePath());
-    return ProgramFiles{ApplicationDirectory(), settings.path, settings.inConfigFolder};
+    const SettingsLocation settings = chooseSettingsLocation(settingsFilePath());
+    return ProgramFiles{applicationDirectory(), settings.path, settings.inConfigFolder};
 }
 
 MainWindow::MainWindow(ProgramFiles files, ProgramPrinter printer, Dialogs &dialogs, QWidget *parent)
@@ -110,10 +110,10 @@ MainWindow::MainWindow(ProgramFiles files, ProgramPrinter printer, Dialogs &dial
     ui_->centralWidget->setFixedSize(754, 380);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    woodGroup_ = MakeGroup(this, {ui_->HardwoodsButton, ui_->SoftwoodsButton, ui_->ImportedButton});
-    modeSelector_ = MakeGroup(this, {ui_->TempRHButton, ui_->MoistureButton});
-    temperatureGroup_ = MakeGroup(this, {ui_->CelsiusButton, ui_->FahrenheitButton});
-    calculationsGroup_ = MakeGroup(
+    woodGroup_ = makeGroup(this, {ui_->HardwoodsButton, ui_->SoftwoodsButton, ui_->ImportedButton});
+    modeSelector_ = makeGroup(this, {ui_->TempRHButton, ui_->MoistureButton});
+    temperatureGroup_ = makeGroup(this, {ui_->CelsiusButton, ui_->FahrenheitButton});
+    calculationsGroup_ = makeGroup(
         this, {ui_->InitialFinalButton, ui_->ShrinkageTableButton, ui_->ShrinkageGraphButton, ui_->EMCTableButton});
 
     for (SpinEdit *temperature : {ui_->InitTempEdit, ui_->FinalTempEdit})
@@ -144,7 +144,7 @@ MainWindow::MainWindow(ProgramFiles files, ProgramPrinter printer, Dialogs &dial
     try {
         loadSettingsAndSpecies();
     } catch (const std::exception &error) {
-        ReportError(dialogs_, this, error);
+        reportError(dialogs_, this, error);
     }
 }
 
@@ -153,7 +153,7 @@ MainWindow::~MainWindow() = default;
 void MainWindow::connectHandlers()
 {
     auto onSelect = [this](QButtonGroup *group, void (MainWindow::*handler)()) {
-        connect(group, &QButtonGroup::idToggled, this, Guarded(dialogs_, this, [this, handler](int, bool checked) {
+        connect(group, &QButtonGroup::idToggled, this, guarded(dialogs_, this, [this, handler](int, bool checked) {
                     if (checked)
                         (this->*handler)();
                 }));
@@ -164,12 +164,12 @@ void MainWindow::connectHandlers()
     onSelect(calculationsGroup_, &MainWindow::chooseCalculation);
 
     connect(ui_->WoodList, &QListWidget::itemSelectionChanged, this,
-            Guarded(dialogs_, this, [this] { chooseSpecies(); }));
+            guarded(dialogs_, this, [this] { chooseSpecies(); }));
     connect(ui_->InitialRadialLengthEdit, &SpinEdit::exited, this,
-            Guarded(dialogs_, this, [this] { acceptInitialRadialLength(); }));
+            guarded(dialogs_, this, [this] { acceptInitialRadialLength(); }));
     connect(ui_->InitialTangentialLengthEdit, &SpinEdit::exited, this,
-            Guarded(dialogs_, this, [this] { acceptInitialTangentialLength(); }));
-    connect(ui_->ComputeButton, &QPushButton::clicked, this, Guarded(dialogs_, this, [this] { compute(); }));
+            guarded(dialogs_, this, [this] { acceptInitialTangentialLength(); }));
+    connect(ui_->ComputeButton, &QPushButton::clicked, this, guarded(dialogs_, this, [this] { compute(); }));
 
     const std::pair<QAction *, void (MainWindow::*)()> commands[] = {
         {ui_->printerFontAction, &MainWindow::choosePrinterFont},
@@ -183,7 +183,7 @@ void MainWindow::connectHandlers()
     };
     for (const auto &[action, handler] : commands)
         connect(action, &QAction::triggered, this,
-                Guarded(dialogs_, this, [this, handler = handler] { (this->*handler)(); }));
+                guarded(dialogs_, this, [this, handler = handler] { (this->*handler)(); }));
 }
 
 void MainWindow::loadSettingsAndSpecies()
@@ -192,48 +192,48 @@ void MainWindow::loadSettingsAndSpecies()
     // are still read.
     Settings settings;
     try {
-        settings = LoadSettings(files_.settingsPath);
+        settings = loadSettings(files_.settingsPath);
     } catch (const std::bad_alloc &error) {
-        ReportError(dialogs_, this, error);
+        reportError(dialogs_, this, error);
     }
-    ApplyFontSettings(settings.normalFont, state_.NormalFont);
-    ApplyFontSettings(settings.tableFont, state_.TableFont);
+    applyFontSettings(settings.normalFont, state_.NormalFont);
+    applyFontSettings(settings.tableFont, state_.TableFont);
     state_.NormalOrientation = settings.normalOrientation;
     state_.TableOrientation = settings.tableOrientation;
     state_.Celsius = settings.celsius;
 
-    LoadSpeciesTables(species_, files_.speciesDirectory);
+    loadSpeciesTables(species_, files_.speciesDirectory);
 
     ui_->ModeSelector->setToolTip(tr("Choose Temperature & RH vs Moisture Content"));
-    SelectMode(0);
-    SelectTemperature(state_.Celsius ? 0 : 1);
+    selectMode(0);
+    selectTemperature(state_.Celsius ? 0 : 1);
     ui_->TemperatureGroup->setEnabled(true);
-    SelectCalculation(InitialFinal);
-    SelectWoodGroup(-1);
+    selectCalculation(InitialFinal);
+    selectWoodGroup(-1);
     state_.InitialRadialLength = 1.0f;
     state_.InitialTangentialLength = 1.0f;
-    RefreshControls();
+    refreshControls();
 }
 
 void MainWindow::saveSettings()
 {
     Settings settings;
-    settings.normalFont = FontSettingsOf(state_.NormalFont);
-    settings.tableFont = FontSettingsOf(state_.TableFont);
+    settings.normalFont = fontSettingsOf(state_.NormalFont);
+    settings.tableFont = fontSettingsOf(state_.TableFont);
     settings.normalOrientation = state_.NormalOrientation;
     settings.tableOrientation = state_.TableOrientation;
     settings.celsius = state_.Celsius;
     if (files_.makeSettingsFolder)
-        MakeSettingsFolder(files_.settingsPath);
-    SaveSettings(files_.settingsPath, settings);
+        makeSettingsFolder(files_.settingsPath);
+    ::saveSettings(files_.settingsPath, settings);
 }
 
-void MainWindow::CommitSettings()
+void MainWindow::commitSettings()
 {
     try {
         saveSettings();
     } catch (const std::exception &error) {
-        ReportError(dialogs_, this, error);
+        reportError(dialogs_, this, error);
     }
 }
 
@@ -245,7 +245,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
         try {
             saveSettings();
         } catch (const std::exception &error) {
-            ReportError(dialogs_, this, error);
+            reportError(dialogs_, this, error);
         }
         // The planner goes with the main window; it keeps its own inputs.
         if (planner_)
@@ -254,7 +254,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
-void MainWindow::ReportTruncatedSpeciesFiles()
+void MainWindow::reportTruncatedSpeciesFiles()
 {
     for (const TruncatedFile &file : species_.truncated)
         dialogs_.showMessage(this, tr("%1 lists more species than Tarvello can hold: the first %2 lines were read and "
@@ -264,7 +264,7 @@ void MainWindow::ReportTruncatedSpeciesFiles()
                                        .arg(file.linesLeftOut));
 }
 
-MainWindowInputs MainWindow::Inputs() const
+MainWindowInputs MainWindow::inputs() const
 {
     // Every calculation reads the same value of a field; the text is kept,
     // without the blanks around it, for the lines that quote it.
@@ -281,47 +281,47 @@ MainWindowInputs MainWindow::Inputs() const
     return inputs;
 }
 
-int MainWindow::WoodGroupIndex() const
+int MainWindow::woodGroupIndex() const
 {
     return woodGroup_->checkedId();
 }
-int MainWindow::ModeIndex() const
+int MainWindow::modeIndex() const
 {
     return modeSelector_->checkedId();
 }
-int MainWindow::TemperatureIndex() const
+int MainWindow::temperatureIndex() const
 {
     return temperatureGroup_->checkedId();
 }
-int MainWindow::CalculationIndex() const
+int MainWindow::calculationIndex() const
 {
     return calculationsGroup_->checkedId();
 }
-void MainWindow::SelectWoodGroup(int item)
+void MainWindow::selectWoodGroup(int item)
 {
-    Select(woodGroup_, item);
+    select(woodGroup_, item);
 }
-void MainWindow::SelectMode(int item)
+void MainWindow::selectMode(int item)
 {
-    Select(modeSelector_, item);
+    select(modeSelector_, item);
 }
-void MainWindow::SelectTemperature(int item)
+void MainWindow::selectTemperature(int item)
 {
-    Select(temperatureGroup_, item);
+    select(temperatureGroup_, item);
 }
-void MainWindow::SelectCalculation(int item)
+void MainWindow::selectCalculation(int item)
 {
-    Select(calculationsGroup_, item);
+    select(calculationsGroup_, item);
 }
 
-void MainWindow::RefreshControls()
+void MainWindow::refreshControls()
 {
-    const bool temperatureMode = ModeIndex() == TemperatureRH;
+    const bool temperatureMode = modeIndex() == TemperatureRH;
     for (QWidget *edit : {static_cast<QWidget *>(ui_->InitTempEdit), static_cast<QWidget *>(ui_->InitRHEdit),
                           static_cast<QWidget *>(ui_->FinalTempEdit), static_cast<QWidget *>(ui_->FinalRHEdit)})
-        SetInputState(edit, temperatureMode);
-    SetInputState(ui_->InitMCEdit, !temperatureMode);
-    SetInputState(ui_->FinalMCEdit, !temperatureMode);
+        setInputState(edit, temperatureMode);
+    setInputState(ui_->InitMCEdit, !temperatureMode);
+    setInputState(ui_->FinalMCEdit, !temperatureMode);
     for (QLabel *label :
          {ui_->initialTemperatureLabel, ui_->initialHumidityLabel, ui_->finalTemperatureLabel, ui_->finalHumidityLabel})
         label->setEnabled(temperatureMode);
@@ -335,13 +335,13 @@ void MainWindow::RefreshControls()
     ui_->finalTemperatureLabel->setText(caption);
     // The initial and the final fields share their captions; their names
     // tell them apart for a screen reader.
-    for (const InputField &field : InputFields())
+    for (const InputField &field : inputFields())
         field.edit->setAccessibleName(field.unit.isEmpty() ? field.name : field.name + " (" + field.unit + ")");
 
-    ui_->InitialRadialLengthEdit->setText(Fixed(state_.InitialRadialLength, 1, 3));
-    ui_->InitialTangentialLengthEdit->setText(Fixed(state_.InitialTangentialLength, 1, 3));
+    ui_->InitialRadialLengthEdit->setText(fixed(state_.InitialRadialLength, 1, 3));
+    ui_->InitialTangentialLengthEdit->setText(fixed(state_.InitialTangentialLength, 1, 3));
 
-    const int calculation = CalculationIndex();
+    const int calculation = calculationIndex();
     ui_->InitialPanel->setVisible(calculation != EMCTable);
     ui_->ModeSelector->setVisible(calculation != EMCTable);
     switch (calculation) {
@@ -354,9 +354,9 @@ void MainWindow::RefreshControls()
         break;
     case ShrinkageGraph:
         ui_->FinalPanel->setVisible(true);
-        SetInputState(ui_->FinalTempEdit, true);
-        SetInputState(ui_->FinalRHEdit, false);
-        SetInputState(ui_->FinalMCEdit, false);
+        setInputState(ui_->FinalTempEdit, true);
+        setInputState(ui_->FinalRHEdit, false);
+        setInputState(ui_->FinalMCEdit, false);
         ui_->TemperatureGroup->setEnabled(true);
         break;
     default:
@@ -366,7 +366,7 @@ void MainWindow::RefreshControls()
 
 void MainWindow::chooseWoodGroup()
 {
-    const int group = WoodGroupIndex();
+    const int group = woodGroupIndex();
     if (group < 0 || group >= WoodGroupCount)
         return;
     ui_->WoodList->clear();
@@ -374,13 +374,13 @@ void MainWindow::chooseWoodGroup()
     QStringList names;
     names.reserve(table.count);
     for (int i = 0; i < table.count; ++i)
-        names << ShownName(table.names[static_cast<std::size_t>(i)]);
+        names << shownName(table.names[static_cast<std::size_t>(i)]);
     ui_->WoodList->addItems(names);
 }
 
 void MainWindow::chooseSpecies()
 {
-    const int group = WoodGroupIndex();
+    const int group = woodGroupIndex();
     if (group < 0 || group >= WoodGroupCount)
         return;
     // The selected line is the species, however it was selected: a screen
@@ -394,29 +394,29 @@ void MainWindow::chooseSpecies()
     if (index < 0 || index >= table.count)
         return;
     const WoodSpecies species = table.entry(index);
-    state_.SelectedWoodName = ShownName(species.SpeciesName);
+    state_.SelectedWoodName = shownName(species.SpeciesName);
     state_.SelectedRadialShrinkage = species.RadialShrinkage;
     state_.SelectedTangentialShrinkage = species.TangentialShrinkage;
 }
 
 void MainWindow::chooseMode()
 {
-    RefreshControls();
+    refreshControls();
 }
 
 void MainWindow::chooseCalculation()
 {
-    RefreshControls();
+    refreshControls();
 }
 
 void MainWindow::chooseTemperatureScale()
 {
-    const int item = TemperatureIndex();
+    const int item = temperatureIndex();
     if (item == 0)
         state_.Celsius = true;
     else if (item == 1)
         state_.Celsius = false;
-    RefreshControls();
+    refreshControls();
 }
 
 // A length that is not a number is not stored as 0: the field keeps the
@@ -424,72 +424,72 @@ void MainWindow::chooseTemperatureScale()
 void MainWindow::acceptInitialRadialLength()
 {
     if (ui_->InitialRadialLengthEdit->holdsNumber())
-        state_.InitialRadialLength = floatcheck::ToSingle(ui_->InitialRadialLengthEdit->value());
+        state_.InitialRadialLength = floatcheck::toSingle(ui_->InitialRadialLengthEdit->value());
 }
 
 void MainWindow::acceptInitialTangentialLength()
 {
     if (ui_->InitialTangentialLengthEdit->holdsNumber())
-        state_.InitialTangentialLength = floatcheck::ToSingle(ui_->InitialTangentialLengthEdit->value());
+        state_.InitialTangentialLength = floatcheck::toSingle(ui_->InitialTangentialLengthEdit->value());
 }
 
 void MainWindow::compute()
 {
-    const int calculation = CalculationIndex();
+    const int calculation = calculationIndex();
     if (calculation != EMCTable && state_.SelectedWoodName.isEmpty()) {
         dialogs_.showMessage(this, tr("A wood needs to be selected first"));
         return;
     }
-    if (!InputsReadable())
+    if (!inputsReadable())
         return;
     // Compute may come without the focus leaving a field (a shortcut, a
     // screen reader's action): the ranges apply as they do on leaving.
-    for (const InputField &field : InputFields()) {
-        if (InReach(field.edit))
+    for (const InputField &field : inputFields()) {
+        if (inReach(field.edit))
             field.edit->applyRange();
     }
     // Each result window lives from its calculation until it closes; after a
     // fault it is released unshown.
     switch (calculation) {
     case InitialFinal: {
-        const auto window = windows_.NewResultsDialog();
-        window->ComputeInitialFinal(Inputs());
-        windows_.ShowModal(*window);
+        const auto window = windows_.newResultsDialog();
+        window->computeInitialFinal(inputs());
+        windows_.showModal(*window);
         break;
     }
     case ShrinkageTable: {
-        const auto window = windows_.NewShrinkageTableDialog();
-        window->ComputeShrinkageTable(Inputs());
-        windows_.ShowModal(*window);
+        const auto window = windows_.newShrinkageTableDialog();
+        window->computeShrinkageTable(inputs());
+        windows_.showModal(*window);
         break;
     }
     case ShrinkageGraph: {
-        const auto window = windows_.NewShrinkageGraphDialog();
-        window->ComputeShrinkageGraph(Inputs());
-        windows_.ShowModal(*window);
+        const auto window = windows_.newShrinkageGraphDialog();
+        window->computeShrinkageGraph(inputs());
+        windows_.showModal(*window);
         break;
     }
     case EMCTable: {
-        const auto window = windows_.NewEmcTableDialog();
-        window->ComputeEMCTable();
-        windows_.ShowModal(*window);
+        const auto window = windows_.newEmcTableDialog();
+        window->computeEmcTable();
+        windows_.showModal(*window);
         break;
     }
     default:
         break;
     }
-    RefreshControls();
+    refreshControls();
 }
 
-bool MainWindow::InReach(const SpinEdit *edit) const
+bool MainWindow::inReach(const SpinEdit *edit) const
 {
     return edit->isVisibleTo(this) && edit->isEnabled();
 }
 
-bool MainWindow::InputsReadable()
+bool MainWindow::inputsReadable()
 {
-    for (const InputField &field : InputFields()) {
-        if (!InReach(field.edit) || field.edit->holdsNumber())
+    for (const InputField &field : inputFields()) {
+        if (!inReach(field.edit) || field.edit->holdsNumber())
             continue;
         dialogs_.showMessage(this, tr("%1: %2 is not a number").arg(field.name, field.edit->text().trimmed()));
         field.edit->setFocus(Qt::OtherFocusReason);
@@ -506,7 +506,7 @@ void MainWindow::runFontDialog(PrintFont &font)
 void MainWindow::runPrinterSetup(std::uint8_t &orientation)
 {
     QPrinter &printer = printer_.get();
-    SetPrinterOrientation(printer, orientation);
+    setPrinterOrientation(printer, orientation);
     dialogs_.setUpPrinter(this, printer);
     orientation = printer.pageLayout().orientation() == QPageLayout::Landscape ? 1 : 0;
 }
@@ -533,11 +533,11 @@ void MainWindow::exitProgram()
 }
 void MainWindow::showCredits()
 {
-    windows_.ShowModal(*windows_.NewCreditsDialog());
+    windows_.showModal(*windows_.newCreditsDialog());
 }
 void MainWindow::showAbout()
 {
-    windows_.ShowModal(*windows_.NewAboutDialog());
+    windows_.showModal(*windows_.newAboutDialog());
 }
 
 void MainWindow::showMovementPlanner()

@@ -31,7 +31,7 @@ struct ProgramFiles {
     std::string settingsPath;
     bool makeSettingsFolder = false; // the settings file's folder is made at close
 
-    static ProgramFiles BesideExecutable();
+    static ProgramFiles besideExecutable();
 };
 
 class MainWindow : public QMainWindow {
@@ -42,30 +42,30 @@ public:
     MainWindow(ProgramFiles files, ProgramPrinter printer, Dialogs &dialogs, QWidget *parent = nullptr);
     ~MainWindow() override;
 
-    CalculationState &State() { return state_; }
-    ResultWindows &Windows() { return windows_; }
-    const SpeciesTables &Species() const { return species_; }
-    MainWindowInputs Inputs() const;
+    CalculationState &state() { return state_; }
+    ResultWindows &windows() { return windows_; }
+    const SpeciesTables &species() const { return species_; }
+    MainWindowInputs inputs() const;
 
     // Radio group selections (-1: none) and their programmatic change, which
     // fires the group's click handler as a user's click does.
-    int WoodGroupIndex() const;
-    int ModeIndex() const;
-    int TemperatureIndex() const;
-    int CalculationIndex() const;
-    void SelectWoodGroup(int item);
-    void SelectMode(int item);
-    void SelectTemperature(int item);
-    void SelectCalculation(int item);
+    int woodGroupIndex() const;
+    int modeIndex() const;
+    int temperatureIndex() const;
+    int calculationIndex() const;
+    void selectWoodGroup(int item);
+    void selectMode(int item);
+    void selectTemperature(int item);
+    void selectCalculation(int item);
 
     // Writes the settings file now, as the close does; a failure is shown in
     // the standard error box. For the session manager's request at logout.
-    void CommitSettings();
+    void commitSettings();
 
     // A plain message for each species file cut at its table's capacity.
-    void ReportTruncatedSpeciesFiles();
+    void reportTruncatedSpeciesFiles();
 
-    void RefreshControls();
+    void refreshControls();
     void chooseWoodGroup();
     void chooseSpecies();
     void chooseMode();
@@ -83,7 +83,7 @@ public:
     void showAbout();
     // Shows the movement planner beside this window, made on first use.
     void showMovementPlanner();
-    MovementPlannerWindow *Planner() const { return planner_.get(); }
+    MovementPlannerWindow *planner() const { return planner_.get(); }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -96,12 +96,12 @@ private:
         QString name;
         QString unit;
     };
-    std::vector<InputField> InputFields() const;
+    std::vector<InputField> inputFields() const;
     // A field the user can type into for the chosen calculation.
-    bool InReach(const SpinEdit *edit) const;
+    bool inReach(const SpinEdit *edit) const;
     // False, after telling the user and putting the focus on the field, when
     // a field in reach holds text that is neither empty nor a number.
-    bool InputsReadable();
+    bool inputsReadable();
 
     void loadSettingsAndSpecies();
     void saveSettings();

@@ -76,7 +76,7 @@ constexpr Range Depth{0, Huge, false, "must not be negative"};
 constexpr Range Angle{0, 90, false, "must be from 0 to 90"};
 constexpr Range Shrinkage{0, 99, false, "must be from 0 to 99"};
 
-QLocale NumberLocale()
+QLocale numberLocale()
 {
     QLocale locale = QLocale::c();
     locale.setNumberOptions(QLocale::RejectGroupSeparator);
@@ -85,29 +85,29 @@ QLocale NumberLocale()
 
 // A plain decimal number, or with `fractions` a length in inches as a
 // woodworker writes it.
-std::optional<double> ParseNumber(const QString &text, bool fractions)
+std::optional<double> parseNumber(const QString &text, bool fractions)
 {
     const QString trimmed = text.trimmed();
     if (fractions) {
-        const std::optional<long double> value = ParseInchFraction(trimmed.toStdString());
+        const std::optional<long double> value = parseInchFraction(trimmed.toStdString());
         if (!value || !std::isfinite(static_cast<double>(*value)))
             return std::nullopt;
         return static_cast<double>(*value);
     }
     bool ok = false;
-    const double value = NumberLocale().toDouble(trimmed, &ok);
+    const double value = numberLocale().toDouble(trimmed, &ok);
     if (!ok || !std::isfinite(value))
         return std::nullopt;
     return value;
 }
 
 // A number for a field, without trailing zeros: 7.874, 209.55, 70.
-QString PlainNumber(double value, int decimals)
+QString plainNumber(double value, int decimals)
 {
     return QString::fromStdString(formatPlain(value, decimals));
 }
 
-QColor MarkColour(const QPalette &palette)
+QColor markColour(const QPalette &palette)
 {
     const QColor base = palette.color(QPalette::Base);
     const QColor red(220, 40, 40);
@@ -117,16 +117,16 @@ QColor MarkColour(const QPalette &palette)
                             base.blueF() + (red.blueF() - base.blueF()) * share);
 }
 
-void MarkEdit(QLineEdit *edit, bool invalid)
+void markEdit(QLineEdit *edit, bool invalid)
 {
     QPalette palette = QApplication::palette(edit);
     if (invalid)
-        palette.setColor(QPalette::Base, MarkColour(palette));
+        palette.setColor(QPalette::Base, markColour(palette));
     edit->setPalette(palette);
     edit->setProperty("invalid", invalid);
 }
 
-QString Q(const std::string &text)
+QString q(const std::string &text)
 {
     return QString::fromStdString(text);
 }
@@ -137,26 +137,26 @@ QString Q(const std::string &text)
 struct MovementPlannerWindow::Reading {
     QStringList problems;
 
-    std::optional<float> Field(QLineEdit *edit, const Range &range, bool fractions, bool optional = false)
+    std::optional<float> field(QLineEdit *edit, const Range &range, bool fractions, bool optional = false)
     {
-        const std::optional<float> value = Check(edit->text(), edit->accessibleName(), range, fractions, optional);
-        MarkEdit(edit, !value && !(optional && edit->text().trimmed().isEmpty()));
+        const std::optional<float> value = check(edit->text(), edit->accessibleName(), range, fractions, optional);
+        markEdit(edit, !value && !(optional && edit->text().trimmed().isEmpty()));
         return value;
     }
 
-    std::optional<float> Cell(QTableWidgetItem *item, const QString &name, const Range &range, bool optional = false)
+    std::optional<float> cell(QTableWidgetItem *item, const QString &name, const Range &range, bool optional = false)
     {
         const QString text = item ? item->text() : QString();
-        const std::optional<float> value = Check(text, name, range, false, optional);
+        const std::optional<float> value = check(text, name, range, false, optional);
         if (item) {
             const bool invalid = !value && !(optional && text.trimmed().isEmpty());
-            item->setData(Qt::BackgroundRole, invalid ? QVariant(MarkColour(QApplication::palette())) : QVariant());
+            item->setData(Qt::BackgroundRole, invalid ? QVariant(markColour(QApplication::palette())) : QVariant());
         }
         return value;
     }
 
 private:
-    std::optional<float> Check(const QString &text, const QString &name, const Range &range, bool fractions,
+    std::optional<float> check(const QString &text, const QString &name, const Range &range, bool fractions,
                                bool optional)
     {
         if (text.trimmed().isEmpty()) {
@@ -164,7 +164,7 @@ private:
                 problems << QObject::tr("%1 is empty").arg(name);
             return std::nullopt;
         }
-        const std::optional<double> value = ParseNumber(text, fractions);
+        const std::optional<double> value = parseNumber(text, fractions);
         if (!value) {
             problems << QObject::tr("%1 is not a number").arg(name);
             return std::nullopt;
@@ -187,7 +187,7 @@ MovementPlannerWindow::MovementPlannerWindow(const SpeciesTables &species, bool 
     ui_->TemperatureUnitCombo->setCurrentIndex(celsius ? 0 : 1);
     lastCelsius_ = celsius;
     ui_->UnitCombo->setCurrentIndex(celsius ? 0 : 1);
-    lastInches_ = Inches();
+    lastInches_ = inchesChosen();
 
     // Rows of one line each; columns sized once per update, not on every
     // cell's change (which would measure every cell again each time).
@@ -204,33 +204,33 @@ MovementPlannerWindow::MovementPlannerWindow(const SpeciesTables &species, bool 
     ui_->WidthChart->setMinimumSize(380, 240);
     ui_->SpeciesList->setMinimumWidth(280);
 
-    FillSpeciesList();
-    FillPresets();
-    SetUpChart();
-    ConnectInputs();
+    fillSpeciesList();
+    fillPresets();
+    setUpChart();
+    connectInputs();
 
-    const PlannerSettings saved = LoadPlannerSettings(settingsPath_);
+    const PlannerSettings saved = loadPlannerSettings(settingsPath_);
     if (saved.present)
-        ApplyInputs(saved);
+        applyInputs(saved);
     else
-        SetDefaults();
+        setDefaults();
     updating_ = false;
-    Recompute();
+    recompute();
     ui_->SeasonsTable->resizeColumnsToContents();
 }
 
 MovementPlannerWindow::~MovementPlannerWindow() = default;
 
-bool MovementPlannerWindow::Celsius() const
+bool MovementPlannerWindow::celsiusChosen() const
 {
     return ui_->TemperatureUnitCombo->currentIndex() == 0;
 }
-bool MovementPlannerWindow::Inches() const
+bool MovementPlannerWindow::inchesChosen() const
 {
     return ui_->UnitCombo->currentIndex() == 1;
 }
 
-void MovementPlannerWindow::FillSpeciesList()
+void MovementPlannerWindow::fillSpeciesList()
 {
     auto *custom = new QListWidgetItem(tr("Custom (type the radial and tangential totals)"), ui_->SpeciesList);
     custom->setData(GroupRole, CustomGroup);
@@ -239,12 +239,12 @@ void MovementPlannerWindow::FillSpeciesList()
         const SpeciesTable &table = species_.group(group);
         for (int i = 0; i < table.count; ++i) {
             const auto entry = static_cast<std::size_t>(i);
-            const QString name = Q(table.names[entry]).left(MaxShownNameLength);
+            const QString name = q(table.names[entry]).left(MaxShownNameLength);
             if (name.isEmpty())
                 continue;
             auto *item = new QListWidgetItem(tr("%1 (%2; R %3 %, T %4 %)")
-                                                 .arg(name, tr(GroupNames[group]), Fixed(table.radial[entry], 1, 1),
-                                                      Fixed(table.tangential[entry], 1, 1)),
+                                                 .arg(name, tr(GroupNames[group]), fixed(table.radial[entry], 1, 1),
+                                                      fixed(table.tangential[entry], 1, 1)),
                                              ui_->SpeciesList);
             item->setData(GroupRole, group);
             item->setData(NameRole, name);
@@ -253,7 +253,7 @@ void MovementPlannerWindow::FillSpeciesList()
     }
 }
 
-void MovementPlannerWindow::FilterSpecies(const QString &text)
+void MovementPlannerWindow::filterSpecies(const QString &text)
 {
     const QString wanted = text.trimmed();
     for (int row = 0; row < ui_->SpeciesList->count(); ++row) {
@@ -263,15 +263,15 @@ void MovementPlannerWindow::FilterSpecies(const QString &text)
     }
 }
 
-void MovementPlannerWindow::FillPresets()
+void MovementPlannerWindow::fillPresets()
 {
     ui_->PresetCombo->addItem(tr("No preset"));
     for (const Preset &preset : Presets)
-        ui_->PresetCombo->addItem(tr("%1: %2 %").arg(tr(preset.region), Fixed(preset.moisture, 1, 0)));
+        ui_->PresetCombo->addItem(tr("%1: %2 %").arg(tr(preset.region), fixed(preset.moisture, 1, 0)));
     ui_->PresetCombo->setToolTip(tr("Recommended average moisture content for interior use, %1").arg(PresetSource));
 }
 
-bool MovementPlannerWindow::SelectSpecies(const QString &name)
+bool MovementPlannerWindow::selectSpecies(const QString &name)
 {
     for (int row = 0; row < ui_->SpeciesList->count(); ++row) {
         QListWidgetItem *item = ui_->SpeciesList->item(row);
@@ -285,30 +285,30 @@ bool MovementPlannerWindow::SelectSpecies(const QString &name)
     return false;
 }
 
-QString MovementPlannerWindow::SelectedSpecies() const
+QString MovementPlannerWindow::selectedSpecies() const
 {
     const QList<QListWidgetItem *> selected = ui_->SpeciesList->selectedItems();
     return selected.isEmpty() ? QString() : selected.first()->data(NameRole).toString();
 }
 
-void MovementPlannerWindow::ConnectInputs()
+void MovementPlannerWindow::connectInputs()
 {
-    auto recompute = Guarded(dialogs_, this, [this] { Recompute(); });
+    auto recomputeGuarded = guarded(dialogs_, this, [this] { recompute(); });
     for (QLineEdit *edit : findChildren<QLineEdit *>())
         if (edit != ui_->SpeciesFilterEdit)
-            connect(edit, &QLineEdit::textChanged, this, recompute);
+            connect(edit, &QLineEdit::textChanged, this, recomputeGuarded);
     connect(ui_->SpeciesFilterEdit, &QLineEdit::textChanged, this,
-            [this](const QString &text) { FilterSpecies(text); });
-    connect(ui_->SpeciesList, &QListWidget::itemSelectionChanged, this, recompute);
-    connect(ui_->SeasonsTable, &QTableWidget::itemChanged, this, recompute);
-    connect(ui_->CutCombo, &QComboBox::currentIndexChanged, this, Guarded(dialogs_, this, [this] { CutChanged(); }));
+            [this](const QString &text) { filterSpecies(text); });
+    connect(ui_->SpeciesList, &QListWidget::itemSelectionChanged, this, recomputeGuarded);
+    connect(ui_->SeasonsTable, &QTableWidget::itemChanged, this, recomputeGuarded);
+    connect(ui_->CutCombo, &QComboBox::currentIndexChanged, this, guarded(dialogs_, this, [this] { cutChanged(); }));
     connect(ui_->MadeAtModeCombo, &QComboBox::currentIndexChanged, this,
-            Guarded(dialogs_, this, [this] { MadeAtModeChanged(); }));
-    connect(ui_->PresetCombo, &QComboBox::activated, this, Guarded(dialogs_, this, [this] { PresetChosen(); }));
-    connect(ui_->UnitCombo, &QComboBox::currentIndexChanged, this, Guarded(dialogs_, this, [this] { UnitChanged(); }));
+            guarded(dialogs_, this, [this] { madeAtModeChanged(); }));
+    connect(ui_->PresetCombo, &QComboBox::activated, this, guarded(dialogs_, this, [this] { presetChosen(); }));
+    connect(ui_->UnitCombo, &QComboBox::currentIndexChanged, this, guarded(dialogs_, this, [this] { unitChanged(); }));
     connect(ui_->TemperatureUnitCombo, &QComboBox::currentIndexChanged, this,
-            Guarded(dialogs_, this, [this] { TemperatureUnitChanged(); }));
-    connect(ui_->AddSeasonButton, &QPushButton::clicked, this, Guarded(dialogs_, this, [this] {
+            guarded(dialogs_, this, [this] { temperatureUnitChanged(); }));
+    connect(ui_->AddSeasonButton, &QPushButton::clicked, this, guarded(dialogs_, this, [this] {
                 const int row = ui_->SeasonsTable->rowCount();
                 PlannerSeasonSettings season;
                 season.name = tr("Season %1").arg(row + 1).toStdString();
@@ -318,31 +318,31 @@ void MovementPlannerWindow::ConnectInputs()
                                                  std::pair{SeasonMoisture, &PlannerSeasonSettings::moisture}})
                         if (QTableWidgetItem *item = ui_->SeasonsTable->item(row - 1, column))
                             season.*field = item->text().toStdString();
-                AddSeason(season);
-                Recompute();
+                addSeason(season);
+                recompute();
             }));
-    connect(ui_->RemoveSeasonButton, &QPushButton::clicked, this, Guarded(dialogs_, this, [this] { RemoveSeason(); }));
+    connect(ui_->RemoveSeasonButton, &QPushButton::clicked, this, guarded(dialogs_, this, [this] { removeSeason(); }));
     connect(ui_->HelpButton, &QPushButton::clicked, this,
-            Guarded(dialogs_, this, [this] { dialogs_.showMessage(this, HelpText()); }));
-    connect(ui_->CopyButton, &QPushButton::clicked, this, Guarded(dialogs_, this, [this] { CopyResults(); }));
-    connect(ui_->SaveButton, &QPushButton::clicked, this, Guarded(dialogs_, this, [this] { SaveCsv(); }));
-    connect(ui_->PrintButton, &QPushButton::clicked, this, Guarded(dialogs_, this, [this] { PrintCard(); }));
+            guarded(dialogs_, this, [this] { dialogs_.showMessage(this, helpText()); }));
+    connect(ui_->CopyButton, &QPushButton::clicked, this, guarded(dialogs_, this, [this] { copyResults(); }));
+    connect(ui_->SaveButton, &QPushButton::clicked, this, guarded(dialogs_, this, [this] { saveCsv(); }));
+    connect(ui_->PrintButton, &QPushButton::clicked, this, guarded(dialogs_, this, [this] { printCard(); }));
     connect(ui_->CloseButton, &QPushButton::clicked, this, &QWidget::close);
 }
 
-void MovementPlannerWindow::AddSeason(const PlannerSeasonSettings &season)
+void MovementPlannerWindow::addSeason(const PlannerSeasonSettings &season)
 {
     const QSignalBlocker blocker(ui_->SeasonsTable);
     const int row = ui_->SeasonsTable->rowCount();
     ui_->SeasonsTable->insertRow(row);
-    ui_->SeasonsTable->setItem(row, SeasonName, new QTableWidgetItem(Q(season.name)));
-    ui_->SeasonsTable->setItem(row, SeasonTemperature, new QTableWidgetItem(Q(season.temperature)));
-    ui_->SeasonsTable->setItem(row, SeasonHumidity, new QTableWidgetItem(Q(season.humidity)));
-    ui_->SeasonsTable->setItem(row, SeasonMoisture, new QTableWidgetItem(Q(season.moisture)));
+    ui_->SeasonsTable->setItem(row, SeasonName, new QTableWidgetItem(q(season.name)));
+    ui_->SeasonsTable->setItem(row, SeasonTemperature, new QTableWidgetItem(q(season.temperature)));
+    ui_->SeasonsTable->setItem(row, SeasonHumidity, new QTableWidgetItem(q(season.humidity)));
+    ui_->SeasonsTable->setItem(row, SeasonMoisture, new QTableWidgetItem(q(season.moisture)));
     ui_->RemoveSeasonButton->setEnabled(ui_->SeasonsTable->rowCount() > MinSeasons);
 }
 
-void MovementPlannerWindow::RemoveSeason()
+void MovementPlannerWindow::removeSeason()
 {
     if (ui_->SeasonsTable->rowCount() <= MinSeasons)
         return;
@@ -351,22 +351,22 @@ void MovementPlannerWindow::RemoveSeason()
         row = ui_->SeasonsTable->rowCount() - 1;
     ui_->SeasonsTable->removeRow(row);
     ui_->RemoveSeasonButton->setEnabled(ui_->SeasonsTable->rowCount() > MinSeasons);
-    Recompute();
+    recompute();
 }
 
-void MovementPlannerWindow::CutChanged()
+void MovementPlannerWindow::cutChanged()
 {
     const int cut = ui_->CutCombo->currentIndex();
     const bool fixedAngle = cut >= Flatsawn && cut < RingAngle;
     if (fixedAngle) {
         const QSignalBlocker blocker(ui_->RingAngleEdit);
-        ui_->RingAngleEdit->setText(PlainNumber(CutAngles[cut], 0));
+        ui_->RingAngleEdit->setText(plainNumber(CutAngles[cut], 0));
     }
     ui_->RingAngleEdit->setReadOnly(fixedAngle);
-    Recompute();
+    recompute();
 }
 
-void MovementPlannerWindow::MadeAtModeChanged()
+void MovementPlannerWindow::madeAtModeChanged()
 {
     const bool climate = ui_->MadeAtModeCombo->currentIndex() == ByClimate;
     for (QWidget *widget : {static_cast<QWidget *>(ui_->MadeAtTempEdit), static_cast<QWidget *>(ui_->MadeAtTempLabel),
@@ -374,50 +374,50 @@ void MovementPlannerWindow::MadeAtModeChanged()
         widget->setEnabled(climate);
     ui_->MadeAtMCEdit->setEnabled(!climate);
     ui_->MadeAtMCLabel->setEnabled(!climate);
-    Recompute();
+    recompute();
 }
 
-void MovementPlannerWindow::PresetChosen()
+void MovementPlannerWindow::presetChosen()
 {
     const int preset = ui_->PresetCombo->currentIndex() - 1;
     if (preset < 0 || preset >= static_cast<int>(std::size(Presets)))
         return;
     updating_ = true;
     ui_->MadeAtModeCombo->setCurrentIndex(ByMoisture);
-    ui_->MadeAtMCEdit->setText(PlainNumber(Presets[preset].moisture, 1));
+    ui_->MadeAtMCEdit->setText(plainNumber(Presets[preset].moisture, 1));
     updating_ = false;
-    MadeAtModeChanged();
+    madeAtModeChanged();
 }
 
-void MovementPlannerWindow::UnitChanged()
+void MovementPlannerWindow::unitChanged()
 {
-    const bool inches = Inches();
+    const bool inches = inchesChosen();
     if (inches != lastInches_) {
         // The lengths keep their size: each readable one is converted.
         updating_ = true;
         for (QLineEdit *edit : {ui_->WidthEdit, ui_->ThicknessEdit, ui_->GrooveDepthEdit, ui_->PegDiameterEdit,
                                 ui_->PegDistanceEdit, ui_->OpeningEdit, ui_->ClearanceEdit}) {
-            const std::optional<double> value = ParseNumber(edit->text(), lastInches_);
+            const std::optional<double> value = parseNumber(edit->text(), lastInches_);
             if (!value)
                 continue;
             const planner::LengthUnit unit = inches ? planner::LengthUnit::Inches : planner::LengthUnit::Millimetres;
-            edit->setText(PlainNumber(planner::convertedLength(*value, unit), inches ? 3 : 2));
+            edit->setText(plainNumber(planner::convertedLength(*value, unit), inches ? 3 : 2));
         }
         updating_ = false;
         lastInches_ = inches;
     }
-    Recompute();
+    recompute();
 }
 
-void MovementPlannerWindow::TemperatureUnitChanged()
+void MovementPlannerWindow::temperatureUnitChanged()
 {
-    const bool celsius = Celsius();
+    const bool celsius = celsiusChosen();
     if (celsius != lastCelsius_) {
         auto convert = [celsius](const QString &text) -> std::optional<QString> {
-            const std::optional<double> value = ParseNumber(text, false);
+            const std::optional<double> value = parseNumber(text, false);
             if (!value)
                 return std::nullopt;
-            return PlainNumber(planner::convertedTemperature(*value, celsius), 1);
+            return plainNumber(planner::convertedTemperature(*value, celsius), 1);
         };
         updating_ = true;
         for (QLineEdit *edit : {ui_->MadeAtTempEdit, ui_->ReverseTempEdit})
@@ -433,16 +433,16 @@ void MovementPlannerWindow::TemperatureUnitChanged()
         updating_ = false;
         lastCelsius_ = celsius;
     }
-    Recompute();
+    recompute();
 }
 
-void MovementPlannerWindow::ShowTemperatureCaptions()
+void MovementPlannerWindow::showTemperatureCaptions()
 {
-    const QString unit = Celsius() ? tr("deg C") : tr("deg F");
+    const QString unit = celsiusChosen() ? tr("deg C") : tr("deg F");
     ui_->MadeAtTempLabel->setText(tr("Temperature (%1)").arg(unit));
     ui_->ReverseTempLabel->setText(tr("At temperature (%1)").arg(unit));
     ui_->SeasonsTable->horizontalHeaderItem(SeasonTemperature)->setText(tr("Temperature (%1)").arg(unit));
-    const QString length = Inches() ? tr("in") : tr("mm");
+    const QString length = inchesChosen() ? tr("in") : tr("mm");
     for (QLabel *label : {ui_->WidthLabel, ui_->ThicknessLabel, ui_->GrooveDepthLabel, ui_->PegDiameterLabel,
                           ui_->PegDistanceLabel, ui_->OpeningLabel, ui_->ClearanceLabel}) {
         QString text = label->text();
@@ -451,9 +451,9 @@ void MovementPlannerWindow::ShowTemperatureCaptions()
     }
 }
 
-void MovementPlannerWindow::SetDefaults()
+void MovementPlannerWindow::setDefaults()
 {
-    const bool celsius = Celsius();
+    const bool celsius = celsiusChosen();
     PlannerSettings defaults;
     defaults.temperatureUnit = celsius ? "C" : "F";
     defaults.unit = celsius ? "mm" : "in";
@@ -483,22 +483,22 @@ void MovementPlannerWindow::SetDefaults()
     }
     defaults.wantedMoisture = "8";
     defaults.wantedTemperature = defaults.madeAtTemperature;
-    ApplyInputs(defaults);
+    applyInputs(defaults);
 }
 
-PlannerSettings MovementPlannerWindow::Inputs() const
+PlannerSettings MovementPlannerWindow::inputs() const
 {
     PlannerSettings settings;
     settings.present = true;
-    settings.species = SelectedSpecies().toStdString();
+    settings.species = selectedSpecies().toStdString();
     settings.customRadial = ui_->CustomRadialEdit->text().toStdString();
     settings.customTangential = ui_->CustomTangentialEdit->text().toStdString();
-    settings.unit = Inches() ? "in" : "mm";
+    settings.unit = inchesChosen() ? "in" : "mm";
     settings.width = ui_->WidthEdit->text().toStdString();
     settings.thickness = ui_->ThicknessEdit->text().toStdString();
     settings.cut = CutKeys[std::clamp(ui_->CutCombo->currentIndex(), 0, int(RingAngle))];
     settings.ringAngle = ui_->RingAngleEdit->text().toStdString();
-    settings.temperatureUnit = Celsius() ? "C" : "F";
+    settings.temperatureUnit = celsiusChosen() ? "C" : "F";
     settings.madeAtMode = ui_->MadeAtModeCombo->currentIndex() == ByMoisture ? "moisture" : "climate";
     settings.madeAtTemperature = ui_->MadeAtTempEdit->text().toStdString();
     settings.madeAtHumidity = ui_->MadeAtRHEdit->text().toStdString();
@@ -521,91 +521,91 @@ PlannerSettings MovementPlannerWindow::Inputs() const
     return settings;
 }
 
-void MovementPlannerWindow::ApplyInputs(const PlannerSettings &settings)
+void MovementPlannerWindow::applyInputs(const PlannerSettings &settings)
 {
     const bool wasUpdating = updating_;
     updating_ = true;
-    SelectSpecies(Q(settings.species));
-    ui_->CustomRadialEdit->setText(Q(settings.customRadial));
-    ui_->CustomTangentialEdit->setText(Q(settings.customTangential));
+    selectSpecies(q(settings.species));
+    ui_->CustomRadialEdit->setText(q(settings.customRadial));
+    ui_->CustomTangentialEdit->setText(q(settings.customTangential));
     // Lengths are set in the unit they were written in.
     ui_->UnitCombo->setCurrentIndex(settings.unit == "in" ? 1 : 0);
-    lastInches_ = Inches();
-    ui_->WidthEdit->setText(Q(settings.width));
-    ui_->ThicknessEdit->setText(Q(settings.thickness));
+    lastInches_ = inchesChosen();
+    ui_->WidthEdit->setText(q(settings.width));
+    ui_->ThicknessEdit->setText(q(settings.thickness));
     const auto cut = std::find(std::begin(CutKeys), std::end(CutKeys), settings.cut);
     ui_->CutCombo->setCurrentIndex(cut == std::end(CutKeys) ? Flatsawn : int(cut - std::begin(CutKeys)));
     if (ui_->CutCombo->currentIndex() == RingAngle)
-        ui_->RingAngleEdit->setText(Q(settings.ringAngle));
-    CutChanged();
+        ui_->RingAngleEdit->setText(q(settings.ringAngle));
+    cutChanged();
     ui_->MadeAtModeCombo->setCurrentIndex(settings.madeAtMode == "moisture" ? ByMoisture : ByClimate);
-    MadeAtModeChanged();
+    madeAtModeChanged();
     ui_->PresetCombo->setCurrentIndex(0);
 
     // Temperatures are set in the unit they were written in, then shown in
     // the window's unit.
-    const bool windowCelsius = Celsius();
+    const bool windowCelsius = celsiusChosen();
     const bool savedCelsius = settings.temperatureUnit.empty() ? windowCelsius : settings.temperatureUnit == "C";
     ui_->TemperatureUnitCombo->setCurrentIndex(savedCelsius ? 0 : 1);
     lastCelsius_ = savedCelsius;
-    ui_->MadeAtTempEdit->setText(Q(settings.madeAtTemperature));
-    ui_->MadeAtRHEdit->setText(Q(settings.madeAtHumidity));
-    ui_->MadeAtMCEdit->setText(Q(settings.madeAtMoisture));
+    ui_->MadeAtTempEdit->setText(q(settings.madeAtTemperature));
+    ui_->MadeAtRHEdit->setText(q(settings.madeAtHumidity));
+    ui_->MadeAtMCEdit->setText(q(settings.madeAtMoisture));
     {
         const QSignalBlocker blocker(ui_->SeasonsTable);
         ui_->SeasonsTable->setRowCount(0);
     }
     for (const PlannerSeasonSettings &season : settings.seasons)
-        AddSeason(season);
+        addSeason(season);
     while (ui_->SeasonsTable->rowCount() < MinSeasons)
-        AddSeason({tr("Season %1").arg(ui_->SeasonsTable->rowCount() + 1).toStdString(), "", "", ""});
-    ui_->GrooveDepthEdit->setText(Q(settings.grooveDepth));
-    ui_->PegDiameterEdit->setText(Q(settings.pegDiameter));
-    ui_->PegDistanceEdit->setText(Q(settings.pegDistance));
-    ui_->OpeningEdit->setText(Q(settings.opening));
-    ui_->ClearanceEdit->setText(Q(settings.clearance));
-    ui_->TargetMCEdit->setText(Q(settings.wantedMoisture));
-    ui_->ReverseTempEdit->setText(Q(settings.wantedTemperature));
+        addSeason({tr("Season %1").arg(ui_->SeasonsTable->rowCount() + 1).toStdString(), "", "", ""});
+    ui_->GrooveDepthEdit->setText(q(settings.grooveDepth));
+    ui_->PegDiameterEdit->setText(q(settings.pegDiameter));
+    ui_->PegDistanceEdit->setText(q(settings.pegDistance));
+    ui_->OpeningEdit->setText(q(settings.opening));
+    ui_->ClearanceEdit->setText(q(settings.clearance));
+    ui_->TargetMCEdit->setText(q(settings.wantedMoisture));
+    ui_->ReverseTempEdit->setText(q(settings.wantedTemperature));
     ui_->TemperatureUnitCombo->setCurrentIndex(windowCelsius ? 0 : 1);
-    TemperatureUnitChanged();
+    temperatureUnitChanged();
     updating_ = wasUpdating;
-    Recompute();
+    recompute();
 }
 
-void MovementPlannerWindow::SaveInputs() const
+void MovementPlannerWindow::saveInputs() const
 {
-    SavePlannerSettings(settingsPath_, Inputs());
+    savePlannerSettings(settingsPath_, inputs());
 }
 
 void MovementPlannerWindow::closeEvent(QCloseEvent *event)
 {
     try {
-        SaveInputs();
+        saveInputs();
     } catch (const std::exception &error) {
-        ReportError(dialogs_, this, error);
+        reportError(dialogs_, this, error);
     }
     event->accept();
 }
 
-QString MovementPlannerWindow::Degrees() const
+QString MovementPlannerWindow::degrees() const
 {
-    return Celsius() ? tr("deg C") : tr("deg F");
+    return celsiusChosen() ? tr("deg C") : tr("deg F");
 }
 
-void MovementPlannerWindow::Recompute()
+void MovementPlannerWindow::recompute()
 {
     if (updating_)
         return;
-    ShowTemperatureCaptions();
+    showTemperatureCaptions();
     Reading reading;
-    const std::optional<SpeciesReading> species = ReadSpecies(reading);
-    const auto width = reading.Field(ui_->WidthEdit, PositiveLength, Inches());
-    const auto thickness = reading.Field(ui_->ThicknessEdit, PositiveLength, Inches());
-    const auto angle = reading.Field(ui_->RingAngleEdit, Angle, false);
-    const std::optional<MadeAtReading> madeAt = ReadMadeAt(reading);
-    const std::optional<std::vector<planner::Season>> seasons = ReadSeasons(reading);
-    const planner::DesignInputs design = ReadDesign(reading);
-    const QString humidity = AnswerHumidity(reading);
+    const std::optional<SpeciesReading> species = readSpecies(reading);
+    const auto width = reading.field(ui_->WidthEdit, PositiveLength, inchesChosen());
+    const auto thickness = reading.field(ui_->ThicknessEdit, PositiveLength, inchesChosen());
+    const auto angle = reading.field(ui_->RingAngleEdit, Angle, false);
+    const std::optional<MadeAtReading> madeAt = readMadeAt(reading);
+    const std::optional<std::vector<planner::Season>> seasons = readSeasons(reading);
+    const planner::DesignInputs design = readDesign(reading);
+    const QString humidity = answerHumidity(reading);
     ui_->ReverseAnswerLabel->setText(humidity);
 
     results_.reset();
@@ -614,18 +614,18 @@ void MovementPlannerWindow::Recompute()
     if (species && width && thickness && angle && madeAt && seasons) {
         board = {species->radial, species->tangential, *angle, *width, *thickness};
         try {
-            plan = planner::MakePlan(board, madeAt->state, *seasons, Celsius());
+            plan = planner::makePlan(board, madeAt->state, *seasons, celsiusChosen());
         } catch (const AppError &error) {
-            reading.problems << tr("These climates give no moisture content (%1)").arg(Q(error.message()));
+            reading.problems << tr("These climates give no moisture content (%1)").arg(q(error.message()));
         }
     }
-    ShowMessage(reading.problems);
+    showMessage(reading.problems);
     if (!plan) {
-        ClearResults();
+        clearResults();
         return;
     }
 
-    const planner::LengthUnit unit = Inches() ? planner::LengthUnit::Inches : planner::LengthUnit::Millimetres;
+    const planner::LengthUnit unit = inchesChosen() ? planner::LengthUnit::Inches : planner::LengthUnit::Millimetres;
     const QString cut = ui_->CutCombo->currentIndex() == RingAngle ? tr("Ring angle") : ui_->CutCombo->currentText();
     planner::Report report = planner::describePlan(
         *plan, board, {species->text.toStdString(), cut.toStdString(), madeAt->text.toStdString()}, unit);
@@ -635,26 +635,26 @@ void MovementPlannerWindow::Recompute()
     chartWidths_.assign(1, plan->madeAt.width);
     for (const planner::StateResult &state : plan->seasons)
         chartWidths_.push_back(state.width);
-    ShowResults();
+    showResults();
 }
 
-std::optional<MovementPlannerWindow::SpeciesReading> MovementPlannerWindow::ReadSpecies(Reading &reading)
+std::optional<MovementPlannerWindow::SpeciesReading> MovementPlannerWindow::readSpecies(Reading &reading)
 {
-    const QString name = SelectedSpecies();
+    const QString name = selectedSpecies();
     const bool custom = name == CustomName;
     for (QWidget *widget :
          {static_cast<QWidget *>(ui_->CustomRadialEdit), static_cast<QWidget *>(ui_->CustomRadialLabel),
           static_cast<QWidget *>(ui_->CustomTangentialEdit), static_cast<QWidget *>(ui_->CustomTangentialLabel)})
         widget->setEnabled(custom);
     if (custom) {
-        const auto radial = reading.Field(ui_->CustomRadialEdit, Shrinkage, false);
-        const auto tangential = reading.Field(ui_->CustomTangentialEdit, Shrinkage, false);
+        const auto radial = reading.field(ui_->CustomRadialEdit, Shrinkage, false);
+        const auto tangential = reading.field(ui_->CustomTangentialEdit, Shrinkage, false);
         if (!radial || !tangential)
             return std::nullopt;
         return SpeciesReading{*radial, *tangential, tr("Custom")};
     }
-    MarkEdit(ui_->CustomRadialEdit, false);
-    MarkEdit(ui_->CustomTangentialEdit, false);
+    markEdit(ui_->CustomRadialEdit, false);
+    markEdit(ui_->CustomTangentialEdit, false);
     const QList<QListWidgetItem *> selected = ui_->SpeciesList->selectedItems();
     if (selected.isEmpty()) {
         reading.problems << tr("Pick a species from the list, or Custom");
@@ -666,29 +666,29 @@ std::optional<MovementPlannerWindow::SpeciesReading> MovementPlannerWindow::Read
                           tr("%1 (%2)").arg(name, tr(GroupNames[group]))};
 }
 
-std::optional<MovementPlannerWindow::MadeAtReading> MovementPlannerWindow::ReadMadeAt(Reading &reading)
+std::optional<MovementPlannerWindow::MadeAtReading> MovementPlannerWindow::readMadeAt(Reading &reading)
 {
     if (ui_->MadeAtModeCombo->currentIndex() == ByMoisture) {
-        MarkEdit(ui_->MadeAtTempEdit, false);
-        MarkEdit(ui_->MadeAtRHEdit, false);
-        const auto moisture = reading.Field(ui_->MadeAtMCEdit, Moisture, false);
+        markEdit(ui_->MadeAtTempEdit, false);
+        markEdit(ui_->MadeAtRHEdit, false);
+        const auto moisture = reading.field(ui_->MadeAtMCEdit, Moisture, false);
         if (!moisture)
             return std::nullopt;
         return MadeAtReading{{true, 0, 0, *moisture},
                              tr("%1 % moisture content").arg(ui_->MadeAtMCEdit->text().trimmed())};
     }
-    MarkEdit(ui_->MadeAtMCEdit, false);
-    const auto temperature = reading.Field(ui_->MadeAtTempEdit, AnyTemperature, false);
-    const auto humidity = reading.Field(ui_->MadeAtRHEdit, Humidity, false);
+    markEdit(ui_->MadeAtMCEdit, false);
+    const auto temperature = reading.field(ui_->MadeAtTempEdit, AnyTemperature, false);
+    const auto humidity = reading.field(ui_->MadeAtRHEdit, Humidity, false);
     if (!temperature || !humidity)
         return std::nullopt;
     return MadeAtReading{
         {false, *temperature, *humidity, 0},
         tr("%1 %2 and %3 % RH")
-            .arg(ui_->MadeAtTempEdit->text().trimmed(), Degrees(), ui_->MadeAtRHEdit->text().trimmed())};
+            .arg(ui_->MadeAtTempEdit->text().trimmed(), degrees(), ui_->MadeAtRHEdit->text().trimmed())};
 }
 
-std::optional<std::vector<planner::Season>> MovementPlannerWindow::ReadSeasons(Reading &reading)
+std::optional<std::vector<planner::Season>> MovementPlannerWindow::readSeasons(Reading &reading)
 {
     std::vector<planner::Season> seasons;
     bool known = true;
@@ -711,14 +711,14 @@ std::optional<std::vector<planner::Season>> MovementPlannerWindow::ReadSeasons(R
         if (moistureItem && !moistureItem->text().trimmed().isEmpty()) {
             unmark(temperatureItem);
             unmark(humidityItem);
-            const auto moisture = reading.Cell(moistureItem, tr("%1 moisture content").arg(name), Moisture);
+            const auto moisture = reading.cell(moistureItem, tr("%1 moisture content").arg(name), Moisture);
             if (moisture)
                 season.state = {true, 0, 0, *moisture};
             known = known && moisture;
         } else {
             unmark(moistureItem);
-            const auto temperature = reading.Cell(temperatureItem, tr("%1 temperature").arg(name), AnyTemperature);
-            const auto humidity = reading.Cell(humidityItem, tr("%1 relative humidity").arg(name), Humidity);
+            const auto temperature = reading.cell(temperatureItem, tr("%1 temperature").arg(name), AnyTemperature);
+            const auto humidity = reading.cell(humidityItem, tr("%1 relative humidity").arg(name), Humidity);
             if (temperature && humidity)
                 season.state = {false, *temperature, *humidity, 0};
             known = known && temperature && humidity;
@@ -730,11 +730,11 @@ std::optional<std::vector<planner::Season>> MovementPlannerWindow::ReadSeasons(R
     return seasons;
 }
 
-planner::DesignInputs MovementPlannerWindow::ReadDesign(Reading &reading)
+planner::DesignInputs MovementPlannerWindow::readDesign(Reading &reading)
 {
-    const bool inches = Inches();
+    const bool inches = inchesChosen();
     auto length = [&](QLineEdit *edit, const Range &range) {
-        return planner::DesignLength{reading.Field(edit, range, inches, true), edit->text().trimmed().isEmpty()};
+        return planner::DesignLength{reading.field(edit, range, inches, true), edit->text().trimmed().isEmpty()};
     };
     planner::DesignInputs design;
     design.grooveDepth = length(ui_->GrooveDepthEdit, Depth);
@@ -742,21 +742,21 @@ planner::DesignInputs MovementPlannerWindow::ReadDesign(Reading &reading)
     design.pegDistance = length(ui_->PegDistanceEdit, Depth);
     design.opening = length(ui_->OpeningEdit, PositiveLength);
     // An empty clearance is none; a bad one answers nothing.
-    const auto clearance = reading.Field(ui_->ClearanceEdit, Depth, inches, true);
+    const auto clearance = reading.field(ui_->ClearanceEdit, Depth, inches, true);
     design.clearanceUsable = clearance.has_value() || ui_->ClearanceEdit->text().trimmed().isEmpty();
     design.clearance = clearance.has_value() ? *clearance : 0.0f;
     if (design.opening.value && design.clearance >= *design.opening.value) {
         reading.problems << tr("%1 must be less than the opening width").arg(ui_->ClearanceEdit->accessibleName());
-        MarkEdit(ui_->ClearanceEdit, true);
+        markEdit(ui_->ClearanceEdit, true);
         design.clearanceUsable = false;
     }
     return design;
 }
 
-QString MovementPlannerWindow::AnswerHumidity(Reading &reading)
+QString MovementPlannerWindow::answerHumidity(Reading &reading)
 {
-    const auto wanted = reading.Field(ui_->TargetMCEdit, AnyMoisture, false, true);
-    const auto temperature = reading.Field(ui_->ReverseTempEdit, AnyTemperature, false, true);
+    const auto wanted = reading.field(ui_->TargetMCEdit, AnyMoisture, false, true);
+    const auto temperature = reading.field(ui_->ReverseTempEdit, AnyTemperature, false, true);
     if (!wanted || !temperature) {
         const bool oneGiven =
             ui_->TargetMCEdit->text().trimmed().isEmpty() != ui_->ReverseTempEdit->text().trimmed().isEmpty();
@@ -764,17 +764,17 @@ QString MovementPlannerWindow::AnswerHumidity(Reading &reading)
     }
     planner::HumidityAnswer answer;
     try {
-        answer = planner::HumidityForMoisture(*wanted, *temperature, Celsius());
+        answer = planner::humidityForMoisture(*wanted, *temperature, celsiusChosen());
     } catch (const AppError &error) {
         reading.problems
-            << tr("%1 gives no moisture content (%2)").arg(ui_->ReverseTempEdit->accessibleName(), Q(error.message()));
+            << tr("%1 gives no moisture content (%2)").arg(ui_->ReverseTempEdit->accessibleName(), q(error.message()));
         return {};
     }
-    const QString temperatureText = ui_->ReverseTempEdit->text().trimmed() + ' ' + Degrees();
-    return Q(planner::describeHumidity(answer, *wanted, temperatureText.toStdString()));
+    const QString temperatureText = ui_->ReverseTempEdit->text().trimmed() + ' ' + degrees();
+    return q(planner::describeHumidity(answer, *wanted, temperatureText.toStdString()));
 }
 
-void MovementPlannerWindow::ShowMessage(const QStringList &problems)
+void MovementPlannerWindow::showMessage(const QStringList &problems)
 {
     QPalette palette = QApplication::palette(ui_->MessageLine);
     if (!problems.isEmpty()) {
@@ -785,34 +785,34 @@ void MovementPlannerWindow::ShowMessage(const QStringList &problems)
     ui_->MessageLine->setText(problems.isEmpty() ? QString() : tr("Check: %1.").arg(problems.join("; ")));
 }
 
-QString MovementPlannerWindow::MessageText() const
+QString MovementPlannerWindow::messageText() const
 {
     return ui_->MessageLine->text();
 }
 
-void MovementPlannerWindow::ClearResults()
+void MovementPlannerWindow::clearResults()
 {
     ui_->ResultsTable->setRowCount(0);
     for (QLabel *label : {ui_->SwingLabel, ui_->PanelAnswerLabel, ui_->BreadboardAnswerLabel, ui_->OpeningAnswerLabel})
         label->clear();
     // No stale width may stay on the chart either.
     chartWidths_.clear();
-    ShowChart();
+    showChart();
     for (QPushButton *button : {ui_->CopyButton, ui_->SaveButton, ui_->PrintButton})
         button->setEnabled(false);
 }
 
-void MovementPlannerWindow::ShowResults()
+void MovementPlannerWindow::showResults()
 {
     const planner::Report &report = *results_;
     QStringList header;
     for (const std::string &title : report.header)
-        header << Q(title);
+        header << q(title);
     std::vector<QStringList> rows;
     for (const std::vector<std::string> &texts : report.rows) {
         QStringList &cells = rows.emplace_back();
         for (const std::string &text : texts)
-            cells << Q(text);
+            cells << q(text);
     }
     QTableWidget *table = ui_->ResultsTable;
     table->setRowCount(static_cast<int>(rows.size()));
@@ -845,9 +845,9 @@ void MovementPlannerWindow::ShowResults()
         if (table->columnWidth(column) != width + margin)
             table->setColumnWidth(column, width + margin);
     }
-    ui_->SwingLabel->setText(tr("Seasonal swing: %1.").arg(Q(report.swing)));
+    ui_->SwingLabel->setText(tr("Seasonal swing: %1.").arg(q(report.swing)));
     auto answer = [](const QString &title, const std::string &text) {
-        return text.empty() ? QString() : title.arg(Q(text));
+        return text.empty() ? QString() : title.arg(q(text));
     };
     ui_->PanelAnswerLabel->setText(answer(tr("Panel in a groove: %1"), report.panel));
     ui_->BreadboardAnswerLabel->setText(answer(tr("Breadboard end: %1"), report.breadboard));
@@ -857,63 +857,63 @@ void MovementPlannerWindow::ShowResults()
         button->setEnabled(true);
 }
 
-void MovementPlannerWindow::SetUpChart()
+void MovementPlannerWindow::setUpChart()
 {
     XYGraph *chart = ui_->WidthChart;
-    chart->SetGraphTitle(tr("Width through the seasons"));
-    chart->SetAxisTitle(GraphAxis::Horizontal, tr("Seasons in order, first (0) to last (100)"));
-    XYSeries &widths = chart->Series(1);
-    widths.SetName(tr("Width"));
-    widths.SetLineColor(QColor(0, 90, 200));
-    widths.SetPointColor(QColor(0, 90, 200));
-    widths.SetPointShape(PointShape::Circle);
-    XYSeries &madeAt = chart->Series(2);
-    madeAt.SetName(tr("Made at"));
-    madeAt.SetLineColor(QColor(200, 90, 0));
-    madeAt.SetPointColor(QColor(200, 90, 0));
-    madeAt.SetLineStyle(LineStyle::Dashed);
-    madeAt.SetPointSize(2);
+    chart->setGraphTitle(tr("Width through the seasons"));
+    chart->setAxisTitle(GraphAxis::Horizontal, tr("Seasons in order, first (0) to last (100)"));
+    XYSeries &widths = chart->series(1);
+    widths.setName(tr("Width"));
+    widths.setLineColor(QColor(0, 90, 200));
+    widths.setPointColor(QColor(0, 90, 200));
+    widths.setPointShape(PointShape::Circle);
+    XYSeries &madeAt = chart->series(2);
+    madeAt.setName(tr("Made at"));
+    madeAt.setLineColor(QColor(200, 90, 0));
+    madeAt.setPointColor(QColor(200, 90, 0));
+    madeAt.setLineStyle(LineStyle::Dashed);
+    madeAt.setPointSize(2);
     // Redrawing the chart takes far longer than the numbers: it follows once
     // the typing pauses for an event loop turn, and only when it changed.
     chartTimer_.setSingleShot(true);
     chartTimer_.setInterval(0);
-    connect(&chartTimer_, &QTimer::timeout, this, Guarded(dialogs_, this, [this] { ShowChart(); }));
+    connect(&chartTimer_, &QTimer::timeout, this, guarded(dialogs_, this, [this] { showChart(); }));
 }
 
-void MovementPlannerWindow::ShowChart()
+void MovementPlannerWindow::showChart()
 {
     chartTimer_.stop();
-    const QString axis = Inches() ? tr("Width (in)") : tr("Width (mm)");
-    if (chartWidths_ == shownChartWidths_ && axis == ui_->WidthChart->AxisTitle(GraphAxis::Vertical))
+    const QString axis = inchesChosen() ? tr("Width (in)") : tr("Width (mm)");
+    if (chartWidths_ == shownChartWidths_ && axis == ui_->WidthChart->axisTitle(GraphAxis::Vertical))
         return;
     shownChartWidths_ = chartWidths_;
     XYGraph *chart = ui_->WidthChart;
-    chart->SetAxisTitle(GraphAxis::Vertical, axis);
-    XYSeries &widths = chart->Series(1);
-    XYSeries &madeAt = chart->Series(2);
-    widths.Clear();
-    madeAt.Clear();
+    chart->setAxisTitle(GraphAxis::Vertical, axis);
+    XYSeries &widths = chart->series(1);
+    XYSeries &madeAt = chart->series(2);
+    widths.clear();
+    madeAt.clear();
     if (chartWidths_.size() < 2)
         return;
     const std::size_t seasons = chartWidths_.size() - 1;
     for (std::size_t i = 0; i < seasons; ++i)
-        widths.AddPoint(seasons == 1 ? 50.0 : 100.0 * static_cast<double>(i) / static_cast<double>(seasons - 1),
+        widths.addPoint(seasons == 1 ? 50.0 : 100.0 * static_cast<double>(i) / static_cast<double>(seasons - 1),
                         chartWidths_[i + 1]);
-    madeAt.AddPoint(0, chartWidths_[0]);
-    madeAt.AddPoint(100, chartWidths_[0]);
+    madeAt.addPoint(0, chartWidths_[0]);
+    madeAt.addPoint(100, chartWidths_[0]);
 }
 
-QString MovementPlannerWindow::TabSeparatedText() const
+QString MovementPlannerWindow::tabSeparatedText() const
 {
-    return results_ ? Q(planner::tabSeparatedText(*results_)) : QString();
+    return results_ ? q(planner::tabSeparatedText(*results_)) : QString();
 }
 
-QString MovementPlannerWindow::CsvText() const
+QString MovementPlannerWindow::csvText() const
 {
-    return results_ ? Q(planner::csvText(*results_)) : QString();
+    return results_ ? q(planner::csvText(*results_)) : QString();
 }
 
-QString MovementPlannerWindow::HelpText() const
+QString MovementPlannerWindow::helpText() const
 {
     return tr("The Movement Planner follows one board through the seasons where it will live.\n\n"
               "Species: type to filter the list; Custom takes radial and tangential shrinkage totals (percent, "
@@ -939,35 +939,35 @@ QString MovementPlannerWindow::HelpText() const
         .arg(PresetSource);
 }
 
-void MovementPlannerWindow::CopyResults()
+void MovementPlannerWindow::copyResults()
 {
     if (results_)
-        QApplication::clipboard()->setText(TabSeparatedText());
+        QApplication::clipboard()->setText(tabSeparatedText());
 }
 
 namespace {
 
-bool MayWrite(Dialogs &dialogs, QWidget *parent, const QString &path)
+bool mayWrite(Dialogs &dialogs, QWidget *parent, const QString &path)
 {
     return !QFileInfo::exists(path) || dialogs.confirmReplace(parent, path);
 }
 
 } // namespace
 
-void MovementPlannerWindow::SaveCsv()
+void MovementPlannerWindow::saveCsv()
 {
     if (!results_)
         return;
     const QString path = dialogs_.askSaveFileName(this, tr("Save as CSV"), tr("CSV files (*.csv)"));
-    if (path.isEmpty() || !MayWrite(dialogs_, this, path))
+    if (path.isEmpty() || !mayWrite(dialogs_, this, path))
         return;
     QSaveFile file(path);
-    const QByteArray bytes = CsvText().toUtf8();
+    const QByteArray bytes = csvText().toUtf8();
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
         throw AppError("Unable to write to " + path.toStdString());
 }
 
-void MovementPlannerWindow::PrintCard()
+void MovementPlannerWindow::printCard()
 {
     if (!results_)
         return;
@@ -976,13 +976,13 @@ void MovementPlannerWindow::PrintCard()
     if (!answer.accepted || answer.copies < 1)
         return;
     if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty() &&
-        !MayWrite(dialogs_, this, printer.outputFileName()))
+        !mayWrite(dialogs_, this, printer.outputFileName()))
         return;
     printer.setCopyCount(answer.copies);
-    PaintCard(printer);
+    paintCard(printer);
 }
 
-void MovementPlannerWindow::PaintCard(QPrinter &printer) const
+void MovementPlannerWindow::paintCard(QPrinter &printer) const
 {
     if (results_)
         printShopCard(printer, *results_);

@@ -46,30 +46,30 @@ public:
     // result is shown until it is put right. The results are kept as the
     // planner's report, so that the window, Copy, the CSV file and the shop
     // card always agree.
-    void Recompute();
-    const std::optional<planner::Report> &Results() const { return results_; }
-    QString MessageText() const;
+    void recompute();
+    const std::optional<planner::Report> &results() const { return results_; }
+    QString messageText() const;
 
     // Selects a species by its name as listed ("Custom" for custom totals);
     // false when there is none of that name.
-    bool SelectSpecies(const QString &name);
-    QString SelectedSpecies() const;
+    bool selectSpecies(const QString &name);
+    QString selectedSpecies() const;
 
     // The shown results as Copy and Save as CSV give them; empty when none.
-    QString TabSeparatedText() const;
-    QString CsvText() const;
-    QString HelpText() const;
+    QString tabSeparatedText() const;
+    QString csvText() const;
+    QString helpText() const;
 
-    void CopyResults();
-    void SaveCsv();
-    void PrintCard();
+    void copyResults();
+    void saveCsv();
+    void printCard();
     // The shop card on one page of `printer`, in portrait.
-    void PaintCard(QPrinter &printer) const;
+    void paintCard(QPrinter &printer) const;
 
-    PlannerSettings Inputs() const;
-    void ApplyInputs(const PlannerSettings &settings);
+    PlannerSettings inputs() const;
+    void applyInputs(const PlannerSettings &settings);
     // Writes the inputs to the settings file; an error is raised as AppError.
-    void SaveInputs() const;
+    void saveInputs() const;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -87,33 +87,33 @@ private:
     };
 
     // Each reader marks and names its bad fields in `reading`.
-    std::optional<SpeciesReading> ReadSpecies(Reading &reading);
-    std::optional<MadeAtReading> ReadMadeAt(Reading &reading);
-    std::optional<std::vector<planner::Season>> ReadSeasons(Reading &reading);
-    planner::DesignInputs ReadDesign(Reading &reading);
-    QString AnswerHumidity(Reading &reading);
-    QString Degrees() const;
+    std::optional<SpeciesReading> readSpecies(Reading &reading);
+    std::optional<MadeAtReading> readMadeAt(Reading &reading);
+    std::optional<std::vector<planner::Season>> readSeasons(Reading &reading);
+    planner::DesignInputs readDesign(Reading &reading);
+    QString answerHumidity(Reading &reading);
+    QString degrees() const;
 
-    void FillSpeciesList();
-    void FilterSpecies(const QString &text);
-    void FillPresets();
-    void ConnectInputs();
-    void AddSeason(const PlannerSeasonSettings &season);
-    void RemoveSeason();
-    void CutChanged();
-    void MadeAtModeChanged();
-    void PresetChosen();
-    void UnitChanged();
-    void TemperatureUnitChanged();
-    void ShowTemperatureCaptions();
-    void ShowMessage(const QStringList &problems);
-    void ShowResults();
-    void ClearResults();
-    void SetUpChart();
-    void ShowChart();
-    void SetDefaults();
-    bool Celsius() const;
-    bool Inches() const;
+    void fillSpeciesList();
+    void filterSpecies(const QString &text);
+    void fillPresets();
+    void connectInputs();
+    void addSeason(const PlannerSeasonSettings &season);
+    void removeSeason();
+    void cutChanged();
+    void madeAtModeChanged();
+    void presetChosen();
+    void unitChanged();
+    void temperatureUnitChanged();
+    void showTemperatureCaptions();
+    void showMessage(const QStringList &problems);
+    void showResults();
+    void clearResults();
+    void setUpChart();
+    void showChart();
+    void setDefaults();
+    bool celsiusChosen() const;
+    bool inchesChosen() const;
 
     std::unique_ptr<Ui::MovementPlannerWindow> ui_;
     const SpeciesTables &species_;

@@ -37,7 +37,7 @@ PrintDialogAnswer ProgramDialogs::askPrint(QWidget *parent, QPrinter &printer)
 
 bool ProgramDialogs::chooseFont(QWidget *parent, PrintFont &font)
 {
-    return FontColorDialog::Choose(parent, font);
+    return FontColorDialog::choose(parent, font);
 }
 
 void ProgramDialogs::setUpPrinter(QWidget *parent, QPrinter &printer)

@@ -95,7 +95,7 @@ protected:
     void customEvent(QEvent *) override
     {
         plugins_.release(); // the icon is read by a plugin
-        SetApplicationIcon();
+        setApplicationIcon();
         deleteLater();
     }
 
@@ -107,7 +107,7 @@ private:
 
 } // namespace
 
-void SetUpApplication(QApplication &application)
+void setUpApplication(QApplication &application)
 {
 #ifdef __GLIBC__
     // Windows are released when they close. glibc would raise its mmap
@@ -126,7 +126,7 @@ void SetUpApplication(QApplication &application)
     application.setFont(font);
 }
 
-void SetApplicationIcon()
+void setApplicationIcon()
 {
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/tarvello.svg")));
 }
@@ -138,7 +138,7 @@ ProgramWindows::ProgramWindows(ProgramFiles files, ProgramPrinter printer, Dialo
 
 ProgramWindows::~ProgramWindows() = default;
 
-void ProgramWindows::ShowMainWindow()
+void ProgramWindows::showMainWindow()
 {
     mainWindow->adjustSize();
     if (const QScreen *screen = mainWindow->screen()) {

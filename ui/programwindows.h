@@ -11,11 +11,11 @@ class QApplication;
 class PluginsAfterFirstPaint;
 
 // Application title and the windows' font.
-void SetUpApplication(QApplication &application);
+void setUpApplication(QApplication &application);
 
 // The application's icon. It needs the SVG support, which the main window's
 // first paint can do without: ShowMainWindow sets it after that paint.
-void SetApplicationIcon();
+void setApplicationIcon();
 
 struct ProgramWindows {
     ProgramWindows(ProgramFiles files, ProgramPrinter printer, Dialogs &dialogs);
@@ -23,7 +23,7 @@ struct ProgramWindows {
 
     // Shows the main window in the centre of the screen; the application's
     // icon follows its first paint.
-    void ShowMainWindow();
+    void showMainWindow();
 
 private:
     // Declared first: outlives the main window.

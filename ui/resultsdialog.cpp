@@ -46,7 +46,7 @@ ResultsDialog::ResultsDialog(CalculationState &state, ProgramPrinter printer, Di
         try {
             print();
         } catch (const std::exception &error) {
-            ReportError(dialogs_, this, error);
+            reportError(dialogs_, this, error);
             return;
         }
         accept();
@@ -56,41 +56,41 @@ ResultsDialog::ResultsDialog(CalculationState &state, ProgramPrinter printer, Di
 
 ResultsDialog::~ResultsDialog() = default;
 
-void ResultsDialog::ComputeInitialFinal(const MainWindowInputs &inputs)
+void ResultsDialog::computeInitialFinal(const MainWindowInputs &inputs)
 {
     inputs_ = inputs;
     ui_->SelectedWoodEdit->setText(state_.SelectedWoodName);
     ui_->SelectedWoodEdit->setCursorPosition(0);
 
     if (state_.TempRHMode)
-        state_.InitialEMC = ComputeEMC(state_.Celsius, floatcheck::ToSingle(inputs.InitTemp.value),
-                                       floatcheck::ToSingle(inputs.InitRH.value));
+        state_.InitialEMC = computeEmc(state_.Celsius, floatcheck::toSingle(inputs.InitTemp.value),
+                                       floatcheck::toSingle(inputs.InitRH.value));
     else
-        state_.InitialEMC = floatcheck::ToSingle(inputs.InitMC.value);
-    ui_->InitComputedMCEdit->setText(Fixed(state_.InitialEMC, 4, 2));
+        state_.InitialEMC = floatcheck::toSingle(inputs.InitMC.value);
+    ui_->InitComputedMCEdit->setText(fixed(state_.InitialEMC, 4, 2));
 
     if (state_.TempRHMode)
-        state_.FinalEMC = ComputeEMC(state_.Celsius, floatcheck::ToSingle(inputs.FinalTemp.value),
-                                     floatcheck::ToSingle(inputs.FinalRH.value));
+        state_.FinalEMC = computeEmc(state_.Celsius, floatcheck::toSingle(inputs.FinalTemp.value),
+                                     floatcheck::toSingle(inputs.FinalRH.value));
     else
-        state_.FinalEMC = floatcheck::ToSingle(inputs.FinalMC.value);
-    ui_->FinalComputedMCEdit->setText(Fixed(state_.FinalEMC, 4, 2));
+        state_.FinalEMC = floatcheck::toSingle(inputs.FinalMC.value);
+    ui_->FinalComputedMCEdit->setText(fixed(state_.FinalEMC, 4, 2));
 
-    state_.InitialRadialLength = floatcheck::ToSingle(inputs.InitialRadialLength.value);
-    ui_->InitRLenEdit->setText(Fixed(state_.InitialRadialLength, 1, 3));
-    state_.InitialTangentialLength = floatcheck::ToSingle(inputs.InitialTangentialLength.value);
-    ui_->InitTanLenEdit->setText(Fixed(state_.InitialTangentialLength, 1, 3));
+    state_.InitialRadialLength = floatcheck::toSingle(inputs.InitialRadialLength.value);
+    ui_->InitRLenEdit->setText(fixed(state_.InitialRadialLength, 1, 3));
+    state_.InitialTangentialLength = floatcheck::toSingle(inputs.InitialTangentialLength.value);
+    ui_->InitTanLenEdit->setText(fixed(state_.InitialTangentialLength, 1, 3));
 
     state_.FinalRadialLength =
-        FinalLength(state_.InitialRadialLength, state_.InitialEMC, state_.FinalEMC, state_.SelectedRadialShrinkage);
-    ui_->FinalRadialLenEdit->setText(Fixed(state_.FinalRadialLength, 1, 3));
-    state_.FinalTangentialLength = FinalLength(state_.InitialTangentialLength, state_.InitialEMC, state_.FinalEMC,
+        finalLength(state_.InitialRadialLength, state_.InitialEMC, state_.FinalEMC, state_.SelectedRadialShrinkage);
+    ui_->FinalRadialLenEdit->setText(fixed(state_.FinalRadialLength, 1, 3));
+    state_.FinalTangentialLength = finalLength(state_.InitialTangentialLength, state_.InitialEMC, state_.FinalEMC,
                                                state_.SelectedTangentialShrinkage);
-    ui_->FinalTanLenEdit->setText(Fixed(state_.FinalTangentialLength, 1, 3));
+    ui_->FinalTanLenEdit->setText(fixed(state_.FinalTangentialLength, 1, 3));
 
-    ui_->RadialChangeEdit->setText(Fixed(LengthChange(state_.FinalRadialLength, state_.InitialRadialLength), 1, 3));
+    ui_->RadialChangeEdit->setText(fixed(lengthChange(state_.FinalRadialLength, state_.InitialRadialLength), 1, 3));
     ui_->TangentialChangeEdit->setText(
-        Fixed(LengthChange(state_.FinalTangentialLength, state_.InitialTangentialLength), 1, 3));
+        fixed(lengthChange(state_.FinalTangentialLength, state_.InitialTangentialLength), 1, 3));
     // A number wider than its field shows its sign and first digits.
     for (QLineEdit *field : findChildren<QLineEdit *>())
         field->setCursorPosition(0);
@@ -115,6 +115,6 @@ void ResultsDialog::print()
     report.finalTangential = ui_->FinalTanLenEdit->text();
     report.radialChange = ui_->RadialChangeEdit->text();
     report.tangentialChange = ui_->TangentialChangeEdit->text();
-    RunTextPrintout(printer_.get(), dialogs_, this, state_.NormalOrientation, {ResultsReport(report)},
+    runTextPrintout(printer_.get(), dialogs_, this, state_.NormalOrientation, {resultsReport(report)},
                     state_.NormalFont, state_.TableFont);
 }

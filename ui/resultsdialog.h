@@ -23,7 +23,7 @@ public:
     // Fills every field from the inputs and the selected species; the caller
     // shows the window. A floating-point fault stops at the step where it
     // arose: the state keeps what was written before it.
-    void ComputeInitialFinal(const MainWindowInputs &inputs);
+    void computeInitialFinal(const MainWindowInputs &inputs);
 
     // Prints the results report once per copy chosen in the print dialog.
     void print();

@@ -17,32 +17,32 @@ ResultWindows::ResultWindows(CalculationState &state, ProgramPrinter printer, Di
     : state_(state), printer_(std::move(printer)), dialogs_(dialogs), owner_(owner)
 {}
 
-std::unique_ptr<AboutDialog> ResultWindows::NewAboutDialog() const
+std::unique_ptr<AboutDialog> ResultWindows::newAboutDialog() const
 {
     return std::make_unique<AboutDialog>(owner_);
 }
 
-std::unique_ptr<CreditsDialog> ResultWindows::NewCreditsDialog() const
+std::unique_ptr<CreditsDialog> ResultWindows::newCreditsDialog() const
 {
     return std::make_unique<CreditsDialog>(owner_);
 }
 
-std::unique_ptr<ResultsDialog> ResultWindows::NewResultsDialog() const
+std::unique_ptr<ResultsDialog> ResultWindows::newResultsDialog() const
 {
     return std::make_unique<ResultsDialog>(state_, printer_, dialogs_, owner_);
 }
 
-std::unique_ptr<ShrinkageTableDialog> ResultWindows::NewShrinkageTableDialog() const
+std::unique_ptr<ShrinkageTableDialog> ResultWindows::newShrinkageTableDialog() const
 {
     return std::make_unique<ShrinkageTableDialog>(state_, printer_, dialogs_, owner_);
 }
 
-std::unique_ptr<EmcTableDialog> ResultWindows::NewEmcTableDialog() const
+std::unique_ptr<EmcTableDialog> ResultWindows::newEmcTableDialog() const
 {
     return std::make_unique<EmcTableDialog>(state_, printer_, dialogs_, owner_);
 }
 
-std::unique_ptr<ShrinkageGraphDialog> ResultWindows::NewShrinkageGraphDialog() const
+std::unique_ptr<ShrinkageGraphDialog> ResultWindows::newShrinkageGraphDialog() const
 {
     return std::make_unique<ShrinkageGraphDialog>(state_, printer_, dialogs_, owner_);
 }
@@ -80,7 +80,7 @@ private:
 
 } // namespace
 
-void ResultWindows::ShowModal(QDialog &window)
+void ResultWindows::showModal(QDialog &window)
 {
     // A window of fixed size is placed anew at every showing (centred over
     // the main window or on the screen), so only a sizeable one keeps its

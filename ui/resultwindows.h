@@ -28,18 +28,18 @@ class ResultWindows {
 public:
     ResultWindows(CalculationState &state, ProgramPrinter printer, Dialogs &dialogs, QWidget *owner);
 
-    std::unique_ptr<AboutDialog> NewAboutDialog() const;
-    std::unique_ptr<CreditsDialog> NewCreditsDialog() const;
-    std::unique_ptr<ResultsDialog> NewResultsDialog() const;
-    std::unique_ptr<ShrinkageTableDialog> NewShrinkageTableDialog() const;
-    std::unique_ptr<EmcTableDialog> NewEmcTableDialog() const;
-    std::unique_ptr<ShrinkageGraphDialog> NewShrinkageGraphDialog() const;
+    std::unique_ptr<AboutDialog> newAboutDialog() const;
+    std::unique_ptr<CreditsDialog> newCreditsDialog() const;
+    std::unique_ptr<ResultsDialog> newResultsDialog() const;
+    std::unique_ptr<ShrinkageTableDialog> newShrinkageTableDialog() const;
+    std::unique_ptr<EmcTableDialog> newEmcTableDialog() const;
+    std::unique_ptr<ShrinkageGraphDialog> newShrinkageGraphDialog() const;
 
     // Shows the window modally and returns when it is closed. The window
     // comes back as a window that was only hidden would: its tables scrolled
     // as they were left, and a window the user can resize with the place,
     // size and maximised state it had when it last closed.
-    void ShowModal(QDialog &window);
+    void showModal(QDialog &window);
 
 private:
     // What the user left of a window when it closed.

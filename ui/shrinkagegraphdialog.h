@@ -24,7 +24,7 @@ public:
     // series; the caller shows the window. Writes nothing into the state. A
     // floating-point fault stops the run where it arose; the series may keep
     // the points added so far, and the next run clears them.
-    void ComputeShrinkageGraph(const MainWindowInputs &inputs);
+    void computeShrinkageGraph(const MainWindowInputs &inputs);
 
     // Prints the chart on one page in the table orientation; the window stays
     // open. The print dialog shows only when the current printer cannot print;

@@ -41,13 +41,13 @@ ShrinkageTableDialog::ShrinkageTableDialog(CalculationState &state, ProgramPrint
         grid->setLabelColumnAutoExpand(true);
     }
 
-    connect(ui_->printButton, &QPushButton::clicked, this, Guarded(dialogs_, this, [this] { print(); }));
+    connect(ui_->printButton, &QPushButton::clicked, this, guarded(dialogs_, this, [this] { print(); }));
     connect(ui_->closeButton, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 ShrinkageTableDialog::~ShrinkageTableDialog() = default;
 
-void ShrinkageTableDialog::ComputeShrinkageTable(const MainWindowInputs &inputs)
+void ShrinkageTableDialog::computeShrinkageTable(const MainWindowInputs &inputs)
 {
     inputs_ = inputs;
     const bool celsius = state_.Celsius;
@@ -59,26 +59,26 @@ void ShrinkageTableDialog::ComputeShrinkageTable(const MainWindowInputs &inputs)
     float initialEMC = 0;
     if (state_.TempRHMode) {
         // The fields' values, read as every calculation reads them.
-        const float temperature = floatcheck::ToSingle(inputs.InitTemp.value);
-        const float humidity = floatcheck::ToSingle(inputs.InitRH.value);
-        initialEMC = ComputeEMC(celsius, temperature, humidity);
+        const float temperature = floatcheck::toSingle(inputs.InitTemp.value);
+        const float humidity = floatcheck::toSingle(inputs.InitRH.value);
+        initialEMC = computeEmc(celsius, temperature, humidity);
         ui_->initialStateLabel->setText(QStringLiteral("Initial Temperature: ") + inputs.InitTemp.text +
                                         (celsius ? QStringLiteral(" deg C") : QStringLiteral(" deg F")) +
                                         QStringLiteral(",      Initial RH: ") + inputs.InitRH.text +
                                         QStringLiteral("%"));
     } else {
-        initialEMC = floatcheck::ToSingle(inputs.InitMC.value);
+        initialEMC = floatcheck::toSingle(inputs.InitMC.value);
         ui_->initialStateLabel->setText(QStringLiteral("Initial Equilibrium Moisture Content: ") +
-                                        Fixed(initialEMC, 4, 2) + QStringLiteral("%"));
+                                        fixed(initialEMC, 4, 2) + QStringLiteral("%"));
     }
     state_.InitialEMC = initialEMC;
 
-    state_.InitialRadialLength = floatcheck::ToSingle(inputs.InitialRadialLength.value);
-    ui_->radialLengthLabel->setText(Fixed(state_.InitialRadialLength, 1, 3));
-    state_.InitialTangentialLength = floatcheck::ToSingle(inputs.InitialTangentialLength.value);
-    ui_->tangentialLengthLabel->setText(Fixed(state_.InitialTangentialLength, 1, 3));
+    state_.InitialRadialLength = floatcheck::toSingle(inputs.InitialRadialLength.value);
+    ui_->radialLengthLabel->setText(fixed(state_.InitialRadialLength, 1, 3));
+    state_.InitialTangentialLength = floatcheck::toSingle(inputs.InitialTangentialLength.value);
+    ui_->tangentialLengthLabel->setText(fixed(state_.InitialTangentialLength, 1, 3));
 
-    table_ = ComputeShrinkageTables(celsius, WoodPiece{state_.InitialEMC, state_.InitialRadialLength,
+    table_ = computeShrinkageTables(celsius, WoodPiece{state_.InitialEMC, state_.InitialRadialLength,
                                                        state_.InitialTangentialLength, state_.SelectedRadialShrinkage,
                                                        state_.SelectedTangentialShrinkage});
     // The final lengths of the state serve as each cell's new lengths in turn.
@@ -92,17 +92,17 @@ void ShrinkageTableDialog::ComputeShrinkageTable(const MainWindowInputs &inputs)
     StringGrid *radial = ui_->RadialGrid;
     StringGrid *tangential = ui_->TangentialGrid;
     for (int row = 0; row < TemperatureCount && row * HumidityCount <= table_.completed; ++row) {
-        const QString rowLabel = Fixed(RowTemperature(celsius, row), 3, 0) + unit;
+        const QString rowLabel = fixed(rowTemperature(celsius, row), 3, 0) + unit;
         radial->setCell(0, row, rowLabel);
         tangential->setCell(0, row, rowLabel);
 
-        for (int step = 1; step <= HumidityCount && table_.Done(row, step); ++step) {
-            const Movement &cell = table_.Cell(row, step);
-            const QString title = Fixed(StepHumidity(step), 2, 0) + QStringLiteral("%");
+        for (int step = 1; step <= HumidityCount && table_.done(row, step); ++step) {
+            const Movement &cell = table_.cell(row, step);
+            const QString title = fixed(stepHumidity(step), 2, 0) + QStringLiteral("%");
             radial->setTitle(step, title);
             tangential->setTitle(step, title);
-            radial->setCell(step, row, Fixed(cell.radialChange, 1, 3));
-            tangential->setCell(step, row, Fixed(cell.tangentialChange, 1, 3));
+            radial->setCell(step, row, fixed(cell.radialChange, 1, 3));
+            tangential->setCell(step, row, fixed(cell.tangentialChange, 1, 3));
         }
     }
     if (!table_.fault.empty())
@@ -118,7 +118,7 @@ void ShrinkageTableDialog::print()
     report.initRHText = inputs_.InitRH.text;
     report.initMCValue = inputs_.InitMC.value;
     report.table = table_;
-    RunTextPrintout(printer_.get(), dialogs_, this, state_.TableOrientation, ShrinkageTableReport(report),
+    runTextPrintout(printer_.get(), dialogs_, this, state_.TableOrientation, shrinkageTableReport(report),
                     state_.NormalFont, state_.TableFont);
 }
 

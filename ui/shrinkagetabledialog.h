@@ -27,13 +27,13 @@ public:
     // and the selected species, and stores the initial EMC and lengths in the
     // state; the caller shows the window. A floating-point fault stops the
     // run where it arose.
-    void ComputeShrinkageTable(const MainWindowInputs &inputs);
+    void computeShrinkageTable(const MainWindowInputs &inputs);
 
     // Prints both tables once per copy chosen in the print dialog.
     void print();
 
     // The inputs of the last run, which the printout reads with its numbers.
-    const MainWindowInputs &Inputs() const { return inputs_; }
+    const MainWindowInputs &inputs() const { return inputs_; }
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -46,7 +46,7 @@ struct StartedProgram {
     void send(int signalNumber) const { ::kill(pid_t(process.processId()), signalNumber); }
 };
 
-int KeyCount(const QString &path)
+int keyCount(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -84,7 +84,7 @@ void TestSignals::signalClosesAndSaves()
     QVERIFY(program.process.waitForFinished(20000));
     QCOMPARE(program.process.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.process.exitCode(), 0);
-    QCOMPARE(KeyCount(program.settingsPath), 15);
+    QCOMPARE(keyCount(program.settingsPath), 15);
 }
 
 // Two signals before the program could answer the first: the second ends

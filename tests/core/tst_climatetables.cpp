@@ -15,20 +15,20 @@
 namespace {
 
 // Floats compared bit for bit (QCOMPARE on floats allows a tolerance).
-bool Same(float a, float b)
+bool same(float a, float b)
 {
     return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
 }
 
-bool Same(const Movement &a, const Movement &b)
+bool same(const Movement &a, const Movement &b)
 {
-    return Same(a.radialLength, b.radialLength) && Same(a.tangentialLength, b.tangentialLength) &&
-           Same(a.radialChange, b.radialChange) && Same(a.tangentialChange, b.tangentialChange);
+    return same(a.radialLength, b.radialLength) && same(a.tangentialLength, b.tangentialLength) &&
+           same(a.radialChange, b.radialChange) && same(a.tangentialChange, b.tangentialChange);
 }
 
-QString Shown(float value)
+QString shown(float value)
 {
-    return QString::fromStdString(FormatFixed(value, 1, 3));
+    return QString::fromStdString(formatFixed(value, 1, 3));
 }
 
 // The cells as the windows made them before the tables were calculated in
@@ -43,25 +43,25 @@ struct CellByCell {
 
 enum class Order { LengthsFirst, RadialFirst };
 
-CellByCell ModelCallsFor(bool celsius, const std::vector<float> &temperatures, const WoodPiece &wood,
+CellByCell modelCallsFor(bool celsius, const std::vector<float> &temperatures, const WoodPiece &wood,
                          Order order = Order::LengthsFirst)
 {
     CellByCell result;
     try {
         for (const float temperature : temperatures) {
             for (int step = 1; step <= HumidityCount; ++step) {
-                const float emc = ComputeEMC(celsius, temperature, 5.0f * step);
+                const float emc = computeEmc(celsius, temperature, 5.0f * step);
                 Movement m;
-                m.radialLength = FinalLength(wood.initialRadialLength, wood.initialEMC, emc, wood.radialShrinkage);
+                m.radialLength = finalLength(wood.initialRadialLength, wood.initialEMC, emc, wood.radialShrinkage);
                 result.lastRadial = m.radialLength;
                 if (order == Order::RadialFirst)
-                    m.radialChange = LengthChange(m.radialLength, wood.initialRadialLength);
+                    m.radialChange = lengthChange(m.radialLength, wood.initialRadialLength);
                 m.tangentialLength =
-                    FinalLength(wood.initialTangentialLength, wood.initialEMC, emc, wood.tangentialShrinkage);
+                    finalLength(wood.initialTangentialLength, wood.initialEMC, emc, wood.tangentialShrinkage);
                 result.lastTangential = m.tangentialLength;
                 if (order == Order::LengthsFirst)
-                    m.radialChange = LengthChange(m.radialLength, wood.initialRadialLength);
-                m.tangentialChange = LengthChange(m.tangentialLength, wood.initialTangentialLength);
+                    m.radialChange = lengthChange(m.radialLength, wood.initialRadialLength);
+                m.tangentialChange = lengthChange(m.tangentialLength, wood.initialTangentialLength);
                 result.cells.push_back(m);
             }
         }
@@ -71,7 +71,7 @@ CellByCell ModelCallsFor(bool celsius, const std::vector<float> &temperatures, c
     return result;
 }
 
-std::vector<float> TableTemperatures(bool celsius)
+std::vector<float> tableTemperatures(bool celsius)
 {
     std::vector<float> temperatures;
     for (int row = 0; row < TemperatureCount; ++row)
@@ -79,16 +79,16 @@ std::vector<float> TableTemperatures(bool celsius)
     return temperatures;
 }
 
-WoodPiece Piece(float initialEMC, float radialLength, float tangentialLength, float radialShrinkage,
+WoodPiece piece(float initialEMC, float radialLength, float tangentialLength, float radialShrinkage,
                 float tangentialShrinkage)
 {
     return WoodPiece{initialEMC, radialLength, tangentialLength, radialShrinkage, tangentialShrinkage};
 }
 
 // The worked case: from 70 deg F and 50 %, coefficients 4 and 8.
-WoodPiece WorkedPiece(float length)
+WoodPiece workedPiece(float length)
 {
-    return Piece(ComputeEMC(false, 70, 50), length, length, 4, 8);
+    return piece(computeEmc(false, 70, 50), length, length, 4, 8);
 }
 
 } // namespace
@@ -113,20 +113,20 @@ private slots:
 
 void TestClimateTables::rowTemperaturesAndHumiditySteps()
 {
-    QCOMPARE(RowTemperature(true, 0), 0.0f);
-    QCOMPARE(RowTemperature(true, 18), 90.0f);
-    QCOMPARE(RowTemperature(false, 0), 30.0f);
-    QCOMPARE(RowTemperature(false, 4), 70.0f);
-    QCOMPARE(RowTemperature(false, 18), 210.0f);
-    QCOMPARE(StepHumidity(1), 5.0f);
-    QCOMPARE(StepHumidity(19), 95.0f);
+    QCOMPARE(rowTemperature(true, 0), 0.0f);
+    QCOMPARE(rowTemperature(true, 18), 90.0f);
+    QCOMPARE(rowTemperature(false, 0), 30.0f);
+    QCOMPARE(rowTemperature(false, 4), 70.0f);
+    QCOMPARE(rowTemperature(false, 18), 210.0f);
+    QCOMPARE(stepHumidity(1), 5.0f);
+    QCOMPARE(stepHumidity(19), 95.0f);
     // The EMC table once counted its rows up from one step below the first:
     // the running sum is exact, so the temperatures are the same.
     for (const bool celsius : {true, false}) {
         float temperature = celsius ? -5.0f : 20.0f;
         for (int row = 0; row < TemperatureCount; ++row) {
             temperature = temperature + (celsius ? 5.0f : 10.0f);
-            QVERIFY(Same(RowTemperature(celsius, row), temperature));
+            QVERIFY(same(rowTemperature(celsius, row), temperature));
         }
     }
 }
@@ -140,7 +140,7 @@ void TestClimateTables::shrinkageCells_data()
     QTest::addColumn<QString>("tangential");
 
     // Fahrenheit, lengths 1, from 70 deg F and 50 % or from 12 % moisture content.
-    const WoodPiece worked = WorkedPiece(1);
+    const WoodPiece worked = workedPiece(1);
     QTest::newRow("initial climate itself") << worked << 4 << 10 << "0.000"
                                             << "0.000";
     QTest::newRow("more humid") << worked << 4 << 16 << "0.009"
@@ -151,7 +151,7 @@ void TestClimateTables::shrinkageCells_data()
                                      << "-0.025";
     QTest::newRow("coldest, most humid") << worked << 0 << 19 << "0.021"
                                          << "0.043";
-    QTest::newRow("moisture content 12") << Piece(12, 1, 1, 4, 8) << 4 << 10 << "-0.004"
+    QTest::newRow("moisture content 12") << piece(12, 1, 1, 4, 8) << 4 << 10 << "-0.004"
                                          << "-0.008";
 }
 
@@ -163,11 +163,11 @@ void TestClimateTables::shrinkageCells()
     QFETCH(QString, radial);
     QFETCH(QString, tangential);
 
-    const ShrinkageTables table = ComputeShrinkageTables(false, wood);
+    const ShrinkageTables table = computeShrinkageTables(false, wood);
     QCOMPARE(table.completed, TemperatureCount * HumidityCount);
     QVERIFY(table.fault.empty());
-    QCOMPARE(Shown(table.Cell(row, step).radialChange), radial);
-    QCOMPARE(Shown(table.Cell(row, step).tangentialChange), tangential);
+    QCOMPARE(shown(table.cell(row, step).radialChange), radial);
+    QCOMPARE(shown(table.cell(row, step).tangentialChange), tangential);
 }
 
 void TestClimateTables::sameAsModelCellByCell_data()
@@ -179,32 +179,32 @@ void TestClimateTables::sameAsModelCellByCell_data()
 
     const QString none, divisionByZero = "Floating point division by zero", overflow = "Floating point overflow";
     const int all = TemperatureCount * HumidityCount;
-    QTest::newRow("worked case") << false << WorkedPiece(10) << none << all;
-    QTest::newRow("Celsius, 12 %") << true << Piece(12, 2.5f, 3, 3.3f, 6.1f) << none << all;
-    QTest::newRow("lengths 0") << false << WorkedPiece(0) << none << all;
-    QTest::newRow("negative lengths") << true << Piece(9, -10, -2.5f, 4, 8) << none << all;
-    QTest::newRow("lengths 3e38") << false << Piece(9, 3e38f, -3e38f, 4, 8) << none << all;
-    QTest::newRow("above fibre saturation") << false << Piece(45, 1, 1, 4, 8) << none << all;
-    QTest::newRow("below oven-dry") << true << Piece(-3, 1, 1, 4, 8) << none << all;
-    QTest::newRow("coefficients 0") << false << Piece(9, 1, 1, 0, 0) << none << all;
-    QTest::newRow("coefficients 99") << true << Piece(0, 1, 1, 99, 99.9f) << none << all;
+    QTest::newRow("worked case") << false << workedPiece(10) << none << all;
+    QTest::newRow("Celsius, 12 %") << true << piece(12, 2.5f, 3, 3.3f, 6.1f) << none << all;
+    QTest::newRow("lengths 0") << false << workedPiece(0) << none << all;
+    QTest::newRow("negative lengths") << true << piece(9, -10, -2.5f, 4, 8) << none << all;
+    QTest::newRow("lengths 3e38") << false << piece(9, 3e38f, -3e38f, 4, 8) << none << all;
+    QTest::newRow("above fibre saturation") << false << piece(45, 1, 1, 4, 8) << none << all;
+    QTest::newRow("below oven-dry") << true << piece(-3, 1, 1, 4, 8) << none << all;
+    QTest::newRow("coefficients 0") << false << piece(9, 1, 1, 0, 0) << none << all;
+    QTest::newRow("coefficients 99") << true << piece(0, 1, 1, 99, 99.9f) << none << all;
 
     // 1 - S(0 %, 100) is 0.
-    QTest::newRow("radial length divides by zero") << false << Piece(0, 1, 1, 100, 8) << divisionByZero << 0;
-    QTest::newRow("tangential length divides by zero") << true << Piece(0, 1, 1, 4, 100) << divisionByZero << 0;
+    QTest::newRow("radial length divides by zero") << false << piece(0, 1, 1, 100, 8) << divisionByZero << 0;
+    QTest::newRow("tangential length divides by zero") << true << piece(0, 1, 1, 4, 100) << divisionByZero << 0;
     // The largest float swells beyond float range once the wood takes up moisture.
-    QTest::newRow("radial length overflows mid-row") << false << Piece(12, FLT_MAX, 1, 4, 8) << overflow << 12;
-    QTest::newRow("tangential length overflows mid-row") << true << Piece(12, 1, FLT_MAX, 4, 8) << overflow << 12;
+    QTest::newRow("radial length overflows mid-row") << false << piece(12, FLT_MAX, 1, 4, 8) << overflow << 12;
+    QTest::newRow("tangential length overflows mid-row") << true << piece(12, 1, FLT_MAX, 4, 8) << overflow << 12;
     // A negative coefficient swells the wood as it dries: the first cell drier
     // than 1.2 % lies rows down.
-    QTest::newRow("overflow rows down") << false << Piece(1.2f, FLT_MAX, 1, -4, 8) << overflow << 133;
+    QTest::newRow("overflow rows down") << false << piece(1.2f, FLT_MAX, 1, -4, 8) << overflow << 133;
     // Beyond 100 % shrinkage the new length changes sign; the change leaves
     // float range while both new lengths are known.
-    QTest::newRow("radial change overflows") << true << Piece(30, 1.5e38f, 1, 300, 8) << overflow << 0;
-    QTest::newRow("tangential change overflows") << true << Piece(30, 1, 1.5e38f, 8, 300) << overflow << 0;
+    QTest::newRow("radial change overflows") << true << piece(30, 1.5e38f, 1, 300, 8) << overflow << 0;
+    QTest::newRow("tangential change overflows") << true << piece(30, 1, 1.5e38f, 8, 300) << overflow << 0;
     // The radial change overflows and the tangential length divides by zero
     // (1 - S(20 %, 300) is 0): the table makes both lengths first.
-    QTest::newRow("two faults in one cell") << false << Piece(20, 1e38f, 1, 200, 300) << divisionByZero << 0;
+    QTest::newRow("two faults in one cell") << false << piece(20, 1e38f, 1, 200, 300) << divisionByZero << 0;
 }
 
 void TestClimateTables::sameAsModelCellByCell()
@@ -214,28 +214,28 @@ void TestClimateTables::sameAsModelCellByCell()
     QFETCH(QString, fault);
     QFETCH(int, completed);
 
-    const CellByCell expected = ModelCallsFor(celsius, TableTemperatures(celsius), wood);
+    const CellByCell expected = modelCallsFor(celsius, tableTemperatures(celsius), wood);
     QCOMPARE(expected.fault, fault);
     QCOMPARE(int(expected.cells.size()), completed);
 
-    const ShrinkageTables table = ComputeShrinkageTables(celsius, wood);
+    const ShrinkageTables table = computeShrinkageTables(celsius, wood);
     QCOMPARE(QString::fromStdString(table.fault), fault);
     QCOMPARE(table.completed, completed);
     for (int index = 0; index < completed; ++index) {
         const int row = index / HumidityCount, step = index % HumidityCount + 1;
-        QVERIFY(table.Done(row, step));
-        QVERIFY2(Same(table.Cell(row, step), expected.cells[index]), qPrintable(QString("cell %1").arg(index)));
+        QVERIFY(table.done(row, step));
+        QVERIFY2(same(table.cell(row, step), expected.cells[index]), qPrintable(QString("cell %1").arg(index)));
     }
     if (completed < TemperatureCount * HumidityCount)
-        QVERIFY(!table.Done(completed / HumidityCount, completed % HumidityCount + 1));
+        QVERIFY(!table.done(completed / HumidityCount, completed % HumidityCount + 1));
     QCOMPARE(table.lastRadialLength.has_value(), expected.lastRadial.has_value());
     QCOMPARE(table.lastTangentialLength.has_value(), expected.lastTangential.has_value());
     if (expected.lastRadial)
-        QVERIFY(Same(*table.lastRadialLength, *expected.lastRadial));
+        QVERIFY(same(*table.lastRadialLength, *expected.lastRadial));
     if (expected.lastTangential)
-        QVERIFY(Same(*table.lastTangentialLength, *expected.lastTangential));
+        QVERIFY(same(*table.lastTangentialLength, *expected.lastTangential));
     QCOMPARE(table.celsius, celsius);
-    QVERIFY(Same(table.wood.initialRadialLength, wood.initialRadialLength));
+    QVERIFY(same(table.wood.initialRadialLength, wood.initialRadialLength));
 }
 
 void TestClimateTables::curvesSameAsModelPointByPoint_data()
@@ -246,17 +246,17 @@ void TestClimateTables::curvesSameAsModelPointByPoint_data()
     QTest::addColumn<QString>("fault");
     QTest::addColumn<int>("completed");
 
-    QTest::newRow("worked case") << false << 70.0f << WorkedPiece(10) << QString() << 19;
-    QTest::newRow("Celsius, 12 %") << true << 30.0f << Piece(12, 2.5f, 3, 3.3f, 6.1f) << QString() << 19;
-    QTest::newRow("temperature 1e30") << false << 1e30f << WorkedPiece(10) << QString() << 19;
+    QTest::newRow("worked case") << false << 70.0f << workedPiece(10) << QString() << 19;
+    QTest::newRow("Celsius, 12 %") << true << 30.0f << piece(12, 2.5f, 3, 3.3f, 6.1f) << QString() << 19;
+    QTest::newRow("temperature 1e30") << false << 1e30f << workedPiece(10) << QString() << 19;
     QTest::newRow("coefficient 100 at 0 %")
-        << false << 70.0f << Piece(0, 10, 10, 100, 8) << "Floating point division by zero" << 0;
+        << false << 70.0f << piece(0, 10, 10, 100, 8) << "Floating point division by zero" << 0;
     QTest::newRow("largest float swells")
-        << false << 70.0f << Piece(ComputeEMC(false, 70, 50), FLT_MAX, 10, 4, 8) << "Floating point overflow" << 10;
+        << false << 70.0f << piece(computeEmc(false, 70, 50), FLT_MAX, 10, 4, 8) << "Floating point overflow" << 10;
     // The radial change overflows and the tangential length divides by zero:
     // the graph makes the radial length and change first.
     QTest::newRow("two faults in one point")
-        << false << 70.0f << Piece(20, 1e38f, 1, 200, 300) << "Floating point overflow" << 0;
+        << false << 70.0f << piece(20, 1e38f, 1, 200, 300) << "Floating point overflow" << 0;
 }
 
 void TestClimateTables::curvesSameAsModelPointByPoint()
@@ -267,15 +267,15 @@ void TestClimateTables::curvesSameAsModelPointByPoint()
     QFETCH(QString, fault);
     QFETCH(int, completed);
 
-    const CellByCell expected = ModelCallsFor(celsius, {temperature}, wood, Order::RadialFirst);
+    const CellByCell expected = modelCallsFor(celsius, {temperature}, wood, Order::RadialFirst);
     QCOMPARE(expected.fault, fault);
     QCOMPARE(int(expected.cells.size()), completed);
 
-    const ShrinkageCurves curves = ComputeShrinkageCurves(celsius, temperature, wood);
+    const ShrinkageCurves curves = computeShrinkageCurves(celsius, temperature, wood);
     QCOMPARE(QString::fromStdString(curves.fault), fault);
     QCOMPARE(curves.completed, completed);
     for (int index = 0; index < completed; ++index)
-        QVERIFY2(Same(curves.points[index], expected.cells[index]), qPrintable(QString("point %1").arg(index)));
+        QVERIFY2(same(curves.points[index], expected.cells[index]), qPrintable(QString("point %1").arg(index)));
 }
 
 void TestClimateTables::emcTable_data()
@@ -286,10 +286,10 @@ void TestClimateTables::emcTable_data()
     QTest::addColumn<float>("emc");
 
     QTest::newRow("70 F 50 %") << false << 4 << 10 << 9.2463055f;
-    QTest::newRow("30 F 5 %") << false << 0 << 1 << ComputeEMC(false, 30, 5);
-    QTest::newRow("210 F 95 %") << false << 18 << 19 << ComputeEMC(false, 210, 95);
-    QTest::newRow("0 C 95 %") << true << 0 << 19 << ComputeEMC(true, 0, 95);
-    QTest::newRow("90 C 5 %") << true << 18 << 1 << ComputeEMC(true, 90, 5);
+    QTest::newRow("30 F 5 %") << false << 0 << 1 << computeEmc(false, 30, 5);
+    QTest::newRow("210 F 95 %") << false << 18 << 19 << computeEmc(false, 210, 95);
+    QTest::newRow("0 C 95 %") << true << 0 << 19 << computeEmc(true, 0, 95);
+    QTest::newRow("90 C 5 %") << true << 18 << 1 << computeEmc(true, 90, 5);
 }
 
 void TestClimateTables::emcTable()
@@ -299,15 +299,15 @@ void TestClimateTables::emcTable()
     QFETCH(int, step);
     QFETCH(float, emc);
 
-    const EmcTable table = ComputeEmcTable(celsius);
+    const EmcTable table = computeEmcTable(celsius);
     QCOMPARE(table.completed, TemperatureCount * HumidityCount);
     QVERIFY(table.fault.empty());
     QCOMPARE(table.celsius, celsius);
-    QVERIFY(Same(table.Emc(row, step), emc));
+    QVERIFY(same(table.emcAt(row, step), emc));
     // Every cell is the model's EMC of its row temperature and humidity step.
     for (int r = 0; r < TemperatureCount; ++r)
         for (int s = 1; s <= HumidityCount; ++s)
-            QVERIFY(Same(table.Emc(r, s), ComputeEMC(celsius, RowTemperature(celsius, r), StepHumidity(s))));
+            QVERIFY(same(table.emcAt(r, s), computeEmc(celsius, rowTemperature(celsius, r), stepHumidity(s))));
 }
 
 // A flag left set by something before the calculation is not the
@@ -315,22 +315,22 @@ void TestClimateTables::emcTable()
 void TestClimateTables::earlierFaultFlagsDoNotCount()
 {
     std::feraiseexcept(FE_DIVBYZERO | FE_OVERFLOW | FE_INVALID);
-    const ShrinkageTables table = ComputeShrinkageTables(false, WorkedPiece(1));
+    const ShrinkageTables table = computeShrinkageTables(false, workedPiece(1));
     QCOMPARE(table.completed, TemperatureCount * HumidityCount);
     QVERIFY(table.fault.empty());
     std::feraiseexcept(FE_INVALID);
-    QCOMPARE(ComputeEmcTable(true).completed, TemperatureCount * HumidityCount);
+    QCOMPARE(computeEmcTable(true).completed, TemperatureCount * HumidityCount);
     std::feraiseexcept(FE_OVERFLOW);
-    QCOMPARE(ComputeShrinkageCurves(false, 70, WorkedPiece(1)).completed, HumidityCount);
+    QCOMPARE(computeShrinkageCurves(false, 70, workedPiece(1)).completed, HumidityCount);
 }
 
 void TestClimateTables::faultDoesNotLeakIntoNextCalculation()
 {
-    QCOMPARE(ComputeShrinkageTables(false, Piece(0, 1, 1, 100, 8)).completed, 0);
-    QCOMPARE(ComputeShrinkageTables(false, WorkedPiece(1)).completed, TemperatureCount * HumidityCount);
-    QCOMPARE(ComputeShrinkageCurves(false, 70, Piece(0, 1, 1, 100, 8)).completed, 0);
-    QCOMPARE(ComputeEMC(false, 70, 50), 9.2463055f);
-    QVERIFY(Same(ComputeShrinkageTables(false, WorkedPiece(1)).Cell(4, 10).radialChange, 0.0f));
+    QCOMPARE(computeShrinkageTables(false, piece(0, 1, 1, 100, 8)).completed, 0);
+    QCOMPARE(computeShrinkageTables(false, workedPiece(1)).completed, TemperatureCount * HumidityCount);
+    QCOMPARE(computeShrinkageCurves(false, 70, piece(0, 1, 1, 100, 8)).completed, 0);
+    QCOMPARE(computeEmc(false, 70, 50), 9.2463055f);
+    QVERIFY(same(computeShrinkageTables(false, workedPiece(1)).cell(4, 10).radialChange, 0.0f));
 }
 
 QTEST_APPLESS_MAIN(TestClimateTables)

@@ -54,7 +54,7 @@ void TestInchFraction::accepted()
 {
     QFETCH(QString, text);
     QFETCH(double, expected);
-    const std::optional<long double> value = ParseInchFraction(text.toStdString());
+    const std::optional<long double> value = parseInchFraction(text.toStdString());
     QVERIFY2(value.has_value(), qPrintable(text));
     QCOMPARE(double(*value), expected);
 }
@@ -92,7 +92,7 @@ void TestInchFraction::refused_data()
 void TestInchFraction::refused()
 {
     QFETCH(QString, text);
-    QVERIFY2(!ParseInchFraction(text.toStdString()).has_value(), qPrintable(text));
+    QVERIFY2(!parseInchFraction(text.toStdString()).has_value(), qPrintable(text));
 }
 
 void TestInchFraction::pointUnderCommaLocale()
@@ -102,8 +102,8 @@ void TestInchFraction::pointUnderCommaLocale()
         set = std::setlocale(LC_ALL, "fr_FR.UTF-8");
     if (!set)
         QSKIP("no locale with a decimal comma is installed");
-    const std::optional<long double> point = ParseInchFraction("8.25");
-    const std::optional<long double> comma = ParseInchFraction("8,25");
+    const std::optional<long double> point = parseInchFraction("8.25");
+    const std::optional<long double> comma = parseInchFraction("8,25");
     std::setlocale(LC_ALL, "C");
     QVERIFY(point.has_value());
     QCOMPARE(double(*point), 8.25);
@@ -138,7 +138,7 @@ void TestInchFraction::decimalNumber()
     QFETCH(QString, text);
     QFETCH(bool, accepted);
     QFETCH(double, expected);
-    const std::optional<long double> value = ParseDecimalNumber(text.toStdString());
+    const std::optional<long double> value = parseDecimalNumber(text.toStdString());
     QCOMPARE(value.has_value(), accepted);
     if (accepted)
         QCOMPARE(double(*value), expected);
@@ -147,8 +147,8 @@ void TestInchFraction::decimalNumber()
 void TestInchFraction::flagsLeftAlone()
 {
     std::feclearexcept(FE_ALL_EXCEPT);
-    QVERIFY(!ParseInchFraction("1e99999").has_value());
-    QVERIFY(!ParseDecimalNumber("-1e99999").has_value());
+    QVERIFY(!parseInchFraction("1e99999").has_value());
+    QVERIFY(!parseDecimalNumber("-1e99999").has_value());
     QCOMPARE(std::fetestexcept(FE_OVERFLOW | FE_INVALID | FE_DIVBYZERO), 0);
 }
 

@@ -49,16 +49,16 @@ void TestMovement::emc()
     QFETCH(float, humidity);
     QFETCH(float, expected);
     QFETCH(QString, shown);
-    const float emc = ComputeEMC(celsius, temperature, humidity);
+    const float emc = computeEmc(celsius, temperature, humidity);
     QCOMPARE(emc, expected);
-    QCOMPARE(QString::fromStdString(FormatFixed(emc, 4, 2)).trimmed(), shown);
+    QCOMPARE(QString::fromStdString(formatFixed(emc, 4, 2)).trimmed(), shown);
 }
 
 void TestMovement::emcIsZeroWithoutHumidity()
 {
     for (float t : {-40.f, 0.f, 32.f, 70.f, 90.f, 210.f}) {
-        QCOMPARE(ComputeEMC(true, t, 0.f), 0.f);
-        QCOMPARE(ComputeEMC(false, t, 0.f), 0.f);
+        QCOMPARE(computeEmc(true, t, 0.f), 0.f);
+        QCOMPARE(computeEmc(false, t, 0.f), 0.f);
     }
 }
 
@@ -81,7 +81,7 @@ void TestMovement::shrinkage()
     QFETCH(float, moisture);
     QFETCH(float, coefficient);
     QFETCH(float, expected);
-    QCOMPARE(ShrinkageFromGreen(moisture, coefficient), expected);
+    QCOMPARE(shrinkageFromGreen(moisture, coefficient), expected);
 }
 
 void TestMovement::finalLength_data()
@@ -109,11 +109,11 @@ void TestMovement::finalLength()
     QFETCH(float, coefficient);
     QFETCH(float, expectedLength);
     QFETCH(float, expectedChange);
-    const float result = FinalLength(length, initialMC, finalMC, coefficient);
+    const float result = ::finalLength(length, initialMC, finalMC, coefficient);
     QCOMPARE(result, expectedLength);
     // The change is the difference of the two floats, shown with 3 decimals.
-    const float change = LengthChange(result, length);
-    QCOMPARE(FormatFixed(change, 1, 3), FormatFixed(expectedChange, 1, 3));
+    const float change = lengthChange(result, length);
+    QCOMPARE(formatFixed(change, 1, 3), formatFixed(expectedChange, 1, 3));
     QCOMPARE(change, static_cast<float>(static_cast<long double>(result) - length));
 }
 
@@ -121,8 +121,8 @@ void TestMovement::equalMoistureKeepsLength()
 {
     for (float mc : {0.f, 8.f, 12.345f, 29.9f})
         for (float c : {0.f, 4.f, 8.f, 99.f}) {
-            QCOMPARE(FinalLength(10.f, mc, mc, c), 10.f);
-            QCOMPARE(LengthChange(FinalLength(10.f, mc, mc, c), 10.f), 0.f);
+            QCOMPARE(::finalLength(10.f, mc, mc, c), 10.f);
+            QCOMPARE(lengthChange(::finalLength(10.f, mc, mc, c), 10.f), 0.f);
         }
 }
 
@@ -151,7 +151,7 @@ void TestMovement::faults()
     QFETCH(float, length);
     QFETCH(QString, message);
     try {
-        const float result = FinalLength(length, initialMC, finalMC, coefficient);
+        const float result = ::finalLength(length, initialMC, finalMC, coefficient);
         QFAIL(qPrintable(QString("no fault, result %1").arg(result)));
     } catch (const AppError &error) {
         QCOMPARE(QString::fromStdString(error.message()), message);
@@ -160,8 +160,8 @@ void TestMovement::faults()
 
 void TestMovement::faultDoesNotLeakIntoNextCall()
 {
-    QVERIFY_THROWS_EXCEPTION(AppError, FinalLength(1.f, 0.f, 12.f, 100.f));
-    QCOMPARE(ComputeEMC(false, 70.f, 50.f), 9.2463055f);
+    QVERIFY_THROWS_EXCEPTION(AppError, ::finalLength(1.f, 0.f, 12.f, 100.f));
+    QCOMPARE(computeEmc(false, 70.f, 50.f), 9.2463055f);
 }
 
 QTEST_APPLESS_MAIN(TestMovement)

@@ -54,7 +54,7 @@ void TestNumberFormat::format()
     QFETCH(int, width);
     QFETCH(int, decimals);
     QFETCH(QString, expected);
-    QCOMPARE(QString::fromStdString(FormatFixed(value, width, decimals)), expected);
+    QCOMPARE(QString::fromStdString(formatFixed(value, width, decimals)), expected);
 }
 
 void TestNumberFormat::pointUnderCommaLocale()
@@ -64,8 +64,8 @@ void TestNumberFormat::pointUnderCommaLocale()
         set = std::setlocale(LC_NUMERIC, "fr_FR.UTF-8");
     if (!set)
         QSKIP("no locale with a decimal comma is installed");
-    const std::string text = FormatFixed(9.2463055f, 4, 2);
-    const std::string exponent = FormatFixed(1e40, 1, 2);
+    const std::string text = formatFixed(9.2463055f, 4, 2);
+    const std::string exponent = formatFixed(1e40, 1, 2);
     std::setlocale(LC_NUMERIC, "C");
     QCOMPARE(QString::fromStdString(text), QString("9.25"));
     QVERIFY(exponent.find(',') == std::string::npos);

@@ -24,14 +24,14 @@ namespace {
 const WoodState MadeAt{false, 70.f, 50.f, 0.f};
 const std::vector<Season> WinterAndSummer{{"Winter", {false, 70.f, 30.f, 0.f}}, {"Summer", {false, 70.f, 80.f, 0.f}}};
 
-Board TestBoard(double ringAngle)
+Board testBoard(double ringAngle)
 {
     return Board{4.f, 8.f, ringAngle, 10.f, 2.f};
 }
 
 // Floats to within a few units in the last place: the hand arithmetic is
 // done in decimals, the model in binary.
-bool Near(float actual, double expected, double tolerance = 2e-6)
+bool near(float actual, double expected, double tolerance = 2e-6)
 {
     return std::fabs(actual - expected) <= tolerance * std::max(1.0, std::fabs(expected));
 }
@@ -81,7 +81,7 @@ void TestPlanner::ringAngle()
 {
     QFETCH(double, angle);
     QFETCH(float, expected);
-    QCOMPARE(RingAngleShrinkage(8.f, 4.f, angle), expected);
+    QCOMPARE(ringAngleShrinkage(8.f, 4.f, angle), expected);
 }
 
 void TestPlanner::statesThroughTheSeasons_data()
@@ -124,7 +124,7 @@ void TestPlanner::statesThroughTheSeasons()
     QFETCH(double, winterThickness);
     QFETCH(double, summerThickness);
 
-    const Plan plan = MakePlan(TestBoard(angle), MadeAt, WinterAndSummer, false);
+    const Plan plan = makePlan(testBoard(angle), MadeAt, WinterAndSummer, false);
     QCOMPARE(plan.widthShrinkage, widthShrinkage);
     QCOMPARE(plan.thicknessShrinkage, thicknessShrinkage);
     QCOMPARE(plan.madeAt.emc, 9.2463055f);
@@ -132,20 +132,20 @@ void TestPlanner::statesThroughTheSeasons()
     QCOMPARE(plan.madeAt.thickness, 2.f);
     QCOMPARE(plan.seasons.size(), std::size_t(2));
     QCOMPARE(plan.seasons[0].name, std::string("Winter"));
-    QCOMPARE(plan.seasons[0].emc, ComputeEMC(false, 70.f, 30.f));
+    QCOMPARE(plan.seasons[0].emc, computeEmc(false, 70.f, 30.f));
     QCOMPARE(plan.seasons[1].emc, 15.997029f);
-    QVERIFY(Near(plan.seasons[0].width, winterWidth));
-    QVERIFY(Near(plan.seasons[1].width, summerWidth));
-    QVERIFY(Near(plan.seasons[0].thickness, winterThickness));
-    QVERIFY(Near(plan.seasons[1].thickness, summerThickness));
+    QVERIFY(near(plan.seasons[0].width, winterWidth));
+    QVERIFY(near(plan.seasons[1].width, summerWidth));
+    QVERIFY(near(plan.seasons[0].thickness, winterThickness));
+    QVERIFY(near(plan.seasons[1].thickness, summerThickness));
     // Changes are the differences of the lengths shown.
-    QCOMPARE(plan.seasons[1].widthChange, LengthChange(plan.seasons[1].width, 10.f));
-    QCOMPARE(plan.seasons[0].thicknessChange, LengthChange(plan.seasons[0].thickness, 2.f));
+    QCOMPARE(plan.seasons[1].widthChange, lengthChange(plan.seasons[1].width, 10.f));
+    QCOMPARE(plan.seasons[0].thicknessChange, lengthChange(plan.seasons[0].thickness, 2.f));
     QVERIFY(plan.seasons[0].widthChange < 0);
     QVERIFY(plan.seasons[1].widthChange > 0);
     QCOMPARE(plan.driest, 0);
     QCOMPARE(plan.mostHumid, 1);
-    QCOMPARE(plan.swing, LengthChange(plan.seasons[1].width, plan.seasons[0].width));
+    QCOMPARE(plan.swing, lengthChange(plan.seasons[1].width, plan.seasons[0].width));
 }
 
 void TestPlanner::moistureContentStatesNeedNoClimate()
@@ -156,17 +156,17 @@ void TestPlanner::moistureContentStatesNeedNoClimate()
     // 10.113314. The season order does not matter for driest and most humid.
     const WoodState meter{true, 0.f, 0.f, 8.f};
     const std::vector<Season> seasons{{"Summer", {true, 0.f, 0.f, 12.f}}, {"Spring", {false, 70.f, 50.f, 0.f}}};
-    const Plan plan = MakePlan(TestBoard(0), meter, seasons, false);
+    const Plan plan = makePlan(testBoard(0), meter, seasons, false);
     QCOMPARE(plan.madeAt.emc, 8.f);
     QCOMPARE(plan.seasons[0].emc, 12.f);
-    QVERIFY(Near(plan.seasons[0].width, 10.113314));
+    QVERIFY(near(plan.seasons[0].width, 10.113314));
     QCOMPARE(plan.driest, 1);
     QCOMPARE(plan.mostHumid, 0);
 }
 
 void TestPlanner::planNeedsASeason()
 {
-    QVERIFY_THROWS_EXCEPTION(AppError, MakePlan(TestBoard(0), MadeAt, {}, false));
+    QVERIFY_THROWS_EXCEPTION(AppError, makePlan(testBoard(0), MadeAt, {}, false));
 }
 
 void TestPlanner::panelInGroove_data()
@@ -197,10 +197,10 @@ void TestPlanner::panelInGroove()
     QFETCH(double, shrink);
     QFETCH(double, engagement);
     QFETCH(bool, pullsOut);
-    const PanelInGroove answer = PanelAnswer(MakePlan(TestBoard(angle), MadeAt, WinterAndSummer, false), groove);
-    QVERIFY2(Near(answer.clearancePerSide, clearance, 2e-5), qPrintable(QString::number(answer.clearancePerSide)));
-    QVERIFY(Near(answer.shrinkPerSide, shrink, 2e-5));
-    QVERIFY(Near(answer.driestEngagement, engagement, 2e-5));
+    const PanelInGroove answer = panelAnswer(makePlan(testBoard(angle), MadeAt, WinterAndSummer, false), groove);
+    QVERIFY2(near(answer.clearancePerSide, clearance, 2e-5), qPrintable(QString::number(answer.clearancePerSide)));
+    QVERIFY(near(answer.shrinkPerSide, shrink, 2e-5));
+    QVERIFY(near(answer.driestEngagement, engagement, 2e-5));
     QCOMPARE(answer.pullsOut, pullsOut);
 }
 
@@ -209,11 +209,11 @@ void TestPlanner::breadboardSlot()
     // Flatsawn swing 10.190566 - 9.913208 = 0.277358 over a width of 10; a
     // peg 4 from the centre moves 4 * 0.277358 / 10 = 0.110943; with a 0.25
     // peg the slot is 0.360943 long.
-    const BreadboardSlot answer = BreadboardAnswer(MakePlan(TestBoard(0), MadeAt, WinterAndSummer, false), 0.25f, 4.f);
-    QVERIFY(Near(answer.movement, 0.110943, 1e-5));
-    QVERIFY(Near(answer.slotLength, 0.360943, 1e-5));
+    const BreadboardSlot answer = breadboardAnswer(makePlan(testBoard(0), MadeAt, WinterAndSummer, false), 0.25f, 4.f);
+    QVERIFY(near(answer.movement, 0.110943, 1e-5));
+    QVERIFY(near(answer.slotLength, 0.360943, 1e-5));
     // The centre peg itself needs no room.
-    QCOMPARE(BreadboardAnswer(MakePlan(TestBoard(0), MadeAt, WinterAndSummer, false), 0.25f, 0.f).slotLength, 0.25f);
+    QCOMPARE(breadboardAnswer(makePlan(testBoard(0), MadeAt, WinterAndSummer, false), 0.25f, 0.f).slotLength, 0.25f);
 }
 
 void TestPlanner::fitAnOpening_data()
@@ -239,9 +239,9 @@ void TestPlanner::fitAnOpening()
     QFETCH(double, cutWidth);
     QFETCH(QString, widestState);
     const WoodState made = madeWettest ? WoodState{false, 70.f, 90.f, 0.f} : MadeAt;
-    const OpeningFit answer = OpeningAnswer(MakePlan(TestBoard(angle), made, WinterAndSummer, false), 10.f, 0.0625f);
+    const OpeningFit answer = openingAnswer(makePlan(testBoard(angle), made, WinterAndSummer, false), 10.f, 0.0625f);
     QCOMPARE(answer.widestAllowed, 9.9375f);
-    QVERIFY2(Near(answer.cutWidth, cutWidth), qPrintable(QString::number(answer.cutWidth, 'g', 9)));
+    QVERIFY2(near(answer.cutWidth, cutWidth), qPrintable(QString::number(answer.cutWidth, 'g', 9)));
     QCOMPARE(QString::fromStdString(answer.widestState), widestState);
 }
 
@@ -263,8 +263,8 @@ void TestPlanner::humidityRoundTrip()
     QFETCH(bool, celsius);
     QFETCH(float, temperature);
     QFETCH(float, humidity);
-    const float emc = ComputeEMC(celsius, temperature, humidity);
-    const HumidityAnswer answer = HumidityForMoisture(emc, temperature, celsius);
+    const float emc = computeEmc(celsius, temperature, humidity);
+    const HumidityAnswer answer = humidityForMoisture(emc, temperature, celsius);
     QCOMPARE(answer.reach, HumidityAnswer::Reach::Found);
     QVERIFY2(std::fabs(answer.relativeHumidity - humidity) < 0.01f,
              qPrintable(QString::number(answer.relativeHumidity, 'g', 9)));
@@ -285,7 +285,7 @@ void TestPlanner::humidityOutOfReach()
 {
     QFETCH(float, moisture);
     QFETCH(int, reach);
-    const HumidityAnswer answer = HumidityForMoisture(moisture, 70.f, false);
+    const HumidityAnswer answer = humidityForMoisture(moisture, 70.f, false);
     QCOMPARE(int(answer.reach), reach);
     QCOMPARE(answer.emcAtFullHumidity, 28.810329f);
 }
@@ -318,8 +318,8 @@ void TestPlanner::sixtyFourths()
     QFETCH(double, inches);
     QFETCH(QString, fraction);
     QFETCH(QString, shown);
-    QCOMPARE(QString::fromStdString(FormatSixtyFourths(inches)), fraction);
-    QCOMPARE(QString::fromStdString(FormatInches(inches, 3)), shown);
+    QCOMPARE(QString::fromStdString(formatSixtyFourths(inches)), fraction);
+    QCOMPARE(QString::fromStdString(formatInches(inches, 3)), shown);
 }
 
 void TestPlanner::sixtyFourthsRoundTrip()
@@ -327,14 +327,14 @@ void TestPlanner::sixtyFourthsRoundTrip()
     // Every 64th from -2 to 2 inches is shown reduced and reads back as
     // itself; a value between two 64ths reads back as the nearer one.
     for (int n = -128; n <= 128; ++n) {
-        const std::string text = FormatSixtyFourths(n / 64.0L);
-        const std::optional<long double> back = ParseInchFraction(text);
+        const std::string text = formatSixtyFourths(n / 64.0L);
+        const std::optional<long double> back = parseInchFraction(text);
         QVERIFY2(back.has_value(), text.c_str());
         QCOMPARE(double(*back * 64), double(n));
-        const std::optional<long double> near = ParseInchFraction(FormatSixtyFourths((n + 0.3L) / 64.0L));
+        const std::optional<long double> near = parseInchFraction(formatSixtyFourths((n + 0.3L) / 64.0L));
         QCOMPARE(double(*near * 64), double(n));
     }
-    QCOMPARE(QString::fromStdString(FormatSixtyFourths(*ParseInchFraction("8-1/4\""))), QString("8 1/4"));
+    QCOMPARE(QString::fromStdString(formatSixtyFourths(*parseInchFraction("8-1/4\""))), QString("8 1/4"));
 }
 
 void TestPlanner::lengthsAndChanges_data()
@@ -364,8 +364,8 @@ void TestPlanner::lengthsAndChanges()
     QFETCH(QString, length);
     QFETCH(QString, change);
     const LengthUnit unit = inches ? LengthUnit::Inches : LengthUnit::Millimetres;
-    QCOMPARE(QString::fromStdString(FormatLength(value, unit)), length);
-    QCOMPARE(QString::fromStdString(FormatChange(value, unit)), change);
+    QCOMPARE(QString::fromStdString(formatLength(value, unit)), length);
+    QCOMPARE(QString::fromStdString(formatChange(value, unit)), change);
 }
 
 void TestPlanner::unitSwitch_data()

@@ -23,7 +23,7 @@ const ReportNames WorkedNames{"Test wood (Domestic hardwoods)", "Flatsawn", "70 
 
 Plan workedPlan()
 {
-    return MakePlan(WorkedBoard, {false, 70.f, 50.f, 0.f}, WinterAndSummer, false);
+    return makePlan(WorkedBoard, {false, 70.f, 50.f, 0.f}, WinterAndSummer, false);
 }
 
 DesignLength given(float value)
@@ -194,7 +194,7 @@ void TestPlannerReport::csvFields()
     QFETCH(QString, state);
     QFETCH(QString, swing);
     const std::vector<Season> seasons{{"Dry", {true, 0, 0, 6.f}}, {name.toStdString(), {true, 0, 0, 12.f}}};
-    const Plan plan = MakePlan(WorkedBoard, {true, 0, 0, 9.f}, seasons, false);
+    const Plan plan = makePlan(WorkedBoard, {true, 0, 0, 9.f}, seasons, false);
     const Report report = describePlan(plan, WorkedBoard, WorkedNames, LengthUnit::Millimetres);
     const QStringList lines = toQString(csvText(report)).split("\r\n");
     QCOMPARE(lines.value(8), state + ",12.00,10.08 mm,2.01 mm,+0.08 mm (swells),+0.01 mm (swells)");
@@ -220,7 +220,7 @@ void TestPlannerReport::humiditySentence()
     QFETCH(int, reach);
     QFETCH(float, moisture);
     QFETCH(QString, sentence);
-    const HumidityAnswer answer = HumidityForMoisture(moisture, 70.f, false);
+    const HumidityAnswer answer = humidityForMoisture(moisture, 70.f, false);
     QCOMPARE(int(answer.reach), reach);
     QCOMPARE(toQString(describeHumidity(answer, moisture, "70 deg F")), sentence);
 }

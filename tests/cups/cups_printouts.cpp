@@ -30,7 +30,7 @@
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
-    SetUpApplication(application);
+    setUpApplication(application);
 
     const QPrinterInfo defaultPrinter = QPrinterInfo::defaultPrinter();
     if (defaultPrinter.isNull()) {
@@ -54,17 +54,17 @@ int main(int argc, char *argv[])
                            dialogs);
     MainWindow &form = *windows.mainWindow;
     const MainWindowControls ui(&form);
-    form.SelectWoodGroup(DomesticHardwoods);
+    form.selectWoodGroup(DomesticHardwoods);
     ui.WoodList->setCurrentRow(0);
     ui.InitTempEdit->setText("70");
     ui.InitRHEdit->setText("50");
     ui.FinalTempEdit->setText("70");
     ui.FinalRHEdit->setText("80");
-    const MainWindowInputs inputs = form.Inputs();
-    const auto results = form.Windows().NewResultsDialog();
-    const auto shrinkageTable = form.Windows().NewShrinkageTableDialog();
-    const auto emcTable = form.Windows().NewEmcTableDialog();
-    const auto shrinkageGraph = form.Windows().NewShrinkageGraphDialog();
+    const MainWindowInputs inputs = form.inputs();
+    const auto results = form.windows().newResultsDialog();
+    const auto shrinkageTable = form.windows().newShrinkageTableDialog();
+    const auto emcTable = form.windows().newEmcTableDialog();
+    const auto shrinkageGraph = form.windows().newShrinkageGraphDialog();
 
     int failures = 0;
     if (argc > 1 && QString(argv[1]) == "refused") {
@@ -82,7 +82,7 @@ int main(int argc, char *argv[])
             for (const QString &error : errors)
                 std::printf("refused %s: %s\n", document, qPrintable(error));
         };
-        results->ComputeInitialFinal(inputs);
+        results->computeInitialFinal(inputs);
         results->show();
         dialogs.answerNextPrintDialog({true, 2});
         dialogs.answerNextBox();
@@ -95,14 +95,14 @@ int main(int argc, char *argv[])
         refused("results");
         results->hide();
 
-        shrinkageTable->ComputeShrinkageTable(inputs);
+        shrinkageTable->computeShrinkageTable(inputs);
         dialogs.answerNextPrintDialog({true, 1});
         dialogs.answerNextBox();
         dialogs.answerNextBox();
         shrinkageTable->findChild<QPushButton *>("printButton")->click();
         refused("shrinkage");
 
-        shrinkageGraph->ComputeShrinkageGraph(inputs);
+        shrinkageGraph->computeShrinkageGraph(inputs);
         dialogs.answerNextBox();
         dialogs.answerNextBox();
         shrinkageGraph->findChild<QPushButton *>("printButton")->click();
@@ -127,19 +127,19 @@ int main(int argc, char *argv[])
             std::printf("job %s %s\n", job.orientation == QPageLayout::Landscape ? "landscape" : "portrait", document);
     };
 
-    results->ComputeInitialFinal(inputs);
+    results->computeInitialFinal(inputs);
     dialogs.answerNextPrintDialog({true, 2});
     dialogs.answerNextBox();
     results->print();
     report("results", 2);
 
-    shrinkageTable->ComputeShrinkageTable(inputs);
+    shrinkageTable->computeShrinkageTable(inputs);
     dialogs.answerNextPrintDialog({true, 1});
     dialogs.answerNextBox();
     shrinkageTable->print();
     report("shrinkage", 2);
 
-    emcTable->ComputeEMCTable();
+    emcTable->computeEmcTable();
     dialogs.answerNextPrintDialog({true, 1});
     dialogs.answerNextBox();
     emcTable->print();
@@ -147,7 +147,7 @@ int main(int argc, char *argv[])
 
     // The graph prints itself as one job, outside the text printouts' log,
     // without a dialog: the queue can print.
-    shrinkageGraph->ComputeShrinkageGraph(inputs);
+    shrinkageGraph->computeShrinkageGraph(inputs);
     dialogs.answerNextBox();
     dialogs.answerNextPrintDialog({false, 1});
     shrinkageGraph->print();

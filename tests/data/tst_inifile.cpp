@@ -13,7 +13,7 @@
 
 namespace {
 
-QByteArray ReadBytes(const QString &path)
+QByteArray readBytes(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -21,20 +21,20 @@ QByteArray ReadBytes(const QString &path)
     return file.readAll();
 }
 
-void WriteBytes(const QString &path, const QByteArray &bytes)
+void writeBytes(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     QCOMPARE(file.write(bytes), bytes.size());
 }
 
-std::string Std(const QString &text)
+std::string toStd(const QString &text)
 {
     return text.toStdString();
 }
 
 // Every name in the folder, so that a stray temporary file shows.
-QStringList Listing(const QString &folder)
+QStringList folderListing(const QString &folder)
 {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
 }
@@ -137,9 +137,9 @@ void TestIniFile::readString()
 
     QTemporaryDir dir;
     const QString path = dir.filePath("t.ini");
-    WriteBytes(path, content);
-    const IniFile file(Std(path));
-    const std::string value = file.ReadString(Std(section), Std(key), "DEF");
+    writeBytes(path, content);
+    const IniFile file(toStd(path));
+    const std::string value = file.readString(toStd(section), toStd(key), "DEF");
     QCOMPARE(QByteArray(value.data(), qsizetype(value.size())), expected);
 }
 
@@ -192,8 +192,8 @@ void TestIniFile::readInteger()
 
     QTemporaryDir dir;
     const QString path = dir.filePath("t.ini");
-    WriteBytes(path, "[S]\nK=" + value + "\n");
-    QCOMPARE(IniFile(Std(path)).ReadInteger("S", "K", 42), expected);
+    writeBytes(path, "[S]\nK=" + value + "\n");
+    QCOMPARE(IniFile(toStd(path)).readInteger("S", "K", 42), expected);
 }
 
 void TestIniFile::readBool_data()
@@ -220,17 +220,17 @@ void TestIniFile::readBool()
 
     QTemporaryDir dir;
     const QString path = dir.filePath("t.ini");
-    WriteBytes(path, "[S]\nK=" + value + "\n");
-    QCOMPARE(IniFile(Std(path)).ReadBool("S", "K", defaultValue), expected);
+    writeBytes(path, "[S]\nK=" + value + "\n");
+    QCOMPARE(IniFile(toStd(path)).readBool("S", "K", defaultValue), expected);
 }
 
 void TestIniFile::missingFileReadsDefaults()
 {
     QTemporaryDir dir;
-    const IniFile file(Std(dir.filePath("absent.ini")));
-    QCOMPARE(file.ReadString("S", "K", "DEF"), std::string("DEF"));
-    QCOMPARE(file.ReadInteger("S", "K", -16), -16);
-    QCOMPARE(file.ReadBool("S", "K", true), true);
+    const IniFile file(toStd(dir.filePath("absent.ini")));
+    QCOMPARE(file.readString("S", "K", "DEF"), std::string("DEF"));
+    QCOMPARE(file.readInteger("S", "K", -16), -16);
+    QCOMPARE(file.readBool("S", "K", true), true);
     QVERIFY(!QFile::exists(dir.filePath("absent.ini")));
 }
 
@@ -283,22 +283,22 @@ void TestIniFile::write()
     QTemporaryDir dir;
     const QString path = dir.filePath("t.ini");
     if (before != "<none>")
-        WriteBytes(path, before);
-    IniFile file(Std(path));
+        writeBytes(path, before);
+    IniFile file(toStd(path));
     for (const QString &write : writes) {
         const QStringList parts = write.split('|');
-        file.WriteString(Std(parts[0]), Std(parts[1]), Std(parts[2]));
+        file.writeString(toStd(parts[0]), toStd(parts[1]), toStd(parts[2]));
     }
-    file.Save();
-    QCOMPARE(ReadBytes(path), after);
-    QCOMPARE(Listing(dir.path()), QStringList{"t.ini"});
+    file.save();
+    QCOMPARE(readBytes(path), after);
+    QCOMPARE(folderListing(dir.path()), QStringList{"t.ini"});
 
     // What was written reads back through a fresh file.
-    const IniFile reread(Std(path));
+    const IniFile reread(toStd(path));
     for (const QString &write : writes) {
         const QStringList parts = write.split('|');
-        const std::string expected = Std(QString(parts[2]).replace('\n', ' ').replace('\r', ' '));
-        QCOMPARE(reread.ReadString(Std(parts[0]), Std(parts[1]), "DEF"), expected);
+        const std::string expected = toStd(QString(parts[2]).replace('\n', ' ').replace('\r', ' '));
+        QCOMPARE(reread.readString(toStd(parts[0]), toStd(parts[1]), "DEF"), expected);
     }
 }
 
@@ -329,16 +329,16 @@ void TestIniFile::hostileContent()
 
     QTemporaryDir dir;
     const QString path = dir.filePath("t.ini");
-    WriteBytes(path, content);
-    IniFile file(Std(path));
-    QCOMPARE(file.ReadInteger("Orientation", "Table", 1), 1);
-    QCOMPARE(file.ReadString("NormalFont", "Name", "Times New Roman"), std::string("Times New Roman"));
+    writeBytes(path, content);
+    IniFile file(toStd(path));
+    QCOMPARE(file.readInteger("Orientation", "Table", 1), 1);
+    QCOMPARE(file.readString("NormalFont", "Name", "Times New Roman"), std::string("Times New Roman"));
 
-    file.WriteInteger("Orientation", "Table", 0);
-    file.Save();
-    const QByteArray saved = ReadBytes(path);
+    file.writeInteger("Orientation", "Table", 0);
+    file.save();
+    const QByteArray saved = readBytes(path);
     QVERIFY(saved.startsWith(content));
-    QCOMPARE(IniFile(Std(path)).ReadInteger("Orientation", "Table", 1), 0);
+    QCOMPARE(IniFile(toStd(path)).readInteger("Orientation", "Table", 1), 0);
 }
 
 void TestIniFile::oversizedFileIsNotRead_data()
@@ -356,12 +356,12 @@ void TestIniFile::oversizedFileIsNotRead()
     QVERIFY(content.size() > qsizetype(IniFile::MaxFileSize));
     QTemporaryDir dir;
     const QString path = dir.filePath("t.ini");
-    WriteBytes(path, content);
-    IniFile file(Std(path));
-    QCOMPARE(file.ReadInteger("Orientation", "Table", 1), 1);
-    file.WriteInteger("Orientation", "Normal", 1);
-    file.Save();
-    QCOMPARE(ReadBytes(path), QByteArray("[Orientation]\nNormal=1\n"));
+    writeBytes(path, content);
+    IniFile file(toStd(path));
+    QCOMPARE(file.readInteger("Orientation", "Table", 1), 1);
+    file.writeInteger("Orientation", "Normal", 1);
+    file.save();
+    QCOMPARE(readBytes(path), QByteArray("[Orientation]\nNormal=1\n"));
 }
 
 void TestIniFile::saveFailure_data()
@@ -379,24 +379,24 @@ void TestIniFile::saveFailure()
     QFETCH(QString, relativePath);
 
     QTemporaryDir dir;
-    WriteBytes(dir.filePath("file"), "keep me\n");
+    writeBytes(dir.filePath("file"), "keep me\n");
     QVERIFY(QDir(dir.path()).mkdir("folder.ini"));
-    QCOMPARE(::mkfifo(Std(dir.filePath("pipe.ini")).c_str(), 0600), 0);
-    const QStringList listing = Listing(dir.path());
+    QCOMPARE(::mkfifo(toStd(dir.filePath("pipe.ini")).c_str(), 0600), 0);
+    const QStringList listing = folderListing(dir.path());
 
-    const std::string path = Std(dir.filePath(relativePath));
+    const std::string path = toStd(dir.filePath(relativePath));
     // Reading must not wait for a writer of the pipe.
     IniFile file(path);
-    QCOMPARE(file.ReadInteger("S", "K", 3), 3);
-    file.WriteInteger("S", "K", 4);
+    QCOMPARE(file.readInteger("S", "K", 3), 3);
+    file.writeInteger("S", "K", 4);
     try {
-        file.Save();
+        file.save();
         QFAIL("the save was reported as done");
     } catch (const AppError &error) {
         QCOMPARE(error.message(), "Unable to write to " + path);
     }
-    QCOMPARE(Listing(dir.path()), listing);
-    QCOMPARE(ReadBytes(dir.filePath("file")), QByteArray("keep me\n"));
+    QCOMPARE(folderListing(dir.path()), listing);
+    QCOMPARE(readBytes(dir.filePath("file")), QByteArray("keep me\n"));
     QVERIFY(QFileInfo(dir.filePath("folder.ini")).isDir());
 }
 
@@ -406,10 +406,10 @@ void TestIniFile::failedWriteLeavesOldFile()
     QTemporaryDir dir;
     const QString path = dir.filePath("t.ini");
     const QByteArray old = "; mine\n[S]\nK=1\n";
-    WriteBytes(path, old);
+    writeBytes(path, old);
 
-    IniFile file(Std(path));
-    file.WriteString("S", "Long", std::string(100000, 'v'));
+    IniFile file(toStd(path));
+    file.writeString("S", "Long", std::string(100000, 'v'));
 
     struct rlimit saved {};
     QCOMPARE(::getrlimit(RLIMIT_FSIZE, &saved), 0);
@@ -419,7 +419,7 @@ void TestIniFile::failedWriteLeavesOldFile()
     QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
     QString message;
     try {
-        file.Save();
+        file.save();
     } catch (const AppError &error) {
         message = QString::fromStdString(error.message());
     }
@@ -427,22 +427,22 @@ void TestIniFile::failedWriteLeavesOldFile()
     std::signal(SIGXFSZ, oldHandler);
 
     QCOMPARE(message, "Unable to write to " + path);
-    QCOMPARE(ReadBytes(path), old);
-    QCOMPARE(Listing(dir.path()), QStringList{"t.ini"});
+    QCOMPARE(readBytes(path), old);
+    QCOMPARE(folderListing(dir.path()), QStringList{"t.ini"});
 }
 
 void TestIniFile::saveKeepsPermissions()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("t.ini");
-    WriteBytes(path, "[S]\nK=1\n");
-    QCOMPARE(::chmod(Std(path).c_str(), 0640), 0);
+    writeBytes(path, "[S]\nK=1\n");
+    QCOMPARE(::chmod(toStd(path).c_str(), 0640), 0);
 
-    IniFile file(Std(path));
-    file.WriteInteger("S", "K", 2);
-    file.Save();
+    IniFile file(toStd(path));
+    file.writeInteger("S", "K", 2);
+    file.save();
     struct stat info {};
-    QCOMPARE(::stat(Std(path).c_str(), &info), 0);
+    QCOMPARE(::stat(toStd(path).c_str(), &info), 0);
     QCOMPARE(info.st_mode & 07777, mode_t(0640));
 }
 
@@ -451,15 +451,15 @@ void TestIniFile::saveKeepsSymbolicLink()
     QTemporaryDir dir;
     const QString target = dir.filePath("real.ini");
     const QString link = dir.filePath("link.ini");
-    WriteBytes(target, "[S]\nK=1\n");
+    writeBytes(target, "[S]\nK=1\n");
     QVERIFY(QFile::link(target, link));
 
-    IniFile file(Std(link));
-    file.WriteInteger("S", "K", 2);
-    file.Save();
+    IniFile file(toStd(link));
+    file.writeInteger("S", "K", 2);
+    file.save();
     QVERIFY(QFileInfo(link).isSymLink());
-    QCOMPARE(ReadBytes(target), QByteArray("[S]\nK=2\n"));
-    QCOMPARE(Listing(dir.path()), (QStringList{"link.ini", "real.ini"}));
+    QCOMPARE(readBytes(target), QByteArray("[S]\nK=2\n"));
+    QCOMPARE(folderListing(dir.path()), (QStringList{"link.ini", "real.ini"}));
 }
 
 QTEST_APPLESS_MAIN(TestIniFile)

@@ -9,7 +9,7 @@
 
 namespace {
 
-QByteArray ReadBytes(const QString &path)
+QByteArray readBytes(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -17,14 +17,14 @@ QByteArray ReadBytes(const QString &path)
     return file.readAll();
 }
 
-void WriteBytes(const QString &path, const QByteArray &bytes)
+void writeBytes(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(bytes);
 }
 
-PlannerSettings Example()
+PlannerSettings example()
 {
     PlannerSettings settings;
     settings.species = "Cherry, black";
@@ -62,8 +62,8 @@ private:
 void TestPlannerSettings::roundTrip()
 {
     const QString path = dir_.filePath("roundtrip.ini");
-    SavePlannerSettings(path.toStdString(), Example());
-    const PlannerSettings back = LoadPlannerSettings(path.toStdString());
+    savePlannerSettings(path.toStdString(), example());
+    const PlannerSettings back = loadPlannerSettings(path.toStdString());
     QVERIFY(back.present);
     QCOMPARE(back.species, std::string("Cherry, black"));
     QCOMPARE(back.width, std::string("8 1/4"));
@@ -80,14 +80,14 @@ void TestPlannerSettings::roundTrip()
 void TestPlannerSettings::oldFileWithoutSection()
 {
     const QString path = dir_.filePath("old.ini");
-    WriteBytes(path, "[NormalFont]\r\nSize=10\r\n[Miscellaneous]\r\nCelsius=1\r\n");
-    const PlannerSettings settings = LoadPlannerSettings(path.toStdString());
+    writeBytes(path, "[NormalFont]\r\nSize=10\r\n[Miscellaneous]\r\nCelsius=1\r\n");
+    const PlannerSettings settings = loadPlannerSettings(path.toStdString());
     QVERIFY(!settings.present);
     QVERIFY(settings.seasons.empty());
-    QVERIFY(!LoadPlannerSettings(dir_.filePath("missing.ini").toStdString()).present);
+    QVERIFY(!loadPlannerSettings(dir_.filePath("missing.ini").toStdString()).present);
     // The program's own keys read as before.
-    QCOMPARE(LoadSettings(path.toStdString()).normalFont.size, 10);
-    QCOMPARE(LoadSettings(path.toStdString()).celsius, true);
+    QCOMPARE(loadSettings(path.toStdString()).normalFont.size, 10);
+    QCOMPARE(loadSettings(path.toStdString()).celsius, true);
 }
 
 void TestPlannerSettings::programKeysUntouched()
@@ -96,45 +96,45 @@ void TestPlannerSettings::programKeysUntouched()
     Settings program;
     program.celsius = true;
     program.tableOrientation = 0;
-    SaveSettings(path.toStdString(), program);
-    const QByteArray before = ReadBytes(path);
+    saveSettings(path.toStdString(), program);
+    const QByteArray before = readBytes(path);
 
-    SavePlannerSettings(path.toStdString(), Example());
-    const QByteArray after = ReadBytes(path);
+    savePlannerSettings(path.toStdString(), example());
+    const QByteArray after = readBytes(path);
     QVERIFY(after.startsWith(before));
     QVERIFY(after.contains("[MovementPlanner]"));
 
     // And the program's save keeps the planner's section.
-    SaveSettings(path.toStdString(), program);
-    QCOMPARE(ReadBytes(path), after);
-    QCOMPARE(LoadPlannerSettings(path.toStdString()).width, std::string("8 1/4"));
+    saveSettings(path.toStdString(), program);
+    QCOMPARE(readBytes(path), after);
+    QCOMPARE(loadPlannerSettings(path.toStdString()).width, std::string("8 1/4"));
 }
 
 void TestPlannerSettings::seasonsCapped()
 {
     const QString path = dir_.filePath("many.ini");
-    WriteBytes(path, "[MovementPlanner]\nSeasonCount=100000\nSeason1Name=First\n");
-    const PlannerSettings settings = LoadPlannerSettings(path.toStdString());
+    writeBytes(path, "[MovementPlanner]\nSeasonCount=100000\nSeason1Name=First\n");
+    const PlannerSettings settings = loadPlannerSettings(path.toStdString());
     QCOMPARE(int(settings.seasons.size()), MaxPlannerSeasons);
     QCOMPARE(settings.seasons[0].name, std::string("First"));
-    WriteBytes(path, "[MovementPlanner]\nSeasonCount=-5\n");
-    QVERIFY(LoadPlannerSettings(path.toStdString()).seasons.empty());
+    writeBytes(path, "[MovementPlanner]\nSeasonCount=-5\n");
+    QVERIFY(loadPlannerSettings(path.toStdString()).seasons.empty());
 }
 
 void TestPlannerSettings::valuesStayOnOneLine()
 {
     const QString path = dir_.filePath("lines.ini");
-    PlannerSettings settings = Example();
+    PlannerSettings settings = example();
     settings.width = "  8\n[Miscellaneous]\r\nCelsius=1  ";
-    SavePlannerSettings(path.toStdString(), settings);
-    QCOMPARE(LoadPlannerSettings(path.toStdString()).width, std::string("8 [Miscellaneous]  Celsius=1"));
-    QCOMPARE(LoadSettings(path.toStdString()).celsius, false);
+    savePlannerSettings(path.toStdString(), settings);
+    QCOMPARE(loadPlannerSettings(path.toStdString()).width, std::string("8 [Miscellaneous]  Celsius=1"));
+    QCOMPARE(loadSettings(path.toStdString()).celsius, false);
 }
 
 void TestPlannerSettings::unwritableFileRaises()
 {
     const std::string path = "/nonexistent-folder/planner.ini";
-    QVERIFY_THROWS_EXCEPTION(AppError, SavePlannerSettings(path, Example()));
+    QVERIFY_THROWS_EXCEPTION(AppError, savePlannerSettings(path, example()));
 }
 
 QTEST_GUILESS_MAIN(TestPlannerSettings)

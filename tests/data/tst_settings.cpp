@@ -14,7 +14,7 @@ namespace {
 
 const QString kFixtures = QStringLiteral(TEST_FIXTURES "/settings/");
 
-QByteArray ReadBytes(const QString &path)
+QByteArray readBytes(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -22,14 +22,14 @@ QByteArray ReadBytes(const QString &path)
     return file.readAll();
 }
 
-void WriteBytes(const QString &path, const QByteArray &bytes)
+void writeBytes(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     QCOMPARE(file.write(bytes), bytes.size());
 }
 
-QString Dump(const FontSettings &font)
+QString dump(const FontSettings &font)
 {
     return QStringLiteral("Color=%1 Height=%2 Name=[%3] Pitch=%4 Size=%5 Style=%6")
         .arg(font.color)
@@ -41,25 +41,25 @@ QString Dump(const FontSettings &font)
 }
 
 // Every value, so that a comparison names the one that differs.
-QString Dump(const Settings &settings)
+QString dump(const Settings &settings)
 {
     return QStringLiteral("NormalFont: %1\nTableFont: %2\nNormal=%3 Table=%4 Celsius=%5")
-        .arg(Dump(settings.normalFont), Dump(settings.tableFont))
+        .arg(dump(settings.normalFont), dump(settings.tableFont))
         .arg(settings.normalOrientation)
         .arg(settings.tableOrientation)
         .arg(settings.celsius);
 }
 
 // The defaults changed by `change`.
-QString DefaultsWith(const std::function<void(Settings &)> &change)
+QString defaultsWith(const std::function<void(Settings &)> &change)
 {
     Settings settings;
     change(settings);
-    return Dump(settings);
+    return dump(settings);
 }
 
 // A choice of every value away from its default.
-Settings Chosen()
+Settings chosen()
 {
     Settings settings;
     settings.normalFont = {0x00336699, -19, "DejaVu Serif", 1, 14, 3};
@@ -120,25 +120,25 @@ void TestSettings::settingsFilePath()
 {
     QFETCH(QString, executable);
     QFETCH(QString, expected);
-    QCOMPARE(QString::fromStdString(SettingsFilePath(executable.toStdString())), expected);
+    QCOMPARE(QString::fromStdString(::settingsFilePath(executable.toStdString())), expected);
 }
 
 void TestSettings::settingsFileOfRunningProgram()
 {
     const QString expected = QCoreApplication::applicationDirPath() + "/tst_settings.ini";
-    QCOMPARE(QString::fromStdString(SettingsFilePath()), expected);
+    QCOMPARE(QString::fromStdString(::settingsFilePath()), expected);
 }
 
 void TestSettings::missingFileGivesDefaults()
 {
     QTemporaryDir dir;
-    const Settings settings = LoadSettings(dir.filePath("absent.ini").toStdString());
+    const Settings settings = loadSettings(dir.filePath("absent.ini").toStdString());
     // Spelled out rather than compared with Settings{}, which could drift too.
-    QCOMPARE(Dump(settings), QString("NormalFont: Color=0 Height=-16 Name=[Times New Roman] Pitch=0 Size=12 "
+    QCOMPARE(dump(settings), QString("NormalFont: Color=0 Height=-16 Name=[Times New Roman] Pitch=0 Size=12 "
                                      "Style=0\n"
                                      "TableFont: Color=0 Height=-11 Name=[Courier New] Pitch=0 Size=8 Style=1\n"
                                      "Normal=0 Table=1 Celsius=0"));
-    QCOMPARE(Dump(settings), Dump(Settings{}));
+    QCOMPARE(dump(settings), dump(Settings{}));
     QVERIFY(!QFile::exists(dir.filePath("absent.ini")));
 }
 
@@ -146,8 +146,8 @@ void TestSettings::saveCreatesEveryKey()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("tarvello.ini");
-    SaveSettings(path.toStdString(), LoadSettings(path.toStdString()));
-    QCOMPARE(ReadBytes(path), ReadBytes(kFixtures + "defaults.ini"));
+    saveSettings(path.toStdString(), loadSettings(path.toStdString()));
+    QCOMPARE(readBytes(path), readBytes(kFixtures + "defaults.ini"));
 }
 
 void TestSettings::load_data()
@@ -156,77 +156,77 @@ void TestSettings::load_data()
     QTest::addColumn<QString>("expected");
 
     QTest::newRow("size 10 with height -40")
-        << QByteArray("[NormalFont]\nHeight=-40\nSize=10\n") << DefaultsWith([](Settings &s) {
+        << QByteArray("[NormalFont]\nHeight=-40\nSize=10\n") << defaultsWith([](Settings &s) {
                s.normalFont.height = -40;
                s.normalFont.size = 10;
            });
     QTest::newRow("celsius 5 is true") << QByteArray("[Miscellaneous]\nCelsius=5\n")
-                                       << DefaultsWith([](Settings &s) { s.celsius = true; });
+                                       << defaultsWith([](Settings &s) { s.celsius = true; });
     QTest::newRow("celsius yes is the default")
-        << QByteArray("[Miscellaneous]\nCelsius=yes\n") << DefaultsWith([](Settings &) {});
+        << QByteArray("[Miscellaneous]\nCelsius=yes\n") << defaultsWith([](Settings &) {});
     QTest::newRow("celsius 0x0 is false")
-        << QByteArray("[Miscellaneous]\nCelsius=0x0\n") << DefaultsWith([](Settings &) {});
+        << QByteArray("[Miscellaneous]\nCelsius=0x0\n") << defaultsWith([](Settings &) {});
     QTest::newRow("orientation 0x1") << QByteArray("[Orientation]\nNormal=0x1\n")
-                                     << DefaultsWith([](Settings &s) { s.normalOrientation = 1; });
+                                     << defaultsWith([](Settings &s) { s.normalOrientation = 1; });
     QTest::newRow("orientation 257 cut to 1")
-        << QByteArray("[Orientation]\nNormal=257\n") << DefaultsWith([](Settings &s) { s.normalOrientation = 1; });
+        << QByteArray("[Orientation]\nNormal=257\n") << defaultsWith([](Settings &s) { s.normalOrientation = 1; });
     QTest::newRow("orientation 256 cut to 0")
-        << QByteArray("[Orientation]\nTable=256\n") << DefaultsWith([](Settings &s) { s.tableOrientation = 0; });
+        << QByteArray("[Orientation]\nTable=256\n") << defaultsWith([](Settings &s) { s.tableOrientation = 0; });
     QTest::newRow("orientation -255 cut to 1")
-        << QByteArray("[Orientation]\nNormal=-255\n") << DefaultsWith([](Settings &s) { s.normalOrientation = 1; });
+        << QByteArray("[Orientation]\nNormal=-255\n") << defaultsWith([](Settings &s) { s.normalOrientation = 1; });
     QTest::newRow("orientation 2 is the default")
-        << QByteArray("[Orientation]\nNormal=2\nTable=2\n") << DefaultsWith([](Settings &) {});
+        << QByteArray("[Orientation]\nNormal=2\nTable=2\n") << defaultsWith([](Settings &) {});
     QTest::newRow("orientation 255 is the default")
-        << QByteArray("[Orientation]\nNormal=255\nTable=$FF\n") << DefaultsWith([](Settings &) {});
+        << QByteArray("[Orientation]\nNormal=255\nTable=$FF\n") << defaultsWith([](Settings &) {});
     QTest::newRow("orientation as a word is the default")
-        << QByteArray("[Orientation]\nNormal=landscape\nTable=portrait\n") << DefaultsWith([](Settings &) {});
+        << QByteArray("[Orientation]\nNormal=landscape\nTable=portrait\n") << defaultsWith([](Settings &) {});
     QTest::newRow("odd casing, comma in the name, blanks")
-        << QByteArray("[normalfont]\nNAME = Arial, Narrow \nsize=9\n") << DefaultsWith([](Settings &s) {
+        << QByteArray("[normalfont]\nNAME = Arial, Narrow \nsize=9\n") << defaultsWith([](Settings &s) {
                s.normalFont.name = "Arial, Narrow";
                s.normalFont.size = 9;
            });
     QTest::newRow("empty name is the default")
-        << QByteArray("[NormalFont]\nName=\n[TableFont]\nName=   \n") << DefaultsWith([](Settings &) {});
+        << QByteArray("[NormalFont]\nName=\n[TableFont]\nName=   \n") << defaultsWith([](Settings &) {});
     QTest::newRow("values outside the integer range are defaults")
         << QByteArray("[NormalFont]\nColor=99999999999\nHeight=-2147483649\nSize=2147483648\n"
                       "Style=-2147483648\n[TableFont]\nColor=0xFFFFFFFFF\nPitch=$FFFFFFFF\n")
-        << DefaultsWith([](Settings &s) {
+        << defaultsWith([](Settings &s) {
                s.normalFont.style = INT_MIN;
                s.tableFont.pitch = -1;
            });
     QTest::newRow("60 KB line before the keys") << "[TableFont]\n" + QByteArray(60 * 1024, 'x') + "\nSize=9\n"
-                                                << DefaultsWith([](Settings &s) { s.tableFont.size = 9; });
+                                                << defaultsWith([](Settings &s) { s.tableFont.size = 9; });
     QTest::newRow("font sizes the font dialog offers")
-        << QByteArray("[NormalFont]\nSize=1\n[TableFont]\nSize=512\n") << DefaultsWith([](Settings &s) {
+        << QByteArray("[NormalFont]\nSize=1\n[TableFont]\nSize=512\n") << defaultsWith([](Settings &s) {
                s.normalFont.size = 1;
                s.tableFont.size = 512;
            });
     // A font of a thousand points and more prints nothing at all.
     QTest::newRow("font sizes beyond the font dialog are defaults")
         << QByteArray("[NormalFont]\nSize=1250\n[TableFont]\nSize=513\nStyle=0\n")
-        << DefaultsWith([](Settings &s) { s.tableFont.style = 0; });
+        << defaultsWith([](Settings &s) { s.tableFont.style = 0; });
     QTest::newRow("font sizes of 0 and less are defaults")
         << QByteArray("[NormalFont]\nSize=0\nHeight=-40\n[TableFont]\nSize=-8\n")
-        << DefaultsWith([](Settings &s) { s.normalFont.height = -40; });
+        << defaultsWith([](Settings &s) { s.normalFont.height = -40; });
     QTest::newRow("file of exactly 64 KB is read") << "[Miscellaneous]\nCelsius=1\n" + QByteArray(64 * 1024 - 26, '\n')
-                                                   << DefaultsWith([](Settings &s) { s.celsius = true; });
+                                                   << defaultsWith([](Settings &s) { s.celsius = true; });
     QTest::newRow("file above 64 KB is not read")
-        << "[Miscellaneous]\nCelsius=1\n" + QByteArray(64 * 1024 - 25, '\n') << DefaultsWith([](Settings &) {});
-    QTest::newRow("CR LF file written elsewhere") << ReadBytes(kFixtures + "crlf.ini") << DefaultsWith([](Settings &s) {
+        << "[Miscellaneous]\nCelsius=1\n" + QByteArray(64 * 1024 - 25, '\n') << defaultsWith([](Settings &) {});
+    QTest::newRow("CR LF file written elsewhere") << readBytes(kFixtures + "crlf.ini") << defaultsWith([](Settings &s) {
         s.normalFont = {255, -40, "Arial", 2, 10, 6};
         s.normalOrientation = 1;
         s.tableOrientation = 1;
         s.celsius = true;
     });
     QTest::newRow("foreign sections and comments")
-        << ReadBytes(kFixtures + "foreign.ini") << DefaultsWith([](Settings &s) {
+        << readBytes(kFixtures + "foreign.ini") << defaultsWith([](Settings &s) {
                s.normalFont.name = "Arial, Narrow";
                s.normalFont.size = 9;
                s.normalOrientation = 1;
                s.tableOrientation = 0;
            });
     QTest::newRow("duplicated sections: only the first counts")
-        << ReadBytes(kFixtures + "duplicated.ini") << DefaultsWith([](Settings &s) {
+        << readBytes(kFixtures + "duplicated.ini") << defaultsWith([](Settings &s) {
                s.normalFont.size = 9;
                s.normalOrientation = 1;
            });
@@ -239,8 +239,8 @@ void TestSettings::load()
 
     QTemporaryDir dir;
     const QString path = dir.filePath("tarvello.ini");
-    WriteBytes(path, content);
-    QCOMPARE(Dump(LoadSettings(path.toStdString())), expected);
+    writeBytes(path, content);
+    QCOMPARE(dump(loadSettings(path.toStdString())), expected);
 }
 
 void TestSettings::saveKeepsWhatIsNotOurs_data()
@@ -263,10 +263,10 @@ void TestSettings::saveKeepsWhatIsNotOurs()
 
     QTemporaryDir dir;
     const QString path = dir.filePath("tarvello.ini");
-    WriteBytes(path, ReadBytes(kFixtures + before));
-    SaveSettings(path.toStdString(), Chosen());
-    QCOMPARE(ReadBytes(path), ReadBytes(kFixtures + after));
-    QCOMPARE(Dump(LoadSettings(path.toStdString())), Dump(Chosen()));
+    writeBytes(path, readBytes(kFixtures + before));
+    saveSettings(path.toStdString(), chosen());
+    QCOMPARE(readBytes(path), readBytes(kFixtures + after));
+    QCOMPARE(dump(loadSettings(path.toStdString())), dump(chosen()));
 }
 
 void TestSettings::roundTrip_data()
@@ -284,7 +284,7 @@ void TestSettings::roundTrip()
     QFETCH(QString, existing);
     QFETCH(int, choice);
 
-    Settings settings = Chosen();
+    Settings settings = chosen();
     if (choice == 1) {
         settings.normalFont = {INT_MIN, INT_MAX, "Name = with = equals; and ;", 0, INT_MIN, INT_MAX};
         settings.tableFont = {-1, 0, "  blanks inside  kept", 2, 0, -1};
@@ -294,8 +294,8 @@ void TestSettings::roundTrip()
     QTemporaryDir dir;
     const QString path = dir.filePath("tarvello.ini");
     if (!existing.isEmpty())
-        WriteBytes(path, ReadBytes(kFixtures + existing));
-    SaveSettings(path.toStdString(), settings);
+        writeBytes(path, readBytes(kFixtures + existing));
+    saveSettings(path.toStdString(), settings);
 
     if (choice == 1) {
         settings.tableFont.name = "blanks inside  kept"; // blanks at the ends are not kept
@@ -303,7 +303,7 @@ void TestSettings::roundTrip()
         settings.normalFont.size = Settings{}.normalFont.size;
         settings.tableFont.size = Settings{}.tableFont.size;
     }
-    QCOMPARE(Dump(LoadSettings(path.toStdString())), Dump(settings));
+    QCOMPARE(dump(loadSettings(path.toStdString())), dump(settings));
 }
 
 void TestSettings::unwritableFile_data()
@@ -320,18 +320,18 @@ void TestSettings::unwritableFile()
     QFETCH(QString, relativePath);
 
     QTemporaryDir dir;
-    WriteBytes(dir.filePath("file"), "old\n");
+    writeBytes(dir.filePath("file"), "old\n");
     QVERIFY(QDir(dir.path()).mkdir("folder.ini"));
     const std::string path = dir.filePath(relativePath).toStdString();
 
-    QCOMPARE(Dump(LoadSettings(path)), Dump(Settings{}));
+    QCOMPARE(dump(loadSettings(path)), dump(Settings{}));
     try {
-        SaveSettings(path, Chosen());
+        saveSettings(path, chosen());
         QFAIL("the save was reported as done");
     } catch (const AppError &error) {
         QCOMPARE(QString::fromStdString(error.message()), "Unable to write to " + QString::fromStdString(path));
     }
-    QCOMPARE(ReadBytes(dir.filePath("file")), QByteArray("old\n"));
+    QCOMPARE(readBytes(dir.filePath("file")), QByteArray("old\n"));
     QVERIFY(QFileInfo(dir.filePath("folder.ini")).isDir());
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              (QStringList{"file", "folder.ini"}));
@@ -352,16 +352,16 @@ void TestSettings::oversizedFileIsReplaced()
     QFETCH(QByteArray, filler);
     QTemporaryDir dir;
     const QString path = dir.filePath("tarvello.ini");
-    WriteBytes(path, "[Miscellaneous]\nCelsius=1\n" + filler);
+    writeBytes(path, "[Miscellaneous]\nCelsius=1\n" + filler);
 
     QElapsedTimer timer;
     timer.start();
-    QCOMPARE(Dump(LoadSettings(path.toStdString())), Dump(Settings{}));
+    QCOMPARE(dump(loadSettings(path.toStdString())), dump(Settings{}));
     QVERIFY2(timer.elapsed() < 500, qPrintable(QString("%1 ms").arg(timer.elapsed())));
 
-    SaveSettings(path.toStdString(), Chosen());
+    saveSettings(path.toStdString(), chosen());
     QVERIFY(QFileInfo(path).size() < 1024);
-    QCOMPARE(Dump(LoadSettings(path.toStdString())), Dump(Chosen()));
+    QCOMPARE(dump(loadSettings(path.toStdString())), dump(chosen()));
 }
 
 // A save killed halfway leaves its temporary file ("tarvello.ini.tmp<pid>-<n>")
@@ -387,11 +387,11 @@ void TestSettings::staleTemporaryFilesAreRemoved()
                            "tarvello.ini.tmp0-0",          // no process 0
                            "other.ini.tmp" + dead + "-0"}; // another file's
     for (const QString &name : removed + kept)
-        WriteBytes(dir.filePath(name), "[NormalFont]\n");
+        writeBytes(dir.filePath(name), "[NormalFont]\n");
     QVERIFY(QDir(dir.path()).mkdir("tarvello.ini.tmp" + dead + "-2")); // a folder is not ours
 
     const QString path = dir.filePath("tarvello.ini");
-    QCOMPARE(Dump(LoadSettings(path.toStdString())), Dump(Settings{}));
+    QCOMPARE(dump(loadSettings(path.toStdString())), dump(Settings{}));
 
     QStringList expected = kept;
     expected << "tarvello.ini.tmp" + dead + "-2";

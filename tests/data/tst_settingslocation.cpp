@@ -16,7 +16,7 @@ namespace {
 using Environment = std::map<std::string, std::string>;
 
 // A system as the test describes it.
-SettingsLocationProbe Probe(bool fileBeside, bool folderWritable, Environment environment)
+SettingsLocationProbe probe(bool fileBeside, bool folderWritable, Environment environment)
 {
     SettingsLocationProbe probe;
     probe.fileExists = [fileBeside](const std::string &path) {
@@ -93,7 +93,7 @@ void TestSettingsLocation::choice()
     if (home != "-")
         environment["HOME"] = home.toStdString();
     const SettingsLocation location =
-        ChooseSettingsLocation("/opt/tarvello/tarvello.ini", Probe(fileBeside, writable, environment));
+        chooseSettingsLocation("/opt/tarvello/tarvello.ini", probe(fileBeside, writable, environment));
     QCOMPARE(QString::fromStdString(location.path), expected);
     QCOMPARE(location.inConfigFolder, inConfigFolder);
 }
@@ -105,16 +105,16 @@ void TestSettingsLocation::readOnlyFolderOnDisk()
     QTemporaryDir program;
     QTemporaryDir config;
     const std::string beside = program.filePath("tarvello.ini").toStdString();
-    SettingsLocationProbe probe = SystemProbe();
+    SettingsLocationProbe probe = systemProbe();
     probe.environment = [&config](const char *name) -> std::optional<std::string> {
         if (std::string(name) == "XDG_CONFIG_HOME")
             return config.path().toStdString();
         return std::nullopt;
     };
-    QCOMPARE(ChooseSettingsLocation(beside, probe).path, beside);
+    QCOMPARE(chooseSettingsLocation(beside, probe).path, beside);
 
     QVERIFY(::chmod(program.path().toLocal8Bit().constData(), 0555) == 0);
-    const SettingsLocation location = ChooseSettingsLocation(beside, probe);
+    const SettingsLocation location = chooseSettingsLocation(beside, probe);
     QVERIFY(::chmod(program.path().toLocal8Bit().constData(), 0755) == 0);
     if (::geteuid() == 0)
         QSKIP("the superuser may write to any folder");
@@ -130,12 +130,12 @@ void TestSettingsLocation::configFolderMadeAtSave()
     Settings settings;
     settings.celsius = true;
     settings.tableOrientation = 0;
-    MakeSettingsFolder(path);
-    SaveSettings(path, settings);
-    const Settings read = LoadSettings(path);
+    makeSettingsFolder(path);
+    saveSettings(path, settings);
+    const Settings read = loadSettings(path);
     QVERIFY(read.celsius);
     QCOMPARE(int(read.tableOrientation), 0);
-    MakeSettingsFolder(path); // a folder that exists is no fault
+    makeSettingsFolder(path); // a folder that exists is no fault
     QVERIFY(QFileInfo::exists(config.filePath("tarvello/tarvello.ini")));
 }
 

@@ -19,7 +19,7 @@ namespace {
 
 const QString FixtureFolder = QStringLiteral(TEST_FIXTURES "/woodfiles/");
 
-QByteArray FixtureBytes(const QString &name)
+QByteArray fixtureBytes(const QString &name)
 {
     QFile file(FixtureFolder + name);
     if (!file.open(QIODevice::ReadOnly))
@@ -27,28 +27,28 @@ QByteArray FixtureBytes(const QString &name)
     return file.readAll();
 }
 
-void WriteFile(const QString &path, const QByteArray &bytes)
+void writeFile(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
         qFatal("cannot write %s", qPrintable(path));
 }
 
-std::string DirectoryOf(const QTemporaryDir &dir)
+std::string directoryOf(const QTemporaryDir &dir)
 {
     return dir.path().toStdString() + '/';
 }
 
 // Writes the three files of a data folder.
-void WriteGroups(const QTemporaryDir &dir, const QByteArray &hardwoods, const QByteArray &softwoods,
+void writeGroups(const QTemporaryDir &dir, const QByteArray &hardwoods, const QByteArray &softwoods,
                  const QByteArray &imported)
 {
     const QByteArray *contents[WoodGroupCount] = {&hardwoods, &softwoods, &imported};
     for (int g = 0; g < WoodGroupCount; ++g)
-        WriteFile(dir.filePath(SpeciesFileNames[static_cast<std::size_t>(g)]), *contents[g]);
+        writeFile(dir.filePath(SpeciesFileNames[static_cast<std::size_t>(g)]), *contents[g]);
 }
 
-QStringList Names(const SpeciesTable &table)
+QStringList namesOf(const SpeciesTable &table)
 {
     QStringList names;
     for (int i = 0; i < table.count; ++i)
@@ -56,18 +56,18 @@ QStringList Names(const SpeciesTable &table)
     return names;
 }
 
-QList<float> Radial(const SpeciesTable &table)
+QList<float> radialOf(const SpeciesTable &table)
 {
     return QList<float>(table.radial.begin(), table.radial.begin() + table.count);
 }
 
-QList<float> Tangential(const SpeciesTable &table)
+QList<float> tangentialOf(const SpeciesTable &table)
 {
     return QList<float>(table.tangential.begin(), table.tangential.begin() + table.count);
 }
 
 // Lines "Species 1\t1.5\t2.25" and so on, CR LF ended.
-QByteArray NumberedLines(int count)
+QByteArray numberedLines(int count)
 {
     QByteArray text;
     text.reserve(count * 24);
@@ -81,7 +81,7 @@ const QByteArray SoftwoodLines = "Cedar, yellow\t2.8\t6.0\r\nFir, Douglas\t4.8\t
 const QByteArray ImportedLines = "Teak\t2.5\t5.8\r\n";
 
 // Every group holding a recognisable earlier state, to see what a load keeps.
-SpeciesTables EarlierTables()
+SpeciesTables earlierTables()
 {
     SpeciesTables tables;
     for (SpeciesTable &table : tables.groups) {
@@ -202,15 +202,15 @@ void TestSpecies::fileRules()
 
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    WriteGroups(dir, FixtureBytes(fixture), SoftwoodLines, ImportedLines);
+    writeGroups(dir, fixtureBytes(fixture), SoftwoodLines, ImportedLines);
 
     SpeciesTables tables;
-    LoadSpeciesTables(tables, DirectoryOf(dir));
+    loadSpeciesTables(tables, directoryOf(dir));
 
     const SpeciesTable &hardwoods = tables.group(DomesticHardwoods);
-    QCOMPARE(Names(hardwoods), names);
-    QCOMPARE(Radial(hardwoods), radial);
-    QCOMPARE(Tangential(hardwoods), tangential);
+    QCOMPARE(namesOf(hardwoods), names);
+    QCOMPARE(radialOf(hardwoods), radial);
+    QCOMPARE(tangentialOf(hardwoods), tangential);
     QVERIFY(tables.truncated.empty());
     // The other files are read alike.
     QCOMPARE(tables.group(DomesticSoftwoods).count, 2);
@@ -242,10 +242,10 @@ void TestSpecies::capacity()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     // The long file in the middle: the files after it must still be read.
-    WriteGroups(dir, ImportedLines, NumberedLines(lines), ImportedLines);
+    writeGroups(dir, ImportedLines, numberedLines(lines), ImportedLines);
 
-    SpeciesTables tables = EarlierTables();
-    LoadSpeciesTables(tables, DirectoryOf(dir));
+    SpeciesTables tables = earlierTables();
+    loadSpeciesTables(tables, directoryOf(dir));
 
     const SpeciesTable &softwoods = tables.group(DomesticSoftwoods);
     QCOMPARE(softwoods.count, count);
@@ -272,10 +272,10 @@ void TestSpecies::longLine()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QByteArray longName(length, 'x');
-    WriteGroups(dir, longName + "\t1.5\t2.5\r\nOak\t3\t4", SoftwoodLines, ImportedLines);
+    writeGroups(dir, longName + "\t1.5\t2.5\r\nOak\t3\t4", SoftwoodLines, ImportedLines);
 
     SpeciesTables tables;
-    LoadSpeciesTables(tables, DirectoryOf(dir));
+    loadSpeciesTables(tables, directoryOf(dir));
 
     const SpeciesTable &hardwoods = tables.group(DomesticHardwoods);
     QCOMPARE(hardwoods.count, 2);
@@ -311,8 +311,8 @@ void TestSpecies::failures()
 
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    WriteGroups(dir, FixtureBytes("crlf.txt"), SoftwoodLines, ImportedLines);
-    std::string directory = DirectoryOf(dir);
+    writeGroups(dir, fixtureBytes("crlf.txt"), SoftwoodLines, ImportedLines);
+    std::string directory = directoryOf(dir);
     const QString failingPath = dir.filePath(SpeciesFileNames[static_cast<std::size_t>(failingGroup)]);
 
     if (fault == "missing") {
@@ -339,14 +339,14 @@ void TestSpecies::failures()
         QVERIFY(file.resize((16ll << 20) + 1));
     }
 
-    SpeciesTables tables = EarlierTables();
+    SpeciesTables tables = earlierTables();
     QString raised;
     {
         std::optional<NoFreeFileDescriptors> noDescriptors;
         if (fault == "noDescriptors")
             noDescriptors.emplace();
         try {
-            LoadSpeciesTables(tables, directory);
+            loadSpeciesTables(tables, directory);
         } catch (const AppError &error) {
             raised = QString::fromStdString(error.message());
         }
@@ -375,16 +375,16 @@ void TestSpecies::numbersUnderCommaLocale()
 
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    WriteGroups(dir, FixtureBytes("exponent_and_point.txt"), FixtureBytes("decimal_comma.txt"),
-                FixtureBytes("crlf.txt"));
+    writeGroups(dir, fixtureBytes("exponent_and_point.txt"), fixtureBytes("decimal_comma.txt"),
+                fixtureBytes("crlf.txt"));
     SpeciesTables tables;
-    LoadSpeciesTables(tables, DirectoryOf(dir));
+    loadSpeciesTables(tables, directoryOf(dir));
 
-    QCOMPARE(Radial(tables.group(DomesticHardwoods)), (QList<float>{4.4f, 0.5f}));
-    QCOMPARE(Tangential(tables.group(DomesticHardwoods)), (QList<float>{10.0f, -0.25f}));
-    QCOMPARE(Radial(tables.group(DomesticSoftwoods)), QList<float>{0});
-    QCOMPARE(Tangential(tables.group(DomesticSoftwoods)), QList<float>{0});
-    QCOMPARE(Radial(tables.group(ImportedWoods)), (QList<float>{4.4f, 5.0f, 3.9f}));
+    QCOMPARE(radialOf(tables.group(DomesticHardwoods)), (QList<float>{4.4f, 0.5f}));
+    QCOMPARE(tangentialOf(tables.group(DomesticHardwoods)), (QList<float>{10.0f, -0.25f}));
+    QCOMPARE(radialOf(tables.group(DomesticSoftwoods)), QList<float>{0});
+    QCOMPARE(tangentialOf(tables.group(DomesticSoftwoods)), QList<float>{0});
+    QCOMPARE(radialOf(tables.group(ImportedWoods)), (QList<float>{4.4f, 5.0f, 3.9f}));
 }
 
 // Every byte from 0xA0 up and every defined byte of 0x80 to 0x9F against the
@@ -398,7 +398,7 @@ void TestSpecies::windows1252MatchesCodePage()
 
     for (int byte = 1; byte <= 0xFF; ++byte) {
         const char in[1] = {static_cast<char>(byte)};
-        const std::string ours = Windows1252ToUtf8(std::string_view(in, 1));
+        const std::string ours = windows1252ToUtf8(std::string_view(in, 1));
         const bool undefined = byte == 0x81 || byte == 0x8D || byte == 0x8F || byte == 0x90 || byte == 0x9D;
         QString expected;
         if (undefined) {
@@ -417,14 +417,14 @@ void TestSpecies::windows1252MatchesCodePage()
     }
     iconv_close(converter);
 
-    QCOMPARE(Windows1252ToUtf8(std::string_view("O\0ak", 4)), std::string("Oak"));
+    QCOMPARE(windows1252ToUtf8(std::string_view("O\0ak", 4)), std::string("Oak"));
 }
 
 // The data files that ship beside the program.
 void TestSpecies::shippedFiles()
 {
     SpeciesTables tables;
-    LoadSpeciesTables(tables);
+    loadSpeciesTables(tables);
 
     QCOMPARE(tables.group(DomesticHardwoods).count, 72);
     QCOMPARE(tables.group(DomesticSoftwoods).count, 42);
@@ -453,7 +453,7 @@ void TestSpecies::applicationDirectoryIgnoresWorkingDirectory()
     QVERIFY(elsewhere.isValid());
     const QString saved = QDir::currentPath();
     QVERIFY(QDir::setCurrent(elsewhere.path()));
-    const std::string directory = ApplicationDirectory();
+    const std::string directory = applicationDirectory();
     QDir::setCurrent(saved);
 
     QCOMPARE(QString::fromStdString(directory), QCoreApplication::applicationDirPath() + '/');

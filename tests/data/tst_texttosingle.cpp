@@ -11,7 +11,7 @@
 
 namespace {
 
-QString Describe(float value)
+QString describe(float value)
 {
     return QString::number(double(value), 'g', 9) + (std::signbit(value) ? " (sign set)" : "");
 }
@@ -29,7 +29,7 @@ private slots:
     void leavesFloatingPointFlagsAlone();
 
 private:
-    void CheckConversion();
+    void checkConversion();
 };
 
 void TestTextToSingle::convert_data()
@@ -102,26 +102,26 @@ void TestTextToSingle::convert_data()
     QTest::newRow("formed in extended precision") << QByteArray("1.000000059604644775390626") << 1.0f << true;
 }
 
-void TestTextToSingle::CheckConversion()
+void TestTextToSingle::checkConversion()
 {
     QFETCH(QByteArray, text);
     QFETCH(float, expected);
     QFETCH(bool, wellFormed);
 
     const std::string_view view(text.constData(), static_cast<std::size_t>(text.size()));
-    const float value = TextToSingle(view);
+    const float value = textToSingle(view);
     QVERIFY2(std::bit_cast<quint32>(value) == std::bit_cast<quint32>(expected),
-             qPrintable(Describe(value) + " instead of " + Describe(expected)));
+             qPrintable(describe(value) + " instead of " + describe(expected)));
 
     float tried = 123.0f;
-    QCOMPARE(TryTextToSingle(view, tried), wellFormed);
+    QCOMPARE(tryTextToSingle(view, tried), wellFormed);
     QVERIFY2(std::bit_cast<quint32>(tried) == std::bit_cast<quint32>(expected),
-             qPrintable(Describe(tried) + " instead of " + Describe(expected)));
+             qPrintable(describe(tried) + " instead of " + describe(expected)));
 }
 
 void TestTextToSingle::convert()
 {
-    CheckConversion();
+    checkConversion();
 }
 
 void TestTextToSingle::convertUnderCommaLocale()
@@ -129,7 +129,7 @@ void TestTextToSingle::convertUnderCommaLocale()
     const CommaLocale locale;
     if (!locale.active())
         QSKIP("no German locale installed");
-    CheckConversion();
+    checkConversion();
 }
 
 void TestTextToSingle::leavesFloatingPointFlagsAlone_data()
@@ -150,11 +150,11 @@ void TestTextToSingle::leavesFloatingPointFlagsAlone()
     const int faults = FE_OVERFLOW | FE_UNDERFLOW | FE_DIVBYZERO | FE_INVALID | FE_INEXACT;
 
     std::feclearexcept(FE_ALL_EXCEPT);
-    TextToSingle(text.toStdString());
+    textToSingle(text.toStdString());
     QCOMPARE(std::fetestexcept(faults), 0);
 
     std::feraiseexcept(FE_DIVBYZERO);
-    TextToSingle(text.toStdString());
+    textToSingle(text.toStdString());
     QCOMPARE(std::fetestexcept(faults), FE_DIVBYZERO);
     std::feclearexcept(FE_ALL_EXCEPT);
 }

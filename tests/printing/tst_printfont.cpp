@@ -10,7 +10,7 @@
 
 namespace {
 
-QString Describe(const PrintFont &font)
+QString describe(const PrintFont &font)
 {
     const QFont &f = font.font;
     return QStringLiteral("[%1] %2pt bold=%3 italic=%4 underline=%5 strikeOut=%6 fixed=%7 %8")
@@ -24,7 +24,7 @@ QString Describe(const PrintFont &font)
         .arg(font.color.name());
 }
 
-QString Dump(const FontSettings &font)
+QString dump(const FontSettings &font)
 {
     return QStringLiteral("Color=%1 Height=%2 Name=[%3] Pitch=%4 Size=%5 Style=%6")
         .arg(font.color)
@@ -35,10 +35,10 @@ QString Dump(const FontSettings &font)
         .arg(font.style);
 }
 
-PrintFont Applied(const FontSettings &settings)
+PrintFont applied(const FontSettings &settings)
 {
     PrintFont font;
-    ApplyFontSettings(settings, font);
+    applyFontSettings(settings, font);
     return font;
 }
 
@@ -135,7 +135,7 @@ void TestPrintFont::apply()
     QFETCH(QString, expected);
 
     const FontSettings settings{color, height, name.toStdString(), pitch, size, style};
-    QCOMPARE(Describe(Applied(settings)), expected);
+    QCOMPARE(describe(applied(settings)), expected);
 }
 
 // The result depends on the settings alone, not on what the font was before.
@@ -143,13 +143,13 @@ void TestPrintFont::applyReplacesEarlierChoice()
 {
     const FontSettings before{0x00FF00FF, -19, "DejaVu Sans Mono", 2, 14, 15};
     const FontSettings after{0, -16, "Times New Roman", 0, 12, 0};
-    PrintFont font = Applied(before);
-    ApplyFontSettings(after, font);
-    QCOMPARE(Describe(font), Describe(Applied(after)));
-    QCOMPARE(Dump(FontSettingsOf(font)), Dump(after));
+    PrintFont font = applied(before);
+    applyFontSettings(after, font);
+    QCOMPARE(describe(font), describe(applied(after)));
+    QCOMPARE(dump(::fontSettingsOf(font)), dump(after));
 
     // A size of 0 and no height keep the size the font had.
-    ApplyFontSettings({0, 0, "Times New Roman", 0, 0, 0}, font);
+    applyFontSettings({0, 0, "Times New Roman", 0, 0, 0}, font);
     QCOMPARE(font.font.pointSizeF(), 12.0);
 }
 
@@ -209,7 +209,7 @@ void TestPrintFont::fontSettingsOf()
     QFETCH(QFont, font);
     QFETCH(QColor, color);
     QFETCH(QString, expected);
-    QCOMPARE(Dump(FontSettingsOf(PrintFont{font, color})), expected);
+    QCOMPARE(dump(::fontSettingsOf(PrintFont{font, color})), expected);
 }
 
 void TestPrintFont::roundTrip_data()
@@ -238,7 +238,7 @@ void TestPrintFont::roundTrip()
     QFETCH(int, style);
 
     const FontSettings settings{color, height, name.toStdString(), pitch, size, style};
-    QCOMPARE(Dump(FontSettingsOf(Applied(settings))), Dump(settings));
+    QCOMPARE(dump(::fontSettingsOf(applied(settings))), dump(settings));
 }
 
 // A font chosen in a session comes back the same at the next start.
@@ -256,18 +256,18 @@ void TestPrintFont::throughSettingsFile()
     QTemporaryDir dir;
     const std::string path = dir.filePath("tarvello.ini").toStdString();
     Settings settings;
-    settings.normalFont = FontSettingsOf(chosen);
-    settings.tableFont = FontSettingsOf(table);
-    SaveSettings(path, settings);
+    settings.normalFont = ::fontSettingsOf(chosen);
+    settings.tableFont = ::fontSettingsOf(table);
+    saveSettings(path, settings);
 
-    const Settings loaded = LoadSettings(path);
+    const Settings loaded = loadSettings(path);
     PrintFont normalBack;
     PrintFont tableBack;
-    ApplyFontSettings(loaded.normalFont, normalBack);
-    ApplyFontSettings(loaded.tableFont, tableBack);
-    QCOMPARE(Describe(normalBack), "[DejaVu Serif] 14pt bold=1 italic=1 underline=0 strikeOut=0 fixed=0 #996633");
-    QCOMPARE(Describe(normalBack), Describe(chosen));
-    QCOMPARE(Describe(tableBack), "[DejaVu Sans Mono] 10pt bold=0 italic=0 underline=1 strikeOut=0 fixed=1 #0000ff");
+    applyFontSettings(loaded.normalFont, normalBack);
+    applyFontSettings(loaded.tableFont, tableBack);
+    QCOMPARE(describe(normalBack), "[DejaVu Serif] 14pt bold=1 italic=1 underline=0 strikeOut=0 fixed=0 #996633");
+    QCOMPARE(describe(normalBack), describe(chosen));
+    QCOMPARE(describe(tableBack), "[DejaVu Sans Mono] 10pt bold=0 italic=0 underline=1 strikeOut=0 fixed=1 #0000ff");
 }
 
 QTEST_MAIN(TestPrintFont)

@@ -27,7 +27,7 @@ const PrintFont TableFont = [] {
     return PrintFont{font, Qt::black};
 }();
 
-PrintDocument Page(const QString &title)
+PrintDocument page(const QString &title)
 {
     PrintDocument page(3); // three empty lines
     page.push_back(PrintLine{PrintPiece{title, FontRole::Normal}});
@@ -37,17 +37,17 @@ PrintDocument Page(const QString &title)
 }
 
 // The documents of one copy of each printout.
-std::vector<PrintDocument> Printout(const QString &name)
+std::vector<PrintDocument> documentsOf(const QString &name)
 {
     if (name == "results")
-        return {Page("Initial to Final Shrinkage for Example Wood")};
+        return {page("Initial to Final Shrinkage for Example Wood")};
     if (name == "shrinkage table")
-        return {Page("Estimated Radial Length Change for Example Wood"),
-                Page("Estimated Tangential Length Change for Example Wood")};
-    return {Page("Estimated Equilibrium Moisture Content")};
+        return {page("Estimated Radial Length Change for Example Wood"),
+                page("Estimated Tangential Length Change for Example Wood")};
+    return {page("Estimated Equilibrium Moisture Content")};
 }
 
-QString Tool(const QString &program, const QStringList &arguments)
+QString tool(const QString &program, const QStringList &arguments)
 {
     QProcess process;
     process.start(program, arguments);
@@ -55,43 +55,43 @@ QString Tool(const QString &program, const QStringList &arguments)
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-QString FirstTextLine(const QString &pdf)
+QString firstTextLine(const QString &pdf)
 {
-    for (const QString &line : Tool("pdftotext", {pdf, "-"}).split('\n'))
+    for (const QString &line : tool("pdftotext", {pdf, "-"}).split('\n'))
         if (!line.trimmed().isEmpty())
             return line;
     return QString();
 }
 
 // Landscape when the page of the file is wider than high.
-bool IsLandscape(const QString &pdf)
+bool isLandscape(const QString &pdf)
 {
     const QRegularExpression size("Page size:\\s+([0-9.]+) x ([0-9.]+) pts");
-    const auto match = size.match(Tool("pdfinfo", {pdf}));
+    const auto match = size.match(tool("pdfinfo", {pdf}));
     return match.captured(1).toDouble() > match.captured(2).toDouble();
 }
 
-void SetUpPdf(QPrinter &printer, const QString &fileName)
+void setUpPdf(QPrinter &printer, const QString &fileName)
 {
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(fileName);
     printer.setPageSize(QPageSize(QPageSize::A4));
 }
 
-void WriteFile(const QString &path, const QByteArray &bytes)
+void writeFile(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
     if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         file.write(bytes);
 }
 
-QByteArray ReadFile(const QString &path)
+QByteArray readFile(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
 }
 
-QString Message(const AppError &error)
+QString message(const AppError &error)
 {
     return QString::fromStdString(error.message());
 }
@@ -189,13 +189,14 @@ void TestPrintJob::printout()
     QTemporaryDir dir;
     const QString chosen = dir.filePath("out.pdf");
     QPrinter printer(QPrinter::HighResolution);
-    SetUpPdf(printer, chosen);
+    setUpPdf(printer, chosen);
     printer.setCopyCount(5);
     // The opposite of the wanted orientation, so that the printout must set it.
     printer.setPageOrientation(orientation == 1 ? QPageLayout::Portrait : QPageLayout::Landscape);
 
     dialogs_.answerNextPrintDialog(PrintDialogAnswer{accepted, copies});
-    RunTextPrintout(printer, dialogs_, nullptr, std::uint8_t(orientation), Printout(printout), NormalFont, TableFont);
+    runTextPrintout(printer, dialogs_, nullptr, std::uint8_t(orientation), documentsOf(printout), NormalFont,
+                    TableFont);
     QVERIFY(!dialogs_.hasPrintDialogAnswer());
 
     QStringList expectedFiles;
@@ -215,8 +216,8 @@ void TestPrintJob::printout()
         QCOMPARE(jobs[job].outputFileName, file);
         QCOMPARE(jobs[job].orientation, wanted);
         QCOMPARE(jobs[job].copyCount, 1);
-        QCOMPARE(FirstTextLine(file), firstLines[job]);
-        QCOMPARE(IsLandscape(file), orientation == 1);
+        QCOMPARE(firstTextLine(file), firstLines[job]);
+        QCOMPARE(isLandscape(file), orientation == 1);
     }
     QCOMPARE(printer.outputFileName(), chosen);
     if (accepted && copies > 0)
@@ -244,16 +245,16 @@ void TestPrintJob::fileNames()
     QTemporaryDir dir;
     QVERIFY(QDir(dir.path()).mkpath("v1.2"));
     QPrinter printer(QPrinter::HighResolution);
-    SetUpPdf(printer, dir.filePath(chosen));
+    setUpPdf(printer, dir.filePath(chosen));
 
     dialogs_.answerNextPrintDialog(PrintDialogAnswer{true, 3});
-    RunTextPrintout(printer, dialogs_, nullptr, 1, Printout("EMC table"), NormalFont, TableFont);
+    runTextPrintout(printer, dialogs_, nullptr, 1, documentsOf("EMC table"), NormalFont, TableFont);
 
     const std::vector<PrintedJob> jobs = dialogs_.takePrintedJobs();
     QCOMPARE(jobs.size(), std::size_t(3));
     for (int job = 0; job < 3; ++job) {
         QCOMPARE(jobs[job].outputFileName, dir.filePath(written[job]));
-        QCOMPARE(FirstTextLine(dir.filePath(written[job])), QString("Estimated Equilibrium Moisture Content"));
+        QCOMPARE(firstTextLine(dir.filePath(written[job])), QString("Estimated Equilibrium Moisture Content"));
     }
 }
 
@@ -266,15 +267,15 @@ void TestPrintJob::failedJobEndsThePrintout()
     QTemporaryDir dir;
     const QString chosen = QString(251, 'o') + ".pdf"; // the longest name a folder holds
     QPrinter printer(QPrinter::HighResolution);
-    SetUpPdf(printer, dir.filePath(chosen));
+    setUpPdf(printer, dir.filePath(chosen));
 
     dialogs_.answerNextPrintDialog(PrintDialogAnswer{true, 2});
     QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
     try {
-        RunTextPrintout(printer, dialogs_, nullptr, 1, Printout("shrinkage table"), NormalFont, TableFont);
+        runTextPrintout(printer, dialogs_, nullptr, 1, documentsOf("shrinkage table"), NormalFont, TableFont);
         QFAIL("the printout went through");
     } catch (const AppError &error) {
-        QCOMPARE(Message(error), QString("Printer selected is not valid"));
+        QCOMPARE(message(error), QString("Printer selected is not valid"));
     }
     const std::vector<PrintedJob> jobs = dialogs_.takePrintedJobs();
     QCOMPARE(jobs.size(), std::size_t(1));
@@ -305,22 +306,22 @@ void TestPrintJob::laterJobsNeverReplaceAFile()
     QTemporaryDir dir;
     QTemporaryDir elsewhere;
     const QByteArray kept = "a file of the user's own\n";
-    WriteFile(dir.filePath("out.pdf"), "an earlier printout\n");
+    writeFile(dir.filePath("out.pdf"), "an earlier printout\n");
     for (const QString &name : existing) {
         if (name.endsWith('/')) {
             QVERIFY(QDir(dir.path()).mkdir(name.chopped(1)));
         } else if (name.endsWith('@')) {
-            WriteFile(elsewhere.filePath("target"), kept);
+            writeFile(elsewhere.filePath("target"), kept);
             QVERIFY(QFile::link(elsewhere.filePath("target"), dir.filePath(name.chopped(1))));
         } else {
-            WriteFile(dir.filePath(name), kept);
+            writeFile(dir.filePath(name), kept);
         }
     }
     QPrinter printer(QPrinter::HighResolution);
-    SetUpPdf(printer, dir.filePath("out.pdf"));
+    setUpPdf(printer, dir.filePath("out.pdf"));
 
     dialogs_.answerNextPrintDialog(PrintDialogAnswer{true, 2});
-    RunTextPrintout(printer, dialogs_, nullptr, 1, Printout("shrinkage table"), NormalFont, TableFont);
+    runTextPrintout(printer, dialogs_, nullptr, 1, documentsOf("shrinkage table"), NormalFont, TableFont);
 
     const std::vector<PrintedJob> jobs = dialogs_.takePrintedJobs();
     QCOMPARE(jobs.size(), std::size_t(4));
@@ -330,15 +331,15 @@ void TestPrintJob::laterJobsNeverReplaceAFile()
                              "Estimated Tangential Length Change for Example Wood"};
     for (int job = 1; job < 4; ++job) {
         QCOMPARE(jobs[job].outputFileName, dir.filePath(jobFiles[job - 1]));
-        QCOMPARE(FirstTextLine(dir.filePath(jobFiles[job - 1])), titles[job - 1]);
+        QCOMPARE(firstTextLine(dir.filePath(jobFiles[job - 1])), titles[job - 1]);
     }
     for (const QString &name : existing) {
         if (name.endsWith('/'))
             QVERIFY(QFileInfo(dir.filePath(name.chopped(1))).isDir());
         else if (name.endsWith('@'))
-            QCOMPARE(ReadFile(elsewhere.filePath("target")), kept);
+            QCOMPARE(readFile(elsewhere.filePath("target")), kept);
         else
-            QCOMPARE(ReadFile(dir.filePath(name)), kept);
+            QCOMPARE(readFile(dir.filePath(name)), kept);
     }
     QCOMPARE(printer.outputFileName(), dir.filePath("out.pdf"));
 }
@@ -348,27 +349,27 @@ void TestPrintJob::laterJobsNeverReplaceAFile()
 void TestPrintJob::createJobFile()
 {
     QTemporaryDir dir;
-    WriteFile(dir.filePath("plan-2.pdf"), "mine\n");
+    writeFile(dir.filePath("plan-2.pdf"), "mine\n");
     QVERIFY(QDir(dir.path()).mkdir("plan-3.pdf"));
     int number = 2;
     bool created = false;
-    QCOMPARE(CreateJobFile(dir.filePath("plan.pdf"), number, &created), dir.filePath("plan-4.pdf"));
+    QCOMPARE(::createJobFile(dir.filePath("plan.pdf"), number, &created), dir.filePath("plan-4.pdf"));
     QCOMPARE(number, 4);
     QVERIFY(created);
     QCOMPARE(QFileInfo(dir.filePath("plan-4.pdf")).size(), 0);
-    QCOMPARE(ReadFile(dir.filePath("plan-2.pdf")), QByteArray("mine\n"));
+    QCOMPARE(readFile(dir.filePath("plan-2.pdf")), QByteArray("mine\n"));
 
     number = 1;
-    QCOMPARE(CreateJobFile(dir.filePath("plan.pdf"), number, &created), dir.filePath("plan.pdf"));
+    QCOMPARE(::createJobFile(dir.filePath("plan.pdf"), number, &created), dir.filePath("plan.pdf"));
     QVERIFY(created);
     number = 1;
-    QCOMPARE(CreateJobFile(dir.filePath("plan.pdf"), number, &created), dir.filePath("plan-5.pdf"));
+    QCOMPARE(::createJobFile(dir.filePath("plan.pdf"), number, &created), dir.filePath("plan-5.pdf"));
     QCOMPARE(number, 5);
 
     // No folder to create it in: the name is given back uncreated, for the
     // printer to report.
     number = 1;
-    QCOMPARE(CreateJobFile(dir.filePath("missing/plan.pdf"), number, &created), dir.filePath("missing/plan.pdf"));
+    QCOMPARE(::createJobFile(dir.filePath("missing/plan.pdf"), number, &created), dir.filePath("missing/plan.pdf"));
     QVERIFY(!created);
 }
 
@@ -388,9 +389,9 @@ void TestPrintJob::orientation()
     QFETCH(bool, landscape);
     QTemporaryDir dir;
     QPrinter printer(QPrinter::HighResolution);
-    SetUpPdf(printer, dir.filePath("out.pdf"));
+    setUpPdf(printer, dir.filePath("out.pdf"));
     printer.setPageOrientation(landscape ? QPageLayout::Portrait : QPageLayout::Landscape);
-    SetPrinterOrientation(printer, std::uint8_t(value));
+    setPrinterOrientation(printer, std::uint8_t(value));
     QCOMPARE(printer.pageLayout().orientation(), landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
 }
 
@@ -408,7 +409,7 @@ void TestPrintJob::realDialog()
     QTemporaryDir dir;
     const QString chosen = dir.filePath("dialog.pdf");
     QPrinter printer(QPrinter::HighResolution);
-    SetUpPdf(printer, chosen);
+    setUpPdf(printer, chosen);
 
     bool answered = false;
     std::function<void()> answer = [&] {
@@ -424,14 +425,14 @@ void TestPrintJob::realDialog()
             dialog->reject();
     };
     QTimer::singleShot(0, answer);
-    RunTextPrintout(printer, dialogs_, nullptr, 0, Printout("results"), NormalFont, TableFont);
+    runTextPrintout(printer, dialogs_, nullptr, 0, documentsOf("results"), NormalFont, TableFont);
 
     QVERIFY(answered);
     const std::vector<PrintedJob> jobs = dialogs_.takePrintedJobs();
     QCOMPARE(jobs.size(), std::size_t(accept ? 1 : 0));
     QCOMPARE(QFile::exists(chosen), accept);
     if (accept)
-        QCOMPARE(FirstTextLine(chosen), QString("Initial to Final Shrinkage for Example Wood"));
+        QCOMPARE(firstTextLine(chosen), QString("Initial to Final Shrinkage for Example Wood"));
 }
 
 QTEST_MAIN(TestPrintJob)

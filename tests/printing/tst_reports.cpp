@@ -10,7 +10,7 @@
 namespace {
 
 // A species with radial and tangential coefficients 4.0 and 8.0.
-ShrinkageReportData ShrinkageData(bool tempRHMode, bool celsius, float length)
+ShrinkageReportData shrinkageData(bool tempRHMode, bool celsius, float length)
 {
     ShrinkageReportData data;
     data.woodName = "Example Wood";
@@ -18,14 +18,14 @@ ShrinkageReportData ShrinkageData(bool tempRHMode, bool celsius, float length)
     data.initTempText = "70";
     data.initRHText = "50";
     data.initMCValue = 12;
-    const float initialEMC = tempRHMode ? ComputeEMC(celsius, 70, 50) : float(data.initMCValue);
-    data.table = ComputeShrinkageTables(celsius, WoodPiece{initialEMC, length, length, 4.0f, 8.0f});
+    const float initialEMC = tempRHMode ? computeEmc(celsius, 70, 50) : float(data.initMCValue);
+    data.table = computeShrinkageTables(celsius, WoodPiece{initialEMC, length, length, 4.0f, 8.0f});
     return data;
 }
 
 // The worked case of the results window: 70 deg F and 50 % to 70 deg F and
 // 80 %, coefficients 4.0 and 8.0, lengths 10.
-ResultsReportData ResultsTempRH(bool celsius)
+ResultsReportData resultsTempRh(bool celsius)
 {
     ResultsReportData data;
     data.woodName = "Example Wood";
@@ -46,7 +46,7 @@ ResultsReportData ResultsTempRH(bool celsius)
     return data;
 }
 
-ResultsReportData ResultsMoistureContent()
+ResultsReportData resultsMoistureContent()
 {
     ResultsReportData data;
     data.woodName = "Red Oak, Northern";
@@ -67,34 +67,34 @@ ResultsReportData ResultsMoistureContent()
     return data;
 }
 
-PrintDocument Document(const QString &name)
+PrintDocument documentNamed(const QString &name)
 {
     if (name == "results T/RH F")
-        return ResultsReport(ResultsTempRH(false));
+        return resultsReport(resultsTempRh(false));
     if (name == "results T/RH C")
-        return ResultsReport(ResultsTempRH(true));
+        return resultsReport(resultsTempRh(true));
     if (name == "results MC")
-        return ResultsReport(ResultsMoistureContent());
+        return resultsReport(resultsMoistureContent());
     if (name == "shrinkage T/RH F radial")
-        return ShrinkageTableReport(ShrinkageData(true, false, 1)).at(0);
+        return shrinkageTableReport(shrinkageData(true, false, 1)).at(0);
     if (name == "shrinkage T/RH F tangential")
-        return ShrinkageTableReport(ShrinkageData(true, false, 1)).at(1);
+        return shrinkageTableReport(shrinkageData(true, false, 1)).at(1);
     if (name == "shrinkage MC C radial")
-        return ShrinkageTableReport(ShrinkageData(false, true, 2.5f)).at(0);
+        return shrinkageTableReport(shrinkageData(false, true, 2.5f)).at(0);
     if (name == "shrinkage MC C tangential")
-        return ShrinkageTableReport(ShrinkageData(false, true, 2.5f)).at(1);
+        return shrinkageTableReport(shrinkageData(false, true, 2.5f)).at(1);
     if (name == "shrinkage MC F radial")
-        return ShrinkageTableReport(ShrinkageData(false, false, 1)).at(0);
+        return shrinkageTableReport(shrinkageData(false, false, 1)).at(0);
     if (name == "shrinkage T/RH F radial, length 0.01")
-        return ShrinkageTableReport(ShrinkageData(true, false, 0.01f)).at(0);
+        return shrinkageTableReport(shrinkageData(true, false, 0.01f)).at(0);
     if (name == "EMC F")
-        return EMCTableReport(ComputeEmcTable(false));
+        return emcTableReport(computeEmcTable(false));
     if (name == "EMC C")
-        return EMCTableReport(ComputeEmcTable(true));
+        return emcTableReport(computeEmcTable(true));
     qFatal("unknown document %s", qPrintable(name));
 }
 
-QString Fixture(const QString &fileName)
+QString fixtureText(const QString &fileName)
 {
     QFile file(QString(TEST_FIXTURES) + "/" + fileName);
     if (!file.open(QIODevice::ReadOnly))
@@ -102,7 +102,7 @@ QString Fixture(const QString &fileName)
     return QString::fromUtf8(file.readAll());
 }
 
-QString LineText(const PrintLine &line)
+QString lineText(const PrintLine &line)
 {
     QString text;
     for (const PrintPiece &piece : line)
@@ -111,7 +111,7 @@ QString LineText(const PrintLine &line)
 }
 
 // Index of the table's heading line: the first line in the table font.
-std::size_t HeadingIndex(const PrintDocument &document)
+std::size_t headingIndex(const PrintDocument &document)
 {
     for (std::size_t i = 0; i < document.size(); ++i)
         if (!document[i].empty() && document[i][0].role == FontRole::Table)
@@ -163,7 +163,7 @@ void TestReports::golden()
 {
     QFETCH(QString, document);
     QFETCH(QString, fixture);
-    QCOMPARE(DocumentText(Document(document)) + "\n", Fixture(fixture));
+    QCOMPARE(documentText(documentNamed(document)) + "\n", fixtureText(fixture));
 }
 
 void TestReports::tableLayout_data()
@@ -186,15 +186,15 @@ void TestReports::tableLayout()
     QFETCH(int, titleLines);
     QFETCH(int, headingLength);
 
-    const PrintDocument page = Document(document);
+    const PrintDocument page = documentNamed(document);
     QCOMPARE(page.size(), std::size_t(titleLines + 3 + 25));
-    QCOMPARE(HeadingIndex(page), std::size_t(titleLines));
+    QCOMPARE(headingIndex(page), std::size_t(titleLines));
     for (int i = 0; i < titleLines; ++i)
         for (const PrintPiece &piece : page[i])
             QCOMPARE(piece.role, FontRole::Normal);
 
-    QCOMPARE(LineText(page[titleLines]).size(), headingLength);
-    QCOMPARE(LineText(page[titleLines + 1]), QString(158, '_'));
+    QCOMPARE(lineText(page[titleLines]).size(), headingLength);
+    QCOMPARE(lineText(page[titleLines + 1]), QString(158, '_'));
     QVERIFY(page[titleLines + 2].empty());
     int dataRow = 0;
     for (std::size_t i = titleLines + 3; i < page.size(); ++i) {
@@ -224,7 +224,7 @@ void TestReports::resultsTemperatureLines()
 {
     QFETCH(bool, celsius);
     QFETCH(QString, unit);
-    const PrintDocument report = ResultsReport(ResultsTempRH(celsius));
+    const PrintDocument report = resultsReport(resultsTempRh(celsius));
     QCOMPARE(report.size(), std::size_t(28));
     for (std::size_t index : {std::size_t(8), std::size_t(17)}) {
         QCOMPARE(report[index].size(), std::size_t(2));
@@ -300,11 +300,11 @@ void TestReports::tableCells()
     QFETCH(int, column);
     QFETCH(QString, field);
 
-    const PrintDocument page = Document(document);
+    const PrintDocument page = documentNamed(document);
     QString row;
-    for (std::size_t i = HeadingIndex(page) + 1; i < page.size(); ++i)
-        if (LineText(page[i]).startsWith(rowStart))
-            row = LineText(page[i]);
+    for (std::size_t i = headingIndex(page) + 1; i < page.size(); ++i)
+        if (lineText(page[i]).startsWith(rowStart))
+            row = lineText(page[i]);
     QVERIFY2(!row.isEmpty(), qPrintable("no row " + rowStart));
     QCOMPARE(row.mid(6 + 8 * (column - 1), 8), field);
 }
@@ -312,17 +312,17 @@ void TestReports::tableCells()
 // Radial page first, then tangential; the initial state of the main window.
 void TestReports::shrinkageTablePagesInOrder()
 {
-    ShrinkageReportData data = ShrinkageData(true, false, 1);
+    ShrinkageReportData data = shrinkageData(true, false, 1);
     data.table.wood.initialRadialLength = 1.25f;
     data.table.wood.initialTangentialLength = 3.0f;
     data.initRHText = "50.5";
-    const std::vector<PrintDocument> pages = ShrinkageTableReport(data);
+    const std::vector<PrintDocument> pages = shrinkageTableReport(data);
     QCOMPARE(pages.size(), std::size_t(2));
-    QCOMPARE(LineText(pages[0][6]), QString("Estimated Radial Length Change for Example Wood"));
-    QCOMPARE(LineText(pages[0][8]), QString("Initial Radial Length = 1.250"));
-    QCOMPARE(LineText(pages[1][6]), QString("Estimated Tangential Length Change for Example Wood"));
-    QCOMPARE(LineText(pages[1][8]), QString("Initial Tangential Length = 3.000"));
-    QCOMPARE(LineText(pages[1][10]), QString("Initial Relative Humidity = 50.5%"));
+    QCOMPARE(lineText(pages[0][6]), QString("Estimated Radial Length Change for Example Wood"));
+    QCOMPARE(lineText(pages[0][8]), QString("Initial Radial Length = 1.250"));
+    QCOMPARE(lineText(pages[1][6]), QString("Estimated Tangential Length Change for Example Wood"));
+    QCOMPARE(lineText(pages[1][8]), QString("Initial Tangential Length = 3.000"));
+    QCOMPARE(lineText(pages[1][10]), QString("Initial Relative Humidity = 50.5%"));
 }
 
 QTEST_APPLESS_MAIN(TestReports)

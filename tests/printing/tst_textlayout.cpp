@@ -16,13 +16,13 @@ public:
     bool failNewPage = false;
     QStringList events;
 
-    double TextWidth(const QString &text) const override { return charWidth * text.size(); }
-    double CharacterHeight() const override { return height; }
-    void DrawText(double x, double y, const QString &text) override
+    double textWidth(const QString &text) const override { return charWidth * text.size(); }
+    double characterHeight() const override { return height; }
+    void drawText(double x, double y, const QString &text) override
     {
         events << QString("draw %1 %2 %3").arg(x).arg(y).arg(text);
     }
-    void NewPage() override
+    void newPage() override
     {
         if (failNewPage)
             throw AppError("Printer selected is not valid");
@@ -31,7 +31,7 @@ public:
 };
 
 // Runs a script: "font W H", "write TEXT", "end", "pos" (records X Y H).
-QStringList Run(double pageWidth, double pageHeight, const QStringList &script)
+QStringList run(double pageWidth, double pageHeight, const QStringList &script)
 {
     FakeSurface surface;
     TextLayout layout(surface, pageWidth, pageHeight);
@@ -41,11 +41,11 @@ QStringList Run(double pageWidth, double pageHeight, const QStringList &script)
             surface.charWidth = words[1].toDouble();
             surface.height = words[2].toDouble();
         } else if (words[0] == "write") {
-            layout.Write(step.mid(6));
+            layout.write(step.mid(6));
         } else if (words[0] == "end") {
-            layout.EndLine();
+            layout.endLine();
         } else if (words[0] == "pos") {
-            surface.events << QString("at %1 %2 %3").arg(layout.X()).arg(layout.Y()).arg(layout.LineHeight());
+            surface.events << QString("at %1 %2 %3").arg(layout.x()).arg(layout.y()).arg(layout.lineHeight());
         }
     }
     return surface.events;
@@ -117,7 +117,7 @@ void TestTextLayout::layout()
     QFETCH(double, pageHeight);
     QFETCH(QStringList, script);
     QFETCH(QStringList, expected);
-    QCOMPARE(Run(pageWidth, pageHeight, script), expected);
+    QCOMPARE(run(pageWidth, pageHeight, script), expected);
 }
 
 void TestTextLayout::failedPageBreakIsRaised()
@@ -125,9 +125,9 @@ void TestTextLayout::failedPageBreakIsRaised()
     FakeSurface surface;
     surface.failNewPage = true;
     TextLayout layout(surface, 1000, 60);
-    layout.Write("first");
+    layout.write("first");
     try {
-        layout.EndLine();
+        layout.endLine();
         QFAIL("the page break did not fail");
     } catch (const AppError &error) {
         QCOMPARE(QString::fromStdString(error.message()), QString("Printer selected is not valid"));
@@ -155,8 +155,8 @@ void TestTextLayout::nonPositiveHeightIsRefused()
     TextLayout layout(surface, 1000, 1000);
     try {
         if (step == "write")
-            layout.Write("Initial to Final Shrinkage");
-        layout.EndLine();
+            layout.write("Initial to Final Shrinkage");
+        layout.endLine();
         QFAIL("the layout went on");
     } catch (const AppError &error) {
         QCOMPARE(QString::fromStdString(error.message()), QString("The font is too large to print"));

@@ -17,7 +17,7 @@
 
 namespace {
 
-PrintFont Font(const QString &family, int points, bool bold = false, QColor color = Qt::black)
+PrintFont font(const QString &family, int points, bool bold = false, QColor color = Qt::black)
 {
     QFont font(family, points);
     font.setBold(bold);
@@ -25,7 +25,7 @@ PrintFont Font(const QString &family, int points, bool bold = false, QColor colo
 }
 
 // A4 portrait PDF at 1200 dots per inch.
-void SetUpPdf(QPrinter &printer, const QString &fileName)
+void setUpPdf(QPrinter &printer, const QString &fileName)
 {
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(fileName);
@@ -33,7 +33,7 @@ void SetUpPdf(QPrinter &printer, const QString &fileName)
     printer.setPageOrientation(QPageLayout::Portrait);
 }
 
-QString Tool(const QString &program, const QStringList &arguments)
+QString tool(const QString &program, const QStringList &arguments)
 {
     QProcess process;
     process.start(program, arguments);
@@ -42,7 +42,7 @@ QString Tool(const QString &program, const QStringList &arguments)
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-bool HaveTools()
+bool haveTools()
 {
     return !QStandardPaths::findExecutable("pdftotext").isEmpty() &&
            !QStandardPaths::findExecutable("pdfinfo").isEmpty() &&
@@ -50,22 +50,22 @@ bool HaveTools()
            !QStandardPaths::findExecutable("pdftoppm").isEmpty();
 }
 
-QStringList TextLines(const QString &pdf, int page = 0)
+QStringList textLines(const QString &pdf, int page = 0)
 {
     QStringList arguments;
     if (page > 0)
         arguments << "-f" << QString::number(page) << "-l" << QString::number(page);
     arguments << pdf << "-";
-    QStringList lines = Tool("pdftotext", arguments).split('\n');
+    QStringList lines = tool("pdftotext", arguments).split('\n');
     lines.removeAll(QString());
     lines.removeAll(QString("\f"));
     return lines;
 }
 
-int PageCount(const QString &pdf)
+int pageCount(const QString &pdf)
 {
     const QRegularExpression pages("Pages:\\s+(\\d+)");
-    return pages.match(Tool("pdfinfo", {pdf})).captured(1).toInt();
+    return pages.match(tool("pdfinfo", {pdf})).captured(1).toInt();
 }
 
 // Each word of the first page with its box in points.
@@ -74,12 +74,12 @@ struct Word {
     double xMin, yMin;
 };
 
-QList<Word> Words(const QString &pdf)
+QList<Word> wordsOf(const QString &pdf)
 {
     const QRegularExpression word(
         "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" yMax=\"[0-9.]+\">([^<]*)</word>");
     QList<Word> words;
-    auto it = word.globalMatch(Tool("pdftotext", {"-bbox", "-f", "1", "-l", "1", pdf, "-"}));
+    auto it = word.globalMatch(tool("pdftotext", {"-bbox", "-f", "1", "-l", "1", pdf, "-"}));
     while (it.hasNext()) {
         const auto match = it.next();
         words.append(Word{match.captured(3), match.captured(1).toDouble(), match.captured(2).toDouble()});
@@ -87,7 +87,7 @@ QList<Word> Words(const QString &pdf)
     return words;
 }
 
-double PixelsToPoints(double pixels, const QPrinter &printer)
+double pixelsToPoints(double pixels, const QPrinter &printer)
 {
     return pixels * 72.0 / printer.resolution();
 }
@@ -114,7 +114,7 @@ private:
 void TestTextPrintDevice::initTestCase()
 {
     QVERIFY(dir_.isValid());
-    if (!HaveTools())
+    if (!haveTools())
         QSKIP("poppler-utils (pdftotext, pdfinfo, pdffonts, pdftoppm) are needed");
 }
 
@@ -124,8 +124,8 @@ void TestTextPrintDevice::longLineIsCutAtTheRightEdge()
 {
     const QString pdf = dir_.filePath("cut.pdf");
     QPrinter printer(QPrinter::HighResolution);
-    SetUpPdf(printer, pdf);
-    const PrintFont table = Font("Courier New", 8, true);
+    setUpPdf(printer, pdf);
+    const PrintFont table = font("Courier New", 8, true);
     QString text;
     for (int i = 0; i < 200; ++i)
         text += QChar('A' + i % 26);
@@ -139,9 +139,9 @@ void TestTextPrintDevice::longLineIsCutAtTheRightEdge()
     const QFontMetricsF metrics(QFont(table.font, &printer), &printer);
     const int perLine = int(printer.width() / metrics.horizontalAdvance('A'));
     QVERIFY(perLine > 100 && perLine < 200);
-    QCOMPARE(TextLines(pdf), (QStringList{text.left(perLine), text.mid(perLine)}));
+    QCOMPARE(textLines(pdf), (QStringList{text.left(perLine), text.mid(perLine)}));
 
-    const QList<Word> words = Words(pdf);
+    const QList<Word> words = wordsOf(pdf);
     QCOMPARE(words.size(), 2);
     const QRectF printable = printer.pageLayout().paintRect(QPageLayout::Point);
     QVERIFY2(qAbs(words[0].xMin - printable.left()) < 1.0, qPrintable(QString::number(words[0].xMin)));
@@ -154,9 +154,9 @@ void TestTextPrintDevice::tallestFontSetsTheLineAdvance()
 {
     const QString pdf = dir_.filePath("mixed.pdf");
     QPrinter printer(QPrinter::HighResolution);
-    SetUpPdf(printer, pdf);
-    const PrintFont small = Font("Times New Roman", 12);
-    const PrintFont big = Font("Times New Roman", 24);
+    setUpPdf(printer, pdf);
+    const PrintFont small = font("Times New Roman", 12);
+    const PrintFont big = font("Times New Roman", 24);
 
     TextPrintDevice device;
     device.open(printer);
@@ -168,13 +168,13 @@ void TestTextPrintDevice::tallestFontSetsTheLineAdvance()
     device.close();
 
     QHash<QString, Word> words;
-    for (const Word &word : Words(pdf))
+    for (const Word &word : wordsOf(pdf))
         words.insert(word.text, word);
     QCOMPARE(words.size(), 3);
     QVERIFY(words.contains("Small") && words.contains("Next"));
     QVERIFY(qAbs(words["Next"].xMin - words["Small"].xMin) < 0.5);
     const double advance = words["Next"].yMin - words["Small"].yMin;
-    const double expected = PixelsToPoints(QFontMetricsF(QFont(big.font, &printer), &printer).height() + 2, printer);
+    const double expected = pixelsToPoints(QFontMetricsF(QFont(big.font, &printer), &printer).height() + 2, printer);
     QVERIFY2(qAbs(advance - expected) < 0.3, qPrintable(QString("%1 vs %2").arg(advance).arg(expected)));
     QVERIFY2(advance > 24 * 1.05 && advance < 24 * 1.25, qPrintable(QString::number(advance)));
 }
@@ -185,8 +185,8 @@ void TestTextPrintDevice::pageBreaksNearTheBottom()
 {
     const QString pdf = dir_.filePath("pages.pdf");
     QPrinter printer(QPrinter::HighResolution);
-    SetUpPdf(printer, pdf);
-    const PrintFont normal = Font("Times New Roman", 12);
+    setUpPdf(printer, pdf);
+    const PrintFont normal = font("Times New Roman", 12);
     const double lineHeight = QFontMetricsF(QFont(normal.font, &printer), &printer).height() + 2;
     int linesOnPage = 1;
     while (linesOnPage * lineHeight <= printer.height() - 2 * lineHeight)
@@ -201,9 +201,9 @@ void TestTextPrintDevice::pageBreaksNearTheBottom()
     }
     device.close();
 
-    QCOMPARE(PageCount(pdf), 2);
-    QCOMPARE(TextLines(pdf, 1).last(), QString("Line %1").arg(linesOnPage));
-    QCOMPARE(TextLines(pdf, 2).first(), QString("Line %1").arg(linesOnPage + 1));
+    QCOMPARE(pageCount(pdf), 2);
+    QCOMPARE(textLines(pdf, 1).last(), QString("Line %1").arg(linesOnPage));
+    QCOMPARE(textLines(pdf, 2).first(), QString("Line %1").arg(linesOnPage + 1));
 }
 
 // Fonts change between pieces: the fixed-pitch table font and the printer
@@ -212,18 +212,18 @@ void TestTextPrintDevice::piecesKeepTheirFonts()
 {
     const QString pdf = dir_.filePath("fonts.pdf");
     QPrinter printer(QPrinter::HighResolution);
-    SetUpPdf(printer, pdf);
+    setUpPdf(printer, pdf);
 
     TextPrintDevice device;
     device.open(printer);
-    device.write("Title ", Font("Times New Roman", 12));
-    device.write("TABLE", Font("Courier New", 8, true));
+    device.write("Title ", font("Times New Roman", 12));
+    device.write("TABLE", font("Courier New", 8, true));
     device.endLine();
-    device.write("XXXXXXXX", Font("Times New Roman", 48, true, Qt::red));
+    device.write("XXXXXXXX", font("Times New Roman", 48, true, Qt::red));
     device.endLine();
     device.close();
 
-    const QString fonts = Tool("pdffonts", {pdf});
+    const QString fonts = tool("pdffonts", {pdf});
     QVERIFY2(fonts.contains("LiberationMono-Bold"), qPrintable(fonts));
     QVERIFY2(fonts.contains("LiberationSerif"), qPrintable(fonts));
 
@@ -246,8 +246,8 @@ void TestTextPrintDevice::fontInScreenPixelsPrintsAtItsScreenSize()
 {
     const QString pdf = dir_.filePath("pixels.pdf");
     QPrinter printer(QPrinter::HighResolution);
-    SetUpPdf(printer, pdf);
-    PrintFont inPixels = Font("Times New Roman", 12);
+    setUpPdf(printer, pdf);
+    PrintFont inPixels = font("Times New Roman", 12);
     inPixels.font.setPixelSize(32);
     const double screenDpi = QGuiApplication::primaryScreen()->logicalDotsPerInchY();
 
@@ -255,14 +255,14 @@ void TestTextPrintDevice::fontInScreenPixelsPrintsAtItsScreenSize()
     device.open(printer);
     device.write("Pixels", inPixels);
     device.endLine();
-    device.write("Points", Font("Times New Roman", qRound(32 * 72 / screenDpi)));
+    device.write("Points", font("Times New Roman", qRound(32 * 72 / screenDpi)));
     device.endLine();
-    device.write("End", Font("Times New Roman", 12));
+    device.write("End", font("Times New Roman", 12));
     device.endLine();
     device.close();
 
     QHash<QString, Word> words;
-    for (const Word &word : Words(pdf))
+    for (const Word &word : wordsOf(pdf))
         words.insert(word.text, word);
     QCOMPARE(words.size(), 3);
     const double pixelsLine = words["Points"].yMin - words["Pixels"].yMin;
@@ -283,12 +283,12 @@ void TestTextPrintDevice::jobEnd()
     QFETCH(bool, abort);
     const QString pdf = dir_.filePath(abort ? "aborted.pdf" : "closed.pdf");
     QPrinter printer(QPrinter::HighResolution);
-    SetUpPdf(printer, pdf);
+    setUpPdf(printer, pdf);
 
     TextPrintDevice device;
     device.open(printer);
     QVERIFY(device.isOpen());
-    device.write("Partly filled", Font("Times New Roman", 12));
+    device.write("Partly filled", font("Times New Roman", 12));
     if (abort)
         device.abort();
     else
@@ -297,13 +297,13 @@ void TestTextPrintDevice::jobEnd()
 
     QCOMPARE(QFile::exists(pdf), !abort);
     if (!abort)
-        QCOMPARE(TextLines(pdf), QStringList{"Partly filled"});
+        QCOMPARE(textLines(pdf), QStringList{"Partly filled"});
 }
 
 void TestTextPrintDevice::unusablePrinterIsReported()
 {
     QPrinter printer(QPrinter::HighResolution);
-    SetUpPdf(printer, dir_.filePath("no such folder/out.pdf"));
+    setUpPdf(printer, dir_.filePath("no such folder/out.pdf"));
     TextPrintDevice device;
     QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
     try {

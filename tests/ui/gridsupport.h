@@ -7,7 +7,7 @@
 #include <QStringList>
 
 // The cell under the row labelled rowLabel and the column titled title.
-inline QString CellAt(const StringGrid &grid, const QString &rowLabel, const QString &title)
+inline QString cellAt(const StringGrid &grid, const QString &rowLabel, const QString &title)
 {
     int row = -1, col = -1;
     for (int i = 0; i < StringGrid::DataRowCount; ++i)
@@ -21,7 +21,7 @@ inline QString CellAt(const StringGrid &grid, const QString &rowLabel, const QSt
     return grid.cell(col, row);
 }
 
-inline QStringList Titles(const StringGrid &grid)
+inline QStringList titlesOf(const StringGrid &grid)
 {
     QStringList titles;
     for (int col = 0; col < StringGrid::ColCount; ++col)
@@ -29,7 +29,7 @@ inline QStringList Titles(const StringGrid &grid)
     return titles;
 }
 
-inline QStringList Column(const StringGrid &grid, int col)
+inline QStringList column(const StringGrid &grid, int col)
 {
     QStringList texts;
     for (int row = 0; row < StringGrid::DataRowCount; ++row)
@@ -38,9 +38,9 @@ inline QStringList Column(const StringGrid &grid, int col)
 }
 
 // Every text of a grid, titles first, for comparing whole tables.
-inline QStringList AllTexts(const StringGrid &grid)
+inline QStringList allTexts(const StringGrid &grid)
 {
-    QStringList texts = Titles(grid);
+    QStringList texts = titlesOf(grid);
     for (int row = 0; row < StringGrid::DataRowCount; ++row)
         for (int col = 0; col < StringGrid::ColCount; ++col)
             texts << grid.cell(col, row);
@@ -49,7 +49,7 @@ inline QStringList AllTexts(const StringGrid &grid)
 
 // The label column of every table window: the 19 row temperatures, written
 // 3:0 with the unit ("  0 C" ... " 90 C", " 30 F" ... "210 F").
-inline QStringList RowLabels(bool celsius)
+inline QStringList rowLabels(bool celsius)
 {
     QStringList labels;
     for (int i = 0; i < 19; ++i)

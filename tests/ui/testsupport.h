@@ -3,8 +3,8 @@
 
 #include "programdialogs.h"
 #include "programwindows.h"
-#include "spinedit.h"
 #include "scripteddialogs.h"
+#include "spinedit.h"
 
 #include <QAction>
 #include <QApplication>
@@ -100,13 +100,13 @@ public:
 };
 
 // Runs `inspect` on the next modal window once it is shown, then closes it.
-inline void CloseModalWhenShown(std::function<void(QWidget *)> inspect, int triesLeft, int delay)
+inline void closeModalWhenShown(std::function<void(QWidget *)> inspect, int triesLeft, int delay)
 {
     QTimer::singleShot(delay, [inspect, triesLeft] {
         QWidget *modal = QApplication::activeModalWidget();
         if (!modal) {
             if (triesLeft > 0)
-                CloseModalWhenShown(inspect, triesLeft - 1, 10);
+                closeModalWhenShown(inspect, triesLeft - 1, 10);
             return;
         }
         if (inspect)
@@ -115,14 +115,14 @@ inline void CloseModalWhenShown(std::function<void(QWidget *)> inspect, int trie
     });
 }
 
-inline void OnNextModal(std::function<void(QWidget *)> inspect = {})
+inline void onNextModal(std::function<void(QWidget *)> inspect = {})
 {
-    CloseModalWhenShown(std::move(inspect), 300, 0);
+    closeModalWhenShown(std::move(inspect), 300, 0);
 }
 
 // The program's own application set-up (title, icon, window font), so that
 // tests and renders see the windows as a user does.
-inline void UseProgramFont()
+inline void useProgramFont()
 {
-    SetUpApplication(*qApp);
+    setUpApplication(*qApp);
 }

@@ -31,7 +31,7 @@ struct ProgramFolder {
     }
 };
 
-QString AccessibleName(QObject *object)
+QString accessibleName(QObject *object)
 {
     QAccessibleInterface *face = QAccessible::queryAccessibleInterface(object);
     return face ? face->text(QAccessible::Name) : QString();
@@ -46,7 +46,7 @@ Q_DECLARE_METATYPE(SelectBy)
 class TestAccessibility : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { UseProgramFont(); }
+    void initTestCase() { useProgramFont(); }
     void init() { dialogs_.takeBoxes(); }
     void mainWindowNames_data();
     void mainWindowNames();
@@ -98,7 +98,7 @@ void TestAccessibility::mainWindowNames()
     ProgramWindows windows(folder.files(), printer_, dialogs_);
     QWidget *widget = windows.mainWindow->findChild<QWidget *>(control);
     QVERIFY(widget);
-    QCOMPARE(AccessibleName(widget), name);
+    QCOMPARE(accessibleName(widget), name);
     QCOMPARE(child<QLabel>(windows.mainWindow.get(), "initialHumidityLabel")->text(), QString("Relative Humidity (%)"));
 }
 
@@ -106,10 +106,10 @@ void TestAccessibility::namesFollowTheUnit()
 {
     ProgramFolder folder;
     ProgramWindows windows(folder.files(), printer_, dialogs_);
-    windows.mainWindow->SelectTemperature(0);
+    windows.mainWindow->selectTemperature(0);
     const MainWindowControls ui(windows.mainWindow.get());
-    QCOMPARE(AccessibleName(ui.InitTempEdit), QString("Initial temperature (deg C)"));
-    QCOMPARE(AccessibleName(ui.FinalTempEdit), QString("Final temperature (deg C)"));
+    QCOMPARE(accessibleName(ui.InitTempEdit), QString("Initial temperature (deg C)"));
+    QCOMPARE(accessibleName(ui.FinalTempEdit), QString("Final temperature (deg C)"));
 }
 
 void TestAccessibility::spinEditValue_data()
@@ -165,10 +165,10 @@ void TestAccessibility::gridNames()
         {child<StringGrid>(&emcTable, "EMCGrid"), "Equilibrium moisture content"},
     };
     for (const auto &[grid, name] : grids) {
-        QCOMPARE(AccessibleName(grid), name);
+        QCOMPARE(accessibleName(grid), name);
         QStringList childNames;
         for (QWidget *child : grid->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-            childNames << AccessibleName(child);
+            childNames << accessibleName(child);
         QVERIFY2(childNames.contains("RH -->"), qPrintable(childNames.join(", ")));
     }
 }
@@ -194,7 +194,7 @@ void TestAccessibility::speciesSelectedThroughAccessibility()
     ProgramWindows windows(folder.files(), printer_, dialogs_);
     MainWindow &form = *windows.mainWindow;
     const MainWindowControls ui(&form);
-    form.SelectWoodGroup(DomesticHardwoods);
+    form.selectWoodGroup(DomesticHardwoods);
     QListWidget *list = ui.WoodList;
     if (currentBefore >= 0)
         list->setCurrentRow(currentBefore);
@@ -224,7 +224,7 @@ void TestAccessibility::speciesSelectedThroughAccessibility()
     QCOMPARE(list->selectedItems().first()->text(), wantedName);
 
     QString shown;
-    OnNextModal([&shown](QWidget *window) { shown = window->findChild<QLineEdit *>("SelectedWoodEdit")->text(); });
+    onNextModal([&shown](QWidget *window) { shown = window->findChild<QLineEdit *>("SelectedWoodEdit")->text(); });
     ui.ComputeButton->click();
     QCOMPARE(dialogs_.takeBoxes(), QStringList());
     QCOMPARE(shown, wantedName);

@@ -19,15 +19,15 @@ const AxisSettings Sized{true, 0, 1, {2, -1}, -1};
 
 constexpr double Infinity = std::numeric_limits<double>::infinity();
 
-QStringList Labels(const AxisScale &scale)
+QStringList labels(const AxisScale &scale)
 {
     QStringList labels;
-    for (const std::string &label : TickLabels(scale))
+    for (const std::string &label : tickLabels(scale))
         labels << QString::fromStdString(label);
     return labels;
 }
 
-bool Near(double a, double b)
+bool near(double a, double b)
 {
     return std::fabs(a - b) <= 1e-12 * std::max(1.0, std::fabs(b));
 }
@@ -94,20 +94,20 @@ void TestAxisScale::chooseScale()
     QFETCH(double, min);
     QFETCH(double, max);
     QFETCH(double, step);
-    const AxisScale scale = ChooseScale(settings, data, true);
+    const AxisScale scale = ::chooseScale(settings, data, true);
 
     QVERIFY(scale.usable);
-    QVERIFY2(Near(scale.min, min), qPrintable(QString::number(scale.min, 'g', 17)));
-    QVERIFY2(Near(scale.max, max), qPrintable(QString::number(scale.max, 'g', 17)));
-    QVERIFY2(Near(scale.step, step), qPrintable(QString::number(scale.step, 'g', 17)));
-    QTEST(Labels(scale), "labels");
+    QVERIFY2(near(scale.min, min), qPrintable(QString::number(scale.min, 'g', 17)));
+    QVERIFY2(near(scale.max, max), qPrintable(QString::number(scale.max, 'g', 17)));
+    QVERIFY2(near(scale.step, step), qPrintable(QString::number(scale.step, 'g', 17)));
+    QTEST(labels(scale), "labels");
     // Between 5 and 20 intervals, and the data inside the range.
     const double intervals = std::round((scale.max - scale.min) / scale.step);
     QVERIFY(intervals >= MinAxisSteps && intervals <= MaxAxisSteps);
     if (data && settings.autoSizing)
         QVERIFY(scale.min <= data->lo && data->hi <= scale.max);
     // The tick at zero is exactly 0: no "-0.0" label.
-    for (double tick : TickValues(scale))
+    for (double tick : tickValues(scale))
         QVERIFY(tick != 0 || !std::signbit(tick));
 }
 
@@ -129,24 +129,24 @@ void TestAxisScale::unusableRange()
     QFETCH(AxisSettings, settings);
     QFETCH(std::optional<DataRange>, data);
     QFETCH(bool, finite);
-    const AxisScale scale = ChooseScale(settings, data, finite);
+    const AxisScale scale = ::chooseScale(settings, data, finite);
 
     QVERIFY(!scale.usable);
     // The design range stays, so that the empty axes can still be drawn.
     QCOMPARE(scale.min, settings.designMin);
     QCOMPARE(scale.max, settings.designMax);
-    QVERIFY(TickValues(scale).empty());
-    QVERIFY(TickLabels(scale).empty());
+    QVERIFY(tickValues(scale).empty());
+    QVERIFY(tickLabels(scale).empty());
 }
 
 void TestAxisScale::everyStepIsOneTwoOrFive()
 {
     // Spans over many magnitudes, each giving a 1-2-5 step and 5 to 20 intervals.
     for (double span = 1e-9; span < 1e12; span *= 3.7) {
-        const AxisScale scale = ChooseScale(Sized, DataRange{-span / 3, span}, true);
+        const AxisScale scale = ::chooseScale(Sized, DataRange{-span / 3, span}, true);
         QVERIFY(scale.usable);
         const double mantissa = scale.step / std::pow(10.0, std::floor(std::log10(scale.step) + 1e-9));
-        QVERIFY2(Near(mantissa, 1) || Near(mantissa, 2) || Near(mantissa, 5), qPrintable(QString::number(scale.step)));
+        QVERIFY2(near(mantissa, 1) || near(mantissa, 2) || near(mantissa, 5), qPrintable(QString::number(scale.step)));
         const double intervals = std::round((scale.max - scale.min) / scale.step);
         QVERIFY2(intervals >= MinAxisSteps && intervals <= MaxAxisSteps, qPrintable(QString::number(span)));
     }

@@ -49,12 +49,12 @@ const QStringList FloatingPointErrors = {"error: Floating point division by zero
                                          "error: Invalid floating point operation."};
 
 // The plain message that refuses a field whose text is not a number.
-QString NotANumber(const QString &field, const QString &text)
+QString notANumber(const QString &field, const QString &text)
 {
     return "message: " + field + ": " + text + " is not a number";
 }
 
-bool IsNotANumberMessage(const QString &message)
+bool isNotANumberMessage(const QString &message)
 {
     static const QRegularExpression pattern(QStringLiteral("^message: (Initial|Final) [a-z ]+: .+ is not a number$"));
     return pattern.match(message).hasMatch();
@@ -64,23 +64,23 @@ bool IsNotANumberMessage(const QString &message)
 // and its text.
 using Typing = QList<QPair<QString, QString>>;
 
-Typing Climates(const QString &initTemp, const QString &initRH, const QString &finalTemp, const QString &finalRH)
+Typing climates(const QString &initTemp, const QString &initRH, const QString &finalTemp, const QString &finalRH)
 {
     return {{"InitTempEdit", initTemp}, {"InitRHEdit", initRH}, {"FinalTempEdit", finalTemp}, {"FinalRHEdit", finalRH}};
 }
 
-Typing Lengths(const QString &radial, const QString &tangential)
+Typing typedLengths(const QString &radial, const QString &tangential)
 {
     return {{"InitialRadialLengthEdit", radial}, {"InitialTangentialLengthEdit", tangential}};
 }
 
-QByteArray ReadAll(const QString &path)
+QByteArray readAll(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-bool WriteAll(const QString &path, const QByteArray &bytes)
+bool writeAll(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
@@ -101,7 +101,7 @@ struct ProgramFolder {
 
 // Every entry under a folder with its kind and a digest of its contents, to
 // tell whether anything was added, removed or changed.
-QMap<QString, QByteArray> Snapshot(const QString &root)
+QMap<QString, QByteArray> snapshot(const QString &root)
 {
     QMap<QString, QByteArray> entries;
     QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
@@ -116,7 +116,7 @@ QMap<QString, QByteArray> Snapshot(const QString &root)
             else if (S_ISDIR(info.st_mode))
                 entry = "folder";
             else if (S_ISREG(info.st_mode))
-                entry = "file " + QCryptographicHash::hash(ReadAll(path), QCryptographicHash::Sha256).toHex();
+                entry = "file " + QCryptographicHash::hash(readAll(path), QCryptographicHash::Sha256).toHex();
             else
                 entry = "special";
         }
@@ -149,11 +149,11 @@ public:
     PermissionsBind &operator=(const PermissionsBind &) = delete;
 
     // Whether a file without read permission really cannot be read now.
-    static bool Hold()
+    static bool hold()
     {
         QTemporaryDir probeFolder;
         const QString probe = probeFolder.filePath("probe");
-        if (!WriteAll(probe, "x") || !QFile::setPermissions(probe, {}))
+        if (!writeAll(probe, "x") || !QFile::setPermissions(probe, {}))
             return false;
         const int fd = ::open(QFile::encodeName(probe).constData(), O_RDONLY);
         const bool refused = fd < 0 && errno == EACCES;
@@ -184,7 +184,7 @@ struct ModeRestorer {
 // the case then fails instead of hanging the test run.
 class PipeUnblocker {
 public:
-    explicit PipeUnblocker(QByteArray path) : path_(std::move(path)), thread_([this] { Run(); }) {}
+    explicit PipeUnblocker(QByteArray path) : path_(std::move(path)), thread_([this] { run(); }) {}
     ~PipeUnblocker()
     {
         stop_ = true;
@@ -194,7 +194,7 @@ public:
     PipeUnblocker &operator=(const PipeUnblocker &) = delete;
 
 private:
-    void Run()
+    void run()
     {
         while (!stop_) {
             // Without a reader this fails at once (ENXIO) instead of waiting.
@@ -212,7 +212,7 @@ private:
 
 // A species name as a window shows it: the whole name, or for a name longer
 // than any window can show, at least a line's worth of its beginning.
-bool ShowsBeginningOf(const QString &shown, const QString &name)
+bool showsBeginningOf(const QString &shown, const QString &name)
 {
     return name.startsWith(shown) && (shown.size() == name.size() || shown.size() >= 255);
 }
@@ -242,7 +242,7 @@ private:
 };
 
 // Infinities and NaNs however a formatter spells them.
-bool ShowsInfOrNaN(const QString &text)
+bool showsInfOrNaN(const QString &text)
 {
     static const QRegularExpression pattern(QStringLiteral("(?<![A-Za-z])(inf|infinity|nan)(?![A-Za-z])"),
                                             QRegularExpression::CaseInsensitiveOption);
@@ -267,7 +267,7 @@ struct Outcome {
 };
 
 // The numbers of the calculation state that a calculation writes.
-QList<float> StateNumbers(const CalculationState &state)
+QList<float> stateNumbers(const CalculationState &state)
 {
     return {state.InitialEMC,          state.FinalEMC,
             state.InitialRadialLength, state.InitialTangentialLength,
@@ -276,7 +276,7 @@ QList<float> StateNumbers(const CalculationState &state)
 
 // The texts of a table window without its line that quotes the typed
 // temperature and humidity.
-QStringList WithoutQuotedInputs(const QStringList &texts)
+QStringList withoutQuotedInputs(const QStringList &texts)
 {
     QStringList kept;
     for (const QString &text : texts) {
@@ -290,7 +290,7 @@ const char *const ResultFields[] = {"InitComputedMCEdit", "FinalComputedMCEdit",
                                     "InitTanLenEdit",     "FinalRadialLenEdit",  "FinalTanLenEdit",
                                     "RadialChangeEdit",   "TangentialChangeEdit"};
 
-void Inspect(QWidget *window, Outcome &outcome)
+void inspect(QWidget *window, Outcome &outcome)
 {
     outcome.window = window->objectName();
     outcome.texts << window->windowTitle();
@@ -309,15 +309,15 @@ void Inspect(QWidget *window, Outcome &outcome)
         }
     }
     for (const XYGraph *graph : window->findChildren<XYGraph *>()) {
-        outcome.graphTitle = graph->GraphTitle();
-        outcome.verticalTitle = graph->AxisTitle(GraphAxis::Vertical);
-        outcome.texts << graph->GraphTitle() << graph->AxisTitle(GraphAxis::Horizontal)
-                      << graph->AxisTitle(GraphAxis::Vertical) << graph->TickLabels(GraphAxis::Horizontal)
-                      << graph->TickLabels(GraphAxis::Vertical);
-        for (const LegendEntry &entry : graph->LegendEntries())
+        outcome.graphTitle = graph->graphTitle();
+        outcome.verticalTitle = graph->axisTitle(GraphAxis::Vertical);
+        outcome.texts << graph->graphTitle() << graph->axisTitle(GraphAxis::Horizontal)
+                      << graph->axisTitle(GraphAxis::Vertical) << graph->tickLabels(GraphAxis::Horizontal)
+                      << graph->tickLabels(GraphAxis::Vertical);
+        for (const LegendEntry &entry : graph->legendEntries())
             outcome.texts << entry.text;
-        for (int number : graph->SeriesNumbers())
-            outcome.points << graph->FindSeries(number)->Points();
+        for (int number : graph->seriesNumbers())
+            outcome.points << graph->findSeries(number)->points();
     }
     if (const QLineEdit *species = window->findChild<QLineEdit *>("SelectedWoodEdit"))
         outcome.selectedWood = species->text();
@@ -339,25 +339,25 @@ struct Session {
     Session(const ProgramFiles &files, TestDialogs &dialogs)
         : dialogs(dialogs), windows(files, printer, dialogs), form(*windows.mainWindow), ui(&form)
     {
-        windows.ShowMainWindow();
+        windows.showMainWindow();
         form.activateWindow();
     }
-    bool Ready() { return QTest::qWaitForWindowActive(&form); }
+    bool ready() { return QTest::qWaitForWindowActive(&form); }
 
     // Chooses the species, the mode, the unit and the calculation, types into
     // the fields the user can reach, then presses Compute.
     // With leaveLastField false, Compute is pressed while the focus stays in
     // the last field typed into (a shortcut, a screen reader's action).
-    Outcome Compute(int group, int woodRow, int mode, bool celsius, int calculation, const Typing &typing,
+    Outcome compute(int group, int woodRow, int mode, bool celsius, int calculation, const Typing &typing,
                     bool leaveLastField = true)
     {
         for (int i = 0; i < 8; ++i)
             dialogs.answerNextBox();
-        form.SelectWoodGroup(group);
+        form.selectWoodGroup(group);
         ui.WoodList->setCurrentRow(woodRow);
-        form.SelectTemperature(celsius ? 0 : 1);
-        form.SelectMode(mode);
-        form.SelectCalculation(calculation);
+        form.selectTemperature(celsius ? 0 : 1);
+        form.selectMode(mode);
+        form.selectCalculation(calculation);
         QStringList unknown;
         for (const auto &[name, text] : typing) {
             SpinEdit *edit = form.findChild<SpinEdit *>(name);
@@ -372,18 +372,18 @@ struct Session {
             ui.ComputeButton->setFocus(Qt::MouseFocusReason); // as the click would
 
         Outcome outcome;
-        const QList<float> stateBefore = StateNumbers(form.State());
+        const QList<float> stateBefore = stateNumbers(form.state());
         {
-            ModalWatcher watcher([&outcome](QWidget *window) { Inspect(window, outcome); });
+            ModalWatcher watcher([&outcome](QWidget *window) { inspect(window, outcome); });
             ui.ComputeButton->click();
         }
-        outcome.stateChanged = StateNumbers(form.State()) != stateBefore;
+        outcome.stateChanged = stateNumbers(form.state()) != stateBefore;
         outcome.messages = unknown + dialogs.takeBoxes();
         for (const SpinEdit *edit : form.findChildren<SpinEdit *>()) {
             if (edit->hasFocus())
                 outcome.focused = edit->objectName();
         }
-        form.RefreshControls();
+        form.refreshControls();
         for (const SpinEdit *edit : form.findChildren<SpinEdit *>())
             outcome.mainTexts << edit->text();
         return outcome;
@@ -392,15 +392,15 @@ struct Session {
 
 // The invariants of any calculation, whatever was typed: a proper message or
 // a window, never both; nothing infinite or undefined shown anywhere.
-void CheckSound(const Outcome &outcome)
+void checkSound(const Outcome &outcome)
 {
     for (const QString &message : outcome.messages)
-        QVERIFY2(FloatingPointErrors.contains(message) || IsNotANumberMessage(message), qPrintable(message));
+        QVERIFY2(FloatingPointErrors.contains(message) || isNotANumberMessage(message), qPrintable(message));
     QVERIFY2(outcome.messages.isEmpty() || outcome.window.isEmpty(), "a fault was reported, yet the window was shown");
     for (const QString &text : outcome.texts)
-        QVERIFY2(!ShowsInfOrNaN(text), qPrintable(text.left(200)));
+        QVERIFY2(!showsInfOrNaN(text), qPrintable(text.left(200)));
     for (const QString &text : outcome.mainTexts)
-        QVERIFY2(!ShowsInfOrNaN(text), qPrintable("main window: " + text));
+        QVERIFY2(!showsInfOrNaN(text), qPrintable("main window: " + text));
     if (outcome.window == "ShrinkageGraphDialog") {
         QCOMPARE(outcome.points.size(), 38);
         bool finite = true;
@@ -411,11 +411,11 @@ void CheckSound(const Outcome &outcome)
 }
 
 // The settings a start read, in words, so that two starts can be compared.
-QString DescribeSettings(MainWindow &form)
+QString describeSettings(MainWindow &form)
 {
-    const CalculationState &state = form.State();
+    const CalculationState &state = form.state();
     auto font = [](const PrintFont &printFont) {
-        const FontSettings f = FontSettingsOf(printFont);
+        const FontSettings f = fontSettingsOf(printFont);
         return QString("%1/%2pt/style %3/pitch %4/colour %5")
             .arg(QString::fromStdString(f.name))
             .arg(f.size)
@@ -431,12 +431,12 @@ QString DescribeSettings(MainWindow &form)
 }
 
 // A settings file whose every key holds a value of its kind.
-void CheckGoodSettingsFile(const QString &path)
+void checkGoodSettingsFile(const QString &path)
 {
     const IniFile file(path.toStdString());
     for (const char *section : {"NormalFont", "TableFont"}) {
         for (const char *key : {"Color", "Height", "Name", "Pitch", "Size", "Style"}) {
-            const QString value = QString::fromStdString(file.ReadString(section, key, ""));
+            const QString value = QString::fromStdString(file.readString(section, key, ""));
             QVERIFY2(!value.isEmpty(), key);
             bool number = false;
             value.toInt(&number);
@@ -445,7 +445,7 @@ void CheckGoodSettingsFile(const QString &path)
     }
     for (const auto &[section, key] : {std::pair{"Orientation", "Normal"}, std::pair{"Orientation", "Table"},
                                        std::pair{"Miscellaneous", "Celsius"}}) {
-        const QString value = QString::fromStdString(file.ReadString(section, key, ""));
+        const QString value = QString::fromStdString(file.readString(section, key, ""));
         QVERIFY2(value == "0" || value == "1", qPrintable(QString("%1=%2").arg(key, value.left(80))));
     }
 }
@@ -505,7 +505,7 @@ private:
 
 void TestBadInput::initTestCase()
 {
-    UseProgramFont();
+    useProgramFont();
 }
 
 void TestBadInput::init()
@@ -577,7 +577,7 @@ void TestBadInput::badSpeciesFile()
         QVERIFY(QFile::copy(Fixtures + "/" + fixture, bad));
         break;
     case SpeciesFile::TenMegabyteName:
-        QVERIFY(WriteAll(bad, "Giant " + TenMegabytes + "\t4.0\t8.0\r\nNext Wood\t3.0\t6.0\r\n"));
+        QVERIFY(writeAll(bad, "Giant " + TenMegabytes + "\t4.0\t8.0\r\nNext Wood\t3.0\t6.0\r\n"));
         break;
     case SpeciesFile::Oversized: {
         QFile file(bad); // sparse: no disk space taken
@@ -589,7 +589,7 @@ void TestBadInput::badSpeciesFile()
         QByteArray lines;
         for (int i = 0; i < 100000; ++i)
             lines += "Wood " + QByteArray::number(i) + "\t3.0\t6.0\r\n";
-        QVERIFY(WriteAll(bad, lines));
+        QVERIFY(writeAll(bad, lines));
         break;
     }
     case SpeciesFile::RandomBytes: {
@@ -601,12 +601,12 @@ void TestBadInput::badSpeciesFile()
             if (byte == 26)
                 byte = 27;
         }
-        QVERIFY(WriteAll(bad, bytes));
+        QVERIFY(writeAll(bad, bytes));
         break;
     }
     case SpeciesFile::Folder:
         QVERIFY(QDir().mkdir(bad));
-        QVERIFY(WriteAll(bad + "/inside.txt", "Oak\t4.0\t8.0\r\n"));
+        QVERIFY(writeAll(bad + "/inside.txt", "Oak\t4.0\t8.0\r\n"));
         break;
     case SpeciesFile::NoReadPermission:
         QVERIFY(QFile::copy(ShippedSpecies + "/SoftwoodTable.txt", bad));
@@ -618,13 +618,13 @@ void TestBadInput::badSpeciesFile()
         QCOMPARE(::mkfifo(badPath.constData(), 0644), 0);
         break;
     }
-    const QMap<QString, QByteArray> before = Snapshot(folder.dir.path());
+    const QMap<QString, QByteArray> before = snapshot(folder.dir.path());
 
     std::optional<PermissionsBind> bind;
     std::optional<ModeRestorer> restorer;
     if (kind == SpeciesFile::NoReadPermission) {
         bind.emplace();
-        if (!PermissionsBind::Hold())
+        if (!PermissionsBind::hold())
             QSKIP(NoBindingPermissions);
         restorer.emplace(ModeRestorer{bad, 0644});
         QVERIFY(QFile::setPermissions(bad, {}));
@@ -641,22 +641,22 @@ void TestBadInput::badSpeciesFile()
     bind.reset();
     restorer.reset();
     QCOMPARE(dialogs_.takeBoxes(), startMessages);
-    QVERIFY(session.Ready());
+    QVERIFY(session.ready());
     MainWindow &form = session.form;
 
     // A failed load leaves the window as designed; otherwise set-up ran to
     // its end.
-    QCOMPARE(form.CalculationIndex(), startMessages.isEmpty() ? 0 : -1);
-    QCOMPARE(form.Species().group(DomesticHardwoods).count, ShippedHardwoods);
-    QCOMPARE(form.Species().group(ImportedWoods).count, imported);
-    const SpeciesTable &table = form.Species().group(DomesticSoftwoods);
+    QCOMPARE(form.calculationIndex(), startMessages.isEmpty() ? 0 : -1);
+    QCOMPARE(form.species().group(DomesticHardwoods).count, ShippedHardwoods);
+    QCOMPARE(form.species().group(ImportedWoods).count, imported);
+    const SpeciesTable &table = form.species().group(DomesticSoftwoods);
     if (softwoods >= 0)
         QCOMPARE(table.count, softwoods);
     QVERIFY(table.count >= 0 && table.count <= MaxSpeciesPerGroup);
 
     // The list shows the table, every name valid text, every coefficient
     // finite; it can be drawn.
-    form.SelectWoodGroup(DomesticSoftwoods);
+    form.selectWoodGroup(DomesticSoftwoods);
     QListWidget *list = session.ui.WoodList;
     QCOMPARE(list->count(), table.count);
     for (int i = 0; i < table.count; ++i) {
@@ -664,37 +664,37 @@ void TestBadInput::badSpeciesFile()
         const QString name = QString::fromStdString(species.SpeciesName);
         QCOMPARE(name.toUtf8().toStdString(), species.SpeciesName); // valid UTF-8
         QVERIFY(!name.contains(QChar(0)));
-        QVERIFY2(ShowsBeginningOf(list->item(i)->text(), name), qPrintable(name.left(80)));
+        QVERIFY2(showsBeginningOf(list->item(i)->text(), name), qPrintable(name.left(80)));
         QVERIFY(std::isfinite(species.RadialShrinkage) && std::isfinite(species.TangentialShrinkage));
     }
     for (int i = 0; i < firstNames.size(); ++i)
-        QVERIFY2(ShowsBeginningOf(list->item(i)->text(), firstNames[i]), qPrintable(firstNames[i].left(80)));
+        QVERIFY2(showsBeginningOf(list->item(i)->text(), firstNames[i]), qPrintable(firstNames[i].left(80)));
     if (!lastName.isNull())
         QCOMPARE(list->item(list->count() - 1)->text(), lastName);
     QVERIFY(!list->grab().isNull());
 
     for (int i = 0; i < 3; ++i)
         dialogs_.answerNextBox();
-    form.ReportTruncatedSpeciesFiles();
+    form.reportTruncatedSpeciesFiles();
     QCOMPARE(dialogs_.takeBoxes(), truncationReport);
 
     // The first entry computes in each calculation that needs a species, or
     // is refused when its name is empty.
     const QString firstName = table.count > 0 ? QString::fromStdString(table.names[0]) : QString();
     for (int calculation = 0; table.count > 0 && calculation < 3; ++calculation) {
-        const Outcome outcome = session.Compute(DomesticSoftwoods, 0, 0, false, calculation, {});
+        const Outcome outcome = session.compute(DomesticSoftwoods, 0, 0, false, calculation, {});
         if (firstName.isEmpty()) {
             QCOMPARE(outcome.messages, QStringList{"message: A wood needs to be selected first"});
             QVERIFY(outcome.window.isEmpty());
             continue;
         }
-        CheckSound(outcome);
+        checkSound(outcome);
         if (!outcome.messages.isEmpty())
             continue; // a coefficient the model cannot take, properly reported
         if (calculation == 0)
-            QVERIFY(ShowsBeginningOf(outcome.selectedWood, firstName));
+            QVERIFY(showsBeginningOf(outcome.selectedWood, firstName));
         if (calculation == 1) {
-            QVERIFY(ShowsBeginningOf(outcome.labels.value("radialSpeciesLabel"), firstName));
+            QVERIFY(showsBeginningOf(outcome.labels.value("radialSpeciesLabel"), firstName));
         }
         if (calculation == 2) {
             const QString prefix = "Estimated Length Change for ";
@@ -708,7 +708,7 @@ void TestBadInput::badSpeciesFile()
     dialogs_.answerNextBox();
     form.close();
     QCOMPARE(dialogs_.takeBoxes(), QStringList());
-    QMap<QString, QByteArray> after = Snapshot(folder.dir.path());
+    QMap<QString, QByteArray> after = snapshot(folder.dir.path());
     QVERIFY(after.remove("tarvello.ini") == 1);
     QCOMPARE(after, before);
 }
@@ -736,25 +736,25 @@ void TestBadInput::speciesNameShownAsWritten()
     ProgramFolder folder(Fixtures + "/woods");
     Session session(folder.files(), dialogs_);
     QCOMPARE(dialogs_.takeBoxes(), QStringList());
-    QVERIFY(session.Ready());
-    session.form.SelectWoodGroup(DomesticHardwoods);
+    QVERIFY(session.ready());
+    session.form.selectWoodGroup(DomesticHardwoods);
     QCOMPARE(session.ui.WoodList->item(row)->text(), name);
 
-    const Outcome results = session.Compute(DomesticHardwoods, row, 0, false, 0, {});
-    CheckSound(results);
+    const Outcome results = session.compute(DomesticHardwoods, row, 0, false, 0, {});
+    checkSound(results);
     QCOMPARE(results.window, QString("ResultsDialog"));
     QCOMPARE(results.selectedWood, name);
 
-    const Outcome table = session.Compute(DomesticHardwoods, row, 0, false, 1, {});
-    CheckSound(table);
+    const Outcome table = session.compute(DomesticHardwoods, row, 0, false, 1, {});
+    checkSound(table);
     QCOMPARE(table.window, QString("ShrinkageTableDialog"));
     for (const char *labelName : {"radialSpeciesLabel", "tangentialSpeciesLabel"}) {
         QCOMPARE(table.labels.value(labelName), name);
         QCOMPARE(table.labelFormats.value(labelName), Qt::PlainText);
     }
 
-    const Outcome graph = session.Compute(DomesticHardwoods, row, 0, false, 2, {});
-    CheckSound(graph);
+    const Outcome graph = session.compute(DomesticHardwoods, row, 0, false, 2, {});
+    checkSound(graph);
     QCOMPARE(graph.window, QString("ShrinkageGraphDialog"));
     QVERIFY2(graph.graphTitle.startsWith("Estimated Length Change for " + name + " from "),
              qPrintable(graph.graphTitle));
@@ -784,15 +784,15 @@ void TestBadInput::badSettingsFile_data()
     QTest::newRow("table font of 1250 points: default size")
         << QByteArray("[TableFont]\r\nSize=1250\r\n") << false << 0 << 1 << 12 << 0 << 8;
     QTest::newRow("duplicated sections: the first counts")
-        << ReadAll(Fixtures + "/duplicatedsections.ini") << true << 1 << 1 << 14 << 0 << 8;
+        << readAll(Fixtures + "/duplicatedsections.ini") << true << 1 << 1 << 14 << 0 << 8;
     QTest::newRow("keys without equals sign")
-        << ReadAll(Fixtures + "/keyswithoutequals.ini") << false << 0 << 1 << 16 << 0 << 8;
+        << readAll(Fixtures + "/keyswithoutequals.ini") << false << 0 << 1 << 16 << 0 << 8;
     QTest::newRow("values far outside the integer range")
-        << ReadAll(Fixtures + "/outofrange.ini") << false << 0 << 1 << 12 << 0 << 8;
+        << readAll(Fixtures + "/outofrange.ini") << false << 0 << 1 << 12 << 0 << 8;
     QTest::newRow("orientations 2 and 255")
-        << ReadAll(Fixtures + "/orientation2and255.ini") << false << 0 << 1 << 12 << 0 << 8;
+        << readAll(Fixtures + "/orientation2and255.ini") << false << 0 << 1 << 12 << 0 << 8;
     QTest::newRow("orientations 255 and 2")
-        << ReadAll(Fixtures + "/orientation255and2.ini") << false << 0 << 1 << 12 << 0 << 8;
+        << readAll(Fixtures + "/orientation255and2.ini") << false << 0 << 1 << 12 << 0 << 8;
     QTest::newRow("orientations 257 and 256: low 8 bits")
         << QByteArray("[Orientation]\r\nNormal=257\r\nTable=256\r\n") << false << 1 << 0 << 12 << 0 << 8;
     QTest::newRow("binary garbage") << QByteArray("\x00\xff[\x01=\x02]\r\r\n\xfe\xfe=\x00\n", 15) << false << 0 << 1
@@ -810,39 +810,39 @@ void TestBadInput::badSettingsFile()
     QFETCH(int, tableSize);
 
     ProgramFolder folder;
-    QVERIFY(WriteAll(folder.settingsPath, content));
+    QVERIFY(writeAll(folder.settingsPath, content));
 
     QString seen;
     {
         dialogs_.answerNextBox();
         Session session(folder.files(), dialogs_);
         QCOMPARE(dialogs_.takeBoxes(), QStringList());
-        const CalculationState &state = session.form.State();
+        const CalculationState &state = session.form.state();
         QCOMPARE(state.Celsius, celsius);
-        QCOMPARE(session.form.TemperatureIndex(), celsius ? 0 : 1);
+        QCOMPARE(session.form.temperatureIndex(), celsius ? 0 : 1);
         QCOMPARE(int(state.NormalOrientation), normalOrientation);
         QCOMPARE(int(state.TableOrientation), tableOrientation);
-        const FontSettings normal = FontSettingsOf(state.NormalFont);
+        const FontSettings normal = fontSettingsOf(state.NormalFont);
         QCOMPARE(normal.size, normalSize);
         QCOMPARE(normal.style, normalStyle);
         QCOMPARE(normal.color, 0);
-        QCOMPARE(FontSettingsOf(state.TableFont).size, tableSize);
-        seen = DescribeSettings(session.form);
+        QCOMPARE(fontSettingsOf(state.TableFont).size, tableSize);
+        seen = describeSettings(session.form);
         dialogs_.answerNextBox();
         session.form.close();
         QCOMPARE(dialogs_.takeBoxes(), QStringList());
     }
-    CheckGoodSettingsFile(folder.settingsPath);
-    const QByteArray written = ReadAll(folder.settingsPath);
+    checkGoodSettingsFile(folder.settingsPath);
+    const QByteArray written = readAll(folder.settingsPath);
 
     // A fresh start reads the same values back and writes the same file.
     dialogs_.answerNextBox();
     Session again(folder.files(), dialogs_);
     QCOMPARE(dialogs_.takeBoxes(), QStringList());
-    QCOMPARE(DescribeSettings(again.form), seen);
+    QCOMPARE(describeSettings(again.form), seen);
     again.form.close();
     QCOMPARE(dialogs_.takeBoxes(), QStringList());
-    QCOMPARE(ReadAll(folder.settingsPath), written);
+    QCOMPARE(readAll(folder.settingsPath), written);
 }
 
 void TestBadInput::unwritableSettings_data()
@@ -870,30 +870,30 @@ void TestBadInput::unwritableSettings()
     switch (kind) {
     case UnwritableSettings::FolderInPlace:
         QVERIFY(QDir().mkdir(path));
-        QVERIFY(WriteAll(path + "/kept.txt", "kept"));
+        QVERIFY(writeAll(path + "/kept.txt", "kept"));
         break;
     case UnwritableSettings::ParentIsFile:
-        QVERIFY(WriteAll(place.filePath("plain"), "not a folder"));
+        QVERIFY(writeAll(place.filePath("plain"), "not a folder"));
         path = place.filePath("plain/tarvello.ini");
         break;
     case UnwritableSettings::ReadOnlyFolder:
         QVERIFY(QDir().mkdir(place.filePath("settings")));
         path = place.filePath("settings/tarvello.ini");
-        QVERIFY(WriteAll(path, oldSettings));
+        QVERIFY(writeAll(path, oldSettings));
         break;
     case UnwritableSettings::NoReadPermission:
-        QVERIFY(WriteAll(path, oldSettings));
+        QVERIFY(writeAll(path, oldSettings));
         break;
     case UnwritableSettings::NamedPipe:
         QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0644), 0);
         break;
     }
-    const QMap<QString, QByteArray> before = Snapshot(place.path());
+    const QMap<QString, QByteArray> before = snapshot(place.path());
 
     std::optional<PermissionsBind> bind;
     if (kind == UnwritableSettings::ReadOnlyFolder || kind == UnwritableSettings::NoReadPermission) {
         bind.emplace();
-        if (!PermissionsBind::Hold())
+        if (!PermissionsBind::hold())
             QSKIP(NoBindingPermissions);
         if (kind == UnwritableSettings::ReadOnlyFolder) {
             restorer.emplace(ModeRestorer{place.filePath("settings"), 0755});
@@ -911,9 +911,9 @@ void TestBadInput::unwritableSettings()
         dialogs_.answerNextBox();
         Session session(files, dialogs_);
         QCOMPARE(dialogs_.takeBoxes(), QStringList());
-        QCOMPARE(session.form.State().Celsius, celsius);
+        QCOMPARE(session.form.state().Celsius, celsius);
         // Something to write: the other unit.
-        session.form.SelectTemperature(celsius ? 1 : 0);
+        session.form.selectTemperature(celsius ? 1 : 0);
         dialogs_.answerNextBox();
         dialogs_.answerNextBox();
         session.form.close();
@@ -923,7 +923,7 @@ void TestBadInput::unwritableSettings()
     restorer.reset();
     // Nothing added, removed or changed: no temporary file, no half-written
     // file, the old contents as they were.
-    QCOMPARE(Snapshot(place.path()), before);
+    QCOMPARE(snapshot(place.path()), before);
 }
 
 void TestBadInput::rangedFieldsOnFocusLoss_data()
@@ -968,8 +968,8 @@ void TestBadInput::rangedFieldsOnFocusLoss()
 
     ProgramFolder folder(Fixtures + "/woods");
     Session session(folder.files(), dialogs_);
-    QVERIFY(session.Ready());
-    session.form.SelectMode(mode);
+    QVERIFY(session.ready());
+    session.form.selectMode(mode);
     SpinEdit *edit = session.form.findChild<SpinEdit *>(field);
     QVERIFY(edit && edit->isEnabled());
     edit->setFocus(Qt::TabFocusReason);
@@ -993,35 +993,35 @@ void TestBadInput::initialFinalWithBadValues_data()
     const QStringList usual{"9.25", "16.00"};
 
     QTest::newRow("initial temperature 1e30")
-        << 0 << Climates("1e30", "50", "70", "80") + Lengths("10", "10") << none << dryToDamp;
+        << 0 << climates("1e30", "50", "70", "80") + typedLengths("10", "10") << none << dryToDamp;
     QTest::newRow("initial temperature -1e30")
-        << 0 << Climates("-1e30", "50", "70", "80") + Lengths("10", "10") << none << dryToDamp;
+        << 0 << climates("-1e30", "50", "70", "80") + typedLengths("10", "10") << none << dryToDamp;
     QTest::newRow("final temperature 1e30")
-        << 0 << Climates("70", "50", "1e30", "80") + Lengths("10", "10") << none
+        << 0 << climates("70", "50", "1e30", "80") + typedLengths("10", "10") << none
         << QStringList{"9.25", "0.00", "10.000", "10.000", "9.873", "9.739", "-0.127", "-0.261"};
     // A number beyond a 32-bit float overflows in every calculation alike.
-    QTest::newRow("temperature 1e39 overflows") << 0 << Climates("1e39", "50", "0", "50") + Lengths("10", "10")
+    QTest::newRow("temperature 1e39 overflows") << 0 << climates("1e39", "50", "0", "50") + typedLengths("10", "10")
                                                 << QStringList{"error: Floating point overflow."} << QStringList();
-    QTest::newRow("lengths 0") << 0 << Climates("70", "50", "70", "80") + Lengths("0", "0") << none
+    QTest::newRow("lengths 0") << 0 << climates("70", "50", "70", "80") + typedLengths("0", "0") << none
                                << usual + QStringList{"0.000", "0.000", "0.000", "0.000", "0.000", "0.000"};
-    QTest::newRow("negative lengths") << 0 << Climates("70", "50", "70", "80") + Lengths("-10", "-2.5") << none
+    QTest::newRow("negative lengths") << 0 << climates("70", "50", "70", "80") + typedLengths("-10", "-2.5") << none
                                       << usual +
                                              QStringList{"-10.000", "-2.500", "-10.093", "-2.548", "-0.093", "-0.048"};
     QTest::newRow("humidities 150 and -5")
-        << 0 << Climates("70", "150", "70", "-5") + Lengths("10", "10") << none
+        << 0 << climates("70", "150", "70", "-5") + typedLengths("10", "10") << none
         << QStringList{"28.81", "0.00", "10.000", "10.000", "9.615", "9.229", "-0.385", "-0.771"};
     // Text that is not a number is refused, the first such field named.
-    QTest::newRow("abc everywhere") << 0 << Climates("abc", "abc", "abc", "abc") + Lengths("abc", "abc")
-                                    << QStringList{NotANumber("Initial temperature", "abc")} << QStringList();
+    QTest::newRow("abc everywhere") << 0 << climates("abc", "abc", "abc", "abc") + typedLengths("abc", "abc")
+                                    << QStringList{notANumber("Initial temperature", "abc")} << QStringList();
     QTest::newRow("moisture contents abc")
-        << 1 << Typing{{"InitMCEdit", "abc"}, {"FinalMCEdit", "abc"}} + Lengths("10", "10")
-        << QStringList{NotANumber("Initial moisture content", "abc")} << QStringList();
+        << 1 << Typing{{"InitMCEdit", "abc"}, {"FinalMCEdit", "abc"}} + typedLengths("10", "10")
+        << QStringList{notANumber("Initial moisture content", "abc")} << QStringList();
     QTest::newRow("moisture contents 45 and -3")
-        << 1 << Typing{{"InitMCEdit", "45"}, {"FinalMCEdit", "-3"}} + Lengths("10", "10") << none
+        << 1 << Typing{{"InitMCEdit", "45"}, {"FinalMCEdit", "-3"}} + typedLengths("10", "10") << none
         << QStringList{"30.00", "0.00", "10.000", "10.000", "9.600", "9.200", "-0.400", "-0.800"};
     // Beyond a 32-bit float: the rounding overflows, once when the field is
     // left and once at Compute.
-    QTest::newRow("radial length 1e39") << 0 << Climates("70", "50", "70", "80") + Lengths("1e39", "10")
+    QTest::newRow("radial length 1e39") << 0 << climates("70", "50", "70", "80") + typedLengths("1e39", "10")
                                         << QStringList{"error: Floating point overflow.",
                                                        "error: Floating point overflow."}
                                         << QStringList();
@@ -1036,9 +1036,9 @@ void TestBadInput::initialFinalWithBadValues()
 
     ProgramFolder folder(Fixtures + "/woods");
     Session session(folder.files(), dialogs_);
-    QVERIFY(session.Ready());
-    const Outcome outcome = session.Compute(DomesticHardwoods, 0, mode, false, 0, typing);
-    CheckSound(outcome);
+    QVERIFY(session.ready());
+    const Outcome outcome = session.compute(DomesticHardwoods, 0, mode, false, 0, typing);
+    checkSound(outcome);
     QCOMPARE(outcome.messages, messages);
     QCOMPARE(outcome.window, fields.isEmpty() ? QString() : QString("ResultsDialog"));
     if (!fields.isEmpty())
@@ -1054,9 +1054,9 @@ void TestBadInput::everyCalculationWithBadValues_data()
     QTest::addColumn<Typing>("typing");
     QTest::addColumn<QStringList>("messages");
 
-    const Typing lengths = Lengths("10", "2.5");
+    const Typing lengths = typedLengths("10", "2.5");
     auto temperatures = [&](const QString &initial, const QString &final) {
-        return Climates(initial, "50", final, "80") + lengths;
+        return climates(initial, "50", final, "80") + lengths;
     };
     const QStringList overflow{"error: Floating point overflow."};
     struct Case {
@@ -1068,8 +1068,8 @@ void TestBadInput::everyCalculationWithBadValues_data()
         QStringList messages;      // at Compute, for the calculations that read the fields
         QStringList graphMessages; // at Compute, for the graph
     };
-    const QStringList abc = {NotANumber("Initial temperature", "abc")};
-    const QStringList mcAbc = {NotANumber("Initial moisture content", "abc")};
+    const QStringList abc = {notANumber("Initial temperature", "abc")};
+    const QStringList mcAbc = {notANumber("Initial moisture content", "abc")};
     const QList<Case> cases = {
         {"temperatures 1e30", 0, false, temperatures("1e30", "1e30"), {}, {}, {}},
         {"temperatures -1e30, Celsius", 0, true, temperatures("-1e30", "-1e30"), {}, {}, {}},
@@ -1077,11 +1077,11 @@ void TestBadInput::everyCalculationWithBadValues_data()
         // Beyond float range: every calculation reads the field's value,
         // which overflows when rounded to 32 bits.
         {"temperatures 1e39", 0, false, temperatures("1e39", "-1e39"), {}, overflow, overflow},
-        {"lengths 0", 0, false, Lengths("0", "0"), {}, {}, {}},
-        {"negative lengths", 0, false, Lengths("-10", "-2.5"), {}, {}, {}},
-        {"lengths 3e38", 0, false, Lengths("3e38", "-3e38"), {}, {}, {}},
+        {"lengths 0", 0, false, typedLengths("0", "0"), {}, {}, {}},
+        {"negative lengths", 0, false, typedLengths("-10", "-2.5"), {}, {}, {}},
+        {"lengths 3e38", 0, false, typedLengths("3e38", "-3e38"), {}, {}, {}},
         {"humidities 150 and -5", 0, false, Typing{{"InitRHEdit", "150"}, {"FinalRHEdit", "-5"}} + lengths, {}, {}, {}},
-        {"abc everywhere", 0, false, Climates("abc", "abc", "abc", "abc") + Lengths("abc", "abc"), {}, abc, abc},
+        {"abc everywhere", 0, false, climates("abc", "abc", "abc", "abc") + typedLengths("abc", "abc"), {}, abc, abc},
         {"moisture contents abc",
          1,
          false,
@@ -1096,7 +1096,7 @@ void TestBadInput::everyCalculationWithBadValues_data()
          {},
          {},
          {}},
-        {"tangential length 1e39", 0, false, Lengths("10", "1e39"), overflow, overflow, overflow},
+        {"tangential length 1e39", 0, false, typedLengths("10", "1e39"), overflow, overflow, overflow},
     };
     const char *const calculations[] = {"initial/final", "shrinkage table", "graph", "EMC table"};
     for (const Case &c : cases) {
@@ -1122,9 +1122,9 @@ void TestBadInput::everyCalculationWithBadValues()
                                       "EmcTableDialog"};
     ProgramFolder folder(Fixtures + "/woods");
     Session session(folder.files(), dialogs_);
-    QVERIFY(session.Ready());
-    const Outcome outcome = session.Compute(DomesticHardwoods, 0, mode, celsius, calculation, typing);
-    CheckSound(outcome);
+    QVERIFY(session.ready());
+    const Outcome outcome = session.compute(DomesticHardwoods, 0, mode, celsius, calculation, typing);
+    checkSound(outcome);
     QCOMPARE(outcome.messages, messages);
     QCOMPARE(outcome.window, messages.isEmpty() ? windows[calculation] : QString());
     session.form.close();
@@ -1143,25 +1143,25 @@ void TestBadInput::notANumberRefused_data()
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("focused");
 
-    const Typing lengths = Lengths("10", "10");
-    QTest::newRow("humidity with a decimal comma") << 0 << 0 << Climates("70", "45,5", "70", "80") + lengths
-                                                   << NotANumber("Initial relative humidity", "45,5") << "InitRHEdit";
+    const Typing lengths = typedLengths("10", "10");
+    QTest::newRow("humidity with a decimal comma") << 0 << 0 << climates("70", "45,5", "70", "80") + lengths
+                                                   << notANumber("Initial relative humidity", "45,5") << "InitRHEdit";
     QTest::newRow("letters with blanks around, named without them")
-        << 0 << 0 << Climates(" abc ", "50", "70", "80") + lengths << NotANumber("Initial temperature", "abc")
+        << 0 << 0 << climates(" abc ", "50", "70", "80") + lengths << notANumber("Initial temperature", "abc")
         << "InitTempEdit";
-    QTest::newRow("fraction in a temperature") << 0 << 0 << Climates("70 1/2", "50", "70", "80") + lengths
-                                               << NotANumber("Initial temperature", "70 1/2") << "InitTempEdit";
-    QTest::newRow("final temperature of the graph") << 2 << 0 << Climates("70", "50", "7o", "80") + lengths
-                                                    << NotANumber("Final temperature", "7o") << "FinalTempEdit";
+    QTest::newRow("fraction in a temperature") << 0 << 0 << climates("70 1/2", "50", "70", "80") + lengths
+                                               << notANumber("Initial temperature", "70 1/2") << "InitTempEdit";
+    QTest::newRow("final temperature of the graph") << 2 << 0 << climates("70", "50", "7o", "80") + lengths
+                                                    << notANumber("Final temperature", "7o") << "FinalTempEdit";
     QTest::newRow("length with a unit, table")
-        << 1 << 0 << Climates("70", "50", "70", "80") + Lengths("10in", "10")
-        << NotANumber("Initial radial length", "10in") << "InitialRadialLengthEdit";
+        << 1 << 0 << climates("70", "50", "70", "80") + typedLengths("10in", "10")
+        << notANumber("Initial radial length", "10in") << "InitialRadialLengthEdit";
     QTest::newRow("length over a zero denominator")
-        << 0 << 0 << Climates("70", "50", "70", "80") + Lengths("10", "1/0")
-        << NotANumber("Initial tangential length", "1/0") << "InitialTangentialLengthEdit";
+        << 0 << 0 << climates("70", "50", "70", "80") + typedLengths("10", "1/0")
+        << notANumber("Initial tangential length", "1/0") << "InitialTangentialLengthEdit";
     QTest::newRow("final moisture content with a comma")
         << 0 << 1 << Typing{{"InitMCEdit", "12"}, {"FinalMCEdit", "1,5"}} + lengths
-        << NotANumber("Final moisture content", "1,5") << "FinalMCEdit";
+        << notANumber("Final moisture content", "1,5") << "FinalMCEdit";
 }
 
 // Nothing is computed and nothing changes; the user is told which field and
@@ -1176,16 +1176,16 @@ void TestBadInput::notANumberRefused()
 
     ProgramFolder folder(Fixtures + "/woods");
     Session session(folder.files(), dialogs_);
-    QVERIFY(session.Ready());
-    const Outcome outcome = session.Compute(DomesticHardwoods, 0, mode, false, calculation, typing);
+    QVERIFY(session.ready());
+    const Outcome outcome = session.compute(DomesticHardwoods, 0, mode, false, calculation, typing);
     QCOMPARE(outcome.messages, QStringList{message});
     QCOMPARE(outcome.window, QString());
     QCOMPARE(outcome.focused, focused);
     QVERIFY(!outcome.stateChanged);
     // Leaving a length field with such a text keeps the length it had (1 at
     // start, 10 once typed), never 0.
-    QVERIFY(session.form.State().InitialRadialLength >= 1.0f);
-    QVERIFY(session.form.State().InitialTangentialLength >= 1.0f);
+    QVERIFY(session.form.state().InitialRadialLength >= 1.0f);
+    QVERIFY(session.form.state().InitialTangentialLength >= 1.0f);
     session.form.close();
 }
 
@@ -1195,17 +1195,19 @@ void TestBadInput::fieldsReadAlike_data()
     QTest::addColumn<Typing>("typing");
     QTest::addColumn<Typing>("reference");
 
-    const Typing lengths = Lengths("10", "2.5");
-    QTest::newRow("blanks after the numbers") << "C" << Climates("70 ", "50 ", "90 ", "80 ") + Lengths("10 ", "2.5 ")
-                                              << Climates("70", "50", "90", "80") + lengths;
+    const Typing lengths = typedLengths("10", "2.5");
+    QTest::newRow("blanks after the numbers")
+        << "C" << climates("70 ", "50 ", "90 ", "80 ") + typedLengths("10 ", "2.5 ")
+        << climates("70", "50", "90", "80") + lengths;
     QTest::newRow("blanks before the numbers")
-        << "C" << Climates("  70", " 50", " 90", "\t80") + lengths << Climates("70", "50", "90", "80") + lengths;
-    QTest::newRow("mixed numbers") << "C" << Climates("70", "50", "90", "80") + Lengths("8 1/4", "8-1/4")
-                                   << Climates("70", "50", "90", "80") + Lengths("8.25", "8.25");
-    QTest::newRow("fractions with an inch mark") << "C" << Climates("70", "50", "90", "80") + Lengths("7/8", "1/2\"")
-                                                 << Climates("70", "50", "90", "80") + Lengths("0.875", "0.5");
-    QTest::newRow("decimal comma under a comma locale") << "de_DE" << Climates("21,5", "45,5", "90", "80,5") + lengths
-                                                        << Climates("21.5", "45.5", "90", "80.5") + lengths;
+        << "C" << climates("  70", " 50", " 90", "\t80") + lengths << climates("70", "50", "90", "80") + lengths;
+    QTest::newRow("mixed numbers") << "C" << climates("70", "50", "90", "80") + typedLengths("8 1/4", "8-1/4")
+                                   << climates("70", "50", "90", "80") + typedLengths("8.25", "8.25");
+    QTest::newRow("fractions with an inch mark")
+        << "C" << climates("70", "50", "90", "80") + typedLengths("7/8", "1/2\"")
+        << climates("70", "50", "90", "80") + typedLengths("0.875", "0.5");
+    QTest::newRow("decimal comma under a comma locale") << "de_DE" << climates("21,5", "45,5", "90", "80,5") + lengths
+                                                        << climates("21.5", "45.5", "90", "80.5") + lengths;
 }
 
 // The results window, the shrinkage table and the graph read a field the
@@ -1219,15 +1221,15 @@ void TestBadInput::fieldsReadAlike()
     QLocale::setDefault(QLocale(locale));
     ProgramFolder folder(Fixtures + "/woods");
     Session session(folder.files(), dialogs_);
-    QVERIFY(session.Ready());
+    QVERIFY(session.ready());
     for (int calculation = 0; calculation < 3; ++calculation) {
-        const Outcome typed = session.Compute(DomesticHardwoods, 0, 0, false, calculation, typing);
-        const Outcome expected = session.Compute(DomesticHardwoods, 0, 0, false, calculation, reference);
+        const Outcome typed = session.compute(DomesticHardwoods, 0, 0, false, calculation, typing);
+        const Outcome expected = session.compute(DomesticHardwoods, 0, 0, false, calculation, reference);
         QCOMPARE(typed.messages, QStringList());
         QVERIFY(!typed.window.isEmpty());
         QCOMPARE(typed.fields, expected.fields);
         QCOMPARE(typed.points, expected.points);
-        QCOMPARE(WithoutQuotedInputs(typed.texts).mid(1), WithoutQuotedInputs(expected.texts).mid(1));
+        QCOMPARE(withoutQuotedInputs(typed.texts).mid(1), withoutQuotedInputs(expected.texts).mid(1));
     }
     session.form.close();
 }
@@ -1269,13 +1271,13 @@ void TestBadInput::computeAppliesRanges()
 
     ProgramFolder folder(Fixtures + "/woods");
     Session session(folder.files(), dialogs_);
-    QVERIFY(session.Ready());
-    const Typing base =
-        Climates("70", "50", "70", "80") + Typing{{"InitMCEdit", "12"}, {"FinalMCEdit", "20"}} + Lengths("10", "10");
+    QVERIFY(session.ready());
+    const Typing base = climates("70", "50", "70", "80") + Typing{{"InitMCEdit", "12"}, {"FinalMCEdit", "20"}} +
+                        typedLengths("10", "10");
     const Outcome expected =
-        session.Compute(DomesticHardwoods, 0, mode, false, calculation, base + Typing{{field, inRange}});
+        session.compute(DomesticHardwoods, 0, mode, false, calculation, base + Typing{{field, inRange}});
     const Outcome outcome =
-        session.Compute(DomesticHardwoods, 0, mode, false, calculation, base + Typing{{field, typed}}, false);
+        session.compute(DomesticHardwoods, 0, mode, false, calculation, base + Typing{{field, typed}}, false);
     QCOMPARE(outcome.messages, QStringList());
     QCOMPARE(outcome.window, expected.window);
     QCOMPARE(outcome.fields, expected.fields);
@@ -1292,7 +1294,7 @@ void TestBadInput::outOfMemoryIsAPlainMessage()
 {
     QWidget window;
     dialogs_.answerNextBox();
-    Guarded(dialogs_, &window, [] { throw std::bad_alloc(); })();
+    guarded(dialogs_, &window, [] { throw std::bad_alloc(); })();
     QCOMPARE(dialogs_.takeBoxes(), QStringList{"error: Out of memory."});
 }
 

@@ -28,7 +28,7 @@ struct ProgramFolder {
     ProgramFiles files() const { return {(dir.path() + "/").toStdString(), settingsPath.toStdString()}; }
 };
 
-int KeyCount(const QString &path)
+int keyCount(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -52,7 +52,7 @@ private:
 
 void TestCloseOnSignal::initTestCase()
 {
-    UseProgramFont();
+    useProgramFont();
     QApplication::setQuitOnLastWindowClosed(false);
 }
 
@@ -77,7 +77,7 @@ void TestCloseOnSignal::closesAndSaves()
     ProgramWindows windows(folder.files(), printer, dialogs_);
     const CloseOnSignal closeOnSignal(*windows.mainWindow);
     QVERIFY(closeOnSignal.isActive());
-    windows.ShowMainWindow();
+    windows.showMainWindow();
     QVERIFY(QTest::qWaitForWindowExposed(windows.mainWindow.get()));
     QVERIFY(!QFile::exists(folder.settingsPath));
 
@@ -103,7 +103,7 @@ void TestCloseOnSignal::closesAndSaves()
     QTRY_VERIFY(modalReturned);
     QCOMPARE(modalShown, modalOpen);
     QVERIFY(!windows.mainWindow->findChild<QDialog *>("AboutDialog"));
-    QCOMPARE(KeyCount(folder.settingsPath), 15);
+    QCOMPARE(keyCount(folder.settingsPath), 15);
     QCOMPARE(dialogs_.takeBoxes(), QStringList());
 }
 

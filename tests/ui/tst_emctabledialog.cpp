@@ -20,8 +20,8 @@ const StringGrid *emcGrid(const EmcTableDialog &window)
 class TestEmcTableDialog : public QObject {
     Q_OBJECT
 
-    QPrinter printer;
-    TestDialogs dialogs;
+    QPrinter printer_;
+    TestDialogs dialogs_;
 
 private slots:
     void initTestCase()
@@ -70,9 +70,9 @@ private slots:
 
         CalculationState state;
         state.Celsius = celsius;
-        EmcTableDialog window(state, printer, dialogs);
-        window.ComputeEMCTable();
-        QCOMPARE(CellAt(*emcGrid(window), rowLabel, title), emc);
+        EmcTableDialog window(state, printer_, dialogs_);
+        window.computeEmcTable();
+        QCOMPARE(cellAt(*emcGrid(window), rowLabel, title), emc);
     }
 
     void rowLabelsAndTitles_data()
@@ -80,8 +80,8 @@ private slots:
         QTest::addColumn<bool>("celsius");
         QTest::addColumn<QStringList>("rowLabels");
 
-        const QStringList celsius = RowLabels(true);
-        const QStringList fahrenheit = RowLabels(false);
+        const QStringList celsius = rowLabels(true);
+        const QStringList fahrenheit = rowLabels(false);
         QCOMPARE(celsius.last(), QString(" 90 C"));
         QCOMPARE(fahrenheit.first(), QString(" 30 F"));
         QTest::newRow("Celsius") << true << celsius;
@@ -100,10 +100,10 @@ private slots:
 
         CalculationState state;
         state.Celsius = celsius;
-        EmcTableDialog window(state, printer, dialogs);
-        window.ComputeEMCTable();
-        QCOMPARE(Column(*emcGrid(window), 0), rowLabels);
-        QCOMPARE(Titles(*emcGrid(window)), titles);
+        EmcTableDialog window(state, printer_, dialogs_);
+        window.computeEmcTable();
+        QCOMPARE(column(*emcGrid(window), 0), rowLabels);
+        QCOMPARE(titlesOf(*emcGrid(window)), titles);
     }
 
     // Switching the unit and computing again changes every row label and
@@ -115,28 +115,28 @@ private slots:
         CalculationState state, celsiusState;
         state.Celsius = false;
         celsiusState.Celsius = true;
-        EmcTableDialog window(state, printer, dialogs), celsiusOnly(celsiusState, printer, dialogs);
-        celsiusOnly.ComputeEMCTable();
-        window.ComputeEMCTable();
+        EmcTableDialog window(state, printer_, dialogs_), celsiusOnly(celsiusState, printer_, dialogs_);
+        celsiusOnly.computeEmcTable();
+        window.computeEmcTable();
         const StringGrid &grid = *emcGrid(window);
         QList<QStringList> fahrenheit;
         for (int col = 0; col < StringGrid::ColCount; ++col)
-            fahrenheit << Column(grid, col);
-        const QStringList titles = Titles(grid);
+            fahrenheit << column(grid, col);
+        const QStringList titles = titlesOf(grid);
 
         state.Celsius = true;
-        window.ComputeEMCTable();
-        QCOMPARE(Titles(grid), titles);
+        window.computeEmcTable();
+        QCOMPARE(titlesOf(grid), titles);
         for (int row = 0; row < StringGrid::DataRowCount; ++row)
             QVERIFY(grid.cell(0, row) != fahrenheit[0][row]);
-        QVERIFY(Column(grid, 10) != fahrenheit[10]);
+        QVERIFY(column(grid, 10) != fahrenheit[10]);
         for (int col = 0; col < StringGrid::ColCount; ++col)
-            QCOMPARE(Column(grid, col), Column(*emcGrid(celsiusOnly), col));
+            QCOMPARE(column(grid, col), column(*emcGrid(celsiusOnly), col));
 
         state.Celsius = false;
-        window.ComputeEMCTable();
+        window.computeEmcTable();
         for (int col = 0; col < StringGrid::ColCount; ++col)
-            QCOMPARE(Column(grid, col), fahrenheit[col]);
+            QCOMPARE(column(grid, col), fahrenheit[col]);
     }
 
     // The table uses no species and writes nothing into the state.
@@ -146,8 +146,8 @@ private slots:
         state.Celsius = true;
         state.InitialEMC = 3;
         state.FinalRadialLength = 4;
-        EmcTableDialog window(state, printer, dialogs);
-        window.ComputeEMCTable();
+        EmcTableDialog window(state, printer_, dialogs_);
+        window.computeEmcTable();
         QCOMPARE(state.InitialEMC, 3.0f);
         QCOMPARE(state.FinalRadialLength, 4.0f);
         QVERIFY(state.SelectedWoodName.isEmpty());
@@ -156,8 +156,8 @@ private slots:
     void closeEndsModalRun()
     {
         CalculationState state;
-        EmcTableDialog window(state, printer, dialogs);
-        window.ComputeEMCTable();
+        EmcTableDialog window(state, printer_, dialogs_);
+        window.computeEmcTable();
         bool sawWindow = false;
         QTimer::singleShot(0, &window, [&] {
             sawWindow = window.isVisible() && window.isModal();
@@ -172,8 +172,8 @@ private slots:
     void controlsKeepPlacesWhenResized()
     {
         CalculationState state;
-        EmcTableDialog window(state, printer, dialogs);
-        window.ComputeEMCTable();
+        EmcTableDialog window(state, printer_, dialogs_);
+        window.computeEmcTable();
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QCOMPARE(emcGrid(window)->geometry(), QRect(16, 16, 745, 385));

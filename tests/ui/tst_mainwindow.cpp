@@ -44,7 +44,7 @@ struct ProgramFolder {
     }
 };
 
-bool Shown(QWidget *widget)
+bool shown(QWidget *widget)
 {
     return !widget->isHidden();
 }
@@ -95,7 +95,7 @@ private:
 
 void TestMainWindow::initTestCase()
 {
-    UseProgramFont();
+    useProgramFont();
 }
 
 void TestMainWindow::init()
@@ -112,20 +112,20 @@ void TestMainWindow::startupDefaults()
 
     QCOMPARE(dialogs_.takeBoxes(), QStringList());
     QCOMPARE(form.windowTitle(), QString("Tarvello"));
-    QCOMPARE(form.ModeIndex(), 0);
-    QCOMPARE(form.TemperatureIndex(), 1);
-    QCOMPARE(form.CalculationIndex(), 0);
-    QCOMPARE(form.WoodGroupIndex(), -1);
+    QCOMPARE(form.modeIndex(), 0);
+    QCOMPARE(form.temperatureIndex(), 1);
+    QCOMPARE(form.calculationIndex(), 0);
+    QCOMPARE(form.woodGroupIndex(), -1);
     QCOMPARE(ui.WoodList->count(), 0);
-    QVERIFY(form.State().SelectedWoodName.isEmpty());
+    QVERIFY(form.state().SelectedWoodName.isEmpty());
     QCOMPARE(ui.InitialRadialLengthEdit->text(), QString("1.000"));
     QCOMPARE(ui.InitialTangentialLengthEdit->text(), QString("1.000"));
     QCOMPARE(ui.initialTemperatureLabel->text(), QString("Temperature (deg F)"));
     QCOMPARE(ui.finalTemperatureLabel->text(), QString("Temperature (deg F)"));
-    QVERIFY(form.State().TempRHMode);
+    QVERIFY(form.state().TempRHMode);
     QVERIFY(ui.TemperatureGroup->isEnabled());
     QVERIFY(!ui.ModeSelector->toolTip().isEmpty());
-    QCOMPARE(form.Species().group(DomesticHardwoods).count, 72);
+    QCOMPARE(form.species().group(DomesticHardwoods).count, 72);
     QCOMPARE(ui.centralWidget->size(), QSize(754, 380));
 }
 
@@ -140,18 +140,18 @@ void TestMainWindow::missingHardwoodFile()
 
     QCOMPARE(dialogs_.takeBoxes(), QStringList{"error: File not found."});
     // The designed state: nothing chosen, placeholders, lengths 0, no tooltip.
-    QCOMPARE(form.CalculationIndex(), -1);
-    QCOMPARE(form.TemperatureIndex(), -1);
+    QCOMPARE(form.calculationIndex(), -1);
+    QCOMPARE(form.temperatureIndex(), -1);
     QVERIFY(!ui.TemperatureGroup->isEnabled());
     QCOMPARE(ui.initialTemperatureLabel->text(), QString("xxxxxxxxx"));
     QCOMPARE(ui.finalTemperatureLabel->text(), QString("xxxxxxxxxxxx"));
     QCOMPARE(ui.InitialRadialLengthEdit->value(), 0.0);
     QVERIFY(ui.ModeSelector->toolTip().isEmpty());
     for (int group = 0; group < WoodGroupCount; ++group)
-        QCOMPARE(form.Species().group(group).count, 0);
+        QCOMPARE(form.species().group(group).count, 0);
 
     // The first choice brings the window into a consistent state.
-    form.SelectCalculation(0);
+    form.selectCalculation(0);
     QCOMPARE(ui.initialTemperatureLabel->text(), QString("Temperature (deg F)"));
     QCOMPARE(ui.InitialRadialLengthEdit->text(), QString("0.000"));
 }
@@ -198,14 +198,14 @@ void TestMainWindow::refreshControls()
     const MainWindowControls ui(&form);
     // Reach the state through other choices first: the result must not depend
     // on the way there.
-    form.SelectCalculation(3 - calculation);
-    form.SelectMode(1 - mode);
-    form.SelectMode(mode);
-    form.SelectCalculation(calculation);
+    form.selectCalculation(3 - calculation);
+    form.selectMode(1 - mode);
+    form.selectMode(mode);
+    form.selectCalculation(calculation);
 
-    QCOMPARE(Shown(ui.InitialPanel), initialPanel);
-    QCOMPARE(Shown(ui.ModeSelector), initialPanel);
-    QCOMPARE(Shown(ui.FinalPanel), finalPanel);
+    QCOMPARE(shown(ui.InitialPanel), initialPanel);
+    QCOMPARE(shown(ui.ModeSelector), initialPanel);
+    QCOMPARE(shown(ui.FinalPanel), finalPanel);
     QCOMPARE(ui.InitTempEdit->isEnabled(), initialTempRH);
     QCOMPARE(ui.InitRHEdit->isEnabled(), initialTempRH);
     QCOMPARE(ui.InitMCEdit->isEnabled(), initialMC);
@@ -213,7 +213,7 @@ void TestMainWindow::refreshControls()
     QCOMPARE(ui.FinalRHEdit->isEnabled(), finalRH);
     QCOMPARE(ui.FinalMCEdit->isEnabled(), finalMC);
     QCOMPARE(ui.TemperatureGroup->isEnabled(), temperatureGroup);
-    QCOMPARE(form.State().TempRHMode, mode == 0);
+    QCOMPARE(form.state().TempRHMode, mode == 0);
 
     // An input that cannot be typed into looks greyed.
     const QColor face = QApplication::palette().color(QPalette::Button);
@@ -245,10 +245,10 @@ void TestMainWindow::computeWithoutSpecies()
     ProgramWindows windows(folder.files(), printer_, dialogs_);
     MainWindow &form = *windows.mainWindow;
     const MainWindowControls ui(&form);
-    form.SelectCalculation(calculation);
+    form.selectCalculation(calculation);
     QString shown;
     if (!window.isEmpty())
-        OnNextModal([&shown](QWidget *modal) { shown = modal->objectName(); });
+        onNextModal([&shown](QWidget *modal) { shown = modal->objectName(); });
     else
         dialogs_.answerNextBox();
     ui.ComputeButton->click();
@@ -265,21 +265,21 @@ void TestMainWindow::speciesPickedThenGroupChanged()
     MainWindow &form = *windows.mainWindow;
     const MainWindowControls ui(&form);
 
-    form.SelectWoodGroup(DomesticHardwoods);
+    form.selectWoodGroup(DomesticHardwoods);
     QCOMPARE(ui.WoodList->count(), 72);
     ui.WoodList->setCurrentRow(0);
-    QCOMPARE(form.State().SelectedWoodName, QString("Alder, red"));
-    QCOMPARE(form.State().SelectedRadialShrinkage, 4.4f);
-    QCOMPARE(form.State().SelectedTangentialShrinkage, 7.3f);
+    QCOMPARE(form.state().SelectedWoodName, QString("Alder, red"));
+    QCOMPARE(form.state().SelectedRadialShrinkage, 4.4f);
+    QCOMPARE(form.state().SelectedTangentialShrinkage, 7.3f);
 
-    form.SelectWoodGroup(DomesticSoftwoods);
+    form.selectWoodGroup(DomesticSoftwoods);
     QCOMPARE(ui.WoodList->count(), 42);
     QVERIFY(ui.WoodList->selectedItems().isEmpty());
-    QCOMPARE(form.State().SelectedWoodName, QString("Alder, red"));
+    QCOMPARE(form.state().SelectedWoodName, QString("Alder, red"));
 
     // Compute still runs for the species picked first.
     QString species;
-    OnNextModal([&species](QWidget *modal) { species = modal->findChild<QLineEdit *>("SelectedWoodEdit")->text(); });
+    onNextModal([&species](QWidget *modal) { species = modal->findChild<QLineEdit *>("SelectedWoodEdit")->text(); });
     ui.ComputeButton->click();
     QCOMPARE(species, QString("Alder, red"));
 }
@@ -290,10 +290,10 @@ void TestMainWindow::blankNameCountsAsNoSelection()
     ProgramWindows windows(folder.files(), printer_, dialogs_);
     MainWindow &form = *windows.mainWindow;
     const MainWindowControls ui(&form);
-    form.SelectWoodGroup(DomesticHardwoods);
+    form.selectWoodGroup(DomesticHardwoods);
     QCOMPARE(ui.WoodList->count(), 3);
     ui.WoodList->setCurrentRow(1);
-    QVERIFY(form.State().SelectedWoodName.isEmpty());
+    QVERIFY(form.state().SelectedWoodName.isEmpty());
 
     dialogs_.answerNextBox();
     ui.ComputeButton->click();
@@ -306,15 +306,15 @@ void TestMainWindow::listClickWithoutSelectionKeepsSpecies()
     ProgramWindows windows(folder.files(), printer_, dialogs_);
     MainWindow &form = *windows.mainWindow;
     const MainWindowControls ui(&form);
-    form.SelectWoodGroup(ImportedWoods);
+    form.selectWoodGroup(ImportedWoods);
     ui.WoodList->setCurrentRow(2);
-    const QString picked = form.State().SelectedWoodName;
+    const QString picked = form.state().SelectedWoodName;
     QVERIFY(!picked.isEmpty());
     ui.WoodList->clearSelection();
     form.chooseSpecies();
     ui.WoodList->setCurrentRow(-1);
     form.chooseSpecies();
-    QCOMPARE(form.State().SelectedWoodName, picked);
+    QCOMPARE(form.state().SelectedWoodName, picked);
 }
 
 void TestMainWindow::speciesNamesArePlainText()
@@ -323,11 +323,11 @@ void TestMainWindow::speciesNamesArePlainText()
     ProgramWindows windows(folder.files(), printer_, dialogs_);
     MainWindow &form = *windows.mainWindow;
     const MainWindowControls ui(&form);
-    form.SelectWoodGroup(DomesticHardwoods);
+    form.selectWoodGroup(DomesticHardwoods);
     QCOMPARE(ui.WoodList->item(2)->text(), QString("<b>Bold</b> Oak"));
     ui.WoodList->setCurrentRow(2);
     QString shown;
-    OnNextModal([&shown](QWidget *modal) { shown = modal->findChild<QLineEdit *>("SelectedWoodEdit")->text(); });
+    onNextModal([&shown](QWidget *modal) { shown = modal->findChild<QLineEdit *>("SelectedWoodEdit")->text(); });
     ui.ComputeButton->click();
     QCOMPARE(shown, QString("<b>Bold</b> Oak"));
 }
@@ -341,8 +341,8 @@ void TestMainWindow::typedLengthShownWithThreeDecimals()
     ui.InitialRadialLengthEdit->setText("2.5");
     form.acceptInitialRadialLength();
     QCOMPARE(ui.InitialRadialLengthEdit->text(), QString("2.5"));
-    QCOMPARE(form.State().InitialRadialLength, 2.5f);
-    form.SelectCalculation(1);
+    QCOMPARE(form.state().InitialRadialLength, 2.5f);
+    form.selectCalculation(1);
     QCOMPARE(ui.InitialRadialLengthEdit->text(), QString("2.500"));
     QCOMPARE(ui.InitialTangentialLengthEdit->text(), QString("1.000"));
 }
@@ -355,14 +355,14 @@ void TestMainWindow::unitChangeTouchesOnlyCaptions()
     const MainWindowControls ui(&form);
     ui.InitTempEdit->setText("70");
     ui.FinalTempEdit->setText("21");
-    form.SelectTemperature(0);
-    QVERIFY(form.State().Celsius);
+    form.selectTemperature(0);
+    QVERIFY(form.state().Celsius);
     QCOMPARE(ui.initialTemperatureLabel->text(), QString("Temperature (deg C)"));
     QCOMPARE(ui.finalTemperatureLabel->text(), QString("Temperature (deg C)"));
     QCOMPARE(ui.InitTempEdit->text(), QString("70"));
     QCOMPARE(ui.FinalTempEdit->text(), QString("21"));
-    form.SelectTemperature(1);
-    QVERIFY(!form.State().Celsius);
+    form.selectTemperature(1);
+    QVERIFY(!form.state().Celsius);
     QCOMPARE(ui.initialTemperatureLabel->text(), QString("Temperature (deg F)"));
 }
 
@@ -386,7 +386,7 @@ void TestMainWindow::fontDialog()
         ProgramWindows windows(folder.files(), printer_, dialogs_);
         MainWindow &form = *windows.mainWindow;
         const MainWindowControls ui(&form);
-        const PrintFont before = tableFont ? form.State().TableFont : form.State().NormalFont;
+        const PrintFont before = tableFont ? form.state().TableFont : form.state().NormalFont;
         PrintFont chosen;
         chosen.font = QFont("Liberation Serif");
         chosen.font.setPointSize(14);
@@ -396,8 +396,8 @@ void TestMainWindow::fontDialog()
         dialogs_.answerNextFontDialog(confirm ? std::optional<PrintFont>(chosen) : std::nullopt);
         (tableFont ? ui.tableFontAction : ui.printerFontAction)->trigger();
 
-        const PrintFont &after = tableFont ? form.State().TableFont : form.State().NormalFont;
-        const PrintFont &other = tableFont ? form.State().NormalFont : form.State().TableFont;
+        const PrintFont &after = tableFont ? form.state().TableFont : form.state().NormalFont;
+        const PrintFont &other = tableFont ? form.state().NormalFont : form.state().TableFont;
         QCOMPARE(after.font, confirm ? chosen.font : before.font);
         QCOMPARE(after.color, confirm ? chosen.color : before.color);
         QVERIFY(other.font != chosen.font);
@@ -444,8 +444,8 @@ void TestMainWindow::printerSetup()
     dialogs_.answerNextPrinterSetup(answer < 0 ? std::nullopt : std::optional<quint8>(answer));
     (table ? ui.tablePrinterSetupAction : ui.printerSetupAction)->trigger();
     QCOMPARE(dialogs_.takeBoxes(), QStringList());
-    QCOMPARE(form.State().NormalOrientation, quint8(normal));
-    QCOMPARE(form.State().TableOrientation, quint8(tableOrientation));
+    QCOMPARE(form.state().NormalOrientation, quint8(normal));
+    QCOMPARE(form.state().TableOrientation, quint8(tableOrientation));
     form.close();
     QVERIFY(folder.settings().contains(QString("Normal=%1").arg(normal)));
     QVERIFY(folder.settings().contains(QString("Table=%1").arg(tableOrientation)));
@@ -458,7 +458,7 @@ void TestMainWindow::settingsKeptThroughClose()
         ProgramWindows windows(folder.files(), printer_, dialogs_);
         MainWindow &form = *windows.mainWindow;
         const MainWindowControls ui(&form);
-        form.SelectTemperature(0);
+        form.selectTemperature(0);
         ui.exitAction->trigger();
     }
     const QString settings = folder.settings();
@@ -466,7 +466,7 @@ void TestMainWindow::settingsKeptThroughClose()
     QVERIFY(settings.contains("Celsius=1"));
     {
         ProgramWindows windows(folder.files(), printer_, dialogs_);
-        QCOMPARE(windows.mainWindow->TemperatureIndex(), 0);
+        QCOMPARE(windows.mainWindow->temperatureIndex(), 0);
         QCOMPARE(child<QLabel>(windows.mainWindow.get(), "initialTemperatureLabel")->text(),
                  QString("Temperature (deg C)"));
         windows.mainWindow->close();
@@ -485,11 +485,11 @@ void TestMainWindow::truncatedFileToldOnce()
     ProgramWindows windows(folder.files(), printer_, dialogs_);
     QCOMPARE(dialogs_.takeBoxes(), QStringList());
     dialogs_.answerNextBox();
-    windows.mainWindow->ReportTruncatedSpeciesFiles();
+    windows.mainWindow->reportTruncatedSpeciesFiles();
     const QStringList told = dialogs_.takeBoxes();
     QCOMPARE(told.size(), 1);
     QVERIFY2(told[0].contains("SoftwoodTable.txt") && told[0].contains(" 9 lines"), qPrintable(told[0]));
-    QCOMPARE(windows.mainWindow->Species().group(DomesticSoftwoods).count, 501);
+    QCOMPARE(windows.mainWindow->species().group(DomesticSoftwoods).count, 501);
 }
 
 void TestMainWindow::accessibleNames()
@@ -519,8 +519,8 @@ void TestMainWindow::printerMadeOnlyWhenNeeded()
     ProgramWindows windows(folder.files(), counted, dialogs_);
     MainWindow &form = *windows.mainWindow;
     const MainWindowControls ui(&form);
-    form.SelectCalculation(3);
-    OnNextModal();
+    form.selectCalculation(3);
+    onNextModal();
     ui.ComputeButton->click();
     QCOMPARE(made, 0);
     dialogs_.answerNextPrinterSetup(std::nullopt);
@@ -535,7 +535,7 @@ void TestMainWindow::fontDialogShowsTheFaceInUse()
     // dialog must offer the fixed-pitch face really used, so that OK without
     // a change keeps the tables lined up.
     PrintFont table;
-    ApplyFontSettings(Settings{}.tableFont, table);
+    applyFontSettings(Settings{}.tableFont, table);
     FontColorDialog dialog;
     dialog.setCurrentFont(table);
     const QFont shown = dialog.currentFont().font;
@@ -557,13 +557,13 @@ void TestMainWindow::settingsFolderMadeAtClose()
     files.makeSettingsFolder = true;
     {
         ProgramWindows windows(files, printer_, dialogs_);
-        windows.mainWindow->SelectTemperature(0);
+        windows.mainWindow->selectTemperature(0);
         windows.mainWindow->close();
     }
     QCOMPARE(dialogs_.takeBoxes(), QStringList());
     QVERIFY(QFile::exists(settingsPath));
     ProgramWindows again(files, printer_, dialogs_);
-    QVERIFY(again.mainWindow->State().Celsius);
+    QVERIFY(again.mainWindow->state().Celsius);
 }
 
 // The settings file takes the font sizes that the font dialog lets a user
@@ -630,15 +630,15 @@ void TestMainWindow::windowsMadeWhenShown()
     MainWindow &form = *windows.mainWindow;
     const MainWindowControls ui(&form);
     QCOMPARE(form.findChildren<QDialog *>().size(), 0);
-    form.SelectWoodGroup(DomesticHardwoods);
+    form.selectWoodGroup(DomesticHardwoods);
     ui.WoodList->setCurrentRow(0);
     if (calculation >= 0)
-        form.SelectCalculation(calculation);
+        form.selectCalculation(calculation);
 
     for (int time = 0; time < 2; ++time) {
         QString shown;
         int dialogsWhileShown = 0;
-        OnNextModal([&](QWidget *modal) {
+        onNextModal([&](QWidget *modal) {
             shown = modal->objectName();
             dialogsWhileShown = form.findChildren<QDialog *>().size();
         });
@@ -673,13 +673,13 @@ void TestMainWindow::sizeableWindowsKeepTheirGeometry()
     ProgramWindows windows(folder.files(), printer_, dialogs_);
     MainWindow &form = *windows.mainWindow;
     const MainWindowControls ui(&form);
-    form.SelectWoodGroup(DomesticHardwoods);
+    form.selectWoodGroup(DomesticHardwoods);
     ui.WoodList->setCurrentRow(0);
-    form.SelectCalculation(calculation);
+    form.selectCalculation(calculation);
 
     const QRect left(37, 41, 811, 533);
     QRect first;
-    OnNextModal([&](QWidget *modal) {
+    onNextModal([&](QWidget *modal) {
         first = modal->geometry();
         modal->setGeometry(left);
     });
@@ -688,7 +688,7 @@ void TestMainWindow::sizeableWindowsKeepTheirGeometry()
     QVERIFY(first.size() != left.size());
 
     QRect second;
-    OnNextModal([&](QWidget *modal) { second = modal->geometry(); });
+    onNextModal([&](QWidget *modal) { second = modal->geometry(); });
     ui.ComputeButton->click();
     QCOMPARE(second.size(), left.size());
     if (placedByUser)
@@ -716,16 +716,16 @@ void TestMainWindow::tablesScrolledAsLeft()
     ProgramWindows windows(folder.files(), printer_, dialogs_);
     MainWindow &form = *windows.mainWindow;
     const MainWindowControls ui(&form);
-    form.SelectWoodGroup(DomesticHardwoods);
+    form.selectWoodGroup(DomesticHardwoods);
     ui.WoodList->setCurrentRow(0);
-    form.SelectCalculation(calculation);
+    form.selectCalculation(calculation);
 
     auto scrollBars = [&grid](QWidget *modal) {
         const auto *table = modal->findChild<QTableView *>(grid);
         return std::pair{table->horizontalScrollBar(), table->verticalScrollBar()};
     };
     QPoint left;
-    OnNextModal([&](QWidget *modal) {
+    onNextModal([&](QWidget *modal) {
         auto [horizontal, vertical] = scrollBars(modal);
         horizontal->setValue(horizontal->maximum());
         vertical->setValue(vertical->maximum());
@@ -735,7 +735,7 @@ void TestMainWindow::tablesScrolledAsLeft()
     QVERIFY(!left.isNull());
 
     QPoint shown;
-    OnNextModal([&](QWidget *modal) {
+    onNextModal([&](QWidget *modal) {
         auto [horizontal, vertical] = scrollBars(modal);
         shown = QPoint(horizontal->value(), vertical->value());
     });
@@ -754,7 +754,7 @@ void TestMainWindow::iconAfterFirstPaint()
     ProgramFolder folder;
     ProgramWindows windows(folder.files(), printer_, dialogs_);
     QVERIFY(QCoreApplication::libraryPaths().isEmpty());
-    windows.ShowMainWindow();
+    windows.showMainWindow();
     QVERIFY(QApplication::windowIcon().isNull());
     QVERIFY(QTest::qWaitForWindowExposed(windows.mainWindow.get()));
     QTRY_VERIFY(!QApplication::windowIcon().isNull());

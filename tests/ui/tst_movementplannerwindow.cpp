@@ -30,7 +30,7 @@ namespace {
 
 const std::string ShippedSpecies = SPECIES_DIR "/";
 
-QString PdfText(const QString &path, const QString &option = {})
+QString pdfText(const QString &path, const QString &option = {})
 {
     QProcess process;
     QStringList arguments;
@@ -42,7 +42,7 @@ QString PdfText(const QString &path, const QString &option = {})
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-int PdfPages(const QString &path)
+int pdfPages(const QString &path)
 {
     QProcess process;
     process.start("pdfinfo", {path});
@@ -53,7 +53,7 @@ int PdfPages(const QString &path)
     return match.hasMatch() ? match.captured(1).toInt() : -1;
 }
 
-QStringList Row(const QTableWidget *table, int row)
+QStringList row(const QTableWidget *table, int row)
 {
     QStringList cells;
     for (int column = 0; column < table->columnCount(); ++column)
@@ -61,7 +61,7 @@ QStringList Row(const QTableWidget *table, int row)
     return cells;
 }
 
-void SetSeason(QTableWidget *table, int row, const QStringList &cells)
+void setSeason(QTableWidget *table, int row, const QStringList &cells)
 {
     for (int column = 0; column < cells.size(); ++column)
         table->item(row, column)->setText(cells[column]);
@@ -166,8 +166,8 @@ private slots:
     void render();
 
 private:
-    std::unique_ptr<MovementPlannerWindow> MakePlanner(bool celsius = false);
-    void TypeWorkedCase(MovementPlannerWindow &planner);
+    std::unique_ptr<MovementPlannerWindow> makePlanner(bool celsius = false);
+    void typeWorkedCase(MovementPlannerWindow &planner);
 
     SpeciesTables species_;
     QTemporaryDir dir_;
@@ -178,8 +178,8 @@ private:
 
 void TestMovementPlannerWindow::initTestCase()
 {
-    UseProgramFont();
-    LoadSpeciesTables(species_, ShippedSpecies);
+    useProgramFont();
+    loadSpeciesTables(species_, ShippedSpecies);
     printer_.setOutputFormat(QPrinter::PdfFormat);
 }
 
@@ -190,12 +190,12 @@ void TestMovementPlannerWindow::init()
     dialogs_.takeBoxes();
 }
 
-std::unique_ptr<MovementPlannerWindow> TestMovementPlannerWindow::MakePlanner(bool celsius)
+std::unique_ptr<MovementPlannerWindow> TestMovementPlannerWindow::makePlanner(bool celsius)
 {
     return std::make_unique<MovementPlannerWindow>(species_, celsius, printer_, dialogs_, settingsPath_.toStdString());
 }
 
-void TestMovementPlannerWindow::TypeWorkedCase(MovementPlannerWindow &planner)
+void TestMovementPlannerWindow::typeWorkedCase(MovementPlannerWindow &planner)
 {
     const PlannerControls ui(&planner);
     QTest::keyClicks(ui.SpeciesFilterEdit, "cherry, b");
@@ -224,8 +224,8 @@ void TestMovementPlannerWindow::TypeWorkedCase(MovementPlannerWindow &planner)
     ui.MadeAtModeCombo->setCurrentIndex(0);
     ui.MadeAtTempEdit->setText("70");
     ui.MadeAtRHEdit->setText("45");
-    SetSeason(ui.SeasonsTable, 0, {"Winter", "68", "30", ""});
-    SetSeason(ui.SeasonsTable, 1, {"Summer", "80", "75", ""});
+    setSeason(ui.SeasonsTable, 0, {"Winter", "68", "30", ""});
+    setSeason(ui.SeasonsTable, 1, {"Summer", "80", "75", ""});
     ui.GrooveDepthEdit->setText("3/8");
     ui.PegDiameterEdit->setText("1/4");
     ui.PegDistanceEdit->setText("3");
@@ -235,18 +235,18 @@ void TestMovementPlannerWindow::TypeWorkedCase(MovementPlannerWindow &planner)
 
 void TestMovementPlannerWindow::workedCaseEndToEnd()
 {
-    auto planner = MakePlanner();
-    TypeWorkedCase(*planner);
+    auto planner = makePlanner();
+    typeWorkedCase(*planner);
     const PlannerControls ui(planner.get());
-    QCOMPARE(planner->MessageText(), QString());
+    QCOMPARE(planner->messageText(), QString());
     QCOMPARE(ui.RingAngleEdit->text(), QString("45"));
 
     QCOMPARE(ui.ResultsTable->rowCount(), 3);
-    QCOMPARE(Row(ui.ResultsTable, 0), (QStringList{"Made at", "8.46", "8.250\" (8 1/4\")", "0.875\" (7/8\")", "", ""}));
-    QCOMPARE(Row(ui.ResultsTable, 1),
+    QCOMPARE(row(ui.ResultsTable, 0), (QStringList{"Made at", "8.46", "8.250\" (8 1/4\")", "0.875\" (7/8\")", "", ""}));
+    QCOMPARE(row(ui.ResultsTable, 1),
              (QStringList{"Winter (driest)", "6.19", "8.215\" (8 7/32\")", "0.871\" (7/8\")",
                           "-0.035\" (-1/32\") (shrinks)", "-0.004\" (under 1/64\") (shrinks)"}));
-    QCOMPARE(Row(ui.ResultsTable, 2),
+    QCOMPARE(row(ui.ResultsTable, 2),
              (QStringList{"Summer (most humid)", "14.17", "8.338\" (8 11/32\")", "0.884\" (57/64\")",
                           "+0.088\" (+3/32\") (swells)", "+0.009\" (+1/64\") (swells)"}));
     // Swing 8.338111 - 8.214896 = 0.123".
@@ -266,9 +266,9 @@ void TestMovementPlannerWindow::workedCaseEndToEnd()
              QString("Fit an opening: Cut it 8.348\" (8 11/32\") wide today: by Summer it grows to 8.438\" "
                      "(8 7/16\"), leaving 0.063\" (1/16\") in the 8.500\" (8 1/2\") opening."));
     // The chart follows an event loop turn later.
-    QTRY_VERIFY(ui.WidthChart->FindSeries(1) && ui.WidthChart->FindSeries(1)->Points().size() == 2);
-    QCOMPARE(ui.WidthChart->FindSeries(1)->Points().at(1), QPointF(100, double(8.3381109f)));
-    QCOMPARE(ui.WidthChart->FindSeries(2)->Points().at(0), QPointF(0, 8.25));
+    QTRY_VERIFY(ui.WidthChart->findSeries(1) && ui.WidthChart->findSeries(1)->points().size() == 2);
+    QCOMPARE(ui.WidthChart->findSeries(1)->points().at(1), QPointF(100, double(8.3381109f)));
+    QCOMPARE(ui.WidthChart->findSeries(2)->points().at(0), QPointF(0, 8.25));
 
     // CSV: the same texts, quoted where they hold inch marks.
     const QString csvPath = dir_.filePath("worked.csv");
@@ -283,7 +283,7 @@ void TestMovementPlannerWindow::workedCaseEndToEnd()
     QVERIFY2(lines.contains("Summer (most humid),14.17,\"8.338\"\" (8 11/32\"\")\",\"0.884\"\" (57/64\"\")\","
                             "\"+0.088\"\" (+3/32\"\") (swells)\",\"+0.009\"\" (+1/64\"\") (swells)\""),
              qPrintable(lines.join('\n')));
-    QCOMPARE(planner->TabSeparatedText().split('\n').value(7),
+    QCOMPARE(planner->tabSeparatedText().split('\n').value(7),
              QString("Winter (driest)\t6.19\t8.215\" (8 7/32\")\t0.871\" (7/8\")\t-0.035\" (-1/32\") "
                      "(shrinks)\t-0.004\" (under 1/64\") (shrinks)"));
 
@@ -293,8 +293,8 @@ void TestMovementPlannerWindow::workedCaseEndToEnd()
     dialogs_.answerNextPrintDialog({true, 1});
     QTest::mouseClick(ui.PrintButton, Qt::LeftButton);
     QCOMPARE(dialogs_.takeBoxes(), QStringList());
-    QCOMPARE(PdfPages(pdfPath), 1);
-    const QString card = PdfText(pdfPath, "-raw").simplified();
+    QCOMPARE(pdfPages(pdfPath), 1);
+    const QString card = pdfText(pdfPath, "-raw").simplified();
     for (const QString &expected :
          {QString("Movement Planner: shop card"), QString("Cherry, black (Domestic hardwoods)"),
           QString("Riftsawn, growth rings at 45 deg"), QString("8.250\" (8 1/4\") wide, 0.875\" (7/8\") thick"),
@@ -318,13 +318,13 @@ void TestMovementPlannerWindow::shopCardFitsOnePage()
 {
     QFETCH(int, pageSize);
     QFETCH(int, seasons);
-    auto planner = MakePlanner();
-    TypeWorkedCase(*planner);
+    auto planner = makePlanner();
+    typeWorkedCase(*planner);
     const PlannerControls ui(planner.get());
     for (int month = 2; month < seasons; ++month)
         QTest::mouseClick(ui.AddSeasonButton, Qt::LeftButton);
     QCOMPARE(ui.SeasonsTable->rowCount(), seasons);
-    QVERIFY(planner->Results());
+    QVERIFY(planner->results());
 
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
@@ -332,9 +332,9 @@ void TestMovementPlannerWindow::shopCardFitsOnePage()
     printer.setPageOrientation(QPageLayout::Landscape); // the card turns it to portrait
     const QString path = dir_.filePath(QString("card-%1-%2.pdf").arg(pageSize).arg(seasons));
     printer.setOutputFileName(path);
-    planner->PaintCard(printer);
-    QCOMPARE(PdfPages(path), 1);
-    const QString text = PdfText(path, "-raw");
+    planner->paintCard(printer);
+    QCOMPARE(pdfPages(path), 1);
+    const QString text = pdfText(path, "-raw");
     QVERIFY(text.contains("Humidity for a moisture content")); // the last answer is on the page
     QVERIFY(text.contains(QString("Season %1").arg(seasons)) || seasons == 2);
 }
@@ -369,33 +369,33 @@ void TestMovementPlannerWindow::badFieldIsMarkedAndNamed()
     QFETCH(QString, field);
     QFETCH(QString, text);
     QFETCH(QString, message);
-    auto planner = MakePlanner();
+    auto planner = makePlanner();
     const PlannerControls ui(planner.get());
-    TypeWorkedCase(*planner);
-    QVERIFY(planner->Results());
+    typeWorkedCase(*planner);
+    QVERIFY(planner->results());
     auto *edit = planner->findChild<QLineEdit *>(field);
     QVERIFY(edit);
     edit->setText(text);
-    QCOMPARE(planner->MessageText(), message);
+    QCOMPARE(planner->messageText(), message);
     QCOMPARE(edit->property("invalid").toBool(), true);
     // No stale result: nothing shown, nothing to copy, save or print.
-    QVERIFY(!planner->Results());
+    QVERIFY(!planner->results());
     QCOMPARE(ui.ResultsTable->rowCount(), 0);
     QVERIFY(ui.SwingLabel->text().isEmpty());
-    QVERIFY(ui.WidthChart->FindSeries(1)->Points().isEmpty());
+    QVERIFY(ui.WidthChart->findSeries(1)->points().isEmpty());
     QVERIFY(!ui.PrintButton->isEnabled());
     QVERIFY(!ui.SaveButton->isEnabled());
 
     // Put right, the results come back and the mark goes.
     edit->setText(field == "MadeAtRHEdit" ? "45" : field == "MadeAtTempEdit" ? "70" : "7/8");
-    QCOMPARE(planner->MessageText(), QString());
+    QCOMPARE(planner->messageText(), QString());
     QCOMPARE(edit->property("invalid").toBool(), false);
-    QVERIFY(planner->Results());
+    QVERIFY(planner->results());
 
     // A bad season cell is named by its season.
     ui.SeasonsTable->item(1, 2)->setText("abc");
-    QCOMPARE(planner->MessageText(), QString("Check: Summer relative humidity is not a number."));
-    QVERIFY(!planner->Results());
+    QCOMPARE(planner->messageText(), QString("Check: Summer relative humidity is not a number."));
+    QVERIFY(!planner->results());
 }
 
 void TestMovementPlannerWindow::humidityForMoisture_data()
@@ -403,7 +403,7 @@ void TestMovementPlannerWindow::humidityForMoisture_data()
     QTest::addColumn<QString>("moisture");
     QTest::addColumn<QString>("temperature");
     QTest::addColumn<QString>("answer");
-    // ComputeEMC(70 F, 50 %) = 9.246305, so 9.246305 % comes back at 50.00 % RH.
+    // computeEmc(70 F, 50 %) = 9.246305, so 9.246305 % comes back at 50.00 % RH.
     QTest::newRow("70 F, 50 % RH round trip") << "9.246305"
                                               << "70"
                                               << "Wood stays at 9.25 % moisture content at 70 deg F in 50.00 % RH.";
@@ -423,7 +423,7 @@ void TestMovementPlannerWindow::humidityForMoisture()
     QFETCH(QString, moisture);
     QFETCH(QString, temperature);
     QFETCH(QString, answer);
-    auto planner = MakePlanner();
+    auto planner = makePlanner();
     const PlannerControls ui(planner.get());
     ui.TargetMCEdit->setText(moisture);
     ui.ReverseTempEdit->setText(temperature);
@@ -432,10 +432,10 @@ void TestMovementPlannerWindow::humidityForMoisture()
 
 void TestMovementPlannerWindow::unitSwitchKeepsTheSizes()
 {
-    auto planner = MakePlanner();
-    TypeWorkedCase(*planner);
+    auto planner = makePlanner();
+    typeWorkedCase(*planner);
     const PlannerControls ui(planner.get());
-    const QString summerInches = Row(ui.ResultsTable, 2).value(2);
+    const QString summerInches = row(ui.ResultsTable, 2).value(2);
     ui.UnitCombo->setCurrentIndex(0);
     // 8 1/4" = 209.55 mm; 7/8" = 22.225 mm, which as a double lies just
     // below 22.225, so 22.22.
@@ -443,20 +443,20 @@ void TestMovementPlannerWindow::unitSwitchKeepsTheSizes()
     QCOMPARE(ui.ThicknessEdit->text(), QString("22.22"));
     QCOMPARE(ui.WidthLabel->text(), QString("&Width (mm)"));
     // 209.55 * 0.9714989 / 0.9612328 = 211.788 mm.
-    QCOMPARE(Row(ui.ResultsTable, 2).value(2), QString("211.79 mm"));
+    QCOMPARE(row(ui.ResultsTable, 2).value(2), QString("211.79 mm"));
     QCOMPARE(summerInches, QString("8.338\" (8 11/32\")"));
 
     // Celsius: the climates keep their meaning, so the results stay.
     ui.TemperatureUnitCombo->setCurrentIndex(0);
     QCOMPARE(ui.MadeAtTempEdit->text(), QString("21.1"));
     QCOMPARE(ui.SeasonsTable->item(1, 1)->text(), QString("26.7"));
-    QCOMPARE(Row(ui.ResultsTable, 2).value(1).left(4), QString("14.1"));
+    QCOMPARE(row(ui.ResultsTable, 2).value(1).left(4), QString("14.1"));
 }
 
 void TestMovementPlannerWindow::csvNeverOverwritesWithoutAsking()
 {
-    auto planner = MakePlanner();
-    TypeWorkedCase(*planner);
+    auto planner = makePlanner();
+    typeWorkedCase(*planner);
     const QString path = dir_.filePath("existing.csv");
     {
         QFile file(path);
@@ -465,7 +465,7 @@ void TestMovementPlannerWindow::csvNeverOverwritesWithoutAsking()
     }
     dialogs_.answerNextSaveFileName(path);
     dialogs_.answerNextReplace(false);
-    planner->SaveCsv();
+    planner->saveCsv();
     QCOMPARE(dialogs_.takeReplaceQuestions(), QStringList{path});
     QFile kept(path);
     QVERIFY(kept.open(QIODevice::ReadOnly));
@@ -474,7 +474,7 @@ void TestMovementPlannerWindow::csvNeverOverwritesWithoutAsking()
 
     dialogs_.answerNextSaveFileName(path);
     dialogs_.answerNextReplace(true);
-    planner->SaveCsv();
+    planner->saveCsv();
     QCOMPARE(dialogs_.takeReplaceQuestions(), QStringList{path});
     QVERIFY(kept.open(QIODevice::ReadOnly));
     QVERIFY(kept.readAll().startsWith("Species,"));
@@ -484,7 +484,7 @@ void TestMovementPlannerWindow::csvNeverOverwritesWithoutAsking()
     printer_.setOutputFileName(path);
     dialogs_.answerNextPrintDialog({true, 1});
     dialogs_.answerNextReplace(false);
-    planner->PrintCard();
+    planner->printCard();
     QCOMPARE(dialogs_.takeReplaceQuestions(), QStringList{path});
     QVERIFY(kept.open(QIODevice::ReadOnly));
     QVERIFY(kept.readAll().startsWith("Species,"));
@@ -493,8 +493,8 @@ void TestMovementPlannerWindow::csvNeverOverwritesWithoutAsking()
 void TestMovementPlannerWindow::inputsRemembered()
 {
     {
-        auto planner = MakePlanner();
-        TypeWorkedCase(*planner);
+        auto planner = makePlanner();
+        typeWorkedCase(*planner);
         const PlannerControls ui(planner.get());
         QTest::mouseClick(ui.AddSeasonButton, Qt::LeftButton);
         ui.SeasonsTable->item(2, 0)->setText("Autumn");
@@ -507,15 +507,15 @@ void TestMovementPlannerWindow::inputsRemembered()
     QVERIFY(text.contains("[MovementPlanner]"));
     QVERIFY(text.contains("Width=8 1/4"));
 
-    auto planner = MakePlanner();
+    auto planner = makePlanner();
     const PlannerControls ui(planner.get());
-    QCOMPARE(planner->SelectedSpecies(), QString("Cherry, black"));
+    QCOMPARE(planner->selectedSpecies(), QString("Cherry, black"));
     QCOMPARE(ui.WidthEdit->text(), QString("8 1/4"));
     QCOMPARE(ui.ThicknessEdit->text(), QString("7/8\""));
     QCOMPARE(ui.CutCombo->currentIndex(), 1);
     QCOMPARE(ui.SeasonsTable->rowCount(), 3);
-    QCOMPARE(Row(ui.SeasonsTable, 2), (QStringList{"Autumn", "80", "75", "9.5"}));
-    QCOMPARE(Row(ui.ResultsTable, 2).value(2), QString("8.338\" (8 11/32\")"));
+    QCOMPARE(row(ui.SeasonsTable, 2), (QStringList{"Autumn", "80", "75", "9.5"}));
+    QCOMPARE(row(ui.ResultsTable, 2).value(2), QString("8.338\" (8 11/32\")"));
 }
 
 void TestMovementPlannerWindow::oldSettingsFileLoads()
@@ -526,11 +526,11 @@ void TestMovementPlannerWindow::oldSettingsFileLoads()
     file.write("[Miscellaneous]\r\nCelsius=1\r\n[Orientation]\r\nNormal=1\r\n");
     file.close();
     {
-        auto planner = MakePlanner(true);
+        auto planner = makePlanner(true);
         const PlannerControls ui(planner.get());
         QCOMPARE(ui.WidthEdit->text(), QString("200"));
         QCOMPARE(ui.SeasonsTable->rowCount(), 2);
-        QCOMPARE(planner->MessageText(), QString("Check: Pick a species from the list, or Custom."));
+        QCOMPARE(planner->messageText(), QString("Check: Pick a species from the list, or Custom."));
         planner->close();
     }
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -549,7 +549,7 @@ void TestMovementPlannerWindow::menuOpensPlannerBesideMainWindow()
     QCOMPARE(plannerCommand->shortcut(), QKeySequence("Ctrl+M"));
     QCOMPARE(plannerCommand->text(), QString("&Movement Planner..."));
     plannerCommand->trigger();
-    MovementPlannerWindow *planner = main.Planner();
+    MovementPlannerWindow *planner = main.planner();
     QVERIFY(planner);
     QVERIFY(planner->isVisible());
     QVERIFY(planner->isWindow());
@@ -583,39 +583,39 @@ void TestMovementPlannerWindow::menuOpensPlannerBesideMainWindow()
 
     // A second press brings the same window forward.
     plannerCommand->trigger();
-    QCOMPARE(main.Planner(), planner);
+    QCOMPARE(main.planner(), planner);
     main.close();
     QVERIFY(!planner->isVisible());
 }
 
 void TestMovementPlannerWindow::customSpecies()
 {
-    auto planner = MakePlanner(true);
+    auto planner = makePlanner(true);
     const PlannerControls ui(planner.get());
-    QVERIFY(planner->SelectSpecies("Custom"));
+    QVERIFY(planner->selectSpecies("Custom"));
     QVERIFY(ui.CustomRadialEdit->isEnabled());
-    QCOMPARE(planner->MessageText(),
+    QCOMPARE(planner->messageText(),
              QString("Check: Custom radial shrinkage is empty; Custom tangential shrinkage is empty."));
     ui.CustomRadialEdit->setText("4");
     ui.CustomTangentialEdit->setText("8");
-    QCOMPARE(planner->MessageText(), QString());
-    QCOMPARE(QString::fromStdString(planner->Results()->species), QString("Custom: radial 4.0 %, tangential 8.0 %"));
+    QCOMPARE(planner->messageText(), QString());
+    QCOMPARE(QString::fromStdString(planner->results()->species), QString("Custom: radial 4.0 %, tangential 8.0 %"));
     // Flatsawn 200 mm made at a meter reading of 9.246305 % (70 F, 50 %):
     // one season at 15.997029 % (70 F, 80 %) gives 200 * 1.0190566 =
     // 203.81 mm, the model's own tangential case.
     ui.MadeAtModeCombo->setCurrentIndex(1);
     ui.MadeAtMCEdit->setText("9.2463055");
-    SetSeason(ui.SeasonsTable, 1, {"Summer", "", "", "15.997029"});
-    QCOMPARE(Row(ui.ResultsTable, 2).mid(0, 3), (QStringList{"Summer (most humid)", "16.00", "203.81 mm"}));
-    QCOMPARE(Row(ui.ResultsTable, 2).value(4), QString("+3.81 mm (swells)"));
+    setSeason(ui.SeasonsTable, 1, {"Summer", "", "", "15.997029"});
+    QCOMPARE(row(ui.ResultsTable, 2).mid(0, 3), (QStringList{"Summer (most humid)", "16.00", "203.81 mm"}));
+    QCOMPARE(row(ui.ResultsTable, 2).value(4), QString("+3.81 mm (swells)"));
     // A species picked from the list greys the custom fields again.
-    QVERIFY(planner->SelectSpecies("Cherry, black"));
+    QVERIFY(planner->selectSpecies("Cherry, black"));
     QVERIFY(!ui.CustomRadialEdit->isEnabled());
 }
 
 void TestMovementPlannerWindow::presetSetsMadeAtMoisture()
 {
-    auto planner = MakePlanner();
+    auto planner = makePlanner();
     const PlannerControls ui(planner.get());
     QCOMPARE(ui.PresetCombo->count(), 4);
     QCOMPARE(ui.PresetCombo->itemText(3), QString("Damp, warm coastal United States: 11 %"));
@@ -630,21 +630,21 @@ void TestMovementPlannerWindow::presetSetsMadeAtMoisture()
 
 void TestMovementPlannerWindow::moistureSeasonOverridesClimate()
 {
-    auto planner = MakePlanner();
-    TypeWorkedCase(*planner);
+    auto planner = makePlanner();
+    typeWorkedCase(*planner);
     const PlannerControls ui(planner.get());
     // A bad climate beside a moisture content does not matter: the moisture
     // content is used.
-    SetSeason(ui.SeasonsTable, 1, {"Summer", "hot", "humid", "14"});
-    QCOMPARE(planner->MessageText(), QString());
-    QCOMPARE(Row(ui.ResultsTable, 2).value(1), QString("14.00"));
-    SetSeason(ui.SeasonsTable, 1, {"Summer", "80", "75", "31"});
-    QCOMPARE(planner->MessageText(), QString("Check: Summer moisture content must be from 0 to 30."));
+    setSeason(ui.SeasonsTable, 1, {"Summer", "hot", "humid", "14"});
+    QCOMPARE(planner->messageText(), QString());
+    QCOMPARE(row(ui.ResultsTable, 2).value(1), QString("14.00"));
+    setSeason(ui.SeasonsTable, 1, {"Summer", "80", "75", "31"});
+    QCOMPARE(planner->messageText(), QString("Check: Summer moisture content must be from 0 to 30."));
 }
 
 void TestMovementPlannerWindow::tabOrderFollowsTheForm()
 {
-    auto planner = MakePlanner();
+    auto planner = makePlanner();
     const PlannerControls ui(planner.get());
     const QList<QWidget *> expected{ui.SpeciesFilterEdit, ui.SpeciesList, ui.UnitCombo,     ui.WidthEdit,
                                     ui.ThicknessEdit,     ui.CutCombo,    ui.RingAngleEdit, ui.MadeAtModeCombo,
@@ -661,7 +661,7 @@ void TestMovementPlannerWindow::tabOrderFollowsTheForm()
 
 void TestMovementPlannerWindow::helpNamesTheSources()
 {
-    auto planner = MakePlanner();
+    auto planner = makePlanner();
     const PlannerControls ui(planner.get());
     dialogs_.answerNextBox();
     QTest::mouseClick(ui.HelpButton, Qt::LeftButton);
@@ -695,9 +695,9 @@ void TestMovementPlannerWindow::render()
             palette.setColor(QPalette::Disabled, QPalette::Base, QColor(45, 45, 48));
             QApplication::setPalette(palette);
         }
-        auto planner = MakePlanner();
+        auto planner = makePlanner();
         const PlannerControls ui(planner.get());
-        TypeWorkedCase(*planner);
+        typeWorkedCase(*planner);
         ui.SpeciesFilterEdit->clear();
         ui.SpeciesList->scrollToItem(ui.SpeciesList->currentItem());
         planner->resize(planner->sizeHint());
@@ -711,7 +711,7 @@ void TestMovementPlannerWindow::render()
                 printer.setOutputFormat(QPrinter::PdfFormat);
                 printer.setPageSize(QPageSize(size));
                 printer.setOutputFileName(dir + "/shopcard-" + name + ".pdf");
-                planner->PaintCard(printer);
+                planner->paintCard(printer);
             }
         }
         ui.ThicknessEdit->setText("7/8 in");
@@ -729,8 +729,8 @@ void TestMovementPlannerWindow::render()
         large.setPointSizeF(original.pointSizeF() * 1.5);
     QApplication::setFont(large);
     {
-        auto planner = MakePlanner();
-        TypeWorkedCase(*planner);
+        auto planner = makePlanner();
+        typeWorkedCase(*planner);
         planner->resize(planner->sizeHint());
         planner->show();
         QVERIFY(QTest::qWaitForWindowExposed(planner.get()));

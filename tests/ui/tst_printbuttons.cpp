@@ -14,7 +14,7 @@
 
 namespace {
 
-MainWindowInputs WorkedCase()
+MainWindowInputs workedCase()
 {
     MainWindowInputs inputs;
     inputs.InitTemp = {"70", 70};
@@ -26,7 +26,7 @@ MainWindowInputs WorkedCase()
     return inputs;
 }
 
-CalculationState Species()
+CalculationState species()
 {
     CalculationState state;
     state.SelectedWoodName = "Example Wood";
@@ -38,7 +38,7 @@ CalculationState Species()
     return state;
 }
 
-QStringList Orientations(const std::vector<PrintedJob> &jobs)
+QStringList orientations(const std::vector<PrintedJob> &jobs)
 {
     QStringList result;
     for (const PrintedJob &job : jobs)
@@ -89,15 +89,15 @@ void TestPrintButtons::resultsPrintout()
     QFETCH(int, copies);
     QFETCH(QStringList, jobs);
 
-    CalculationState state = Species();
+    CalculationState state = species();
     printer_.setPageOrientation(QPageLayout::Landscape); // the printout sets its own
     ResultsDialog results(state, printer_, dialogs_);
-    results.ComputeInitialFinal(WorkedCase());
+    results.computeInitialFinal(workedCase());
     dialogs_.answerNextPrintDialog({accepted, copies});
     QTimer::singleShot(0, &results, [&results] { child<QPushButton>(&results, "printButton")->click(); });
     // Print closes the window whatever the dialog's answer.
     QCOMPARE(results.exec(), int(QDialog::Accepted));
-    QCOMPARE(Orientations(dialogs_.takePrintedJobs()), jobs);
+    QCOMPARE(orientations(dialogs_.takePrintedJobs()), jobs);
     QCOMPARE(dialogs_.takeBoxes(), QStringList());
 }
 
@@ -118,16 +118,16 @@ void TestPrintButtons::tablePrintouts()
     QFETCH(int, tableOrientation);
     QFETCH(QStringList, jobs);
 
-    CalculationState state = Species();
+    CalculationState state = species();
     state.TableOrientation = quint8(tableOrientation);
     state.NormalOrientation = quint8(1 - tableOrientation); // never used by tables
     ShrinkageTableDialog shrinkageTable(state, printer_, dialogs_);
     EmcTableDialog emcTable(state, printer_, dialogs_);
     QDialog &window = shrinkage ? static_cast<QDialog &>(shrinkageTable) : emcTable;
     if (shrinkage)
-        shrinkageTable.ComputeShrinkageTable(WorkedCase());
+        shrinkageTable.computeShrinkageTable(workedCase());
     else
-        emcTable.ComputeEMCTable();
+        emcTable.computeEmcTable();
 
     dialogs_.answerNextPrintDialog({true, 1});
     bool stillOpen = false;
@@ -138,17 +138,17 @@ void TestPrintButtons::tablePrintouts()
     });
     window.exec();
     QVERIFY(stillOpen);
-    QCOMPARE(Orientations(dialogs_.takePrintedJobs()), jobs);
+    QCOMPARE(orientations(dialogs_.takePrintedJobs()), jobs);
     QCOMPARE(dialogs_.takeBoxes(), QStringList());
 }
 
 void TestPrintButtons::graphUsesTableOrientation()
 {
-    CalculationState state = Species();
+    CalculationState state = species();
     state.TableOrientation = 0;
     state.NormalOrientation = 1;
     ShrinkageGraphDialog graph(state, printer_, dialogs_);
-    graph.ComputeShrinkageGraph(WorkedCase());
+    graph.computeShrinkageGraph(workedCase());
     printer_.setPageOrientation(QPageLayout::Landscape);
     graph.print();
     QCOMPARE(printer_.pageLayout().orientation(), QPageLayout::Portrait);
@@ -163,10 +163,10 @@ void TestPrintButtons::graphUsesTableOrientation()
 // stays open so that the user can print again.
 void TestPrintButtons::resultsStayOpenWhenPrintingFails()
 {
-    CalculationState state = Species();
+    CalculationState state = species();
     printer_.setOutputFileName(dir_.filePath("missing/out.pdf"));
     ResultsDialog results(state, printer_, dialogs_);
-    results.ComputeInitialFinal(WorkedCase());
+    results.computeInitialFinal(workedCase());
     dialogs_.answerNextPrintDialog({true, 1});
     dialogs_.answerNextBox();
     QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");

@@ -20,7 +20,7 @@ private slots:
 
 void TestProgramDialogs::initTestCase()
 {
-    UseProgramFont();
+    useProgramFont();
 }
 
 void TestProgramDialogs::boxes_data()
@@ -41,7 +41,7 @@ void TestProgramDialogs::boxes()
     ProgramDialogs dialogs;
     QWidget parent;
     bool seen = false;
-    OnNextModal([&](QWidget *modal) {
+    onNextModal([&](QWidget *modal) {
         auto *box = qobject_cast<QMessageBox *>(modal);
         QVERIFY(box);
         seen = true;

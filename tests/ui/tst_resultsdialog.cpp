@@ -10,8 +10,8 @@
 
 namespace {
 
-MainWindowInputs Inputs(const QString &initTemp, const QString &initRH, double initMC, const QString &finalTemp,
-                        const QString &finalRH, double finalMC, double radial = 10, double tangential = 10)
+MainWindowInputs typedInputs(const QString &initTemp, const QString &initRH, double initMC, const QString &finalTemp,
+                             const QString &finalRH, double finalMC, double radial = 10, double tangential = 10)
 {
     MainWindowInputs inputs;
     inputs.InitTemp = {initTemp, initTemp.toDouble()};
@@ -25,7 +25,7 @@ MainWindowInputs Inputs(const QString &initTemp, const QString &initRH, double i
     return inputs;
 }
 
-CalculationState Species(const QString &name, float radial, float tangential, bool tempRH, bool celsius = false)
+CalculationState species(const QString &name, float radial, float tangential, bool tempRH, bool celsius = false)
 {
     CalculationState state;
     state.SelectedWoodName = name;
@@ -41,7 +41,7 @@ QString fieldText(const ResultsDialog &results, const char *field)
     return child<QLineEdit>(&results, field)->text();
 }
 
-QStringList Shown(const ResultsDialog &results)
+QStringList textsShownBy(const ResultsDialog &results)
 {
     QStringList texts;
     for (const char *field : {"InitComputedMCEdit", "FinalComputedMCEdit", "InitRLenEdit", "InitTanLenEdit",
@@ -77,27 +77,27 @@ void TestResultsDialog::shownTexts_data()
     QTest::addColumn<QStringList>("expected");
 
     QTest::newRow("70 F 50 % to 70 F 80 %")
-        << true << Inputs("70", "50", 0, "70", "80", 0)
+        << true << typedInputs("70", "50", 0, "70", "80", 0)
         << QStringList{"9.25", "16.00", "10.000", "10.000", "10.093", "10.191", "0.093", "0.191"};
-    QTest::newRow("MC 8 to 12") << false << Inputs("0", "0", 8, "0", "0", 12)
+    QTest::newRow("MC 8 to 12") << false << typedInputs("0", "0", 8, "0", "0", 12)
                                 << QStringList{"8.00",   "12.00",  "10.000", "10.000",
                                                "10.055", "10.113", "0.055",  "0.113"};
-    QTest::newRow("MC 12 to 8") << false << Inputs("0", "0", 12, "0", "0", 8)
+    QTest::newRow("MC 12 to 8") << false << typedInputs("0", "0", 12, "0", "0", 8)
                                 << QStringList{"12.00", "8.00",  "10.000", "10.000",
                                                "9.945", "9.888", "-0.055", "-0.112"};
-    QTest::newRow("MC 30 to 0") << false << Inputs("0", "0", 30, "0", "0", 0)
+    QTest::newRow("MC 30 to 0") << false << typedInputs("0", "0", 30, "0", "0", 0)
                                 << QStringList{"30.00", "0.00",  "10.000", "10.000",
                                                "9.600", "9.200", "-0.400", "-0.800"};
-    QTest::newRow("equal conditions") << true << Inputs("70", "65", 0, "70", "65", 0)
+    QTest::newRow("equal conditions") << true << typedInputs("70", "65", 0, "70", "65", 0)
                                       << QStringList{"11.96",  "11.96",  "10.000", "10.000",
                                                      "10.000", "10.000", "0.000",  "0.000"};
     QTest::newRow("8.01 to 8: tiny shrinkage keeps its sign")
-        << false << Inputs("0", "0", 8.01, "0", "0", 8, 1, 1)
+        << false << typedInputs("0", "0", 8.01, "0", "0", 8, 1, 1)
         << QStringList{"8.01", "8.00", "1.000", "1.000", "1.000", "1.000", "-0.000", "-0.000"};
-    QTest::newRow("length 0") << false << Inputs("0", "0", 8, "0", "0", 12, 0, 0)
+    QTest::newRow("length 0") << false << typedInputs("0", "0", 8, "0", "0", 12, 0, 0)
                               << QStringList{"8.00", "12.00", "0.000", "0.000", "0.000", "0.000", "0.000", "0.000"};
     QTest::newRow("humidity typed as text the syntax refuses reads 0")
-        << true << Inputs("70", "50,5", 0, "70", "80", 0)
+        << true << typedInputs("70", "50,5", 0, "70", "80", 0)
         << QStringList{"0.00", "16.00", "10.000", "10.000", "10.222", "10.464", "0.222", "0.464"};
 }
 
@@ -106,18 +106,18 @@ void TestResultsDialog::shownTexts()
     QFETCH(bool, tempRH);
     QFETCH(MainWindowInputs, inputs);
     QFETCH(QStringList, expected);
-    CalculationState state = Species("Example Wood", 4.0f, 8.0f, tempRH);
+    CalculationState state = species("Example Wood", 4.0f, 8.0f, tempRH);
     ResultsDialog results(state, printer_, dialogs_);
-    results.ComputeInitialFinal(inputs);
-    QCOMPARE(Shown(results), expected);
+    results.computeInitialFinal(inputs);
+    QCOMPARE(textsShownBy(results), expected);
     QCOMPARE(fieldText(results, "SelectedWoodEdit"), QString("Example Wood"));
 }
 
 void TestResultsDialog::stateWritten()
 {
-    CalculationState state = Species("Example Wood", 4.0f, 8.0f, true);
+    CalculationState state = species("Example Wood", 4.0f, 8.0f, true);
     ResultsDialog results(state, printer_, dialogs_);
-    results.ComputeInitialFinal(Inputs("70", "50", 0, "70", "80", 0));
+    results.computeInitialFinal(typedInputs("70", "50", 0, "70", "80", 0));
     QCOMPARE(state.InitialEMC, 9.2463055f);
     QCOMPARE(state.FinalEMC, 15.997029f);
     QCOMPARE(state.InitialRadialLength, 10.f);
@@ -128,14 +128,14 @@ void TestResultsDialog::stateWritten()
 
 void TestResultsDialog::unitMattersOnlyWithTemperatures()
 {
-    const MainWindowInputs inputs = Inputs("21", "50", 8, "21", "80", 12);
+    const MainWindowInputs inputs = typedInputs("21", "50", 8, "21", "80", 12);
     QStringList shown[2][2];
     for (int tempRH = 0; tempRH < 2; ++tempRH)
         for (int celsius = 0; celsius < 2; ++celsius) {
-            CalculationState state = Species("W", 4.0f, 8.0f, tempRH, celsius);
+            CalculationState state = species("W", 4.0f, 8.0f, tempRH, celsius);
             ResultsDialog results(state, printer_, dialogs_);
-            results.ComputeInitialFinal(inputs);
-            shown[tempRH][celsius] = Shown(results);
+            results.computeInitialFinal(inputs);
+            shown[tempRH][celsius] = textsShownBy(results);
         }
     QCOMPARE(shown[0][0], shown[0][1]);
     QVERIFY(shown[1][0] != shown[1][1]);
@@ -144,13 +144,13 @@ void TestResultsDialog::unitMattersOnlyWithTemperatures()
 
 void TestResultsDialog::secondCalculationReplacesEverything()
 {
-    CalculationState state = Species("First Wood", 4.0f, 8.0f, true);
+    CalculationState state = species("First Wood", 4.0f, 8.0f, true);
     ResultsDialog results(state, printer_, dialogs_);
-    results.ComputeInitialFinal(Inputs("70", "50", 0, "70", "80", 0));
-    const QStringList first = Shown(results);
-    state = Species("Second Wood", 3.0f, 5.0f, false);
-    results.ComputeInitialFinal(Inputs("0", "0", 12, "0", "0", 8, 2, 3));
-    const QStringList second = Shown(results);
+    results.computeInitialFinal(typedInputs("70", "50", 0, "70", "80", 0));
+    const QStringList first = textsShownBy(results);
+    state = species("Second Wood", 3.0f, 5.0f, false);
+    results.computeInitialFinal(typedInputs("0", "0", 12, "0", "0", 8, 2, 3));
+    const QStringList second = textsShownBy(results);
     QCOMPARE(fieldText(results, "SelectedWoodEdit"), QString("Second Wood"));
     for (int i = 0; i < first.size(); ++i)
         QVERIFY2(first[i] != second[i], qPrintable(QString("field %1 kept %2").arg(i).arg(first[i])));
@@ -160,12 +160,12 @@ void TestResultsDialog::faultStopsAtItsStep()
 {
     // A coefficient of 100 at 0 % moisture content divides by zero in the
     // radial length: the EMCs and initial lengths are written, nothing after.
-    CalculationState state = Species("Bad Wood", 100.0f, 8.0f, false);
+    CalculationState state = species("Bad Wood", 100.0f, 8.0f, false);
     state.FinalRadialLength = -1;
     state.FinalTangentialLength = -1;
     ResultsDialog results(state, printer_, dialogs_);
     try {
-        results.ComputeInitialFinal(Inputs("0", "0", 0, "0", "0", 12, 5, 6));
+        results.computeInitialFinal(typedInputs("0", "0", 0, "0", "0", 12, 5, 6));
         QFAIL("no fault raised");
     } catch (const AppError &error) {
         QCOMPARE(QString::fromStdString(error.message()), QString("Floating point division by zero"));
@@ -181,8 +181,8 @@ void TestResultsDialog::faultStopsAtItsStep()
 
 void TestResultsDialog::layout()
 {
-    UseProgramFont();
-    CalculationState state = Species("Example Wood", 4.0f, 8.0f, true);
+    useProgramFont();
+    CalculationState state = species("Example Wood", 4.0f, 8.0f, true);
     ResultsDialog results(state, printer_, dialogs_);
     QCOMPARE(results.size(), QSize(449, 315));
     QCOMPARE(results.windowTitle(), QString("Estimated Wood Movement"));
@@ -194,9 +194,9 @@ void TestResultsDialog::layout()
 // A number wider than its field shows its sign and first digits, not its end.
 void TestResultsDialog::longNumbersShowTheirStart()
 {
-    CalculationState state = Species("Example Wood", 4.0f, 8.0f, true);
+    CalculationState state = species("Example Wood", 4.0f, 8.0f, true);
     ResultsDialog results(state, printer_, dialogs_);
-    results.ComputeInitialFinal(Inputs("70", "50", 0, "70", "80", 0, 1234567890123.0, -1e30));
+    results.computeInitialFinal(typedInputs("70", "50", 0, "70", "80", 0, 1234567890123.0, -1e30));
     results.show();
     QVERIFY(QTest::qWaitForWindowExposed(&results));
     QCOMPARE(fieldText(results, "InitRLenEdit"), QString("1234567954432.000"));
@@ -208,7 +208,7 @@ void TestResultsDialog::longNumbersShowTheirStart()
 // them apart by their names.
 void TestResultsDialog::fieldsNamedApart()
 {
-    CalculationState state = Species("Example Wood", 4.0f, 8.0f, true);
+    CalculationState state = species("Example Wood", 4.0f, 8.0f, true);
     ResultsDialog results(state, printer_, dialogs_);
     QCOMPARE(child<QLineEdit>(&results, "InitComputedMCEdit")->accessibleName(),
              QString("Initial moisture content (%)"));

@@ -30,7 +30,7 @@
 namespace {
 
 // The room a caption needs beside its indicator (radio buttons, check boxes).
-int IndicatorRoom(const QWidget *widget)
+int indicatorRoom(const QWidget *widget)
 {
     QStyleOptionButton option;
     option.initFrom(widget);
@@ -42,7 +42,7 @@ int IndicatorRoom(const QWidget *widget)
 }
 
 // Captions wider than the control that shows them.
-QStringList ClippedCaptions(const QWidget *window)
+QStringList clippedCaptions(const QWidget *window)
 {
     QStringList clipped;
     for (const QLabel *label : window->findChildren<QLabel *>()) {
@@ -60,7 +60,7 @@ QStringList ClippedCaptions(const QWidget *window)
     for (const QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
         if (button->text().isEmpty() || !button->isVisibleTo(window))
             continue;
-        const int need = button->fontMetrics().horizontalAdvance(button->text().remove('&')) + IndicatorRoom(button) +
+        const int need = button->fontMetrics().horizontalAdvance(button->text().remove('&')) + indicatorRoom(button) +
                          (qobject_cast<const QRadioButton *>(button) ? 2 : 8);
         if (need > button->width())
             clipped << QString("%1 (%2 > %3)").arg(button->objectName()).arg(need).arg(button->width());
@@ -74,7 +74,7 @@ QStringList ClippedCaptions(const QWidget *window)
 }
 
 // The dark palette of a desktop dark theme, on the Fusion style.
-QPalette DarkPalette()
+QPalette darkPalette()
 {
     QPalette dark;
     const QColor window(53, 53, 53), base(35, 35, 35), disabledText(127, 127, 127);
@@ -98,21 +98,21 @@ QPalette DarkPalette()
 }
 
 // WCAG relative luminance.
-double Luminance(const QColor &colour)
+double luminance(const QColor &colour)
 {
     auto channel = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
     return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
 }
 
-double Contrast(const QColor &a, const QColor &b)
+double contrast(const QColor &a, const QColor &b)
 {
-    const double la = Luminance(a), lb = Luminance(b);
+    const double la = luminance(a), lb = luminance(b);
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 // Enabled captions whose colour hardly differs from the background they are
 // drawn on (the window's, as no label fills its own).
-QStringList UnreadableCaptions(const QWidget *window)
+QStringList unreadableCaptions(const QWidget *window)
 {
     QStringList unreadable;
     for (const QLabel *label : window->findChildren<QLabel *>()) {
@@ -120,23 +120,23 @@ QStringList UnreadableCaptions(const QWidget *window)
             continue;
         const QColor text = label->palette().color(label->foregroundRole());
         const QColor background = label->palette().color(QPalette::Window);
-        if (Contrast(text, background) < 4.5)
+        if (contrast(text, background) < 4.5)
             unreadable << QString("%1 (%2 on %3)").arg(label->objectName(), text.name(), background.name());
     }
     return unreadable;
 }
 
-QString Suffix()
+QString suffix()
 {
     return QApplication::palette().color(QPalette::Window).lightness() < 128 ? "-dark" : "";
 }
 
-void Save(QWidget *window, const QString &name)
+void save(QWidget *window, const QString &name)
 {
     const QString dir = qEnvironmentVariable("TARVELLO_RENDER_DIR");
     if (dir.isEmpty())
         return;
-    window->grab().save(dir + "/" + name + Suffix() + ".png");
+    window->grab().save(dir + "/" + name + suffix() + ".png");
 }
 
 } // namespace
@@ -156,7 +156,7 @@ private:
 
 void TestScreens::initTestCase()
 {
-    UseProgramFont();
+    useProgramFont();
 }
 
 void TestScreens::cleanup()
@@ -175,7 +175,7 @@ void TestScreens::windows()
 {
     QFETCH(bool, dark);
     QApplication::setStyle("Fusion");
-    QApplication::setPalette(dark ? DarkPalette() : QApplication::style()->standardPalette());
+    QApplication::setPalette(dark ? darkPalette() : QApplication::style()->standardPalette());
 
     QTemporaryDir dir;
     for (const char *name : {"HardwoodTable.txt", "SoftwoodTable.txt", "ImportedWoodTable.txt"})
@@ -184,7 +184,7 @@ void TestScreens::windows()
                            printer_, dialogs_);
     MainWindow &form = *windows.mainWindow;
     const MainWindowControls ui(&form);
-    form.SelectWoodGroup(DomesticHardwoods);
+    form.selectWoodGroup(DomesticHardwoods);
     ui.WoodList->setCurrentRow(3);
     ui.InitTempEdit->setText("70");
     ui.InitRHEdit->setText("50");
@@ -196,26 +196,26 @@ void TestScreens::windows()
     form.acceptInitialTangentialLength();
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    Save(&form, "main");
-    QCOMPARE(ClippedCaptions(&form).join(", "), QString());
-    QCOMPARE(UnreadableCaptions(&form).join(", "), QString());
+    save(&form, "main");
+    QCOMPARE(clippedCaptions(&form).join(", "), QString());
+    QCOMPARE(unreadableCaptions(&form).join(", "), QString());
 
     // The worked case in every result window.
-    form.State().SelectedWoodName = "Example Wood";
-    form.State().SelectedRadialShrinkage = 4.0f;
-    form.State().SelectedTangentialShrinkage = 8.0f;
-    const MainWindowInputs inputs = form.Inputs();
-    ResultWindows &made = form.Windows();
-    const auto aboutDialog = made.NewAboutDialog();
-    const auto creditsDialog = made.NewCreditsDialog();
-    const auto results = made.NewResultsDialog();
-    const auto shrinkageTable = made.NewShrinkageTableDialog();
-    const auto emcTable = made.NewEmcTableDialog();
-    const auto shrinkageGraph = made.NewShrinkageGraphDialog();
-    results->ComputeInitialFinal(inputs);
-    shrinkageTable->ComputeShrinkageTable(inputs);
-    emcTable->ComputeEMCTable();
-    shrinkageGraph->ComputeShrinkageGraph(inputs);
+    form.state().SelectedWoodName = "Example Wood";
+    form.state().SelectedRadialShrinkage = 4.0f;
+    form.state().SelectedTangentialShrinkage = 8.0f;
+    const MainWindowInputs inputs = form.inputs();
+    ResultWindows &made = form.windows();
+    const auto aboutDialog = made.newAboutDialog();
+    const auto creditsDialog = made.newCreditsDialog();
+    const auto results = made.newResultsDialog();
+    const auto shrinkageTable = made.newShrinkageTableDialog();
+    const auto emcTable = made.newEmcTableDialog();
+    const auto shrinkageGraph = made.newShrinkageGraphDialog();
+    results->computeInitialFinal(inputs);
+    shrinkageTable->computeShrinkageTable(inputs);
+    emcTable->computeEmcTable();
+    shrinkageGraph->computeShrinkageGraph(inputs);
 
     const std::pair<QWidget *, const char *> shown[] = {
         {aboutDialog.get(), "about"}, {creditsDialog.get(), "credits"},
@@ -225,28 +225,28 @@ void TestScreens::windows()
     for (const auto &[window, name] : shown) {
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
-        QCOMPARE(ClippedCaptions(window).join(", "), QString());
-        QCOMPARE(UnreadableCaptions(window).join(", "), QString());
-        Save(window, name);
+        QCOMPARE(clippedCaptions(window).join(", "), QString());
+        QCOMPARE(unreadableCaptions(window).join(", "), QString());
+        save(window, name);
         window->hide();
     }
 
     // The font dialog of the font commands.
     FontColorDialog fonts(&form);
-    fonts.setCurrentFont(form.State().TableFont);
+    fonts.setCurrentFont(form.state().TableFont);
     fonts.show();
     QVERIFY(QTest::qWaitForWindowExposed(&fonts));
-    QCOMPARE(ClippedCaptions(&fonts).join(", "), QString());
-    Save(&fonts, "fontdialog");
+    QCOMPARE(clippedCaptions(&fonts).join(", "), QString());
+    save(&fonts, "fontdialog");
     fonts.hide();
 
     // The other modes of the main window.
-    form.SelectMode(1);
-    form.SelectCalculation(2);
-    QCOMPARE(ClippedCaptions(&form).join(", "), QString());
-    Save(&form, "main_mc_graph");
-    form.SelectCalculation(3);
-    Save(&form, "main_emc");
+    form.selectMode(1);
+    form.selectCalculation(2);
+    QCOMPARE(clippedCaptions(&form).join(", "), QString());
+    save(&form, "main_mc_graph");
+    form.selectCalculation(3);
+    save(&form, "main_emc");
 }
 
 QTEST_MAIN(TestScreens)

@@ -22,7 +22,7 @@ namespace {
 
 // The worked case: species 4.0/8.0, both lengths 10, Fahrenheit,
 // temperature/humidity mode, 70 degrees and 50 % initially, 70 degrees finally.
-CalculationState WorkedState()
+CalculationState workedState()
 {
     CalculationState state;
     state.SelectedWoodName = "S";
@@ -33,37 +33,37 @@ CalculationState WorkedState()
     return state;
 }
 
-EditReading Reading(double value)
+EditReading reading(double value)
 {
     return {QString::number(value, 'g', 17), value};
 }
 
-MainWindowInputs WorkedInputs()
+MainWindowInputs workedInputs()
 {
     MainWindowInputs inputs;
-    inputs.InitTemp = Reading(70);
-    inputs.InitRH = Reading(50);
-    inputs.InitMC = Reading(12);
-    inputs.InitialRadialLength = Reading(10);
-    inputs.InitialTangentialLength = Reading(10);
-    inputs.FinalTemp = Reading(70);
-    inputs.FinalRH = Reading(80);
-    inputs.FinalMC = Reading(6);
+    inputs.InitTemp = reading(70);
+    inputs.InitRH = reading(50);
+    inputs.InitMC = reading(12);
+    inputs.InitialRadialLength = reading(10);
+    inputs.InitialTangentialLength = reading(10);
+    inputs.FinalTemp = reading(70);
+    inputs.FinalRH = reading(80);
+    inputs.FinalMC = reading(6);
     return inputs;
 }
 
 // A graph window with its own state, printer and dialogs.
 struct Bench {
-    CalculationState state = WorkedState();
+    CalculationState state = workedState();
     QPrinter printer;
     TestDialogs dialogs;
     ShrinkageGraphDialog form{state, printer, dialogs};
 
     XYGraph &graph() { return *child<XYGraph>(&form, "ShrinkGraph"); }
-    const XYSeries &series(int number) { return *graph().FindSeries(number); }
+    const XYSeries &series(int number) { return *graph().findSeries(number); }
 };
 
-int PdfPageCount(const QString &path, QSizeF *size)
+int pdfPageCount(const QString &path, QSizeF *size)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -169,10 +169,10 @@ void TestShrinkageGraphDialog::workedCasePoints()
     QFETCH(double, radial);
     QFETCH(double, tangential);
     Bench bench;
-    bench.form.ComputeShrinkageGraph(WorkedInputs());
+    bench.form.computeShrinkageGraph(workedInputs());
 
-    const QPointF r = bench.series(1).Points().at(index);
-    const QPointF t = bench.series(2).Points().at(index);
+    const QPointF r = bench.series(1).points().at(index);
+    const QPointF t = bench.series(2).points().at(index);
     QCOMPARE(r.x(), rh);
     QCOMPARE(t.x(), rh);
     QVERIFY2(std::fabs(r.y() - radial) < 5e-7, qPrintable(QString::number(r.y(), 'g', 9)));
@@ -182,18 +182,18 @@ void TestShrinkageGraphDialog::workedCasePoints()
 void TestShrinkageGraphDialog::everyPointIsTheModelsFloatResult()
 {
     Bench bench;
-    bench.form.ComputeShrinkageGraph(WorkedInputs());
-    const QList<QPointF> radial = bench.series(1).Points();
-    const QList<QPointF> tangential = bench.series(2).Points();
+    bench.form.computeShrinkageGraph(workedInputs());
+    const QList<QPointF> radial = bench.series(1).points();
+    const QList<QPointF> tangential = bench.series(2).points();
     QCOMPARE(radial.size(), 19);
     QCOMPARE(tangential.size(), 19);
 
-    const float initialEMC = ComputeEMC(false, 70.0f, 50.0f);
+    const float initialEMC = computeEmc(false, 70.0f, 50.0f);
     for (int i = 0; i < 19; ++i) {
         const float rh = 5.0f * (i + 1);
-        const float emc = ComputeEMC(false, 70.0f, rh);
-        const float r = LengthChange(FinalLength(10.0f, initialEMC, emc, 4.0f), 10.0f);
-        const float t = LengthChange(FinalLength(10.0f, initialEMC, emc, 8.0f), 10.0f);
+        const float emc = computeEmc(false, 70.0f, rh);
+        const float r = lengthChange(finalLength(10.0f, initialEMC, emc, 4.0f), 10.0f);
+        const float t = lengthChange(finalLength(10.0f, initialEMC, emc, 8.0f), 10.0f);
         QCOMPARE(radial[i], QPointF(rh, double(r)));
         QCOMPARE(tangential[i], QPointF(rh, double(t)));
     }
@@ -202,31 +202,31 @@ void TestShrinkageGraphDialog::everyPointIsTheModelsFloatResult()
 void TestShrinkageGraphDialog::workedCaseTitlesStylesAndLegend()
 {
     Bench bench;
-    bench.form.ComputeShrinkageGraph(WorkedInputs());
+    bench.form.computeShrinkageGraph(workedInputs());
     XYGraph &graph = bench.graph();
 
-    QCOMPARE(graph.GraphTitle(), QString("Estimated Length Change for S from  70 deg F  @ RH of 50%  to  70 deg F"));
-    QCOMPARE(graph.AxisTitle(GraphAxis::Horizontal), QString("Relative Humidity (%)"));
-    QCOMPARE(graph.AxisTitle(GraphAxis::Vertical), QString("Estimated Change in Length"));
-    QCOMPARE(graph.SeriesNumbers(), QList<int>({1, 2}));
+    QCOMPARE(graph.graphTitle(), QString("Estimated Length Change for S from  70 deg F  @ RH of 50%  to  70 deg F"));
+    QCOMPARE(graph.axisTitle(GraphAxis::Horizontal), QString("Relative Humidity (%)"));
+    QCOMPARE(graph.axisTitle(GraphAxis::Vertical), QString("Estimated Change in Length"));
+    QCOMPARE(graph.seriesNumbers(), QList<int>({1, 2}));
 
     const XYSeries &radial = bench.series(1);
-    QCOMPARE(radial.LineColor(), QColor(Qt::black));
-    QCOMPARE(radial.PointColor(), QColor(Qt::black));
-    QCOMPARE(radial.Shape(), PointShape::Square);
-    QCOMPARE(radial.Style(), LineStyle::Solid);
-    QCOMPARE(radial.PointSize(), 6);
-    QVERIFY(radial.PointsFilled() && radial.LinesDrawn() && radial.PointsDrawn());
+    QCOMPARE(radial.lineColor(), QColor(Qt::black));
+    QCOMPARE(radial.pointColor(), QColor(Qt::black));
+    QCOMPARE(radial.shape(), PointShape::Square);
+    QCOMPARE(radial.style(), LineStyle::Solid);
+    QCOMPARE(radial.pointSize(), 6);
+    QVERIFY(radial.pointsFilled() && radial.linesDrawn() && radial.pointsDrawn());
 
     const XYSeries &tangential = bench.series(2);
-    QCOMPARE(tangential.LineColor(), QColor(Qt::black));
-    QCOMPARE(tangential.PointColor(), QColor(255, 0, 0));
-    QCOMPARE(tangential.Shape(), PointShape::Circle);
-    QCOMPARE(tangential.Style(), LineStyle::Dashed);
-    QCOMPARE(tangential.PointSize(), 6);
-    QVERIFY(tangential.PointsFilled() && tangential.LinesDrawn() && tangential.PointsDrawn());
+    QCOMPARE(tangential.lineColor(), QColor(Qt::black));
+    QCOMPARE(tangential.pointColor(), QColor(255, 0, 0));
+    QCOMPARE(tangential.shape(), PointShape::Circle);
+    QCOMPARE(tangential.style(), LineStyle::Dashed);
+    QCOMPARE(tangential.pointSize(), 6);
+    QVERIFY(tangential.pointsFilled() && tangential.linesDrawn() && tangential.pointsDrawn());
 
-    const QList<LegendEntry> legend = graph.LegendEntries();
+    const QList<LegendEntry> legend = graph.legendEntries();
     QCOMPARE(legend.size(), 2);
     QCOMPARE(legend[0].text, QString("Radial (Initial Length 10.0)"));
     QCOMPARE(legend[1].text, QString("Tangential (Initial Length 10.0)"));
@@ -237,11 +237,11 @@ void TestShrinkageGraphDialog::workedCaseTitlesStylesAndLegend()
     QCOMPARE(legend[1].pointColor, QColor(255, 0, 0));
 
     // The axes chosen for these curves.
-    const AxisScale x = graph.Scale(GraphAxis::Horizontal);
+    const AxisScale x = graph.scale(GraphAxis::Horizontal);
     QCOMPARE(x.min, 0.0);
     QCOMPARE(x.max, 100.0);
     QCOMPARE(x.step, 20.0);
-    QCOMPARE(graph.TickLabels(GraphAxis::Vertical), QStringList({"-0.4", "-0.2", "0.0", "0.2", "0.4", "0.6"}));
+    QCOMPARE(graph.tickLabels(GraphAxis::Vertical), QStringList({"-0.4", "-0.2", "0.0", "0.2", "0.4", "0.6"}));
 }
 
 void TestShrinkageGraphDialog::graphTitle_data()
@@ -282,14 +282,14 @@ void TestShrinkageGraphDialog::graphTitle()
     Bench bench;
     bench.state.Celsius = celsius;
     bench.state.TempRHMode = tempRHMode;
-    MainWindowInputs inputs = WorkedInputs();
-    inputs.InitTemp = Reading(initTemp);
-    inputs.InitRH = Reading(initRH);
-    inputs.InitMC = Reading(initMC);
-    inputs.FinalTemp = Reading(finalTemp);
+    MainWindowInputs inputs = workedInputs();
+    inputs.InitTemp = reading(initTemp);
+    inputs.InitRH = reading(initRH);
+    inputs.InitMC = reading(initMC);
+    inputs.FinalTemp = reading(finalTemp);
 
-    bench.form.ComputeShrinkageGraph(inputs);
-    QTEST(bench.graph().GraphTitle(), "title");
+    bench.form.computeShrinkageGraph(inputs);
+    QTEST(bench.graph().graphTitle(), "title");
 }
 
 void TestShrinkageGraphDialog::legendTexts_data()
@@ -314,93 +314,93 @@ void TestShrinkageGraphDialog::legendTexts()
     QFETCH(double, radialLength);
     QFETCH(double, tangentialLength);
     Bench bench;
-    MainWindowInputs inputs = WorkedInputs();
-    inputs.InitialRadialLength = Reading(radialLength);
-    inputs.InitialTangentialLength = Reading(tangentialLength);
+    MainWindowInputs inputs = workedInputs();
+    inputs.InitialRadialLength = reading(radialLength);
+    inputs.InitialTangentialLength = reading(tangentialLength);
 
-    bench.form.ComputeShrinkageGraph(inputs);
-    QTEST(bench.series(1).Name(), "radialText");
-    QTEST(bench.series(2).Name(), "tangentialText");
+    bench.form.computeShrinkageGraph(inputs);
+    QTEST(bench.series(1).name(), "radialText");
+    QTEST(bench.series(2).name(), "tangentialText");
 }
 
 void TestShrinkageGraphDialog::secondRunReplacesFirst()
 {
     Bench bench;
-    bench.form.ComputeShrinkageGraph(WorkedInputs());
-    const XYSeries *firstRadial = bench.graph().FindSeries(1);
+    bench.form.computeShrinkageGraph(workedInputs());
+    const XYSeries *firstRadial = bench.graph().findSeries(1);
 
-    MainWindowInputs inputs = WorkedInputs();
-    inputs.InitialRadialLength = Reading(2.5);
-    inputs.InitialTangentialLength = Reading(5);
+    MainWindowInputs inputs = workedInputs();
+    inputs.InitialRadialLength = reading(2.5);
+    inputs.InitialTangentialLength = reading(5);
     bench.state.SelectedWoodName = "Second";
-    bench.form.ComputeShrinkageGraph(inputs);
+    bench.form.computeShrinkageGraph(inputs);
 
-    QCOMPARE(bench.graph().FindSeries(1), firstRadial); // the same series, reused
-    QCOMPARE(bench.graph().SeriesNumbers(), QList<int>({1, 2}));
-    QCOMPARE(bench.series(1).Points().size(), 19);
-    QCOMPARE(bench.series(2).Points().size(), 19);
-    QVERIFY(bench.graph().GraphTitle().startsWith("Estimated Length Change for Second from"));
-    QCOMPARE(bench.series(1).Name(), QString("Radial (Initial Length  2.5)"));
-    QCOMPARE(bench.series(2).Name(), QString("Tangential (Initial Length  5.0)"));
+    QCOMPARE(bench.graph().findSeries(1), firstRadial); // the same series, reused
+    QCOMPARE(bench.graph().seriesNumbers(), QList<int>({1, 2}));
+    QCOMPARE(bench.series(1).points().size(), 19);
+    QCOMPARE(bench.series(2).points().size(), 19);
+    QVERIFY(bench.graph().graphTitle().startsWith("Estimated Length Change for Second from"));
+    QCOMPARE(bench.series(1).name(), QString("Radial (Initial Length  2.5)"));
+    QCOMPARE(bench.series(2).name(), QString("Tangential (Initial Length  5.0)"));
     // A quarter of the length moves a quarter as much.
-    QVERIFY(std::fabs(bench.series(1).Points().last().y() - 0.200974 / 4) < 1e-6);
+    QVERIFY(std::fabs(bench.series(1).points().last().y() - 0.200974 / 4) < 1e-6);
     for (int i = 0; i < 19; ++i)
-        QCOMPARE(bench.series(1).Points()[i].x(), 5.0 * (i + 1));
+        QCOMPARE(bench.series(1).points()[i].x(), 5.0 * (i + 1));
 }
 
 void TestShrinkageGraphDialog::moistureContentModeIgnoresInitialClimate()
 {
     Bench first;
     first.state.TempRHMode = false;
-    MainWindowInputs inputs = WorkedInputs();
-    first.form.ComputeShrinkageGraph(inputs);
+    MainWindowInputs inputs = workedInputs();
+    first.form.computeShrinkageGraph(inputs);
 
     Bench second;
     second.state.TempRHMode = false;
-    inputs.InitTemp = Reading(20);
-    inputs.InitRH = Reading(90);
-    second.form.ComputeShrinkageGraph(inputs);
+    inputs.InitTemp = reading(20);
+    inputs.InitRH = reading(90);
+    second.form.computeShrinkageGraph(inputs);
 
-    QCOMPARE(second.series(1).Points(), first.series(1).Points());
-    QCOMPARE(second.series(2).Points(), first.series(2).Points());
-    QCOMPARE(second.graph().GraphTitle(), first.graph().GraphTitle());
-    QCOMPARE(second.graph().GraphTitle(), QString("Estimated Length Change for S from EMC of12%  to  70 deg F"));
+    QCOMPARE(second.series(1).points(), first.series(1).points());
+    QCOMPARE(second.series(2).points(), first.series(2).points());
+    QCOMPARE(second.graph().graphTitle(), first.graph().graphTitle());
+    QCOMPARE(second.graph().graphTitle(), QString("Estimated Length Change for S from EMC of12%  to  70 deg F"));
 
     // The final temperature still moves the curves.
     Bench third;
     third.state.TempRHMode = false;
-    inputs.FinalTemp = Reading(40);
-    third.form.ComputeShrinkageGraph(inputs);
-    QVERIFY(third.series(1).Points() != first.series(1).Points());
+    inputs.FinalTemp = reading(40);
+    third.form.computeShrinkageGraph(inputs);
+    QVERIFY(third.series(1).points() != first.series(1).points());
 }
 
 void TestShrinkageGraphDialog::zeroLengthGivesFlatCurve()
 {
     Bench bench;
-    MainWindowInputs inputs = WorkedInputs();
-    inputs.InitialRadialLength = Reading(0);
-    inputs.InitialTangentialLength = Reading(0);
-    bench.form.ComputeShrinkageGraph(inputs);
+    MainWindowInputs inputs = workedInputs();
+    inputs.InitialRadialLength = reading(0);
+    inputs.InitialTangentialLength = reading(0);
+    bench.form.computeShrinkageGraph(inputs);
 
     for (int number : {1, 2}) {
-        QCOMPARE(bench.series(number).Points().size(), 19);
-        for (const QPointF &p : bench.series(number).Points())
+        QCOMPARE(bench.series(number).points().size(), 19);
+        for (const QPointF &p : bench.series(number).points())
             QCOMPARE(p.y(), 0.0);
     }
     // A flat curve still gives a usable vertical axis.
-    QVERIFY(bench.graph().Scale(GraphAxis::Vertical).usable);
-    QCOMPARE(bench.graph().AxisTitle(GraphAxis::Vertical), QString("Estimated Change in Length"));
+    QVERIFY(bench.graph().scale(GraphAxis::Vertical).usable);
+    QCOMPARE(bench.graph().axisTitle(GraphAxis::Vertical), QString("Estimated Change in Length"));
 }
 
 void TestShrinkageGraphDialog::curvesCrossZeroAtInitialHumidity()
 {
     Bench bench;
-    MainWindowInputs inputs = WorkedInputs();
-    inputs.InitRH = Reading(65);
-    bench.form.ComputeShrinkageGraph(inputs);
+    MainWindowInputs inputs = workedInputs();
+    inputs.InitRH = reading(65);
+    bench.form.computeShrinkageGraph(inputs);
 
     for (int number : {1, 2}) {
-        const QList<QPointF> points = bench.series(number).Points();
+        const QList<QPointF> points = bench.series(number).points();
         QCOMPARE(points[12], QPointF(65, 0));
         QVERIFY(points[11].y() < 0);
         QVERIFY(points[13].y() > 0);
@@ -417,7 +417,7 @@ void TestShrinkageGraphDialog::writesNothingIntoTheState()
     bench.state.FinalRadialLength = 5.5f;
     bench.state.FinalTangentialLength = 6.5f;
 
-    bench.form.ComputeShrinkageGraph(WorkedInputs());
+    bench.form.computeShrinkageGraph(workedInputs());
 
     QCOMPARE(bench.state.InitialEMC, 1.5f);
     QCOMPARE(bench.state.FinalEMC, 2.5f);
@@ -431,28 +431,28 @@ void TestShrinkageGraphDialog::markupInSpeciesNameStaysText()
 {
     Bench bench;
     bench.state.SelectedWoodName = "<b>x</b> &amp;";
-    bench.form.ComputeShrinkageGraph(WorkedInputs());
-    QCOMPARE(bench.graph().GraphTitle(),
+    bench.form.computeShrinkageGraph(workedInputs());
+    QCOMPARE(bench.graph().graphTitle(),
              QString("Estimated Length Change for <b>x</b> &amp; from  70 deg F  @ RH of 50%  to  70 deg F"));
 }
 
 void TestShrinkageGraphDialog::floatingPointFaultStopsRunAndNextRunClears()
 {
     Bench bench;
-    bench.form.ComputeShrinkageGraph(WorkedInputs());
+    bench.form.computeShrinkageGraph(workedInputs());
 
     // A coefficient of 100 at a moisture content of 0 divides by zero.
     bench.state.TempRHMode = false;
     bench.state.SelectedRadialShrinkage = 100.0f;
-    MainWindowInputs faulty = WorkedInputs();
-    faulty.InitMC = Reading(0);
-    QVERIFY_THROWS_EXCEPTION(AppError, bench.form.ComputeShrinkageGraph(faulty));
-    QVERIFY(bench.series(1).Points().size() < 19);
+    MainWindowInputs faulty = workedInputs();
+    faulty.InitMC = reading(0);
+    QVERIFY_THROWS_EXCEPTION(AppError, bench.form.computeShrinkageGraph(faulty));
+    QVERIFY(bench.series(1).points().size() < 19);
 
-    bench.state = WorkedState();
-    bench.form.ComputeShrinkageGraph(WorkedInputs());
-    QCOMPARE(bench.series(1).Points().size(), 19);
-    QCOMPARE(bench.series(2).Points().size(), 19);
+    bench.state = workedState();
+    bench.form.computeShrinkageGraph(workedInputs());
+    QCOMPARE(bench.series(1).points().size(), 19);
+    QCOMPARE(bench.series(2).points().size(), 19);
 }
 
 // The largest float swells beyond float range once the wood takes up
@@ -461,24 +461,24 @@ void TestShrinkageGraphDialog::floatingPointFaultStopsRunAndNextRunClears()
 void TestShrinkageGraphDialog::faultKeepsThePointsBeforeIt()
 {
     Bench bench;
-    MainWindowInputs inputs = WorkedInputs();
-    inputs.InitialRadialLength = Reading(FLT_MAX);
+    MainWindowInputs inputs = workedInputs();
+    inputs.InitialRadialLength = reading(FLT_MAX);
     try {
-        bench.form.ComputeShrinkageGraph(inputs);
+        bench.form.computeShrinkageGraph(inputs);
         QFAIL("no fault raised");
     } catch (const AppError &error) {
         QCOMPARE(QString::fromStdString(error.message()), QString("Floating point overflow"));
     }
-    const QList<QPointF> radial = bench.series(1).Points();
-    const QList<QPointF> tangential = bench.series(2).Points();
+    const QList<QPointF> radial = bench.series(1).points();
+    const QList<QPointF> tangential = bench.series(2).points();
     QCOMPARE(radial.size(), 10);
     QCOMPARE(tangential.size(), 10);
-    const float initialEMC = ComputeEMC(false, 70, 50);
+    const float initialEMC = computeEmc(false, 70, 50);
     for (int i = 0; i < 10; ++i) {
         const float rh = 5.0f * (i + 1);
-        const float emc = ComputeEMC(false, 70, rh);
-        QCOMPARE(radial[i], QPointF(rh, LengthChange(FinalLength(FLT_MAX, initialEMC, emc, 4.0f), FLT_MAX)));
-        QCOMPARE(tangential[i], QPointF(rh, LengthChange(FinalLength(10, initialEMC, emc, 8.0f), 10)));
+        const float emc = computeEmc(false, 70, rh);
+        QCOMPARE(radial[i], QPointF(rh, lengthChange(finalLength(FLT_MAX, initialEMC, emc, 4.0f), FLT_MAX)));
+        QCOMPARE(tangential[i], QPointF(rh, lengthChange(finalLength(10, initialEMC, emc, 8.0f), 10)));
     }
 }
 
@@ -503,14 +503,14 @@ void TestShrinkageGraphDialog::printUsesTableOrientation()
     bench.state.NormalOrientation = static_cast<std::uint8_t>(normalOrientation);
     bench.printer.setOutputFormat(QPrinter::PdfFormat);
     bench.printer.setOutputFileName(dir.filePath("graph.pdf"));
-    bench.form.ComputeShrinkageGraph(WorkedInputs());
+    bench.form.computeShrinkageGraph(workedInputs());
     bench.form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&bench.form));
 
     bench.form.print();
 
     QSizeF size;
-    QCOMPARE(PdfPageCount(dir.filePath("graph.pdf"), &size), 1);
+    QCOMPARE(pdfPageCount(dir.filePath("graph.pdf"), &size), 1);
     QVERIFY(!size.isEmpty());
     QTEST(size.width() > size.height(), "landscape");
     QVERIFY(bench.form.isVisible());
@@ -522,7 +522,7 @@ void TestShrinkageGraphDialog::buttonsPrintAndCloseTheModalWindow()
     QVERIFY(dir.isValid());
     Bench bench;
     bench.printer.setOutputFormat(QPrinter::PdfFormat);
-    bench.form.ComputeShrinkageGraph(WorkedInputs());
+    bench.form.computeShrinkageGraph(workedInputs());
 
     QStringList printed;
     bool shownWhilePrinting = true;
@@ -551,7 +551,7 @@ void TestShrinkageGraphDialog::printerErrorIsReportedAndWindowStaysOpen()
     Bench bench;
     bench.printer.setOutputFormat(QPrinter::PdfFormat);
     bench.printer.setOutputFileName("/nonexistent-folder/graph.pdf");
-    bench.form.ComputeShrinkageGraph(WorkedInputs());
+    bench.form.computeShrinkageGraph(workedInputs());
     bench.dialogs.answerNextBox();
     QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
 
@@ -565,13 +565,13 @@ void TestShrinkageGraphDialog::printerErrorIsReportedAndWindowStaysOpen()
 
     QVERIFY(stillShown);
     QCOMPARE(bench.dialogs.takeBoxes(), QStringList({"error: Printer selected is not valid."}));
-    QCOMPARE(bench.series(1).Points().size(), 19); // the chart is unchanged
+    QCOMPARE(bench.series(1).points().size(), 19); // the chart is unchanged
 }
 
 void TestShrinkageGraphDialog::chartReadByAssistiveTechnology()
 {
     Bench bench;
-    bench.form.ComputeShrinkageGraph(WorkedInputs());
+    bench.form.computeShrinkageGraph(workedInputs());
     QAccessibleInterface *chart = QAccessible::queryAccessibleInterface(&bench.graph());
     QVERIFY(chart);
     QCOMPARE(chart->role(), QAccessible::Chart);
@@ -616,7 +616,7 @@ void TestShrinkageGraphDialog::printNeverOverwritesAFile()
     Bench bench;
     bench.printer.setOutputFormat(QPrinter::PdfFormat);
     bench.printer.setOutputFileName(dir.filePath("plan.pdf"));
-    bench.form.ComputeShrinkageGraph(WorkedInputs());
+    bench.form.computeShrinkageGraph(workedInputs());
     bench.form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&bench.form));
     bench.dialogs.answerNextPrintDialog({false, 1}); // would cancel, if the dialog were asked
@@ -631,8 +631,8 @@ void TestShrinkageGraphDialog::printNeverOverwritesAFile()
         QCOMPARE(file.readAll(), tables);
     }
     QSizeF size;
-    QCOMPARE(PdfPageCount(dir.filePath("plan-3.pdf"), &size), 1);
-    QCOMPARE(PdfPageCount(dir.filePath("plan-4.pdf"), &size), 1);
+    QCOMPARE(pdfPageCount(dir.filePath("plan-3.pdf"), &size), 1);
+    QCOMPARE(pdfPageCount(dir.filePath("plan-4.pdf"), &size), 1);
     QCOMPARE(bench.printer.outputFileName(), dir.filePath("plan.pdf"));
     QCOMPARE(bench.dialogs.takeBoxes(), QStringList());
 }
@@ -655,7 +655,7 @@ void TestShrinkageGraphDialog::printerThatCannotPrintAsksFirst()
     Bench bench;
     bench.printer.setOutputFormat(QPrinter::PdfFormat);
     bench.printer.setOutputFileName(QString());
-    bench.form.ComputeShrinkageGraph(WorkedInputs());
+    bench.form.computeShrinkageGraph(workedInputs());
     bench.dialogs.answerNextBox();
     bench.dialogs.answerNextPrintDialog({confirmed, 1, dir.filePath("chosen.pdf")});
 
@@ -671,7 +671,7 @@ void TestShrinkageGraphDialog::printerThatCannotPrintAsksFirst()
     QVERIFY(stillShown);
     QCOMPARE(bench.dialogs.takeBoxes(), QStringList());
     QSizeF size;
-    QCOMPARE(PdfPageCount(dir.filePath("chosen.pdf"), &size), confirmed ? 1 : 0);
+    QCOMPARE(pdfPageCount(dir.filePath("chosen.pdf"), &size), confirmed ? 1 : 0);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), confirmed ? 1 : 0);
 }
 

@@ -35,7 +35,7 @@ Q_DECLARE_METATYPE(Run)
 
 namespace {
 
-MainWindowInputs InputsOf(const Run &run)
+MainWindowInputs inputsOf(const Run &run)
 {
     MainWindowInputs inputs;
     inputs.InitTemp = {run.initTemp, run.initTemp.toDouble()};
@@ -49,14 +49,14 @@ MainWindowInputs InputsOf(const Run &run)
     return inputs;
 }
 
-void Compute(ShrinkageTableDialog &window, CalculationState &state, const Run &run)
+void compute(ShrinkageTableDialog &window, CalculationState &state, const Run &run)
 {
     state.Celsius = run.celsius;
     state.TempRHMode = run.tempRHMode;
     state.SelectedWoodName = run.species;
     state.SelectedRadialShrinkage = run.radialShrinkage;
     state.SelectedTangentialShrinkage = run.tangentialShrinkage;
-    window.ComputeShrinkageTable(InputsOf(run));
+    window.computeShrinkageTable(inputsOf(run));
 }
 
 const StringGrid *radialGrid(const ShrinkageTableDialog &window)
@@ -74,7 +74,7 @@ QString labelText(const ShrinkageTableDialog &window, const char *name)
     return child<QLabel>(&window, name)->text();
 }
 
-QStringList AllLabels(const ShrinkageTableDialog &window)
+QStringList allLabels(const ShrinkageTableDialog &window)
 {
     QStringList texts;
     for (const char *name : {"radialTitleLabel", "tangentialTitleLabel", "radialSpeciesLabel",
@@ -94,14 +94,14 @@ struct Stopped {
     QString message;
 };
 
-Stopped StoppedRun(const Run &run)
+Stopped stoppedRun(const Run &run)
 {
     const int cols = StringGrid::ColCount, rows = StringGrid::DataRowCount;
     QStringList radial(cols + cols * rows), tangential(cols + cols * rows);
     radial[0] = tangential[0] = "RH -->";
     auto cellIndex = [&](int col, int row) { return cols + row * cols + col; };
     Stopped stopped;
-    const float initialEMC = run.tempRHMode ? ComputeEMC(run.celsius, TextNumber(run.initTemp), TextNumber(run.initRH))
+    const float initialEMC = run.tempRHMode ? computeEmc(run.celsius, textNumber(run.initTemp), textNumber(run.initRH))
                                             : static_cast<float>(run.initMC);
     const float radialLength = static_cast<float>(run.radialLength);
     const float tangentialLength = static_cast<float>(run.tangentialLength);
@@ -109,16 +109,16 @@ Stopped StoppedRun(const Run &run)
         for (int row = 0; row < rows; ++row) {
             const float temperature = run.celsius ? 5.0f * row : 30.0f + 10.0f * row;
             radial[cellIndex(0, row)] = tangential[cellIndex(0, row)] =
-                Fixed(temperature, 3, 0) + (run.celsius ? " C" : " F");
+                fixed(temperature, 3, 0) + (run.celsius ? " C" : " F");
             for (int col = 1; col < cols; ++col) {
-                const float emc = ComputeEMC(run.celsius, temperature, 5.0f * col);
-                stopped.finalRadial = FinalLength(radialLength, initialEMC, emc, run.radialShrinkage);
-                stopped.finalTangential = FinalLength(tangentialLength, initialEMC, emc, run.tangentialShrinkage);
-                const float radialChange = LengthChange(stopped.finalRadial, radialLength);
-                const float tangentialChange = LengthChange(stopped.finalTangential, tangentialLength);
-                radial[col] = tangential[col] = Fixed(5.0f * col, 2, 0) + "%";
-                radial[cellIndex(col, row)] = Fixed(radialChange, 1, 3);
-                tangential[cellIndex(col, row)] = Fixed(tangentialChange, 1, 3);
+                const float emc = computeEmc(run.celsius, temperature, 5.0f * col);
+                stopped.finalRadial = finalLength(radialLength, initialEMC, emc, run.radialShrinkage);
+                stopped.finalTangential = finalLength(tangentialLength, initialEMC, emc, run.tangentialShrinkage);
+                const float radialChange = lengthChange(stopped.finalRadial, radialLength);
+                const float tangentialChange = lengthChange(stopped.finalTangential, tangentialLength);
+                radial[col] = tangential[col] = fixed(5.0f * col, 2, 0) + "%";
+                radial[cellIndex(col, row)] = fixed(radialChange, 1, 3);
+                tangential[cellIndex(col, row)] = fixed(tangentialChange, 1, 3);
             }
         }
     } catch (const AppError &error) {
@@ -134,8 +134,8 @@ Stopped StoppedRun(const Run &run)
 class TestShrinkageTableDialog : public QObject {
     Q_OBJECT
 
-    QPrinter printer;
-    TestDialogs dialogs;
+    QPrinter printer_;
+    TestDialogs dialogs_;
 
 private slots:
     void initTestCase()
@@ -189,13 +189,13 @@ private slots:
         QFETCH(QString, tangential);
 
         CalculationState state;
-        ShrinkageTableDialog window(state, printer, dialogs);
+        ShrinkageTableDialog window(state, printer_, dialogs_);
         Run run;
         run.tempRHMode = tempRHMode;
-        Compute(window, state, run);
-        QCOMPARE(CellAt(*radialGrid(window), rowLabel, title), radial);
+        compute(window, state, run);
+        QCOMPARE(cellAt(*radialGrid(window), rowLabel, title), radial);
         if (!tangential.isEmpty())
-            QCOMPARE(CellAt(*tangentialGrid(window), rowLabel, title), tangential);
+            QCOMPARE(cellAt(*tangentialGrid(window), rowLabel, title), tangential);
     }
 
     void faultStopsWhereItArose_data()
@@ -241,7 +241,7 @@ private slots:
         QFETCH(QString, message);
         QFETCH(int, filledCells);
 
-        const Stopped expected = StoppedRun(run);
+        const Stopped expected = stoppedRun(run);
         QCOMPARE(expected.message, message);
         int filled = 0;
         for (int row = 0; row < StringGrid::DataRowCount; ++row)
@@ -252,15 +252,15 @@ private slots:
         CalculationState state;
         state.FinalRadialLength = -1;
         state.FinalTangentialLength = -1;
-        ShrinkageTableDialog window(state, printer, dialogs);
+        ShrinkageTableDialog window(state, printer_, dialogs_);
         try {
-            Compute(window, state, run);
+            compute(window, state, run);
             QFAIL("no fault raised");
         } catch (const AppError &error) {
             QCOMPARE(QString::fromStdString(error.message()), message);
         }
-        QCOMPARE(AllTexts(*radialGrid(window)), expected.radial);
-        QCOMPARE(AllTexts(*tangentialGrid(window)), expected.tangential);
+        QCOMPARE(allTexts(*radialGrid(window)), expected.radial);
+        QCOMPARE(allTexts(*tangentialGrid(window)), expected.tangential);
         QCOMPARE(state.FinalRadialLength, expected.finalRadial);
         QCOMPARE(state.FinalTangentialLength, expected.finalTangential);
         QCOMPARE(state.InitialEMC, static_cast<float>(run.initMC));
@@ -273,8 +273,8 @@ private slots:
     void signsAroundInitialClimate()
     {
         CalculationState state;
-        ShrinkageTableDialog window(state, printer, dialogs);
-        Compute(window, state, Run{});
+        ShrinkageTableDialog window(state, printer_, dialogs_);
+        compute(window, state, Run{});
         for (const StringGrid *grid : {radialGrid(window), tangentialGrid(window)}) {
             const int row = 4; // 70 F
             QCOMPARE(grid->cell(0, row), QString(" 70 F"));
@@ -292,8 +292,8 @@ private slots:
         QTest::addColumn<bool>("celsius");
         QTest::addColumn<QStringList>("rowLabels");
 
-        const QStringList celsius = RowLabels(true);
-        const QStringList fahrenheit = RowLabels(false);
+        const QStringList celsius = rowLabels(true);
+        const QStringList fahrenheit = rowLabels(false);
         QCOMPARE(celsius.first(), QString("  0 C"));
         QCOMPARE(fahrenheit.last(), QString("210 F"));
         QTest::newRow("Celsius") << true << celsius;
@@ -310,11 +310,11 @@ private slots:
             titles << QString("%1%").arg(rh);
 
         CalculationState state;
-        ShrinkageTableDialog window(state, printer, dialogs);
+        ShrinkageTableDialog window(state, printer_, dialogs_);
         Run run;
         run.celsius = celsius;
         run.initTemp = celsius ? "20" : "70";
-        Compute(window, state, run);
+        compute(window, state, run);
         for (const StringGrid *grid : {radialGrid(window), tangentialGrid(window)}) {
             QStringList shownLabels, shownTitles;
             for (int row = 0; row < StringGrid::DataRowCount; ++row)
@@ -355,13 +355,13 @@ private slots:
         QFETCH(QString, line);
 
         CalculationState state;
-        ShrinkageTableDialog window(state, printer, dialogs);
+        ShrinkageTableDialog window(state, printer_, dialogs_);
         Run run;
         run.celsius = celsius;
         run.tempRHMode = tempRHMode;
         run.initTemp = initTemp;
         run.initRH = initRH;
-        Compute(window, state, run);
+        compute(window, state, run);
 
         QCOMPARE(labelText(window, "initialStateLabel"), line);
         QCOMPARE(labelText(window, "radialSpeciesLabel"), QString("Test Oak"));
@@ -374,17 +374,17 @@ private slots:
             QVERIFY(state.InitialEMC > 8 && state.InitialEMC < 13);
         else
             QCOMPARE(state.InitialEMC, 12.0f);
-        QCOMPARE(window.Inputs().InitTemp.text, initTemp);
+        QCOMPARE(window.inputs().InitTemp.text, initTemp);
     }
 
     // A name from a species file is shown as it is, never as markup.
     void speciesNameIsPlainText()
     {
         CalculationState state;
-        ShrinkageTableDialog window(state, printer, dialogs);
+        ShrinkageTableDialog window(state, printer_, dialogs_);
         Run run;
         run.species = "<b>Oak</b> &amp; Ash";
-        Compute(window, state, run);
+        compute(window, state, run);
         for (QLabel *label : window.findChildren<QLabel *>())
             QCOMPARE(label->textFormat(), Qt::PlainText);
         QCOMPARE(labelText(window, "radialSpeciesLabel"), run.species);
@@ -408,16 +408,16 @@ private slots:
         second.tangentialShrinkage = 6.1f;
 
         CalculationState reusedState, freshState;
-        ShrinkageTableDialog reused(reusedState, printer, dialogs), fresh(freshState, printer, dialogs);
-        Compute(reused, reusedState, first);
-        const QStringList firstRadial = AllTexts(*radialGrid(reused));
-        Compute(reused, reusedState, second);
-        Compute(fresh, freshState, second);
+        ShrinkageTableDialog reused(reusedState, printer_, dialogs_), fresh(freshState, printer_, dialogs_);
+        compute(reused, reusedState, first);
+        const QStringList firstRadial = allTexts(*radialGrid(reused));
+        compute(reused, reusedState, second);
+        compute(fresh, freshState, second);
 
-        QCOMPARE(AllTexts(*radialGrid(reused)), AllTexts(*radialGrid(fresh)));
-        QCOMPARE(AllTexts(*tangentialGrid(reused)), AllTexts(*tangentialGrid(fresh)));
-        QCOMPARE(AllLabels(reused), AllLabels(fresh));
-        QVERIFY(AllTexts(*radialGrid(reused)) != firstRadial);
+        QCOMPARE(allTexts(*radialGrid(reused)), allTexts(*radialGrid(fresh)));
+        QCOMPARE(allTexts(*tangentialGrid(reused)), allTexts(*tangentialGrid(fresh)));
+        QCOMPARE(allLabels(reused), allLabels(fresh));
+        QVERIFY(allTexts(*radialGrid(reused)) != firstRadial);
         QCOMPARE(labelText(reused, "radialLengthLabel"), QString("2.500"));
         QCOMPARE(labelText(reused, "tangentialLengthLabel"), QString("3.000"));
         QCOMPARE(reusedState.InitialEMC, 7.5f);
@@ -427,8 +427,8 @@ private slots:
     void closeEndsModalRun()
     {
         CalculationState state;
-        ShrinkageTableDialog window(state, printer, dialogs);
-        Compute(window, state, Run{});
+        ShrinkageTableDialog window(state, printer_, dialogs_);
+        compute(window, state, Run{});
         bool sawWindow = false;
         QTimer::singleShot(0, &window, [&] {
             sawWindow = window.isVisible() && window.isModal();
@@ -446,12 +446,12 @@ private slots:
     void nothingClipped()
     {
         CalculationState state;
-        ShrinkageTableDialog window(state, printer, dialogs);
+        ShrinkageTableDialog window(state, printer_, dialogs_);
         Run run;
         run.species = "Oak, Northern Red";
         run.radialLength = 10;
         run.tangentialLength = 10;
-        Compute(window, state, run);
+        compute(window, state, run);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
 

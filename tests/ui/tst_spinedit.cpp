@@ -25,9 +25,9 @@ struct FocusBench {
         window.activateWindow();
     }
 
-    bool Ready() { return QTest::qWaitForWindowActive(&window); }
+    bool ready() { return QTest::qWaitForWindowActive(&window); }
 
-    void Leave()
+    void leave()
     {
         edit->setFocus(Qt::TabFocusReason);
         other->setFocus(Qt::TabFocusReason);
@@ -144,7 +144,7 @@ private slots:
     void showsStartOfWrittenText()
     {
         FocusBench bench;
-        QVERIFY(bench.Ready());
+        QVERIFY(bench.ready());
         bench.edit->setFixedWidth(60);
         bench.edit->setText("-1234567954432.000");
         QCOMPARE(bench.edit->findChild<QLineEdit *>()->cursorPosition(), 0);
@@ -183,7 +183,7 @@ private slots:
         QFETCH(QString, shown);
 
         FocusBench bench;
-        QVERIFY(bench.Ready());
+        QVERIFY(bench.ready());
         bench.edit->setDecimals(decimals);
         if (ranged)
             bench.edit->setRange(0, 100);
@@ -219,19 +219,19 @@ private slots:
     void exitedOncePerFocusOut()
     {
         FocusBench bench;
-        QVERIFY(bench.Ready());
+        QVERIFY(bench.ready());
         bench.edit->setRange(0, 100);
         QSignalSpy exited(bench.edit, &SpinEdit::exited);
         QString textAtExit;
         connect(bench.edit, &SpinEdit::exited, bench.edit, [&] { textAtExit = bench.edit->text(); });
 
         bench.edit->setText("150");
-        bench.Leave();
+        bench.leave();
         QCOMPARE(exited.count(), 1);
         QCOMPARE(textAtExit, QString("100.00")); // corrected before the signal
 
         bench.edit->setText("20");
-        bench.Leave();
+        bench.leave();
         QCOMPARE(exited.count(), 2);
         QCOMPARE(textAtExit, QString("20"));
     }

@@ -10,7 +10,7 @@
 namespace {
 
 // Fills every title and cell with its own address, "c<col>r<dataRow>".
-void FillWithAddresses(StringGrid &grid)
+void fillWithAddresses(StringGrid &grid)
 {
     for (int col = 0; col < StringGrid::ColCount; ++col) {
         grid.setTitle(col, QString("t%1").arg(col));
@@ -35,7 +35,7 @@ private slots:
     void keepsTitlesAndCells()
     {
         StringGrid grid;
-        FillWithAddresses(grid);
+        fillWithAddresses(grid);
         for (int col = 0; col < StringGrid::ColCount; ++col) {
             QCOMPARE(grid.title(col), QString("t%1").arg(col));
             for (int row = 0; row < StringGrid::DataRowCount; ++row)
@@ -56,7 +56,7 @@ private slots:
     void showsTexts()
     {
         StringGrid grid;
-        FillWithAddresses(grid);
+        fillWithAddresses(grid);
         QAbstractItemModel *model = grid.model();
         QCOMPARE(model->columnCount(), StringGrid::ColCount - 1);
         QCOMPARE(model->rowCount(), StringGrid::DataRowCount);
@@ -85,7 +85,7 @@ private slots:
         QFETCH(int, col);
         QFETCH(int, dataRow);
         StringGrid grid;
-        FillWithAddresses(grid);
+        fillWithAddresses(grid);
         grid.setCell(col, dataRow, "x");
         QCOMPARE(grid.cell(col, dataRow), QString());
         QCOMPARE(grid.cell(1, 18), QString("c1r18"));
@@ -157,7 +157,7 @@ private slots:
     {
         QWidget window;
         StringGrid grid(&window);
-        FillWithAddresses(grid);
+        fillWithAddresses(grid);
         grid.setGeometry(0, 0, 300, 150);
         window.resize(300, 150);
         window.show();
@@ -194,7 +194,7 @@ private slots:
         QFETCH(QString, expected);
 
         StringGrid grid;
-        FillWithAddresses(grid);
+        fillWithAddresses(grid);
         QApplication::clipboard()->setText("before");
         grid.selectionModel()->select(
             QItemSelection(grid.model()->index(top, left), grid.model()->index(bottom, right)),
@@ -206,7 +206,7 @@ private slots:
     void copyWithoutSelectionKeepsClipboard()
     {
         StringGrid grid;
-        FillWithAddresses(grid);
+        fillWithAddresses(grid);
         QApplication::clipboard()->setText("before");
         grid.selectionModel()->clearSelection();
         QTest::keyClick(&grid, Qt::Key_C, Qt::ControlModifier);

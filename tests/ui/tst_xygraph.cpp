@@ -29,7 +29,7 @@ struct PdfPages {
     QSizeF size;
 };
 
-PdfPages ReadPdfPages(const QString &path)
+PdfPages readPdfPages(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -48,14 +48,14 @@ PdfPages ReadPdfPages(const QString &path)
     return pages;
 }
 
-void AddPoints(XYSeries &series, const Points &points)
+void addPoints(XYSeries &series, const Points &points)
 {
     for (const QPointF &p : points)
-        series.AddPoint(p.x(), p.y());
+        series.addPoint(p.x(), p.y());
 }
 
 // A dark palette as a dark desktop theme gives it: light text on dark grey.
-QPalette DarkPalette()
+QPalette darkPalette()
 {
     QPalette dark;
     for (auto role : {QPalette::Window, QPalette::Button, QPalette::AlternateBase})
@@ -67,7 +67,7 @@ QPalette DarkPalette()
 }
 
 // Contrast ratio of two colours as WCAG defines it: 1 (none) to 21.
-double Contrast(QColor a, QColor b)
+double contrast(QColor a, QColor b)
 {
     auto luminance = [](QColor c) {
         auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
@@ -80,42 +80,42 @@ double Contrast(QColor a, QColor b)
 
 // The strongest contrast of any pixel of `area` with `background`: text
 // drawn there is readable when this is high.
-double StrongestContrast(const QImage &image, const QRect &area, QColor background)
+double strongestContrast(const QImage &image, const QRect &area, QColor background)
 {
     double strongest = 1;
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x)
-            strongest = std::max(strongest, Contrast(image.pixelColor(x, y), background));
+            strongest = std::max(strongest, contrast(image.pixelColor(x, y), background));
     return strongest;
 }
 
 // The worked case of the graph window: two series of 19 points.
-void FillWorkedCase(XYGraph &graph)
+void fillWorkedCase(XYGraph &graph)
 {
-    graph.SetGraphTitle("Estimated Length Change for Example Wood from  70 deg F  @ RH of 50%  to  70 deg F");
-    graph.SetAxisTitle(GraphAxis::Horizontal, "Relative Humidity (%)");
-    graph.SetAxisTitle(GraphAxis::Vertical, "Estimated Change in Length");
-    XYSeries &radial = graph.Series(1);
-    XYSeries &tangential = graph.Series(2);
-    radial.SetName("Radial (Initial Length 10.0)");
-    tangential.SetName("Tangential (Initial Length 10.0)");
+    graph.setGraphTitle("Estimated Length Change for Example Wood from  70 deg F  @ RH of 50%  to  70 deg F");
+    graph.setAxisTitle(GraphAxis::Horizontal, "Relative Humidity (%)");
+    graph.setAxisTitle(GraphAxis::Vertical, "Estimated Change in Length");
+    XYSeries &radial = graph.series(1);
+    XYSeries &tangential = graph.series(2);
+    radial.setName("Radial (Initial Length 10.0)");
+    tangential.setName("Tangential (Initial Length 10.0)");
     for (XYSeries *series : {&radial, &tangential}) {
-        series->SetLineColor(Qt::black);
-        series->SetPointSize(6);
-        series->SetShowInLegend(LegendMode::NameLineAndMark);
+        series->setLineColor(Qt::black);
+        series->setPointSize(6);
+        series->setShowInLegend(LegendMode::NameLineAndMark);
     }
-    radial.SetPointColor(Qt::black);
-    tangential.SetPointColor(QColor(255, 0, 0));
-    tangential.SetLineStyle(LineStyle::Dashed);
+    radial.setPointColor(Qt::black);
+    tangential.setPointColor(QColor(255, 0, 0));
+    tangential.setLineStyle(LineStyle::Dashed);
     for (int i = 1; i <= 19; ++i) {
         const double rh = 5.0 * i;
         const double change = (rh - 50) / 45 * (rh < 50 ? 0.109 : 0.2);
-        radial.AddPoint(rh, change);
-        tangential.AddPoint(rh, 2 * change);
+        radial.addPoint(rh, change);
+        tangential.addPoint(rh, 2 * change);
     }
 }
 
-void SaveRender(const QImage &image, const QString &name)
+void saveRender(const QImage &image, const QString &name)
 {
     const QString dir = qEnvironmentVariable("TARVELLO_RENDER_DIR");
     if (!dir.isEmpty())
@@ -176,20 +176,20 @@ void TestXYGraph::newSeriesDefaults()
 {
     QFETCH(int, number);
     XYGraph graph;
-    const XYSeries &series = graph.Series(number);
+    const XYSeries &series = graph.series(number);
 
-    QCOMPARE(series.Number(), number);
-    QTEST(series.Name(), "name");
-    QTEST(series.LineColor(), "color");
-    QTEST(series.PointColor(), "color");
-    QTEST(series.Shape(), "shape");
-    QTEST(series.Style(), "style");
-    QCOMPARE(series.PointSize(), 4);
-    QVERIFY(series.PointsFilled());
-    QVERIFY(series.LinesDrawn());
-    QVERIFY(series.PointsDrawn());
-    QCOMPARE(series.ShowInLegend(), LegendMode::NotListed);
-    QVERIFY(series.Points().isEmpty());
+    QCOMPARE(series.number(), number);
+    QTEST(series.name(), "name");
+    QTEST(series.lineColor(), "color");
+    QTEST(series.pointColor(), "color");
+    QTEST(series.shape(), "shape");
+    QTEST(series.style(), "style");
+    QCOMPARE(series.pointSize(), 4);
+    QVERIFY(series.pointsFilled());
+    QVERIFY(series.linesDrawn());
+    QVERIFY(series.pointsDrawn());
+    QCOMPARE(series.showInLegend(), LegendMode::NotListed);
+    QVERIFY(series.points().isEmpty());
 }
 
 void TestXYGraph::pointsFilledBelowFive_data()
@@ -204,51 +204,51 @@ void TestXYGraph::pointsFilledBelowFive()
 {
     QFETCH(int, number);
     XYGraph graph;
-    QTEST(graph.Series(number).PointsFilled(), "filled");
-    QCOMPARE(graph.Series(number).Name(), QString("Series %1").arg(number));
+    QTEST(graph.series(number).pointsFilled(), "filled");
+    QCOMPARE(graph.series(number).name(), QString("Series %1").arg(number));
 }
 
 void TestXYGraph::seriesByNumberKeepsOneObjectInNumberOrder()
 {
     XYGraph graph;
-    QVERIFY(graph.FindSeries(1) == nullptr);
-    XYSeries &second = graph.Series(2);
-    XYSeries &first = graph.Series(1);
-    second.SetName("changed");
+    QVERIFY(graph.findSeries(1) == nullptr);
+    XYSeries &second = graph.series(2);
+    XYSeries &first = graph.series(1);
+    second.setName("changed");
 
-    QCOMPARE(&graph.Series(2), &second);
-    QCOMPARE(&graph.Series(1), &first);
-    QCOMPARE(graph.Series(2).Name(), QString("changed"));
-    QCOMPARE(graph.SeriesNumbers(), QList<int>({1, 2}));
+    QCOMPARE(&graph.series(2), &second);
+    QCOMPARE(&graph.series(1), &first);
+    QCOMPARE(graph.series(2).name(), QString("changed"));
+    QCOMPARE(graph.seriesNumbers(), QList<int>({1, 2}));
 }
 
 void TestXYGraph::pointsKeptInOrderOfX()
 {
     XYGraph graph;
-    XYSeries &series = graph.Series(1);
+    XYSeries &series = graph.series(1);
     // The second point at x = 10 goes after the first one.
-    AddPoints(series, {{50, 1}, {10, 2}, {30, 3}, {10, 4}, {95, 5}});
-    QCOMPARE(series.Points(), Points({{10, 2}, {10, 4}, {30, 3}, {50, 1}, {95, 5}}));
+    addPoints(series, {{50, 1}, {10, 2}, {30, 3}, {10, 4}, {95, 5}});
+    QCOMPARE(series.points(), Points({{10, 2}, {10, 4}, {30, 3}, {50, 1}, {95, 5}}));
 }
 
 void TestXYGraph::clearKeepsStyleAndName()
 {
     XYGraph graph;
-    XYSeries &series = graph.Series(2);
-    series.SetName("Tangential");
-    series.SetPointColor(Qt::red);
-    series.SetPointShape(PointShape::Diamond);
-    series.SetShowInLegend(LegendMode::NameLineAndMark);
-    AddPoints(series, {{5, 1}, {10, 2}});
+    XYSeries &series = graph.series(2);
+    series.setName("Tangential");
+    series.setPointColor(Qt::red);
+    series.setPointShape(PointShape::Diamond);
+    series.setShowInLegend(LegendMode::NameLineAndMark);
+    addPoints(series, {{5, 1}, {10, 2}});
 
-    series.Clear();
+    series.clear();
 
-    QVERIFY(series.Points().isEmpty());
-    QCOMPARE(series.Name(), QString("Tangential"));
-    QCOMPARE(series.PointColor(), QColor(Qt::red));
-    QCOMPARE(series.Shape(), PointShape::Diamond);
-    QCOMPARE(series.ShowInLegend(), LegendMode::NameLineAndMark);
-    QCOMPARE(series.Style(), LineStyle::Dashed);
+    QVERIFY(series.points().isEmpty());
+    QCOMPARE(series.name(), QString("Tangential"));
+    QCOMPARE(series.pointColor(), QColor(Qt::red));
+    QCOMPARE(series.shape(), PointShape::Diamond);
+    QCOMPARE(series.showInLegend(), LegendMode::NameLineAndMark);
+    QCOMPARE(series.style(), LineStyle::Dashed);
 }
 
 void TestXYGraph::pointSizeRule_data()
@@ -272,22 +272,22 @@ void TestXYGraph::pointSizeRule()
     QFETCH(PointShape, shape);
     QFETCH(int, size);
     XYGraph graph;
-    XYSeries &series = graph.Series(1);
-    series.SetPointShape(shape);
-    series.SetPointSize(static_cast<std::int16_t>(size));
-    QTEST(series.PointSize(), "drawn");
+    XYSeries &series = graph.series(1);
+    series.setPointShape(shape);
+    series.setPointSize(static_cast<std::int16_t>(size));
+    QTEST(series.pointSize(), "drawn");
 }
 
 void TestXYGraph::horizontalAxisFixedWithNiceStep()
 {
     XYGraph graph;
-    AddPoints(graph.Series(1), {{5, 1}, {95, 2}});
-    const AxisScale scale = graph.Scale(GraphAxis::Horizontal);
+    addPoints(graph.series(1), {{5, 1}, {95, 2}});
+    const AxisScale scale = graph.scale(GraphAxis::Horizontal);
     QVERIFY(scale.usable);
     QCOMPARE(scale.min, 0.0);
     QCOMPARE(scale.max, 100.0);
     QCOMPARE(scale.step, 20.0);
-    QCOMPARE(graph.TickLabels(GraphAxis::Horizontal), QStringList({"0", "20", "40", "60", "80", "100"}));
+    QCOMPARE(graph.tickLabels(GraphAxis::Horizontal), QStringList({"0", "20", "40", "60", "80", "100"}));
 }
 
 void TestXYGraph::verticalAxisSizedToData_data()
@@ -323,17 +323,17 @@ void TestXYGraph::verticalAxisSizedToData()
     XYGraph graph;
     // The range covers the points of every series.
     for (qsizetype i = 0; i < points.size(); ++i)
-        graph.Series(i % 2 + 1).AddPoint(points[i].x(), points[i].y());
+        graph.series(i % 2 + 1).addPoint(points[i].x(), points[i].y());
 
     QFETCH(double, min);
     QFETCH(double, max);
     QFETCH(double, step);
-    const AxisScale scale = graph.Scale(GraphAxis::Vertical);
+    const AxisScale scale = graph.scale(GraphAxis::Vertical);
     QVERIFY(scale.usable);
     QVERIFY2(std::fabs(scale.min - min) < 1e-12, qPrintable(QString::number(scale.min)));
     QVERIFY2(std::fabs(scale.max - max) < 1e-12, qPrintable(QString::number(scale.max)));
     QVERIFY2(std::fabs(scale.step - step) < 1e-12, qPrintable(QString::number(scale.step)));
-    QTEST(graph.TickLabels(GraphAxis::Vertical), "labels");
+    QTEST(graph.tickLabels(GraphAxis::Vertical), "labels");
     QVERIFY(scale.min <= scale.max);
     for (const QPointF &p : points)
         QVERIFY(scale.min <= p.y() && p.y() <= scale.max);
@@ -351,21 +351,21 @@ void TestXYGraph::unusableRangeShowsErrorCaption()
 {
     QFETCH(Points, points);
     XYGraph graph;
-    graph.SetAxisTitle(GraphAxis::Horizontal, "Relative Humidity (%)");
-    graph.SetAxisTitle(GraphAxis::Vertical, "Estimated Change in Length");
-    XYSeries &series = graph.Series(1);
-    AddPoints(series, points);
+    graph.setAxisTitle(GraphAxis::Horizontal, "Relative Humidity (%)");
+    graph.setAxisTitle(GraphAxis::Vertical, "Estimated Change in Length");
+    XYSeries &series = graph.series(1);
+    addPoints(series, points);
 
-    QVERIFY(!graph.Scale(GraphAxis::Vertical).usable);
-    QCOMPARE(graph.AxisTitle(GraphAxis::Vertical), QString("MAX/MIN VALUES INCONSISTENT"));
-    QCOMPARE(graph.AxisTitle(GraphAxis::Horizontal), QString("Relative Humidity (%)"));
-    QVERIFY(graph.TickLabels(GraphAxis::Vertical).isEmpty());
+    QVERIFY(!graph.scale(GraphAxis::Vertical).usable);
+    QCOMPARE(graph.axisTitle(GraphAxis::Vertical), QString("MAX/MIN VALUES INCONSISTENT"));
+    QCOMPARE(graph.axisTitle(GraphAxis::Horizontal), QString("Relative Humidity (%)"));
+    QVERIFY(graph.tickLabels(GraphAxis::Vertical).isEmpty());
 
     // Usable data bring the title back.
-    series.Clear();
-    AddPoints(series, {{5, 0.1}, {50, 0.2}});
-    QVERIFY(graph.Scale(GraphAxis::Vertical).usable);
-    QCOMPARE(graph.AxisTitle(GraphAxis::Vertical), QString("Estimated Change in Length"));
+    series.clear();
+    addPoints(series, {{5, 0.1}, {50, 0.2}});
+    QVERIFY(graph.scale(GraphAxis::Vertical).usable);
+    QCOMPARE(graph.axisTitle(GraphAxis::Vertical), QString("Estimated Change in Length"));
 }
 
 void TestXYGraph::legendEntriesFollowMode_data()
@@ -386,11 +386,11 @@ void TestXYGraph::legendEntriesFollowMode()
 {
     QFETCH(LegendMode, mode);
     XYGraph graph;
-    XYSeries &series = graph.Series(2);
-    series.SetName("<b>Tangential</b> & more");
-    series.SetShowInLegend(mode);
+    XYSeries &series = graph.series(2);
+    series.setName("<b>Tangential</b> & more");
+    series.setShowInLegend(mode);
 
-    const QList<LegendEntry> entries = graph.LegendEntries();
+    const QList<LegendEntry> entries = graph.legendEntries();
     QTEST(int(entries.size()), "entries");
     if (entries.isEmpty())
         return;
@@ -405,13 +405,13 @@ void TestXYGraph::legendEntriesFollowMode()
 void TestXYGraph::legendListsSeriesInNumberOrder()
 {
     XYGraph graph;
-    graph.Series(2).SetName("Tangential");
-    graph.Series(1).SetName("Radial");
-    graph.Series(3).SetName("Unlisted");
-    graph.Series(2).SetShowInLegend(LegendMode::NameLineAndMark);
-    graph.Series(1).SetShowInLegend(LegendMode::NameLineAndMark);
+    graph.series(2).setName("Tangential");
+    graph.series(1).setName("Radial");
+    graph.series(3).setName("Unlisted");
+    graph.series(2).setShowInLegend(LegendMode::NameLineAndMark);
+    graph.series(1).setShowInLegend(LegendMode::NameLineAndMark);
 
-    const QList<LegendEntry> entries = graph.LegendEntries();
+    const QList<LegendEntry> entries = graph.legendEntries();
     QCOMPARE(entries.size(), 2);
     QCOMPARE(entries[0].text, QString("Radial"));
     QCOMPARE(entries[0].lineStyle, LineStyle::Solid);
@@ -437,16 +437,16 @@ void TestXYGraph::printsOnePageInPrinterOrientation()
     graph.resize(792, 520);
     graph.show();
     QVERIFY(QTest::qWaitForWindowExposed(&graph));
-    graph.SetGraphTitle("Chart");
-    AddPoints(graph.Series(1), {{5, -0.1}, {50, 0}, {95, 0.2}});
+    graph.setGraphTitle("Chart");
+    addPoints(graph.series(1), {{5, -0.1}, {50, 0}, {95, 0.2}});
 
     QPrinter printer;
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(dir.filePath("graph.pdf"));
     printer.setPageOrientation(orientation);
-    graph.Print(printer);
+    graph.print(printer);
 
-    const PdfPages pages = ReadPdfPages(dir.filePath("graph.pdf"));
+    const PdfPages pages = readPdfPages(dir.filePath("graph.pdf"));
     QCOMPARE(pages.count, 1);
     QVERIFY(!pages.size.isEmpty());
     QCOMPARE(pages.size.width() > pages.size.height(), orientation == QPageLayout::Landscape);
@@ -461,7 +461,7 @@ void TestXYGraph::printToInvalidPrinterRaises()
     printer.setOutputFileName("/nonexistent-folder/graph.pdf");
     QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
     try {
-        graph.Print(printer);
+        graph.print(printer);
         QFAIL("printing to a printer that cannot be opened succeeded");
     } catch (const AppError &error) {
         QCOMPARE(QString::fromStdString(error.message()), QString("Printer selected is not valid"));
@@ -474,7 +474,7 @@ void TestXYGraph::textsReadableInLightAndDarkPalettes_data()
     QTest::addColumn<QPalette>("palette");
     QTest::addColumn<QString>("name");
     QTest::newRow("light") << QPalette() << "graph_light";
-    QTest::newRow("dark") << DarkPalette() << "graph_dark";
+    QTest::newRow("dark") << darkPalette() << "graph_dark";
 }
 
 void TestXYGraph::textsReadableInLightAndDarkPalettes()
@@ -483,18 +483,18 @@ void TestXYGraph::textsReadableInLightAndDarkPalettes()
     XYGraph graph;
     graph.setPalette(palette);
     graph.resize(792, 520);
-    FillWorkedCase(graph);
+    fillWorkedCase(graph);
     graph.show();
     QVERIFY(QTest::qWaitForWindowExposed(&graph));
     const QImage image = graph.grab().toImage();
     QFETCH(QString, name);
-    SaveRender(image, name);
+    saveRender(image, name);
     if (const QString dir = qEnvironmentVariable("TARVELLO_RENDER_DIR"); !dir.isEmpty()) {
         QPrinter printer;
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(dir + "/" + name + ".pdf");
         printer.setPageOrientation(QPageLayout::Landscape);
-        graph.Print(printer);
+        graph.print(printer);
     }
 
     // The legend box stands at (60, 50), 360 x 100; its lower part is empty.
@@ -503,17 +503,17 @@ void TestXYGraph::textsReadableInLightAndDarkPalettes()
         const int top = 52 + row * 20;
         const QRect text(110, top, 200, 16);
         const QRect sample(66, top, 34, 16);
-        QVERIFY2(StrongestContrast(image, text, legendBackground) >= 4.5,
+        QVERIFY2(strongestContrast(image, text, legendBackground) >= 4.5,
                  qPrintable(QString("legend text %1").arg(row + 1)));
-        QVERIFY2(StrongestContrast(image, sample, legendBackground) >= 3,
+        QVERIFY2(strongestContrast(image, sample, legendBackground) >= 3,
                  qPrintable(QString("legend sample %1").arg(row + 1)));
     }
     // The graph title, the tick labels and the axis titles on the chart's
     // own background.
     const QColor chartBackground = image.pixelColor(image.width() - 3, image.height() - 3);
-    QVERIFY(StrongestContrast(image, QRect(200, 8, 400, 20), chartBackground) >= 4.5);
-    QVERIFY(StrongestContrast(image, QRect(0, 480, 792, 40), chartBackground) >= 4.5);
-    QVERIFY(StrongestContrast(image, QRect(0, 100, 45, 300), chartBackground) >= 4.5);
+    QVERIFY(strongestContrast(image, QRect(200, 8, 400, 20), chartBackground) >= 4.5);
+    QVERIFY(strongestContrast(image, QRect(0, 480, 792, 40), chartBackground) >= 4.5);
+    QVERIFY(strongestContrast(image, QRect(0, 100, 45, 300), chartBackground) >= 4.5);
 }
 
 void TestXYGraph::printPlacement_data()
@@ -541,7 +541,7 @@ void TestXYGraph::printPlacement()
     QFETCH(QSizeF, page);
     QFETCH(QSizeF, picture);
     QFETCH(QRectF, placed);
-    const QRectF target = PrintPlacement(page, picture);
+    const QRectF target = ::printPlacement(page, picture);
     const auto near = [](double a, double b) { return std::fabs(a - b) < 0.5; };
     QVERIFY2(
         near(target.x(), placed.x()) && near(target.y(), placed.y()) && near(target.width(), placed.width()) &&
@@ -557,7 +557,7 @@ void TestXYGraph::printPlacement()
 void TestXYGraph::accessibleNameAndRole()
 {
     XYGraph graph;
-    graph.SetGraphTitle("Estimated Length Change");
+    graph.setGraphTitle("Estimated Length Change");
     QAccessibleInterface *chart = QAccessible::queryAccessibleInterface(&graph);
     QVERIFY(chart);
     QCOMPARE(chart->role(), QAccessible::Chart);
@@ -570,9 +570,9 @@ void TestXYGraph::accessibleNameAndRole()
 void TestXYGraph::accessibleDescriptionTellsWhatIsShown()
 {
     XYGraph graph;
-    FillWorkedCase(graph);
-    graph.Series(3).SetName("Not in the legend");
-    graph.Series(3).AddPoint(50, -0.0);
+    fillWorkedCase(graph);
+    graph.series(3).setName("Not in the legend");
+    graph.series(3).addPoint(50, -0.0);
     QAccessibleInterface *chart = QAccessible::queryAccessibleInterface(&graph);
     QVERIFY(chart);
     const QStringList lines = chart->text(QAccessible::Description).split('\n');
@@ -599,19 +599,19 @@ void TestXYGraph::accessibleDescriptionTellsWhatIsShown()
 void TestXYGraph::accessibleDescriptionFollowsChanges()
 {
     XYGraph graph;
-    FillWorkedCase(graph);
+    fillWorkedCase(graph);
     QAccessibleInterface *chart = QAccessible::queryAccessibleInterface(&graph);
     QVERIFY(chart);
 
-    graph.Series(2).Clear();
-    graph.Series(1).AddPoint(50, NotANumber);
+    graph.series(2).clear();
+    graph.series(1).addPoint(50, NotANumber);
     const QStringList lines = chart->text(QAccessible::Description).split('\n');
     QCOMPARE(lines[2], "Vertical axis: MAX/MIN VALUES INCONSISTENT.");
     QCOMPARE(lines[5], "Tangential (Initial Length 10.0), 0 points.");
 
-    graph.Series(1).Clear();
-    graph.Series(1).SetName("Radial (Initial Length  2.5)");
-    graph.SetGraphTitle("Second");
+    graph.series(1).clear();
+    graph.series(1).setName("Radial (Initial Length  2.5)");
+    graph.setGraphTitle("Second");
     const QStringList second = chart->text(QAccessible::Description).split('\n');
     QCOMPARE(second[0], "Second.");
     QCOMPARE(second[2], "Vertical axis: Estimated Change in Length, from 0.0 to 1.0.");

@@ -5,12 +5,12 @@
 #include <algorithm>
 #include <cmath>
 
-double NiceStep::Value() const
+double NiceStep::value() const
 {
     return exponent >= 0 ? mantissa * std::pow(10.0, exponent) : mantissa / std::pow(10.0, -exponent);
 }
 
-NiceStep NiceStep::Smaller() const
+NiceStep NiceStep::smaller() const
 {
     switch (mantissa) {
     case 5:
@@ -26,32 +26,32 @@ namespace {
 
 // Tick indices, forgiving the rounding of the division so that a value lying
 // on a tick is not widened to the next one.
-double FloorIndex(double q)
+double floorIndex(double q)
 {
     return std::floor(q + 1e-9 * std::max(1.0, std::fabs(q)));
 }
 
-double CeilIndex(double q)
+double ceilIndex(double q)
 {
     return std::ceil(q - 1e-9 * std::max(1.0, std::fabs(q)));
 }
 
-AxisScale Unusable(const AxisSettings &settings)
+AxisScale unusable(const AxisSettings &settings)
 {
     AxisScale scale;
     scale.min = settings.designMin;
     scale.max = settings.designMax;
-    scale.step = settings.storedStep.Value();
+    scale.step = settings.storedStep.value();
     scale.usable = false;
     return scale;
 }
 
 } // namespace
 
-AxisScale ChooseScale(const AxisSettings &settings, std::optional<DataRange> data, bool dataFinite)
+AxisScale chooseScale(const AxisSettings &settings, std::optional<DataRange> data, bool dataFinite)
 {
     if (!dataFinite)
-        return Unusable(settings);
+        return unusable(settings);
     double lo = settings.designMin;
     double hi = settings.designMax;
     if (settings.autoSizing && data) {
@@ -64,12 +64,12 @@ AxisScale ChooseScale(const AxisSettings &settings, std::optional<DataRange> dat
         }
     }
     if (!std::isfinite(lo) || !std::isfinite(hi) || !(lo < hi) || !std::isfinite(hi - lo))
-        return Unusable(settings);
+        return unusable(settings);
 
     auto intervals = [&](NiceStep step) {
-        const double value = step.Value();
+        const double value = step.value();
         if (settings.autoSizing)
-            return CeilIndex(hi / value) - FloorIndex(lo / value);
+            return ceilIndex(hi / value) - floorIndex(lo / value);
         return (hi - lo) / value + 1e-9;
     };
 
@@ -79,8 +79,8 @@ AxisScale ChooseScale(const AxisSettings &settings, std::optional<DataRange> dat
         // Start well above the span (at most two intervals), then go down.
         step = {1, static_cast<int>(std::ceil(std::log10(hi - lo))) + 1};
         bool found = false;
-        for (int guard = 0; guard < 2000 && step.exponent > -300; ++guard, step = step.Smaller()) {
-            const double value = step.Value();
+        for (int guard = 0; guard < 2000 && step.exponent > -300; ++guard, step = step.smaller()) {
+            const double value = step.value();
             if (!(value > 0) || !std::isfinite(value))
                 continue;
             if (intervals(step) >= MinAxisSteps) {
@@ -89,14 +89,14 @@ AxisScale ChooseScale(const AxisSettings &settings, std::optional<DataRange> dat
             }
         }
         if (!found)
-            return Unusable(settings);
+            return unusable(settings);
     }
 
     AxisScale scale;
-    scale.step = step.Value();
+    scale.step = step.value();
     if (settings.autoSizing) {
-        scale.min = FloorIndex(lo / scale.step) * scale.step;
-        scale.max = CeilIndex(hi / scale.step) * scale.step;
+        scale.min = floorIndex(lo / scale.step) * scale.step;
+        scale.max = ceilIndex(hi / scale.step) * scale.step;
     } else {
         scale.min = lo;
         scale.max = hi;
@@ -104,27 +104,27 @@ AxisScale ChooseScale(const AxisSettings &settings, std::optional<DataRange> dat
     scale.decimals = settings.labelDecimals >= 0 ? settings.labelDecimals : std::max(0, -step.exponent);
     scale.usable = std::isfinite(scale.min) && std::isfinite(scale.max) && scale.min < scale.max;
     if (!scale.usable)
-        return Unusable(settings);
+        return unusable(settings);
     return scale;
 }
 
-std::vector<double> TickValues(const AxisScale &scale)
+std::vector<double> tickValues(const AxisScale &scale)
 {
     std::vector<double> ticks;
     if (!scale.usable)
         return ticks;
     // Each tick from its index, so that the tick at zero is exactly 0.
-    const double first = CeilIndex(scale.min / scale.step);
-    const double last = FloorIndex(scale.max / scale.step);
+    const double first = ceilIndex(scale.min / scale.step);
+    const double last = floorIndex(scale.max / scale.step);
     for (double n = first; n <= last && ticks.size() <= 1000; ++n)
         ticks.push_back(n == 0 ? 0.0 : n * scale.step);
     return ticks;
 }
 
-std::vector<std::string> TickLabels(const AxisScale &scale)
+std::vector<std::string> tickLabels(const AxisScale &scale)
 {
     std::vector<std::string> labels;
-    for (double value : TickValues(scale))
-        labels.push_back(FormatFixed(value, 0, scale.decimals));
+    for (double value : tickValues(scale))
+        labels.push_back(formatFixed(value, 0, scale.decimals));
     return labels;
 }

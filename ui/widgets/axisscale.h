@@ -22,8 +22,8 @@ struct NiceStep {
     int mantissa;
     int exponent;
 
-    double Value() const;
-    NiceStep Smaller() const; // the next 1-2-5 step down
+    double value() const;
+    NiceStep smaller() const; // the next 1-2-5 step down
 };
 
 // Design-time settings of an axis.
@@ -52,11 +52,11 @@ struct DataRange {
 // while it gives between MinAxisSteps and MaxAxisSteps intervals; otherwise
 // the step is the largest 1-2-5 step giving at least MinAxisSteps, so that
 // the data fill the plot whatever their magnitude.
-AxisScale ChooseScale(const AxisSettings &settings, std::optional<DataRange> data, bool dataFinite);
+AxisScale chooseScale(const AxisSettings &settings, std::optional<DataRange> data, bool dataFinite);
 
 // The whole multiples of the step within the range of a usable scale; none
 // for an unusable one. The tick at zero is exactly 0, never -0.
-std::vector<double> TickValues(const AxisScale &scale);
+std::vector<double> tickValues(const AxisScale &scale);
 
 // The tick values as the axis labels them, with the scale's decimals.
-std::vector<std::string> TickLabels(const AxisScale &scale);
+std::vector<std::string> tickLabels(const AxisScale &scale);

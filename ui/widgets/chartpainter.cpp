@@ -33,7 +33,7 @@ const QColor CrossColor = Qt::red;
 // the legend stay readable under a dark theme too.
 const QColor LegendBackground(240, 240, 240);
 
-QFont ChartFont(bool bold)
+QFont chartFont(bool bold)
 {
     QFont font;
     font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
@@ -42,7 +42,7 @@ QFont ChartFont(bool bold)
     return font;
 }
 
-Qt::PenStyle PenStyleOf(LineStyle style)
+Qt::PenStyle penStyleOf(LineStyle style)
 {
     switch (style) {
     case LineStyle::Dashed:
@@ -61,12 +61,12 @@ Qt::PenStyle PenStyleOf(LineStyle style)
 
 // The middle of the pixel a coordinate falls in, so that a one-pixel line
 // along it is drawn sharp rather than smeared over two pixels.
-double Sharp(double coordinate)
+double sharp(double coordinate)
 {
     return std::floor(coordinate) + 0.5;
 }
 
-QString Elided(const QFontMetricsF &metrics, const QString &text, double width)
+QString elided(const QFontMetricsF &metrics, const QString &text, double width)
 {
     return metrics.elidedText(text, Qt::ElideRight, std::max(0.0, width));
 }
@@ -77,15 +77,15 @@ struct ValueMap {
     AxisScale x;
     AxisScale y;
 
-    double X(double value) const { return plot.left() + (value - x.min) / (x.max - x.min) * plot.width(); }
-    double Y(double value) const { return plot.bottom() - (value - y.min) / (y.max - y.min) * plot.height(); }
-    QPointF operator()(QPointF value) const { return {X(value.x()), Y(value.y())}; }
+    double xAt(double value) const { return plot.left() + (value - x.min) / (x.max - x.min) * plot.width(); }
+    double yAt(double value) const { return plot.bottom() - (value - y.min) / (y.max - y.min) * plot.height(); }
+    QPointF operator()(QPointF value) const { return {xAt(value.x()), yAt(value.y())}; }
 };
 
 // Draws one point mark centred on `centre`. A step runs from the point to
 // `stepEnd` (the next point's horizontal position), or `size` pixels for the
 // last point.
-void DrawMark(QPainter &painter, QPointF centre, PointShape shape, int size, const QColor &color, bool filled,
+void drawMark(QPainter &painter, QPointF centre, PointShape shape, int size, const QColor &color, bool filled,
               std::optional<double> stepEnd = std::nullopt)
 {
     const double half = size / 2.0;
@@ -120,31 +120,31 @@ void DrawMark(QPainter &painter, QPointF centre, PointShape shape, int size, con
 }
 
 // Dotted gridlines at the ticks of each usable axis.
-void PaintGrid(QPainter &painter, const ValueMap &map)
+void paintGrid(QPainter &painter, const ValueMap &map)
 {
     painter.setPen(QPen(GridColor, 1, Qt::DotLine));
-    for (double value : TickValues(map.x)) {
-        const double x = Sharp(map.X(value));
+    for (double value : tickValues(map.x)) {
+        const double x = sharp(map.xAt(value));
         painter.drawLine(QPointF(x, map.plot.top()), QPointF(x, map.plot.bottom()));
     }
-    for (double value : TickValues(map.y)) {
-        const double y = Sharp(map.Y(value));
+    for (double value : tickValues(map.y)) {
+        const double y = sharp(map.yAt(value));
         painter.drawLine(QPointF(map.plot.left(), y), QPointF(map.plot.right(), y));
     }
 }
 
 // The lines joining the points, kept inside the plot area.
-void PaintLines(QPainter &painter, const ValueMap &map, const QList<const XYSeries *> &series)
+void paintLines(QPainter &painter, const ValueMap &map, const QList<const XYSeries *> &series)
 {
     painter.save();
     painter.setClipRect(map.plot.adjusted(-1, -1, 1, 1));
     painter.setBrush(Qt::NoBrush);
     for (const XYSeries *s : series) {
-        if (!s->LinesDrawn() || s->Points().size() < 2)
+        if (!s->linesDrawn() || s->points().size() < 2)
             continue;
-        painter.setPen(QPen(s->LineColor(), 1, PenStyleOf(s->Style())));
+        painter.setPen(QPen(s->lineColor(), 1, penStyleOf(s->style())));
         QPolygonF line;
-        for (const QPointF &p : s->Points())
+        for (const QPointF &p : s->points())
             line << map(p);
         painter.drawPolyline(line);
     }
@@ -153,29 +153,29 @@ void PaintLines(QPainter &painter, const ValueMap &map, const QList<const XYSeri
 
 // The two axis lines along the left and bottom edges of the plot, with their
 // ticks pointing outwards.
-void PaintAxes(QPainter &painter, const ValueMap &map)
+void paintAxes(QPainter &painter, const ValueMap &map)
 {
     painter.setPen(QPen(Ink, 1));
-    const double left = Sharp(map.plot.left());
-    const double bottom = Sharp(map.plot.bottom());
-    painter.drawLine(QPointF(left, Sharp(map.plot.top())), QPointF(left, bottom));
-    painter.drawLine(QPointF(left, bottom), QPointF(Sharp(map.plot.right()), bottom));
-    for (double value : TickValues(map.x)) {
-        const double x = Sharp(map.X(value));
+    const double left = sharp(map.plot.left());
+    const double bottom = sharp(map.plot.bottom());
+    painter.drawLine(QPointF(left, sharp(map.plot.top())), QPointF(left, bottom));
+    painter.drawLine(QPointF(left, bottom), QPointF(sharp(map.plot.right()), bottom));
+    for (double value : tickValues(map.x)) {
+        const double x = sharp(map.xAt(value));
         painter.drawLine(QPointF(x, bottom), QPointF(x, bottom + TickLength));
     }
-    for (double value : TickValues(map.y)) {
-        const double y = Sharp(map.Y(value));
+    for (double value : tickValues(map.y)) {
+        const double y = sharp(map.yAt(value));
         painter.drawLine(QPointF(left - TickLength, y), QPointF(left, y));
     }
 }
 
 // The graph title above the plot, the axis titles and the tick labels.
-void PaintTexts(QPainter &painter, const ValueMap &map, const ChartContent &content, const QRectF &area)
+void paintTexts(QPainter &painter, const ValueMap &map, const ChartContent &content, const QRectF &area)
 {
     const QRectF &plot = map.plot;
-    const QFont titleFont = ChartFont(true);
-    const QFont labelFont = ChartFont(false);
+    const QFont titleFont = chartFont(true);
+    const QFont labelFont = chartFont(false);
     const QFontMetricsF titleMetrics(titleFont);
     const QFontMetricsF labelMetrics(labelFont);
     const double titleHeight = titleMetrics.height();
@@ -184,7 +184,7 @@ void PaintTexts(QPainter &painter, const ValueMap &map, const ChartContent &cont
 
     // A title centred over the plot, or over the whole chart when wider than the plot.
     auto drawCentred = [&](const QString &title, double top) {
-        const QString text = Elided(titleMetrics, title, area.width() - 10);
+        const QString text = elided(titleMetrics, title, area.width() - 10);
         const double width = titleMetrics.horizontalAdvance(text);
         const double centre = width <= plot.width() ? plot.center().x() : area.center().x();
         painter.drawText(QRectF(centre - width / 2 - 1, top, width + 2, titleHeight),
@@ -198,23 +198,23 @@ void PaintTexts(QPainter &painter, const ValueMap &map, const ChartContent &cont
         const double width = area.width() - plot.left() - RightMargin;
         painter.drawText(QRectF(plot.left(), plot.top() - 2 - titleHeight, width, titleHeight),
                          Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                         Elided(titleMetrics, content.verticalTitle, width));
+                         elided(titleMetrics, content.verticalTitle, width));
     }
 
     painter.setFont(labelFont);
     const double labelTop = plot.bottom() + TickLength + 1;
-    const std::vector<double> xTicks = TickValues(map.x);
-    const std::vector<std::string> xLabels = TickLabels(map.x);
+    const std::vector<double> xTicks = tickValues(map.x);
+    const std::vector<std::string> xLabels = tickLabels(map.x);
     for (size_t i = 0; i < xTicks.size(); ++i) {
         const QString label = QString::fromStdString(xLabels[i]);
         const double width = labelMetrics.horizontalAdvance(label) + 2;
-        painter.drawText(QRectF(map.X(xTicks[i]) - width / 2, labelTop, width, labelHeight), Qt::AlignCenter, label);
+        painter.drawText(QRectF(map.xAt(xTicks[i]) - width / 2, labelTop, width, labelHeight), Qt::AlignCenter, label);
     }
-    const std::vector<double> yTicks = TickValues(map.y);
-    const std::vector<std::string> yLabels = TickLabels(map.y);
+    const std::vector<double> yTicks = tickValues(map.y);
+    const std::vector<std::string> yLabels = tickLabels(map.y);
     const double labelRight = plot.left() - TickLength - LabelGap;
     for (size_t i = 0; i < yTicks.size(); ++i)
-        painter.drawText(QRectF(0, map.Y(yTicks[i]) - labelHeight / 2, labelRight, labelHeight),
+        painter.drawText(QRectF(0, map.yAt(yTicks[i]) - labelHeight / 2, labelRight, labelHeight),
                          Qt::AlignRight | Qt::AlignVCenter, QString::fromStdString(yLabels[i]));
 
     painter.setFont(titleFont);
@@ -222,49 +222,49 @@ void PaintTexts(QPainter &painter, const ValueMap &map, const ChartContent &cont
 }
 
 // The small red cross at (0, 0), when both ranges hold 0.
-void PaintCrossAtZero(QPainter &painter, const ValueMap &map)
+void paintCrossAtZero(QPainter &painter, const ValueMap &map)
 {
     if (map.x.min > 0 || map.x.max < 0 || map.y.min > 0 || map.y.max < 0)
         return;
-    const QPointF zero(Sharp(map.X(0)), Sharp(map.Y(0)));
+    const QPointF zero(sharp(map.xAt(0)), sharp(map.yAt(0)));
     painter.setPen(QPen(CrossColor, 1));
     painter.drawLine(zero - QPointF(CrossHalf, 0), zero + QPointF(CrossHalf, 0));
     painter.drawLine(zero - QPointF(0, CrossHalf), zero + QPointF(0, CrossHalf));
 }
 
 // The marks of the points that lie within the plot.
-void PaintMarks(QPainter &painter, const ValueMap &map, const QList<const XYSeries *> &series)
+void paintMarks(QPainter &painter, const ValueMap &map, const QList<const XYSeries *> &series)
 {
     const QRectF inside = map.plot.adjusted(-0.5, -0.5, 0.5, 0.5);
     for (const XYSeries *s : series) {
-        if (!s->PointsDrawn())
+        if (!s->pointsDrawn())
             continue;
-        const QList<QPointF> &points = s->Points();
+        const QList<QPointF> &points = s->points();
         for (qsizetype i = 0; i < points.size(); ++i) {
             const QPointF at = map(points[i]);
             if (!inside.contains(at))
                 continue;
             std::optional<double> stepEnd;
             if (i + 1 < points.size())
-                stepEnd = std::clamp(map.X(points[i + 1].x()), map.plot.left(), map.plot.right());
-            DrawMark(painter, at, s->Shape(), s->PointSize(), s->PointColor(), s->PointsFilled(), stepEnd);
+                stepEnd = std::clamp(map.xAt(points[i + 1].x()), map.plot.left(), map.plot.right());
+            drawMark(painter, at, s->shape(), s->pointSize(), s->pointColor(), s->pointsFilled(), stepEnd);
         }
     }
 }
 
 // The legend box, its entries one below the other: line sample and mark in
 // the symbol space, then the series name.
-void PaintLegend(QPainter &painter, const QList<LegendEntry> &entries)
+void paintLegend(QPainter &painter, const QList<LegendEntry> &entries)
 {
     if (entries.isEmpty())
         return;
     painter.save();
-    const QRectF box(Sharp(LegendBox.left()), Sharp(LegendBox.top()), LegendBox.width(), LegendBox.height());
+    const QRectF box(sharp(LegendBox.left()), sharp(LegendBox.top()), LegendBox.width(), LegendBox.height());
     painter.setPen(QPen(Ink, 1));
     painter.setBrush(LegendBackground);
     painter.drawRect(box);
     painter.setClipRect(LegendBox);
-    const QFont font = ChartFont(true);
+    const QFont font = chartFont(true);
     const QFontMetricsF metrics(font);
     painter.setFont(font);
     double top = LegendBox.top() + LegendPadding / 2;
@@ -274,19 +274,19 @@ void PaintLegend(QPainter &painter, const QList<LegendEntry> &entries)
         const double symbolLeft = LegendBox.left() + LegendPadding;
         const double symbolRight = symbolLeft + LegendSymbolSpace - LegendPadding;
         if (entry.lineSample) {
-            painter.setPen(QPen(entry.lineColor, 1, PenStyleOf(entry.lineStyle)));
+            painter.setPen(QPen(entry.lineColor, 1, penStyleOf(entry.lineStyle)));
             painter.drawLine(QPointF(symbolLeft, middle), QPointF(symbolRight, middle));
         }
         if (entry.mark) {
             const QPointF centre((symbolLeft + symbolRight) / 2, middle);
-            DrawMark(painter, centre, entry.shape, entry.pointSize, entry.pointColor, entry.filled,
+            drawMark(painter, centre, entry.shape, entry.pointSize, entry.pointColor, entry.filled,
                      centre.x() + entry.pointSize / 2.0);
         }
         painter.setPen(Ink);
         const double textLeft = LegendBox.left() + LegendPadding + LegendSymbolSpace;
         const double textWidth = LegendBox.right() - LegendPadding - textLeft;
         painter.drawText(QRectF(textLeft, top, textWidth, rowHeight),
-                         Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, Elided(metrics, entry.text, textWidth));
+                         Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, elided(metrics, entry.text, textWidth));
         top += rowHeight;
     }
     painter.restore();
@@ -294,36 +294,36 @@ void PaintLegend(QPainter &painter, const QList<LegendEntry> &entries)
 
 } // namespace
 
-QRectF PlotArea(QSizeF size, const AxisScale &yScale)
+QRectF plotArea(QSizeF size, const AxisScale &yScale)
 {
-    const QFontMetricsF labelMetrics(ChartFont(false));
+    const QFontMetricsF labelMetrics(chartFont(false));
     double widestLabel = 0;
-    for (const std::string &label : TickLabels(yScale))
+    for (const std::string &label : tickLabels(yScale))
         widestLabel = std::max(widestLabel, labelMetrics.horizontalAdvance(QString::fromStdString(label)));
     const double left = std::max(LeftMargin, std::ceil(widestLabel + TickLength + LabelGap + 2));
     return {left, TopMargin, std::max(1.0, size.width() - left - RightMargin),
             std::max(1.0, size.height() - TopMargin - BottomMargin)};
 }
 
-void PaintChart(QPainter &painter, const ChartContent &content, QSizeF size, bool background)
+void paintChart(QPainter &painter, const ChartContent &content, QSizeF size, bool background)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF area(QPointF(0, 0), size);
     if (background)
         painter.fillRect(area, Background);
-    const ValueMap map{PlotArea(size, content.yScale), content.xScale, content.yScale};
+    const ValueMap map{plotArea(size, content.yScale), content.xScale, content.yScale};
     const bool drawable = content.xScale.usable && content.yScale.usable;
 
-    PaintGrid(painter, map);
+    paintGrid(painter, map);
     if (drawable)
-        PaintLines(painter, map, content.series);
-    PaintAxes(painter, map);
-    PaintTexts(painter, map, content, area);
+        paintLines(painter, map, content.series);
+    paintAxes(painter, map);
+    paintTexts(painter, map, content, area);
     if (drawable) {
-        PaintCrossAtZero(painter, map);
-        PaintMarks(painter, map, content.series);
+        paintCrossAtZero(painter, map);
+        paintMarks(painter, map, content.series);
     }
-    PaintLegend(painter, content.legend);
+    paintLegend(painter, content.legend);
     painter.restore();
 }

@@ -30,8 +30,8 @@ struct ChartContent {
 
 // Where the plot area lies in a chart of this size. The left margin grows
 // when the vertical axis's labels need more room than it gives.
-QRectF PlotArea(QSizeF size, const AxisScale &yScale);
+QRectF plotArea(QSizeF size, const AxisScale &yScale);
 
 // Paints the chart into the rectangle (0, 0, size). With `background` false
 // the white background is left off, as on paper.
-void PaintChart(QPainter &painter, const ChartContent &content, QSizeF size, bool background);
+void paintChart(QPainter &painter, const ChartContent &content, QSizeF size, bool background);

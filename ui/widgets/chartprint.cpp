@@ -25,7 +25,7 @@ struct BusyCursor {
 
 } // namespace
 
-QRectF PrintPlacement(QSizeF page, QSizeF picture)
+QRectF printPlacement(QSizeF page, QSizeF picture)
 {
     if (picture.isEmpty() || page.isEmpty())
         return {};
@@ -36,7 +36,7 @@ QRectF PrintPlacement(QSizeF page, QSizeF picture)
     return {QPointF(x, y), size};
 }
 
-void PrintPicture(QPrinter &printer, QSizeF picture, const std::function<void(QPainter &)> &paint)
+void printPicture(QPrinter &printer, QSizeF picture, const std::function<void(QPainter &)> &paint)
 {
     const BusyCursor busy;
     QPainter painter;
@@ -45,7 +45,7 @@ void PrintPicture(QPrinter &printer, QSizeF picture, const std::function<void(QP
     // The page is what the printer can print on: the printable area, or the
     // whole sheet when the printer is set to the full page.
     const QSizeF page(painter.device()->width(), painter.device()->height());
-    const QRectF target = PrintPlacement(page, picture);
+    const QRectF target = printPlacement(page, picture);
     if (!target.isEmpty()) {
         painter.translate(target.topLeft());
         painter.scale(target.width() / picture.width(), target.height() / picture.height());

@@ -15,10 +15,10 @@ class QPrinter;
 // direction, 5 % of the page width from the left and 20 % of the page height
 // from the top, an offset being reduced where the picture would otherwise run
 // off the page.
-QRectF PrintPlacement(QSizeF page, QSizeF picture);
+QRectF printPlacement(QSizeF page, QSizeF picture);
 
 // Prints one page holding what `paint` draws into the rectangle (0, 0,
 // picture), scaled and placed as PrintPlacement says; line widths and font
 // sizes scale with it. Shows the busy cursor meanwhile. Raises AppError when
 // the printer cannot be opened.
-void PrintPicture(QPrinter &printer, QSizeF picture, const std::function<void(QPainter &)> &paint);
+void printPicture(QPrinter &printer, QSizeF picture, const std::function<void(QPainter &)> &paint);

@@ -29,54 +29,54 @@ SpinEdit::SpinEdit(QWidget *parent) : QAbstractSpinBox(parent)
 
 void SpinEdit::setDecimals(int decimals)
 {
-    m_decimals = std::max(0, decimals);
+    mDecimals_ = std::max(0, decimals);
 }
 
 int SpinEdit::decimals() const
 {
-    return m_decimals;
+    return mDecimals_;
 }
 
 void SpinEdit::setRange(double min, double max)
 {
-    m_hasRange = true;
-    m_minimum = std::min(min, max);
-    m_maximum = std::max(min, max);
+    mHasRange_ = true;
+    mMinimum_ = std::min(min, max);
+    mMaximum_ = std::max(min, max);
 }
 
 void SpinEdit::clearRange()
 {
-    m_hasRange = false;
-    m_minimum = 0;
-    m_maximum = 0;
+    mHasRange_ = false;
+    mMinimum_ = 0;
+    mMaximum_ = 0;
 }
 
 bool SpinEdit::hasRange() const
 {
-    return m_hasRange;
+    return mHasRange_;
 }
 
 double SpinEdit::minimum() const
 {
-    return m_minimum;
+    return mMinimum_;
 }
 
 double SpinEdit::maximum() const
 {
-    return m_maximum;
+    return mMaximum_;
 }
 
 void SpinEdit::setFractionsAllowed(bool allowed)
 {
-    m_fractions = allowed;
+    mFractions_ = allowed;
 }
 
 bool SpinEdit::fractionsAllowed() const
 {
-    return m_fractions;
+    return mFractions_;
 }
 
-std::optional<double> SpinEdit::Reading() const
+std::optional<double> SpinEdit::reading() const
 {
     // A point is always the decimal separator, because the program writes its
     // own values with one; the locale's separator is accepted as well.
@@ -86,7 +86,7 @@ std::optional<double> SpinEdit::Reading() const
         text.replace(localePoint, QStringLiteral("."));
 
     const std::string typed = text.toStdString();
-    const std::optional<long double> number = m_fractions ? ParseInchFraction(typed) : ParseDecimalNumber(typed);
+    const std::optional<long double> number = mFractions_ ? parseInchFraction(typed) : parseDecimalNumber(typed);
     if (!number)
         return std::nullopt;
     // Rounded once from the text's exact value to the program's 32-bit float,
@@ -100,36 +100,36 @@ std::optional<double> SpinEdit::Reading() const
 
 double SpinEdit::value() const
 {
-    return Reading().value_or(m_minimum);
+    return reading().value_or(mMinimum_);
 }
 
 bool SpinEdit::holdsNumber() const
 {
-    return lineEdit()->text().trimmed().isEmpty() || Reading().has_value();
+    return lineEdit()->text().trimmed().isEmpty() || reading().has_value();
 }
 
 void SpinEdit::applyRange()
 {
-    if (!m_hasRange)
+    if (!mHasRange_)
         return;
     const double current = value();
-    if (current < m_minimum || current > m_maximum)
+    if (current < mMinimum_ || current > mMaximum_)
         setValue(current);
 }
 
 double SpinEdit::lowestValue() const
 {
-    return m_hasRange ? m_minimum : -std::numeric_limits<float>::max();
+    return mHasRange_ ? mMinimum_ : -std::numeric_limits<float>::max();
 }
 
 double SpinEdit::highestValue() const
 {
-    return m_hasRange ? m_maximum : std::numeric_limits<float>::max();
+    return mHasRange_ ? mMaximum_ : std::numeric_limits<float>::max();
 }
 
 void SpinEdit::setValue(double v)
 {
-    setText(QString::fromStdString(FormatFixed(Bounded(v), 1, m_decimals)));
+    setText(QString::fromStdString(formatFixed(bounded(v), 1, mDecimals_)));
 }
 
 void SpinEdit::setText(const QString &text)
@@ -164,9 +164,9 @@ void SpinEdit::focusOutEvent(QFocusEvent *event)
     emit exited();
 }
 
-double SpinEdit::Bounded(double v) const
+double SpinEdit::bounded(double v) const
 {
-    if (!m_hasRange)
+    if (!mHasRange_)
         return v;
-    return std::clamp(v, m_minimum, m_maximum);
+    return std::clamp(v, mMinimum_, mMaximum_);
 }

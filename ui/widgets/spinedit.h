@@ -67,13 +67,13 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
 
 private:
-    double Bounded(double v) const;
+    double bounded(double v) const;
     // The number in the text, or nothing when it is empty or not a number.
-    std::optional<double> Reading() const;
+    std::optional<double> reading() const;
 
-    int m_decimals = 2;
-    bool m_hasRange = false;
-    bool m_fractions = false;
-    double m_minimum = 0;
-    double m_maximum = 0;
+    int mDecimals_ = 2;
+    bool mHasRange_ = false;
+    bool mFractions_ = false;
+    double mMinimum_ = 0;
+    double mMaximum_ = 0;
 };

@@ -18,19 +18,19 @@ class StringGridModel : public QAbstractTableModel {
 public:
     using QAbstractTableModel::QAbstractTableModel;
 
-    static bool Valid(int col, int gridRow)
+    static bool valid(int col, int gridRow)
     {
         return col >= 0 && col < StringGrid::ColCount && gridRow >= 0 && gridRow < StringGrid::RowCount;
     }
 
     // gridRow 0 is the title row.
-    QString Text(int col, int gridRow) const { return Valid(col, gridRow) ? m_texts[gridRow][col] : QString(); }
+    QString text(int col, int gridRow) const { return valid(col, gridRow) ? mTexts_[gridRow][col] : QString(); }
 
-    void SetText(int col, int gridRow, const QString &text)
+    void setText(int col, int gridRow, const QString &text)
     {
-        if (!Valid(col, gridRow) || m_texts[gridRow][col] == text)
+        if (!valid(col, gridRow) || mTexts_[gridRow][col] == text)
             return;
-        m_texts[gridRow][col] = text;
+        mTexts_[gridRow][col] = text;
         if (gridRow == 0 && col > 0) {
             emit headerDataChanged(Qt::Horizontal, col - 1, col - 1);
         } else if (col == 0 && gridRow > 0) {
@@ -56,7 +56,7 @@ public:
         if (!index.isValid())
             return {};
         if (role == Qt::DisplayRole)
-            return Text(index.column() + 1, index.row() + 1);
+            return text(index.column() + 1, index.row() + 1);
         if (role == Qt::TextAlignmentRole)
             return int(Qt::AlignCenter);
         return {};
@@ -65,7 +65,7 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override
     {
         if (role == Qt::DisplayRole) {
-            return orientation == Qt::Horizontal ? Text(section + 1, 0) : Text(0, section + 1);
+            return orientation == Qt::Horizontal ? text(section + 1, 0) : text(0, section + 1);
         }
         if (role == Qt::TextAlignmentRole)
             return int(Qt::AlignCenter);
@@ -80,7 +80,7 @@ public:
     }
 
 private:
-    std::array<std::array<QString, StringGrid::ColCount>, StringGrid::RowCount> m_texts;
+    std::array<std::array<QString, StringGrid::ColCount>, StringGrid::RowCount> mTexts_;
 };
 
 // The title of the label column, drawn like a header section, right-aligned.
@@ -88,9 +88,9 @@ class StringGridCorner : public QWidget {
 public:
     explicit StringGridCorner(QWidget *grid) : QWidget(grid) {}
 
-    void SetText(const QString &text)
+    void setText(const QString &text)
     {
-        m_text = text;
+        mText_ = text;
         // Painted, not a label: the name is what a screen reader reads.
         setAccessibleName(text);
         update();
@@ -112,11 +112,11 @@ protected:
         const int margin = 2;
         painter.setPen(palette().color(QPalette::ButtonText));
         painter.drawText(rect().adjusted(margin, 0, -margin, 0), Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine,
-                         m_text);
+                         mText_);
     }
 
 private:
-    QString m_text;
+    QString mText_;
 };
 
 // A cell is one centred line of plain text. Drawing it directly is several
@@ -146,9 +146,9 @@ public:
 };
 
 StringGrid::StringGrid(QWidget *parent)
-    : QTableView(parent), m_model(new StringGridModel(this)), m_corner(new StringGridCorner(this))
+    : QTableView(parent), mModel_(new StringGridModel(this)), mCorner_(new StringGridCorner(this))
 {
-    setModel(m_model);
+    setModel(mModel_);
     setItemDelegate(new StringGridDelegate(this));
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::ContiguousSelection);
@@ -177,42 +177,42 @@ StringGrid::StringGrid(QWidget *parent)
     labels->setHighlightSections(false);
     labels->setFixedWidth(ColumnWidth);
 
-    m_corner->show();
+    mCorner_->show();
 }
 
 void StringGrid::setTitle(int col, const QString &text)
 {
-    m_model->SetText(col, 0, text);
+    mModel_->setText(col, 0, text);
     if (col == 0)
-        m_corner->SetText(text);
+        mCorner_->setText(text);
     else
-        FitColumn(col, text);
+        fitColumn(col, text);
 }
 
 QString StringGrid::title(int col) const
 {
-    return m_model->Text(col, 0);
+    return mModel_->text(col, 0);
 }
 
 void StringGrid::setCell(int col, int dataRow, const QString &text)
 {
     if (dataRow < 0) // the title row is reached through setTitle only
         return;
-    m_model->SetText(col, dataRow + 1, text);
+    mModel_->setText(col, dataRow + 1, text);
     if (col > 0)
-        FitColumn(col, text);
+        fitColumn(col, text);
 }
 
-int StringGrid::TextWidth(int col, int gridRow) const
+int StringGrid::textWidth(int col, int gridRow) const
 {
-    const QString text = m_model->Text(col, gridRow);
+    const QString text = mModel_->text(col, gridRow);
     if (text.isEmpty())
         return 0;
     const QFontMetrics metrics = gridRow == 0 ? horizontalHeader()->fontMetrics() : fontMetrics();
     return metrics.horizontalAdvance(text) + 2 * TextMargin;
 }
 
-void StringGrid::FitColumn(int col, const QString &text)
+void StringGrid::fitColumn(int col, const QString &text)
 {
     QHeaderView *titles = horizontalHeader();
     const int section = col - 1;
@@ -225,7 +225,7 @@ void StringGrid::FitColumn(int col, const QString &text)
         return;
     int widest = ColumnWidth;
     for (int gridRow = 0; gridRow < RowCount; ++gridRow)
-        widest = std::max(widest, TextWidth(col, gridRow));
+        widest = std::max(widest, textWidth(col, gridRow));
     if (widest != current)
         titles->resizeSection(section, widest);
 }
@@ -234,18 +234,18 @@ QString StringGrid::cell(int col, int dataRow) const
 {
     if (dataRow < 0)
         return {};
-    return m_model->Text(col, dataRow + 1);
+    return mModel_->text(col, dataRow + 1);
 }
 
 void StringGrid::setLabelColumnAutoExpand(bool expand)
 {
-    m_autoExpand = expand;
+    mAutoExpand_ = expand;
     updateGeometries();
 }
 
 bool StringGrid::labelColumnAutoExpand() const
 {
-    return m_autoExpand;
+    return mAutoExpand_;
 }
 
 int StringGrid::labelColumnWidth() const
@@ -298,9 +298,9 @@ void StringGrid::keyPressEvent(QKeyEvent *event)
     QTableView::keyPressEvent(event);
 }
 
-int StringGrid::ExpandedLabelWidth() const
+int StringGrid::expandedLabelWidth() const
 {
-    if (!m_autoExpand)
+    if (!mAutoExpand_)
         return ColumnWidth;
     int inner = width() - 2 * frameWidth();
     if (verticalScrollBar()->isVisible())
@@ -311,14 +311,14 @@ int StringGrid::ExpandedLabelWidth() const
 
 void StringGrid::updateGeometries()
 {
-    if (m_updatingGeometries)
+    if (mUpdatingGeometries_)
         return;
-    m_updatingGeometries = true;
-    const int labelWidth = ExpandedLabelWidth();
+    mUpdatingGeometries_ = true;
+    const int labelWidth = expandedLabelWidth();
     if (verticalHeader()->width() != labelWidth || verticalHeader()->minimumWidth() != labelWidth)
         verticalHeader()->setFixedWidth(labelWidth);
     QTableView::updateGeometries();
-    m_corner->setGeometry(frameWidth(), frameWidth(), labelWidth, horizontalHeader()->height());
-    m_corner->raise();
-    m_updatingGeometries = false;
+    mCorner_->setGeometry(frameWidth(), frameWidth(), labelWidth, horizontalHeader()->height());
+    mCorner_->raise();
+    mUpdatingGeometries_ = false;
 }

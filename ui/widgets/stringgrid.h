@@ -52,18 +52,18 @@ protected:
     void updateGeometries() override;
 
 private:
-    int ExpandedLabelWidth() const;
+    int expandedLabelWidth() const;
     // The width a text of the grid (gridRow 0: the title) needs, margins
     // included; 0 for an empty text.
-    int TextWidth(int col, int gridRow) const;
+    int textWidth(int col, int gridRow) const;
     // Widens column col to its widest text, or narrows it back to the usual
     // width; `text` is the text just written into it.
-    void FitColumn(int col, const QString &text);
+    void fitColumn(int col, const QString &text);
 
     static constexpr int TextMargin = 3;
 
-    StringGridModel *m_model;
-    StringGridCorner *m_corner;
-    bool m_autoExpand = false;
-    bool m_updatingGeometries = false;
+    StringGridModel *mModel_;
+    StringGridCorner *mCorner_;
+    bool mAutoExpand_ = false;
+    bool mUpdatingGeometries_ = false;
 };

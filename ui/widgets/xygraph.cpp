@@ -24,121 +24,121 @@ const AxisSettings VerticalSettings{true, 0, 1, {2, -1}, -1};
 
 XYGraph::XYGraph(QWidget *parent) : QWidget(parent)
 {
-    InstallXYGraphAccessibility();
+    installXyGraphAccessibility();
     // The chart paints every pixel itself.
     setAttribute(Qt::WA_OpaquePaintEvent);
-    Rescale();
+    rescale();
 }
 
 XYGraph::~XYGraph() = default;
 
-XYSeries &XYGraph::Series(int number)
+XYSeries &XYGraph::series(int number)
 {
-    auto found = series.find(number);
-    if (found != series.end())
+    auto found = series_.find(number);
+    if (found != series_.end())
         return *found->second;
     auto created =
-        std::unique_ptr<XYSeries>(new XYSeries(number, [this](bool pointsChanged) { SeriesChanged(pointsChanged); }));
+        std::unique_ptr<XYSeries>(new XYSeries(number, [this](bool pointsChanged) { seriesChanged(pointsChanged); }));
     XYSeries &result = *created;
-    series.emplace(number, std::move(created));
-    Changed();
+    series_.emplace(number, std::move(created));
+    changed();
     return result;
 }
 
-void XYGraph::SetGraphTitle(const QString &title)
+void XYGraph::setGraphTitle(const QString &title)
 {
-    if (title == graphTitle)
+    if (title == graphTitle_)
         return;
-    graphTitle = title;
+    graphTitle_ = title;
     if (QAccessible::isActive()) {
         QAccessibleEvent event(this, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&event);
     }
-    Changed();
+    changed();
 }
 
-void XYGraph::SetAxisTitle(GraphAxis axis, const QString &title)
+void XYGraph::setAxisTitle(GraphAxis axis, const QString &title)
 {
-    QString &current = axis == GraphAxis::Horizontal ? horizontalTitle : verticalTitle;
+    QString &current = axis == GraphAxis::Horizontal ? horizontalTitle_ : verticalTitle_;
     if (title == current)
         return;
     current = title;
-    Changed();
+    changed();
 }
 
-const XYSeries *XYGraph::FindSeries(int number) const
+const XYSeries *XYGraph::findSeries(int number) const
 {
-    const auto found = series.find(number);
-    return found == series.end() ? nullptr : found->second.get();
+    const auto found = series_.find(number);
+    return found == series_.end() ? nullptr : found->second.get();
 }
 
-QList<int> XYGraph::SeriesNumbers() const
+QList<int> XYGraph::seriesNumbers() const
 {
     QList<int> numbers;
-    for (const auto &entry : series)
+    for (const auto &entry : series_)
         numbers << entry.first;
     return numbers;
 }
 
-QString XYGraph::AxisTitle(GraphAxis axis) const
+QString XYGraph::axisTitle(GraphAxis axis) const
 {
     if (axis == GraphAxis::Horizontal)
-        return xScale.usable ? horizontalTitle : ErrorCaption;
-    return yScale.usable ? verticalTitle : ErrorCaption;
+        return xScale_.usable ? horizontalTitle_ : ErrorCaption;
+    return yScale_.usable ? verticalTitle_ : ErrorCaption;
 }
 
-AxisScale XYGraph::Scale(GraphAxis axis) const
+AxisScale XYGraph::scale(GraphAxis axis) const
 {
-    return axis == GraphAxis::Horizontal ? xScale : yScale;
+    return axis == GraphAxis::Horizontal ? xScale_ : yScale_;
 }
 
-QStringList XYGraph::TickLabels(GraphAxis axis) const
+QStringList XYGraph::tickLabels(GraphAxis axis) const
 {
     QStringList labels;
-    for (const std::string &label : ::TickLabels(axis == GraphAxis::Horizontal ? xScale : yScale))
+    for (const std::string &label : ::tickLabels(axis == GraphAxis::Horizontal ? xScale_ : yScale_))
         labels << QString::fromStdString(label);
     return labels;
 }
 
-QList<LegendEntry> XYGraph::LegendEntries() const
+QList<LegendEntry> XYGraph::legendEntries() const
 {
     QList<LegendEntry> entries;
-    for (const auto &entry : series) {
-        if (const std::optional<LegendEntry> shown = LegendEntryOf(*entry.second))
+    for (const auto &entry : series_) {
+        if (const std::optional<LegendEntry> shown = legendEntryOf(*entry.second))
             entries << *shown;
     }
     return entries;
 }
 
-void XYGraph::Print(QPrinter &printer)
+void XYGraph::print(QPrinter &printer)
 {
-    const ChartContent content = Content();
+    const ChartContent shown = content();
     const QSizeF picture = size();
-    PrintPicture(printer, picture, [&](QPainter &painter) { PaintChart(painter, content, picture, false); });
+    printPicture(printer, picture, [&](QPainter &painter) { paintChart(painter, shown, picture, false); });
 }
 
 void XYGraph::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    PaintChart(painter, Content(), size(), true);
+    paintChart(painter, content(), size(), true);
 }
 
-void XYGraph::SeriesChanged(bool pointsChanged)
+void XYGraph::seriesChanged(bool pointsChanged)
 {
     if (pointsChanged)
-        Rescale();
-    Changed();
+        rescale();
+    changed();
 }
 
 // Sizes the axes to the points of every series.
-void XYGraph::Rescale()
+void XYGraph::rescale()
 {
     std::optional<DataRange> xData;
     std::optional<DataRange> yData;
     bool xFinite = true;
     bool yFinite = true;
-    for (const auto &entry : series) {
-        for (const QPointF &p : entry.second->Points()) {
+    for (const auto &entry : series_) {
+        for (const QPointF &p : entry.second->points()) {
             xFinite = xFinite && std::isfinite(p.x());
             yFinite = yFinite && std::isfinite(p.y());
             if (!xData)
@@ -151,11 +151,11 @@ void XYGraph::Rescale()
             yData->hi = std::max(yData->hi, p.y());
         }
     }
-    xScale = ChooseScale(HorizontalSettings, xData, xFinite);
-    yScale = ChooseScale(VerticalSettings, yData, yFinite);
+    xScale_ = chooseScale(HorizontalSettings, xData, xFinite);
+    yScale_ = chooseScale(VerticalSettings, yData, yFinite);
 }
 
-void XYGraph::Changed()
+void XYGraph::changed()
 {
     update();
     if (QAccessible::isActive()) {
@@ -164,16 +164,16 @@ void XYGraph::Changed()
     }
 }
 
-ChartContent XYGraph::Content() const
+ChartContent XYGraph::content() const
 {
     ChartContent content;
-    content.graphTitle = graphTitle;
-    content.horizontalTitle = AxisTitle(GraphAxis::Horizontal);
-    content.verticalTitle = AxisTitle(GraphAxis::Vertical);
-    content.xScale = xScale;
-    content.yScale = yScale;
-    for (const auto &entry : series)
+    content.graphTitle = graphTitle_;
+    content.horizontalTitle = axisTitle(GraphAxis::Horizontal);
+    content.verticalTitle = axisTitle(GraphAxis::Vertical);
+    content.xScale = xScale_;
+    content.yScale = yScale_;
+    for (const auto &entry : series_)
         content.series << entry.second.get();
-    content.legend = LegendEntries();
+    content.legend = legendEntries();
     return content;
 }

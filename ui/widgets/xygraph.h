@@ -36,24 +36,24 @@ public:
 
     // The series with this number, created with the chart's defaults on first
     // use; the same object on every later call.
-    XYSeries &Series(int number);
-    void SetGraphTitle(const QString &title);
-    void SetAxisTitle(GraphAxis axis, const QString &title);
+    XYSeries &series(int number);
+    void setGraphTitle(const QString &title);
+    void setAxisTitle(GraphAxis axis, const QString &title);
 
     // Prints the chart as it shows on screen, as one job of one page in the
     // printer's current orientation. Raises AppError when the printer cannot
     // be opened.
-    void Print(QPrinter &printer);
+    void print(QPrinter &printer);
 
     // Read-only views of what the chart holds and shows.
-    const XYSeries *FindSeries(int number) const; // nullptr when there is none
-    QList<int> SeriesNumbers() const;             // ascending
-    QString GraphTitle() const { return graphTitle; }
+    const XYSeries *findSeries(int number) const; // nullptr when there is none
+    QList<int> seriesNumbers() const;             // ascending
+    QString graphTitle() const { return graphTitle_; }
     // The title as shown: the error caption while the axis range is unusable.
-    QString AxisTitle(GraphAxis axis) const;
-    AxisScale Scale(GraphAxis axis) const;
-    QStringList TickLabels(GraphAxis axis) const;
-    QList<LegendEntry> LegendEntries() const;
+    QString axisTitle(GraphAxis axis) const;
+    AxisScale scale(GraphAxis axis) const;
+    QStringList tickLabels(GraphAxis axis) const;
+    QList<LegendEntry> legendEntries() const;
 
     // Text shown in place of an axis title when that axis cannot be drawn.
     static const QString ErrorCaption;
@@ -62,15 +62,15 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    void SeriesChanged(bool pointsChanged);
-    void Rescale();
-    void Changed(); // repaints and tells assistive technology
-    ChartContent Content() const;
+    void seriesChanged(bool pointsChanged);
+    void rescale();
+    void changed(); // repaints and tells assistive technology
+    ChartContent content() const;
 
-    std::map<int, std::unique_ptr<XYSeries>> series;
-    QString graphTitle;
-    QString horizontalTitle;
-    QString verticalTitle;
-    AxisScale xScale;
-    AxisScale yScale;
+    std::map<int, std::unique_ptr<XYSeries>> series_;
+    QString graphTitle_;
+    QString horizontalTitle_;
+    QString verticalTitle_;
+    AxisScale xScale_;
+    AxisScale yScale_;
 };

@@ -9,15 +9,15 @@ namespace {
 
 // A value as a screen reader should say it: up to six significant digits,
 // no exponent for the chart's magnitudes, and no minus sign on zero.
-QString Spoken(double value)
+QString spoken(double value)
 {
     return QString::number(value == 0 ? 0.0 : value, 'g', 6);
 }
 
-QString AxisLine(const XYGraph &graph, GraphAxis axis, const QString &which)
+QString axisLine(const XYGraph &graph, GraphAxis axis, const QString &which)
 {
-    QString line = which + " axis: " + graph.AxisTitle(axis);
-    const QStringList ticks = graph.TickLabels(axis);
+    QString line = which + " axis: " + graph.axisTitle(axis);
+    const QStringList ticks = graph.tickLabels(axis);
     if (!ticks.isEmpty())
         line += ", from " + ticks.first() + " to " + ticks.last();
     return line + ".";
@@ -32,16 +32,16 @@ public:
         const auto *graph = static_cast<const XYGraph *>(widget());
         switch (t) {
         case QAccessible::Name:
-            return graph->accessibleName().isEmpty() ? graph->GraphTitle() : graph->accessibleName();
+            return graph->accessibleName().isEmpty() ? graph->graphTitle() : graph->accessibleName();
         case QAccessible::Description:
-            return XYGraphDescription(*graph);
+            return xyGraphDescription(*graph);
         default:
             return QAccessibleWidget::text(t);
         }
     }
 };
 
-QAccessibleInterface *XYGraphAccessibleFactory(const QString &className, QObject *object)
+QAccessibleInterface *xyGraphAccessibleFactory(const QString &className, QObject *object)
 {
     if (className == QLatin1String("XYGraph") && object && object->isWidgetType())
         return new XYGraphAccessible(static_cast<XYGraph *>(object));
@@ -50,27 +50,27 @@ QAccessibleInterface *XYGraphAccessibleFactory(const QString &className, QObject
 
 } // namespace
 
-QString XYGraphDescription(const XYGraph &graph)
+QString xyGraphDescription(const XYGraph &graph)
 {
     QStringList lines;
-    if (!graph.GraphTitle().isEmpty())
-        lines << graph.GraphTitle() + ".";
-    lines << AxisLine(graph, GraphAxis::Horizontal, QStringLiteral("Horizontal"));
-    lines << AxisLine(graph, GraphAxis::Vertical, QStringLiteral("Vertical"));
-    const QList<LegendEntry> legend = graph.LegendEntries();
+    if (!graph.graphTitle().isEmpty())
+        lines << graph.graphTitle() + ".";
+    lines << axisLine(graph, GraphAxis::Horizontal, QStringLiteral("Horizontal"));
+    lines << axisLine(graph, GraphAxis::Vertical, QStringLiteral("Vertical"));
+    const QList<LegendEntry> legend = graph.legendEntries();
     if (!legend.isEmpty()) {
         QStringList names;
         for (const LegendEntry &entry : legend)
             names << entry.text;
         lines << "Legend: " + names.join("; ") + ".";
     }
-    for (int number : graph.SeriesNumbers()) {
-        const XYSeries &series = *graph.FindSeries(number);
+    for (int number : graph.seriesNumbers()) {
+        const XYSeries &series = *graph.findSeries(number);
         QStringList points;
-        for (const QPointF &p : series.Points())
-            points << Spoken(p.x()) + ": " + Spoken(p.y());
+        for (const QPointF &p : series.points())
+            points << spoken(p.x()) + ": " + spoken(p.y());
         QString line =
-            series.Name() + ", " + QString::number(points.size()) + (points.size() == 1 ? " point" : " points");
+            series.name() + ", " + QString::number(points.size()) + (points.size() == 1 ? " point" : " points");
         if (!points.isEmpty())
             line += ": " + points.join("; ");
         lines << line + ".";
@@ -78,10 +78,10 @@ QString XYGraphDescription(const XYGraph &graph)
     return lines.join('\n');
 }
 
-void InstallXYGraphAccessibility()
+void installXyGraphAccessibility()
 {
     static const bool installed = [] {
-        QAccessible::installFactory(XYGraphAccessibleFactory);
+        QAccessible::installFactory(xyGraphAccessibleFactory);
         return true;
     }();
     (void)installed;

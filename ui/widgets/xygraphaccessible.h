@@ -11,8 +11,8 @@ class XYGraph;
 // The chart's description, one line per item: the graph title, each axis
 // with its range, the legend entries, then each series with its points as
 // "x: y" pairs in order of x.
-QString XYGraphDescription(const XYGraph &graph);
+QString xyGraphDescription(const XYGraph &graph);
 
 // Makes every XYGraph answer assistive technology through the interface
 // above; installed once, on the first call.
-void InstallXYGraphAccessibility();
+void installXyGraphAccessibility();

@@ -7,7 +7,7 @@ namespace {
 
 // Defaults of a new series; series 1 and 2 as the program relies on them,
 // further numbers cycling through other colours, shapes and styles.
-QColor DefaultColor(int number)
+QColor defaultColor(int number)
 {
     static const QColor colors[] = {QColor(0, 128, 0),   QColor(0, 0, 255),   QColor(255, 0, 0),
                                     QColor(255, 0, 255), QColor(128, 128, 0), QColor(0, 128, 128)};
@@ -15,20 +15,20 @@ QColor DefaultColor(int number)
     return colors[((number - 1) % count + count) % count];
 }
 
-PointShape DefaultShape(int number)
+PointShape defaultShape(int number)
 {
     constexpr int count = 4; // the step shape is never a default
     return static_cast<PointShape>(((number - 1) % count + count) % count);
 }
 
-LineStyle DefaultStyle(int number)
+LineStyle defaultStyle(int number)
 {
     constexpr int count = 5;
     return static_cast<LineStyle>(((number - 1) % count + count) % count);
 }
 
 // Sets `member` to `value` and reports the change, unless it holds the value already.
-template <typename T> void Change(T &member, const T &value, const std::function<void(bool)> &changed)
+template <typename T> void change(T &member, const T &value, const std::function<void(bool)> &changed)
 {
     if (member == value)
         return;
@@ -39,78 +39,78 @@ template <typename T> void Change(T &member, const T &value, const std::function
 } // namespace
 
 XYSeries::XYSeries(int number, std::function<void(bool pointsChanged)> changed)
-    : number(number), changed(std::move(changed)), name(QStringLiteral("Series %1").arg(number)),
-      lineColor(DefaultColor(number)), pointColor(DefaultColor(number)), shape(DefaultShape(number)),
-      lineStyle(DefaultStyle(number)), pointsFilled(number < 5)
+    : number_(number), changed_(std::move(changed)), name_(QStringLiteral("Series %1").arg(number)),
+      lineColor_(defaultColor(number)), pointColor_(defaultColor(number)), shape_(defaultShape(number)),
+      lineStyle_(defaultStyle(number)), pointsFilled_(number < 5)
 {}
 
-int XYSeries::PointSize() const
+int XYSeries::pointSize() const
 {
-    const int size = std::max(2, requestedPointSize);
-    if (shape == PointShape::Step)
+    const int size = std::max(2, requestedPointSize_);
+    if (shape_ == PointShape::Step)
         return size;
     return size % 2 == 0 ? size : size + 1;
 }
 
-void XYSeries::Clear()
+void XYSeries::clear()
 {
-    if (points.isEmpty())
+    if (points_.isEmpty())
         return;
-    points.clear();
-    changed(true);
+    points_.clear();
+    changed_(true);
 }
 
-void XYSeries::SetLineColor(const QColor &color)
+void XYSeries::setLineColor(const QColor &color)
 {
-    Change(lineColor, color, changed);
+    change(lineColor_, color, changed_);
 }
-void XYSeries::SetPointColor(const QColor &color)
+void XYSeries::setPointColor(const QColor &color)
 {
-    Change(pointColor, color, changed);
+    change(pointColor_, color, changed_);
 }
-void XYSeries::SetPointShape(PointShape newShape)
+void XYSeries::setPointShape(PointShape newShape)
 {
-    Change(shape, newShape, changed);
+    change(shape_, newShape, changed_);
 }
-void XYSeries::SetLineStyle(LineStyle style)
+void XYSeries::setLineStyle(LineStyle style)
 {
-    Change(lineStyle, style, changed);
+    change(lineStyle_, style, changed_);
 }
-void XYSeries::SetPointSize(std::int16_t size)
+void XYSeries::setPointSize(std::int16_t size)
 {
-    Change(requestedPointSize, int(size), changed);
+    change(requestedPointSize_, int(size), changed_);
 }
-void XYSeries::SetName(const QString &newName)
+void XYSeries::setName(const QString &newName)
 {
-    Change(name, newName, changed);
+    change(name_, newName, changed_);
 }
-void XYSeries::SetShowInLegend(LegendMode mode)
+void XYSeries::setShowInLegend(LegendMode mode)
 {
-    Change(legendMode, mode, changed);
-}
-
-void XYSeries::AddPoint(double x, double y)
-{
-    const auto after =
-        std::upper_bound(points.begin(), points.end(), x, [](double value, const QPointF &p) { return value < p.x(); });
-    points.insert(after, QPointF(x, y));
-    changed(true);
+    change(legendMode_, mode, changed_);
 }
 
-std::optional<LegendEntry> LegendEntryOf(const XYSeries &series)
+void XYSeries::addPoint(double x, double y)
 {
-    const LegendMode mode = series.ShowInLegend();
+    const auto after = std::upper_bound(points_.begin(), points_.end(), x,
+                                        [](double value, const QPointF &p) { return value < p.x(); });
+    points_.insert(after, QPointF(x, y));
+    changed_(true);
+}
+
+std::optional<LegendEntry> legendEntryOf(const XYSeries &series)
+{
+    const LegendMode mode = series.showInLegend();
     if (mode == LegendMode::NotListed)
         return std::nullopt;
     LegendEntry entry;
-    entry.text = series.Name();
-    entry.lineSample = series.LinesDrawn() && (mode == LegendMode::NameAndLine || mode == LegendMode::NameLineAndMark);
-    entry.lineStyle = series.Style();
-    entry.lineColor = series.LineColor();
-    entry.mark = series.PointsDrawn() && (mode == LegendMode::NameAndMark || mode == LegendMode::NameLineAndMark);
-    entry.shape = series.Shape();
-    entry.pointColor = series.PointColor();
-    entry.filled = series.PointsFilled();
-    entry.pointSize = series.PointSize();
+    entry.text = series.name();
+    entry.lineSample = series.linesDrawn() && (mode == LegendMode::NameAndLine || mode == LegendMode::NameLineAndMark);
+    entry.lineStyle = series.style();
+    entry.lineColor = series.lineColor();
+    entry.mark = series.pointsDrawn() && (mode == LegendMode::NameAndMark || mode == LegendMode::NameLineAndMark);
+    entry.shape = series.shape();
+    entry.pointColor = series.pointColor();
+    entry.filled = series.pointsFilled();
+    entry.pointSize = series.pointSize();
     return entry;
 }

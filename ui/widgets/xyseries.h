@@ -26,51 +26,51 @@ public:
     XYSeries &operator=(const XYSeries &) = delete;
 
     // Removes every point; the style and the name stay.
-    void Clear();
-    void SetLineColor(const QColor &color);
+    void clear();
+    void setLineColor(const QColor &color);
     // Outline of the marks and, for filled marks, their fill.
-    void SetPointColor(const QColor &color);
-    void SetPointShape(PointShape shape);
-    void SetLineStyle(LineStyle style);
+    void setPointColor(const QColor &color);
+    void setPointShape(PointShape shape);
+    void setLineStyle(LineStyle style);
     // Below 2 becomes 2; an odd size is raised to the next even one, except
     // for the step shape.
-    void SetPointSize(std::int16_t size);
-    void SetName(const QString &name);
-    void SetShowInLegend(LegendMode mode);
+    void setPointSize(std::int16_t size);
+    void setName(const QString &name);
+    void setShowInLegend(LegendMode mode);
     // Inserted in order of x, after any point with the same x.
-    void AddPoint(double x, double y);
+    void addPoint(double x, double y);
 
-    int Number() const { return number; }
-    const QList<QPointF> &Points() const { return points; }
-    QString Name() const { return name; }
-    QColor LineColor() const { return lineColor; }
-    QColor PointColor() const { return pointColor; }
-    PointShape Shape() const { return shape; }
-    LineStyle Style() const { return lineStyle; }
-    int PointSize() const; // the size the marks are drawn with
-    bool PointsFilled() const { return pointsFilled; }
-    bool LinesDrawn() const { return linesDrawn; }
-    bool PointsDrawn() const { return pointsDrawn; }
-    LegendMode ShowInLegend() const { return legendMode; }
+    int number() const { return number_; }
+    const QList<QPointF> &points() const { return points_; }
+    QString name() const { return name_; }
+    QColor lineColor() const { return lineColor_; }
+    QColor pointColor() const { return pointColor_; }
+    PointShape shape() const { return shape_; }
+    LineStyle style() const { return lineStyle_; }
+    int pointSize() const; // the size the marks are drawn with
+    bool pointsFilled() const { return pointsFilled_; }
+    bool linesDrawn() const { return linesDrawn_; }
+    bool pointsDrawn() const { return pointsDrawn_; }
+    LegendMode showInLegend() const { return legendMode_; }
 
 private:
     friend class XYGraph;
     // `changed` is told of every change, with true when the points changed.
     XYSeries(int number, std::function<void(bool pointsChanged)> changed);
 
-    const int number;
-    std::function<void(bool)> changed;
-    QList<QPointF> points;
-    QString name;
-    QColor lineColor;
-    QColor pointColor;
-    PointShape shape;
-    LineStyle lineStyle;
-    int requestedPointSize = 4; // as set; int, so that 32767 can become 32768
-    bool pointsFilled;
-    bool linesDrawn = true;
-    bool pointsDrawn = true;
-    LegendMode legendMode = LegendMode::NotListed;
+    const int number_;
+    std::function<void(bool)> changed_;
+    QList<QPointF> points_;
+    QString name_;
+    QColor lineColor_;
+    QColor pointColor_;
+    PointShape shape_;
+    LineStyle lineStyle_;
+    int requestedPointSize_ = 4; // as set; int, so that 32767 can become 32768
+    bool pointsFilled_;
+    bool linesDrawn_ = true;
+    bool pointsDrawn_ = true;
+    LegendMode legendMode_ = LegendMode::NotListed;
 };
 
 // One entry of the legend, in the order shown.
@@ -88,4 +88,4 @@ struct LegendEntry {
 
 // What the legend shows for a series; nothing when it is not listed. A line
 // sample only when the series draws lines, a mark only when it draws points.
-std::optional<LegendEntry> LegendEntryOf(const XYSeries &series);
+std::optional<LegendEntry> legendEntryOf(const XYSeries &series);
