@@ -58,11 +58,11 @@ void windowUpdate(benchmark::State &state)
     QPrinter printer;
     ProgramDialogs dialogs;
     MovementPlannerWindow planner(species, false, printer, dialogs, dir.filePath("bench.ini").toStdString());
-    QLineEdit *widthEdit = namedChild<QLineEdit>(&planner, "WidthEdit");
+    QLineEdit *widthEdit = namedChild<QLineEdit>(&planner, "widthEdit");
     planner.selectSpecies("Cherry, black");
-    namedChild<QComboBox>(&planner, "CutCombo")->setCurrentIndex(1);
+    namedChild<QComboBox>(&planner, "cutCombo")->setCurrentIndex(1);
     for (int month = 2; month < 12; ++month)
-        namedChild<QPushButton>(&planner, "AddSeasonButton")->click();
+        namedChild<QPushButton>(&planner, "addSeasonButton")->click();
     planner.show();
     QApplication::processEvents();
     if (!planner.results())
@@ -94,10 +94,10 @@ void windowUpdateWithChart(benchmark::State &state)
     QPrinter printer;
     ProgramDialogs dialogs;
     MovementPlannerWindow planner(species, false, printer, dialogs, dir.filePath("bench.ini").toStdString());
-    QLineEdit *widthEdit = namedChild<QLineEdit>(&planner, "WidthEdit");
+    QLineEdit *widthEdit = namedChild<QLineEdit>(&planner, "widthEdit");
     planner.selectSpecies("Cherry, black");
     for (int month = 2; month < 12; ++month)
-        namedChild<QPushButton>(&planner, "AddSeasonButton")->click();
+        namedChild<QPushButton>(&planner, "addSeasonButton")->click();
     planner.show();
     QApplication::processEvents();
     bool wide = false;

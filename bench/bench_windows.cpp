@@ -103,13 +103,13 @@ int main(int argc, char *argv[])
     }
     QTest::qWait(200); // the icon, set after the first paint
 
-    QPushButton *computeButton = namedChild<QPushButton>(&form, "ComputeButton");
+    QPushButton *computeButton = namedChild<QPushButton>(&form, "computeButton");
     form.selectWoodGroup(0);
-    namedChild<QListWidget>(&form, "WoodList")->setCurrentRow(0);
-    namedChild<SpinEdit>(&form, "InitTempEdit")->setValue(70);
-    namedChild<SpinEdit>(&form, "InitRHEdit")->setValue(50);
-    namedChild<SpinEdit>(&form, "FinalTempEdit")->setValue(70);
-    namedChild<SpinEdit>(&form, "FinalRHEdit")->setValue(80);
+    namedChild<QListWidget>(&form, "woodList")->setCurrentRow(0);
+    namedChild<SpinEdit>(&form, "initTempEdit")->setValue(70);
+    namedChild<SpinEdit>(&form, "initRHEdit")->setValue(50);
+    namedChild<SpinEdit>(&form, "finalTempEdit")->setValue(70);
+    namedChild<SpinEdit>(&form, "finalRHEdit")->setValue(80);
     QTest::qWait(50);
 
     std::printf("%-28s %10s %10s %10s %10s %10s\n", "when", "rss_kb", "anon_kb", "file_kb", "heap_kb", "peak_rss_kb");

@@ -12,17 +12,17 @@ AboutDialog::AboutDialog(QWidget *parent)
 {
     ui_->setupUi(this);
     setFixedSize(298, 213);
-    QFont name = ui_->ProductName->font();
+    QFont name = ui_->productName->font();
     name.setPixelSize(13);
-    ui_->ProductName->setFont(name);
-    QFont comments = ui_->Comments->font();
+    ui_->productName->setFont(name);
+    QFont comments = ui_->comments->font();
     comments.setPixelSize(13);
-    ui_->Comments->setFont(comments);
+    ui_->comments->setFont(comments);
     // The application's own icon where it is set: Qt keeps each icon's
     // pixmaps in its pixmap cache, and a new icon at every showing would add
     // one there each time.
     const QIcon icon = QApplication::windowIcon().isNull() ? QIcon(":/tarvello.svg") : QApplication::windowIcon();
-    ui_->ProgramIcon->setPixmap(icon.pixmap(41, 41));
+    ui_->programIcon->setPixmap(icon.pixmap(41, 41));
     connect(ui_->okButton, &QPushButton::clicked, this, &QDialog::accept);
     showProgramTexts();
 }
@@ -31,9 +31,9 @@ AboutDialog::~AboutDialog() = default;
 
 void AboutDialog::showProgramTexts()
 {
-    ui_->Version->setText(tr("Version 1.0"));
-    ui_->Copyright->setText(tr("Copyright \u00A9 2026 Tarvello developers"));
-    ui_->Comments->setText(tr("Free to distribute and to use for non-commercial purposes."));
+    ui_->version->setText(tr("Version 1.0"));
+    ui_->copyright->setText(tr("Copyright \u00A9 2026 Tarvello developers"));
+    ui_->comments->setText(tr("Free to distribute and to use for non-commercial purposes."));
 }
 
 void AboutDialog::showEvent(QShowEvent *event)

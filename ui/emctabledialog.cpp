@@ -23,8 +23,8 @@ EmcTableDialog::EmcTableDialog(CalculationState &state, ProgramPrinter printer, 
     // window is resized.
     resize(777, 467);
 
-    ui_->EMCGrid->setTitle(0, QStringLiteral("RH -->"));
-    ui_->EMCGrid->setAccessibleName(tr("Equilibrium moisture content"));
+    ui_->emcGrid->setTitle(0, QStringLiteral("RH -->"));
+    ui_->emcGrid->setAccessibleName(tr("Equilibrium moisture content"));
 
     connect(ui_->printButton, &QPushButton::clicked, this, guarded(dialogs_, this, [this] { print(); }));
     connect(ui_->closeButton, &QPushButton::clicked, this, &QDialog::accept);
@@ -37,7 +37,7 @@ void EmcTableDialog::computeEmcTable()
     table_ = ::computeEmcTable(state_.Celsius);
     const QString unit = table_.celsius ? QStringLiteral(" C") : QStringLiteral(" F");
 
-    StringGrid *grid = ui_->EMCGrid;
+    StringGrid *grid = ui_->emcGrid;
     for (int row = 0; row < TemperatureCount; ++row) {
         grid->setCell(0, row, fixed(rowTemperature(table_.celsius, row), 3, 0) + unit);
         for (int step = 1; step <= HumidityCount; ++step) {

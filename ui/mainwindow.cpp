@@ -83,14 +83,14 @@ std::vector<MainWindow::InputField> MainWindow::inputFields() const
     const QString degrees = state_.Celsius ? tr("deg C") : tr("deg F");
     const QString percent = QStringLiteral("%");
     return {
-        {ui_->InitTempEdit, tr("Initial temperature"), degrees},
-        {ui_->InitRHEdit, tr("Initial relative humidity"), percent},
-        {ui_->InitMCEdit, tr("Initial moisture content"), percent},
-        {ui_->InitialRadialLengthEdit, tr("Initial radial length"), {}},
-        {ui_->InitialTangentialLengthEdit, tr("Initial tangential length"), {}},
-        {ui_->FinalTempEdit, tr("Final temperature"), degrees},
-        {ui_->FinalRHEdit, tr("Final relative humidity"), percent},
-        {ui_->FinalMCEdit, tr("Final moisture content"), percent},
+        {ui_->initTempEdit, tr("Initial temperature"), degrees},
+        {ui_->initRHEdit, tr("Initial relative humidity"), percent},
+        {ui_->initMCEdit, tr("Initial moisture content"), percent},
+        {ui_->initialRadialLengthEdit, tr("Initial radial length"), {}},
+        {ui_->initialTangentialLengthEdit, tr("Initial tangential length"), {}},
+        {ui_->finalTempEdit, tr("Final temperature"), degrees},
+        {ui_->finalRHEdit, tr("Final relative humidity"), percent},
+        {ui_->finalMCEdit, tr("Final moisture content"), percent},
     };
 }
 
@@ -110,35 +110,35 @@ MainWindow::MainWindow(ProgramFiles files, ProgramPrinter printer, Dialogs &dial
     ui_->centralWidget->setFixedSize(754, 380);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    woodGroup_ = makeGroup(this, {ui_->HardwoodsButton, ui_->SoftwoodsButton, ui_->ImportedButton});
-    modeSelector_ = makeGroup(this, {ui_->TempRHButton, ui_->MoistureButton});
-    temperatureGroup_ = makeGroup(this, {ui_->CelsiusButton, ui_->FahrenheitButton});
+    woodGroup_ = makeGroup(this, {ui_->hardwoodsButton, ui_->softwoodsButton, ui_->importedButton});
+    modeSelector_ = makeGroup(this, {ui_->tempRHButton, ui_->moistureButton});
+    temperatureGroup_ = makeGroup(this, {ui_->celsiusButton, ui_->fahrenheitButton});
     calculationsGroup_ = makeGroup(
-        this, {ui_->InitialFinalButton, ui_->ShrinkageTableButton, ui_->ShrinkageGraphButton, ui_->EMCTableButton});
+        this, {ui_->initialFinalButton, ui_->shrinkageTableButton, ui_->shrinkageGraphButton, ui_->emcTableButton});
 
-    for (SpinEdit *temperature : {ui_->InitTempEdit, ui_->FinalTempEdit})
+    for (SpinEdit *temperature : {ui_->initTempEdit, ui_->finalTempEdit})
         temperature->setDecimals(0);
-    for (SpinEdit *edit : {ui_->InitRHEdit, ui_->FinalRHEdit, ui_->InitMCEdit, ui_->FinalMCEdit,
-                           ui_->InitialRadialLengthEdit, ui_->InitialTangentialLengthEdit})
+    for (SpinEdit *edit : {ui_->initRHEdit, ui_->finalRHEdit, ui_->initMCEdit, ui_->finalMCEdit,
+                           ui_->initialRadialLengthEdit, ui_->initialTangentialLengthEdit})
         edit->setDecimals(2);
-    ui_->InitRHEdit->setRange(0, 100);
-    ui_->FinalRHEdit->setRange(0, 100);
-    ui_->InitMCEdit->setRange(0, 30);
-    ui_->FinalMCEdit->setRange(0, 30);
-    for (SpinEdit *edit : {ui_->InitTempEdit, ui_->InitRHEdit, ui_->InitMCEdit, ui_->InitialRadialLengthEdit,
-                           ui_->InitialTangentialLengthEdit, ui_->FinalTempEdit, ui_->FinalRHEdit, ui_->FinalMCEdit})
+    ui_->initRHEdit->setRange(0, 100);
+    ui_->finalRHEdit->setRange(0, 100);
+    ui_->initMCEdit->setRange(0, 30);
+    ui_->finalMCEdit->setRange(0, 30);
+    for (SpinEdit *edit : {ui_->initTempEdit, ui_->initRHEdit, ui_->initMCEdit, ui_->initialRadialLengthEdit,
+                           ui_->initialTangentialLengthEdit, ui_->finalTempEdit, ui_->finalRHEdit, ui_->finalMCEdit})
         edit->setValue(0);
 
-    for (SpinEdit *length : {ui_->InitialRadialLengthEdit, ui_->InitialTangentialLengthEdit})
+    for (SpinEdit *length : {ui_->initialRadialLengthEdit, ui_->initialTangentialLengthEdit})
         length->setFractionsAllowed(true);
 
-    ui_->WoodList->setUniformItemSizes(true);
-    ui_->WoodList->setAccessibleName(tr("Species"));
+    ui_->woodList->setUniformItemSizes(true);
+    ui_->woodList->setAccessibleName(tr("Species"));
 
     // The designed state: item 0 of the mode selector, nothing else chosen,
     // tooltips off until set-up turns them on.
-    ui_->TempRHButton->setChecked(true);
-    ui_->ModeSelector->setToolTip(QString());
+    ui_->tempRHButton->setChecked(true);
+    ui_->modeSelector->setToolTip(QString());
 
     connectHandlers();
     try {
@@ -163,13 +163,13 @@ void MainWindow::connectHandlers()
     onSelect(temperatureGroup_, &MainWindow::chooseTemperatureScale);
     onSelect(calculationsGroup_, &MainWindow::chooseCalculation);
 
-    connect(ui_->WoodList, &QListWidget::itemSelectionChanged, this,
+    connect(ui_->woodList, &QListWidget::itemSelectionChanged, this,
             guarded(dialogs_, this, [this] { chooseSpecies(); }));
-    connect(ui_->InitialRadialLengthEdit, &SpinEdit::exited, this,
+    connect(ui_->initialRadialLengthEdit, &SpinEdit::exited, this,
             guarded(dialogs_, this, [this] { acceptInitialRadialLength(); }));
-    connect(ui_->InitialTangentialLengthEdit, &SpinEdit::exited, this,
+    connect(ui_->initialTangentialLengthEdit, &SpinEdit::exited, this,
             guarded(dialogs_, this, [this] { acceptInitialTangentialLength(); }));
-    connect(ui_->ComputeButton, &QPushButton::clicked, this, guarded(dialogs_, this, [this] { compute(); }));
+    connect(ui_->computeButton, &QPushButton::clicked, this, guarded(dialogs_, this, [this] { compute(); }));
 
     const std::pair<QAction *, void (MainWindow::*)()> commands[] = {
         {ui_->printerFontAction, &MainWindow::choosePrinterFont},
@@ -204,10 +204,10 @@ void MainWindow::loadSettingsAndSpecies()
 
     loadSpeciesTables(species_, files_.speciesDirectory);
 
-    ui_->ModeSelector->setToolTip(tr("Choose Temperature & RH vs Moisture Content"));
+    ui_->modeSelector->setToolTip(tr("Choose Temperature & RH vs Moisture Content"));
     selectMode(0);
     selectTemperature(state_.Celsius ? 0 : 1);
-    ui_->TemperatureGroup->setEnabled(true);
+    ui_->temperatureGroup->setEnabled(true);
     selectCalculation(InitialFinal);
     selectWoodGroup(-1);
     state_.InitialRadialLength = 1.0f;
@@ -270,14 +270,14 @@ MainWindowInputs MainWindow::inputs() const
     // without the blanks around it, for the lines that quote it.
     auto read = [](const SpinEdit *edit) { return EditReading{edit->text().trimmed(), edit->value()}; };
     MainWindowInputs inputs;
-    inputs.InitTemp = read(ui_->InitTempEdit);
-    inputs.InitRH = read(ui_->InitRHEdit);
-    inputs.InitMC = read(ui_->InitMCEdit);
-    inputs.InitialRadialLength = read(ui_->InitialRadialLengthEdit);
-    inputs.InitialTangentialLength = read(ui_->InitialTangentialLengthEdit);
-    inputs.FinalTemp = read(ui_->FinalTempEdit);
-    inputs.FinalRH = read(ui_->FinalRHEdit);
-    inputs.FinalMC = read(ui_->FinalMCEdit);
+    inputs.InitTemp = read(ui_->initTempEdit);
+    inputs.InitRH = read(ui_->initRHEdit);
+    inputs.InitMC = read(ui_->initMCEdit);
+    inputs.InitialRadialLength = read(ui_->initialRadialLengthEdit);
+    inputs.InitialTangentialLength = read(ui_->initialTangentialLengthEdit);
+    inputs.FinalTemp = read(ui_->finalTempEdit);
+    inputs.FinalRH = read(ui_->finalRHEdit);
+    inputs.FinalMC = read(ui_->finalMCEdit);
     return inputs;
 }
 
@@ -317,18 +317,18 @@ void MainWindow::selectCalculation(int item)
 void MainWindow::refreshControls()
 {
     const bool temperatureMode = modeIndex() == TemperatureRH;
-    for (QWidget *edit : {static_cast<QWidget *>(ui_->InitTempEdit), static_cast<QWidget *>(ui_->InitRHEdit),
-                          static_cast<QWidget *>(ui_->FinalTempEdit), static_cast<QWidget *>(ui_->FinalRHEdit)})
+    for (QWidget *edit : {static_cast<QWidget *>(ui_->initTempEdit), static_cast<QWidget *>(ui_->initRHEdit),
+                          static_cast<QWidget *>(ui_->finalTempEdit), static_cast<QWidget *>(ui_->finalRHEdit)})
         setInputState(edit, temperatureMode);
-    setInputState(ui_->InitMCEdit, !temperatureMode);
-    setInputState(ui_->FinalMCEdit, !temperatureMode);
+    setInputState(ui_->initMCEdit, !temperatureMode);
+    setInputState(ui_->finalMCEdit, !temperatureMode);
     for (QLabel *label :
          {ui_->initialTemperatureLabel, ui_->initialHumidityLabel, ui_->finalTemperatureLabel, ui_->finalHumidityLabel})
         label->setEnabled(temperatureMode);
     ui_->initialMoistureLabel->setEnabled(!temperatureMode);
     ui_->finalMoistureLabel->setEnabled(!temperatureMode);
     state_.TempRHMode = temperatureMode;
-    ui_->TemperatureGroup->setEnabled(temperatureMode);
+    ui_->temperatureGroup->setEnabled(temperatureMode);
 
     const QString caption = state_.Celsius ? tr("Temperature (deg C)") : tr("Temperature (deg F)");
     ui_->initialTemperatureLabel->setText(caption);
@@ -338,26 +338,26 @@ void MainWindow::refreshControls()
     for (const InputField &field : inputFields())
         field.edit->setAccessibleName(field.unit.isEmpty() ? field.name : field.name + " (" + field.unit + ")");
 
-    ui_->InitialRadialLengthEdit->setText(fixed(state_.InitialRadialLength, 1, 3));
-    ui_->InitialTangentialLengthEdit->setText(fixed(state_.InitialTangentialLength, 1, 3));
+    ui_->initialRadialLengthEdit->setText(fixed(state_.InitialRadialLength, 1, 3));
+    ui_->initialTangentialLengthEdit->setText(fixed(state_.InitialTangentialLength, 1, 3));
 
     const int calculation = calculationIndex();
-    ui_->InitialPanel->setVisible(calculation != EMCTable);
-    ui_->ModeSelector->setVisible(calculation != EMCTable);
+    ui_->initialPanel->setVisible(calculation != EMCTable);
+    ui_->modeSelector->setVisible(calculation != EMCTable);
     switch (calculation) {
     case InitialFinal:
-        ui_->FinalPanel->setVisible(true);
+        ui_->finalPanel->setVisible(true);
         break;
     case ShrinkageTable:
     case EMCTable:
-        ui_->FinalPanel->setVisible(false);
+        ui_->finalPanel->setVisible(false);
         break;
     case ShrinkageGraph:
-        ui_->FinalPanel->setVisible(true);
-        setInputState(ui_->FinalTempEdit, true);
-        setInputState(ui_->FinalRHEdit, false);
-        setInputState(ui_->FinalMCEdit, false);
-        ui_->TemperatureGroup->setEnabled(true);
+        ui_->finalPanel->setVisible(true);
+        setInputState(ui_->finalTempEdit, true);
+        setInputState(ui_->finalRHEdit, false);
+        setInputState(ui_->finalMCEdit, false);
+        ui_->temperatureGroup->setEnabled(true);
         break;
     default:
         break;
@@ -369,13 +369,13 @@ void MainWindow::chooseWoodGroup()
     const int group = woodGroupIndex();
     if (group < 0 || group >= WoodGroupCount)
         return;
-    ui_->WoodList->clear();
+    ui_->woodList->clear();
     const SpeciesTable &table = species_.group(group);
     QStringList names;
     names.reserve(table.count);
     for (int i = 0; i < table.count; ++i)
         names << shownName(table.names[static_cast<std::size_t>(i)]);
-    ui_->WoodList->addItems(names);
+    ui_->woodList->addItems(names);
 }
 
 void MainWindow::chooseSpecies()
@@ -385,12 +385,12 @@ void MainWindow::chooseSpecies()
         return;
     // The selected line is the species, however it was selected: a screen
     // reader's select action selects a line without making it current.
-    const QList<QListWidgetItem *> selected = ui_->WoodList->selectedItems();
+    const QList<QListWidgetItem *> selected = ui_->woodList->selectedItems();
     const SpeciesTable &table = species_.group(group);
     // With no line selected there is nothing to look up: the selection stays.
     if (selected.isEmpty())
         return;
-    const int index = ui_->WoodList->row(selected.first());
+    const int index = ui_->woodList->row(selected.first());
     if (index < 0 || index >= table.count)
         return;
     const WoodSpecies species = table.entry(index);
@@ -423,14 +423,14 @@ void MainWindow::chooseTemperatureScale()
 // text, and Compute names the field.
 void MainWindow::acceptInitialRadialLength()
 {
-    if (ui_->InitialRadialLengthEdit->holdsNumber())
-        state_.InitialRadialLength = floatcheck::toSingle(ui_->InitialRadialLengthEdit->value());
+    if (ui_->initialRadialLengthEdit->holdsNumber())
+        state_.InitialRadialLength = floatcheck::toSingle(ui_->initialRadialLengthEdit->value());
 }
 
 void MainWindow::acceptInitialTangentialLength()
 {
-    if (ui_->InitialTangentialLengthEdit->holdsNumber())
-        state_.InitialTangentialLength = floatcheck::toSingle(ui_->InitialTangentialLengthEdit->value());
+    if (ui_->initialTangentialLengthEdit->holdsNumber())
+        state_.InitialTangentialLength = floatcheck::toSingle(ui_->initialTangentialLengthEdit->value());
 }
 
 void MainWindow::compute()

@@ -184,25 +184,25 @@ MovementPlannerWindow::MovementPlannerWindow(const SpeciesTables &species, bool 
 {
     ui_->setupUi(this);
     updating_ = true;
-    ui_->TemperatureUnitCombo->setCurrentIndex(celsius ? 0 : 1);
+    ui_->temperatureUnitCombo->setCurrentIndex(celsius ? 0 : 1);
     lastCelsius_ = celsius;
-    ui_->UnitCombo->setCurrentIndex(celsius ? 0 : 1);
+    ui_->unitCombo->setCurrentIndex(celsius ? 0 : 1);
     lastInches_ = inchesChosen();
 
     // Rows of one line each; columns sized once per update, not on every
     // cell's change (which would measure every cell again each time).
-    for (QTableWidget *table : {ui_->SeasonsTable, ui_->ResultsTable}) {
+    for (QTableWidget *table : {ui_->seasonsTable, ui_->resultsTable}) {
         table->verticalHeader()->hide();
         table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
         table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 8);
         table->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     }
-    ui_->SeasonsTable->horizontalHeader()->setStretchLastSection(true);
+    ui_->seasonsTable->horizontalHeader()->setStretchLastSection(true);
     // The results table asks for room for all its text.
-    ui_->ResultsTable->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
-    ui_->ResultsTable->setSelectionMode(QAbstractItemView::NoSelection);
-    ui_->WidthChart->setMinimumSize(380, 240);
-    ui_->SpeciesList->setMinimumWidth(280);
+    ui_->resultsTable->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    ui_->resultsTable->setSelectionMode(QAbstractItemView::NoSelection);
+    ui_->widthChart->setMinimumSize(380, 240);
+    ui_->speciesList->setMinimumWidth(280);
 
     fillSpeciesList();
     fillPresets();
@@ -216,23 +216,23 @@ MovementPlannerWindow::MovementPlannerWindow(const SpeciesTables &species, bool 
         setDefaults();
     updating_ = false;
     recompute();
-    ui_->SeasonsTable->resizeColumnsToContents();
+    ui_->seasonsTable->resizeColumnsToContents();
 }
 
 MovementPlannerWindow::~MovementPlannerWindow() = default;
 
 bool MovementPlannerWindow::celsiusChosen() const
 {
-    return ui_->TemperatureUnitCombo->currentIndex() == 0;
+    return ui_->temperatureUnitCombo->currentIndex() == 0;
 }
 bool MovementPlannerWindow::inchesChosen() const
 {
-    return ui_->UnitCombo->currentIndex() == 1;
+    return ui_->unitCombo->currentIndex() == 1;
 }
 
 void MovementPlannerWindow::fillSpeciesList()
 {
-    auto *custom = new QListWidgetItem(tr("Custom (type the radial and tangential totals)"), ui_->SpeciesList);
+    auto *custom = new QListWidgetItem(tr("Custom (type the radial and tangential totals)"), ui_->speciesList);
     custom->setData(GroupRole, CustomGroup);
     custom->setData(NameRole, CustomName);
     for (int group = 0; group < WoodGroupCount; ++group) {
@@ -245,7 +245,7 @@ void MovementPlannerWindow::fillSpeciesList()
             auto *item = new QListWidgetItem(tr("%1 (%2; R %3 %, T %4 %)")
                                                  .arg(name, tr(GroupNames[group]), fixed(table.radial[entry], 1, 1),
                                                       fixed(table.tangential[entry], 1, 1)),
-                                             ui_->SpeciesList);
+                                             ui_->speciesList);
             item->setData(GroupRole, group);
             item->setData(NameRole, name);
             item->setData(IndexRole, i);
@@ -256,8 +256,8 @@ void MovementPlannerWindow::fillSpeciesList()
 void MovementPlannerWindow::filterSpecies(const QString &text)
 {
     const QString wanted = text.trimmed();
-    for (int row = 0; row < ui_->SpeciesList->count(); ++row) {
-        QListWidgetItem *item = ui_->SpeciesList->item(row);
+    for (int row = 0; row < ui_->speciesList->count(); ++row) {
+        QListWidgetItem *item = ui_->speciesList->item(row);
         const bool custom = item->data(GroupRole).toInt() == CustomGroup;
         item->setHidden(!custom && !wanted.isEmpty() && !item->text().contains(wanted, Qt::CaseInsensitive));
     }
@@ -265,20 +265,20 @@ void MovementPlannerWindow::filterSpecies(const QString &text)
 
 void MovementPlannerWindow::fillPresets()
 {
-    ui_->PresetCombo->addItem(tr("No preset"));
+    ui_->presetCombo->addItem(tr("No preset"));
     for (const Preset &preset : Presets)
-        ui_->PresetCombo->addItem(tr("%1: %2 %").arg(tr(preset.region), fixed(preset.moisture, 1, 0)));
-    ui_->PresetCombo->setToolTip(tr("Recommended average moisture content for interior use, %1").arg(PresetSource));
+        ui_->presetCombo->addItem(tr("%1: %2 %").arg(tr(preset.region), fixed(preset.moisture, 1, 0)));
+    ui_->presetCombo->setToolTip(tr("Recommended average moisture content for interior use, %1").arg(PresetSource));
 }
 
 bool MovementPlannerWindow::selectSpecies(const QString &name)
 {
-    for (int row = 0; row < ui_->SpeciesList->count(); ++row) {
-        QListWidgetItem *item = ui_->SpeciesList->item(row);
+    for (int row = 0; row < ui_->speciesList->count(); ++row) {
+        QListWidgetItem *item = ui_->speciesList->item(row);
         if (item->data(NameRole).toString() == name) {
-            ui_->SpeciesList->setCurrentItem(item);
+            ui_->speciesList->setCurrentItem(item);
             item->setSelected(true);
-            ui_->SpeciesList->scrollToItem(item);
+            ui_->speciesList->scrollToItem(item);
             return true;
         }
     }
@@ -287,7 +287,7 @@ bool MovementPlannerWindow::selectSpecies(const QString &name)
 
 QString MovementPlannerWindow::selectedSpecies() const
 {
-    const QList<QListWidgetItem *> selected = ui_->SpeciesList->selectedItems();
+    const QList<QListWidgetItem *> selected = ui_->speciesList->selectedItems();
     return selected.isEmpty() ? QString() : selected.first()->data(NameRole).toString();
 }
 
@@ -295,96 +295,96 @@ void MovementPlannerWindow::connectInputs()
 {
     auto recomputeGuarded = guarded(dialogs_, this, [this] { recompute(); });
     for (QLineEdit *edit : findChildren<QLineEdit *>())
-        if (edit != ui_->SpeciesFilterEdit)
+        if (edit != ui_->speciesFilterEdit)
             connect(edit, &QLineEdit::textChanged, this, recomputeGuarded);
-    connect(ui_->SpeciesFilterEdit, &QLineEdit::textChanged, this,
+    connect(ui_->speciesFilterEdit, &QLineEdit::textChanged, this,
             [this](const QString &text) { filterSpecies(text); });
-    connect(ui_->SpeciesList, &QListWidget::itemSelectionChanged, this, recomputeGuarded);
-    connect(ui_->SeasonsTable, &QTableWidget::itemChanged, this, recomputeGuarded);
-    connect(ui_->CutCombo, &QComboBox::currentIndexChanged, this, guarded(dialogs_, this, [this] { cutChanged(); }));
-    connect(ui_->MadeAtModeCombo, &QComboBox::currentIndexChanged, this,
+    connect(ui_->speciesList, &QListWidget::itemSelectionChanged, this, recomputeGuarded);
+    connect(ui_->seasonsTable, &QTableWidget::itemChanged, this, recomputeGuarded);
+    connect(ui_->cutCombo, &QComboBox::currentIndexChanged, this, guarded(dialogs_, this, [this] { cutChanged(); }));
+    connect(ui_->madeAtModeCombo, &QComboBox::currentIndexChanged, this,
             guarded(dialogs_, this, [this] { madeAtModeChanged(); }));
-    connect(ui_->PresetCombo, &QComboBox::activated, this, guarded(dialogs_, this, [this] { presetChosen(); }));
-    connect(ui_->UnitCombo, &QComboBox::currentIndexChanged, this, guarded(dialogs_, this, [this] { unitChanged(); }));
-    connect(ui_->TemperatureUnitCombo, &QComboBox::currentIndexChanged, this,
+    connect(ui_->presetCombo, &QComboBox::activated, this, guarded(dialogs_, this, [this] { presetChosen(); }));
+    connect(ui_->unitCombo, &QComboBox::currentIndexChanged, this, guarded(dialogs_, this, [this] { unitChanged(); }));
+    connect(ui_->temperatureUnitCombo, &QComboBox::currentIndexChanged, this,
             guarded(dialogs_, this, [this] { temperatureUnitChanged(); }));
-    connect(ui_->AddSeasonButton, &QPushButton::clicked, this, guarded(dialogs_, this, [this] {
-                const int row = ui_->SeasonsTable->rowCount();
+    connect(ui_->addSeasonButton, &QPushButton::clicked, this, guarded(dialogs_, this, [this] {
+                const int row = ui_->seasonsTable->rowCount();
                 PlannerSeasonSettings season;
                 season.name = tr("Season %1").arg(row + 1).toStdString();
                 if (row > 0)
                     for (auto [column, field] : {std::pair{SeasonTemperature, &PlannerSeasonSettings::temperature},
                                                  std::pair{SeasonHumidity, &PlannerSeasonSettings::humidity},
                                                  std::pair{SeasonMoisture, &PlannerSeasonSettings::moisture}})
-                        if (QTableWidgetItem *item = ui_->SeasonsTable->item(row - 1, column))
+                        if (QTableWidgetItem *item = ui_->seasonsTable->item(row - 1, column))
                             season.*field = item->text().toStdString();
                 addSeason(season);
                 recompute();
             }));
-    connect(ui_->RemoveSeasonButton, &QPushButton::clicked, this, guarded(dialogs_, this, [this] { removeSeason(); }));
-    connect(ui_->HelpButton, &QPushButton::clicked, this,
+    connect(ui_->removeSeasonButton, &QPushButton::clicked, this, guarded(dialogs_, this, [this] { removeSeason(); }));
+    connect(ui_->helpButton, &QPushButton::clicked, this,
             guarded(dialogs_, this, [this] { dialogs_.showMessage(this, helpText()); }));
-    connect(ui_->CopyButton, &QPushButton::clicked, this, guarded(dialogs_, this, [this] { copyResults(); }));
-    connect(ui_->SaveButton, &QPushButton::clicked, this, guarded(dialogs_, this, [this] { saveCsv(); }));
-    connect(ui_->PrintButton, &QPushButton::clicked, this, guarded(dialogs_, this, [this] { printCard(); }));
-    connect(ui_->CloseButton, &QPushButton::clicked, this, &QWidget::close);
+    connect(ui_->copyButton, &QPushButton::clicked, this, guarded(dialogs_, this, [this] { copyResults(); }));
+    connect(ui_->saveButton, &QPushButton::clicked, this, guarded(dialogs_, this, [this] { saveCsv(); }));
+    connect(ui_->printButton, &QPushButton::clicked, this, guarded(dialogs_, this, [this] { printCard(); }));
+    connect(ui_->closeButton, &QPushButton::clicked, this, &QWidget::close);
 }
 
 void MovementPlannerWindow::addSeason(const PlannerSeasonSettings &season)
 {
-    const QSignalBlocker blocker(ui_->SeasonsTable);
-    const int row = ui_->SeasonsTable->rowCount();
-    ui_->SeasonsTable->insertRow(row);
-    ui_->SeasonsTable->setItem(row, SeasonName, new QTableWidgetItem(q(season.name)));
-    ui_->SeasonsTable->setItem(row, SeasonTemperature, new QTableWidgetItem(q(season.temperature)));
-    ui_->SeasonsTable->setItem(row, SeasonHumidity, new QTableWidgetItem(q(season.humidity)));
-    ui_->SeasonsTable->setItem(row, SeasonMoisture, new QTableWidgetItem(q(season.moisture)));
-    ui_->RemoveSeasonButton->setEnabled(ui_->SeasonsTable->rowCount() > MinSeasons);
+    const QSignalBlocker blocker(ui_->seasonsTable);
+    const int row = ui_->seasonsTable->rowCount();
+    ui_->seasonsTable->insertRow(row);
+    ui_->seasonsTable->setItem(row, SeasonName, new QTableWidgetItem(q(season.name)));
+    ui_->seasonsTable->setItem(row, SeasonTemperature, new QTableWidgetItem(q(season.temperature)));
+    ui_->seasonsTable->setItem(row, SeasonHumidity, new QTableWidgetItem(q(season.humidity)));
+    ui_->seasonsTable->setItem(row, SeasonMoisture, new QTableWidgetItem(q(season.moisture)));
+    ui_->removeSeasonButton->setEnabled(ui_->seasonsTable->rowCount() > MinSeasons);
 }
 
 void MovementPlannerWindow::removeSeason()
 {
-    if (ui_->SeasonsTable->rowCount() <= MinSeasons)
+    if (ui_->seasonsTable->rowCount() <= MinSeasons)
         return;
-    int row = ui_->SeasonsTable->currentRow();
+    int row = ui_->seasonsTable->currentRow();
     if (row < 0)
-        row = ui_->SeasonsTable->rowCount() - 1;
-    ui_->SeasonsTable->removeRow(row);
-    ui_->RemoveSeasonButton->setEnabled(ui_->SeasonsTable->rowCount() > MinSeasons);
+        row = ui_->seasonsTable->rowCount() - 1;
+    ui_->seasonsTable->removeRow(row);
+    ui_->removeSeasonButton->setEnabled(ui_->seasonsTable->rowCount() > MinSeasons);
     recompute();
 }
 
 void MovementPlannerWindow::cutChanged()
 {
-    const int cut = ui_->CutCombo->currentIndex();
+    const int cut = ui_->cutCombo->currentIndex();
     const bool fixedAngle = cut >= Flatsawn && cut < RingAngle;
     if (fixedAngle) {
-        const QSignalBlocker blocker(ui_->RingAngleEdit);
-        ui_->RingAngleEdit->setText(plainNumber(CutAngles[cut], 0));
+        const QSignalBlocker blocker(ui_->ringAngleEdit);
+        ui_->ringAngleEdit->setText(plainNumber(CutAngles[cut], 0));
     }
-    ui_->RingAngleEdit->setReadOnly(fixedAngle);
+    ui_->ringAngleEdit->setReadOnly(fixedAngle);
     recompute();
 }
 
 void MovementPlannerWindow::madeAtModeChanged()
 {
-    const bool climate = ui_->MadeAtModeCombo->currentIndex() == ByClimate;
-    for (QWidget *widget : {static_cast<QWidget *>(ui_->MadeAtTempEdit), static_cast<QWidget *>(ui_->MadeAtTempLabel),
-                            static_cast<QWidget *>(ui_->MadeAtRHEdit), static_cast<QWidget *>(ui_->MadeAtRHLabel)})
+    const bool climate = ui_->madeAtModeCombo->currentIndex() == ByClimate;
+    for (QWidget *widget : {static_cast<QWidget *>(ui_->madeAtTempEdit), static_cast<QWidget *>(ui_->madeAtTempLabel),
+                            static_cast<QWidget *>(ui_->madeAtRHEdit), static_cast<QWidget *>(ui_->madeAtRHLabel)})
         widget->setEnabled(climate);
-    ui_->MadeAtMCEdit->setEnabled(!climate);
-    ui_->MadeAtMCLabel->setEnabled(!climate);
+    ui_->madeAtMCEdit->setEnabled(!climate);
+    ui_->madeAtMCLabel->setEnabled(!climate);
     recompute();
 }
 
 void MovementPlannerWindow::presetChosen()
 {
-    const int preset = ui_->PresetCombo->currentIndex() - 1;
+    const int preset = ui_->presetCombo->currentIndex() - 1;
     if (preset < 0 || preset >= static_cast<int>(std::size(Presets)))
         return;
     updating_ = true;
-    ui_->MadeAtModeCombo->setCurrentIndex(ByMoisture);
-    ui_->MadeAtMCEdit->setText(plainNumber(Presets[preset].moisture, 1));
+    ui_->madeAtModeCombo->setCurrentIndex(ByMoisture);
+    ui_->madeAtMCEdit->setText(plainNumber(Presets[preset].moisture, 1));
     updating_ = false;
     madeAtModeChanged();
 }
@@ -395,8 +395,8 @@ void MovementPlannerWindow::unitChanged()
     if (inches != lastInches_) {
         // The lengths keep their size: each readable one is converted.
         updating_ = true;
-        for (QLineEdit *edit : {ui_->WidthEdit, ui_->ThicknessEdit, ui_->GrooveDepthEdit, ui_->PegDiameterEdit,
-                                ui_->PegDistanceEdit, ui_->OpeningEdit, ui_->ClearanceEdit}) {
+        for (QLineEdit *edit : {ui_->widthEdit, ui_->thicknessEdit, ui_->grooveDepthEdit, ui_->pegDiameterEdit,
+                                ui_->pegDistanceEdit, ui_->openingEdit, ui_->clearanceEdit}) {
             const std::optional<double> value = parseNumber(edit->text(), lastInches_);
             if (!value)
                 continue;
@@ -420,13 +420,13 @@ void MovementPlannerWindow::temperatureUnitChanged()
             return plainNumber(planner::convertedTemperature(*value, celsius), 1);
         };
         updating_ = true;
-        for (QLineEdit *edit : {ui_->MadeAtTempEdit, ui_->ReverseTempEdit})
+        for (QLineEdit *edit : {ui_->madeAtTempEdit, ui_->reverseTempEdit})
             if (const auto text = convert(edit->text()))
                 edit->setText(*text);
         {
-            const QSignalBlocker blocker(ui_->SeasonsTable);
-            for (int row = 0; row < ui_->SeasonsTable->rowCount(); ++row)
-                if (QTableWidgetItem *item = ui_->SeasonsTable->item(row, SeasonTemperature))
+            const QSignalBlocker blocker(ui_->seasonsTable);
+            for (int row = 0; row < ui_->seasonsTable->rowCount(); ++row)
+                if (QTableWidgetItem *item = ui_->seasonsTable->item(row, SeasonTemperature))
                     if (const auto text = convert(item->text()))
                         item->setText(*text);
         }
@@ -439,12 +439,12 @@ void MovementPlannerWindow::temperatureUnitChanged()
 void MovementPlannerWindow::showTemperatureCaptions()
 {
     const QString unit = celsiusChosen() ? tr("deg C") : tr("deg F");
-    ui_->MadeAtTempLabel->setText(tr("Temperature (%1)").arg(unit));
-    ui_->ReverseTempLabel->setText(tr("At temperature (%1)").arg(unit));
-    ui_->SeasonsTable->horizontalHeaderItem(SeasonTemperature)->setText(tr("Temperature (%1)").arg(unit));
+    ui_->madeAtTempLabel->setText(tr("Temperature (%1)").arg(unit));
+    ui_->reverseTempLabel->setText(tr("At temperature (%1)").arg(unit));
+    ui_->seasonsTable->horizontalHeaderItem(SeasonTemperature)->setText(tr("Temperature (%1)").arg(unit));
     const QString length = inchesChosen() ? tr("in") : tr("mm");
-    for (QLabel *label : {ui_->WidthLabel, ui_->ThicknessLabel, ui_->GrooveDepthLabel, ui_->PegDiameterLabel,
-                          ui_->PegDistanceLabel, ui_->OpeningLabel, ui_->ClearanceLabel}) {
+    for (QLabel *label : {ui_->widthLabel, ui_->thicknessLabel, ui_->grooveDepthLabel, ui_->pegDiameterLabel,
+                          ui_->pegDistanceLabel, ui_->openingLabel, ui_->clearanceLabel}) {
         QString text = label->text();
         text = text.left(text.indexOf(" (") < 0 ? text.size() : text.indexOf(" ("));
         label->setText(tr("%1 (%2)").arg(text, length));
@@ -491,33 +491,33 @@ PlannerSettings MovementPlannerWindow::inputs() const
     PlannerSettings settings;
     settings.present = true;
     settings.species = selectedSpecies().toStdString();
-    settings.customRadial = ui_->CustomRadialEdit->text().toStdString();
-    settings.customTangential = ui_->CustomTangentialEdit->text().toStdString();
+    settings.customRadial = ui_->customRadialEdit->text().toStdString();
+    settings.customTangential = ui_->customTangentialEdit->text().toStdString();
     settings.unit = inchesChosen() ? "in" : "mm";
-    settings.width = ui_->WidthEdit->text().toStdString();
-    settings.thickness = ui_->ThicknessEdit->text().toStdString();
-    settings.cut = CutKeys[std::clamp(ui_->CutCombo->currentIndex(), 0, int(RingAngle))];
-    settings.ringAngle = ui_->RingAngleEdit->text().toStdString();
+    settings.width = ui_->widthEdit->text().toStdString();
+    settings.thickness = ui_->thicknessEdit->text().toStdString();
+    settings.cut = CutKeys[std::clamp(ui_->cutCombo->currentIndex(), 0, int(RingAngle))];
+    settings.ringAngle = ui_->ringAngleEdit->text().toStdString();
     settings.temperatureUnit = celsiusChosen() ? "C" : "F";
-    settings.madeAtMode = ui_->MadeAtModeCombo->currentIndex() == ByMoisture ? "moisture" : "climate";
-    settings.madeAtTemperature = ui_->MadeAtTempEdit->text().toStdString();
-    settings.madeAtHumidity = ui_->MadeAtRHEdit->text().toStdString();
-    settings.madeAtMoisture = ui_->MadeAtMCEdit->text().toStdString();
-    for (int row = 0; row < ui_->SeasonsTable->rowCount(); ++row) {
+    settings.madeAtMode = ui_->madeAtModeCombo->currentIndex() == ByMoisture ? "moisture" : "climate";
+    settings.madeAtTemperature = ui_->madeAtTempEdit->text().toStdString();
+    settings.madeAtHumidity = ui_->madeAtRHEdit->text().toStdString();
+    settings.madeAtMoisture = ui_->madeAtMCEdit->text().toStdString();
+    for (int row = 0; row < ui_->seasonsTable->rowCount(); ++row) {
         auto text = [&](int column) {
-            const QTableWidgetItem *item = ui_->SeasonsTable->item(row, column);
+            const QTableWidgetItem *item = ui_->seasonsTable->item(row, column);
             return item ? item->text().toStdString() : std::string();
         };
         settings.seasons.push_back(
             {text(SeasonName), text(SeasonTemperature), text(SeasonHumidity), text(SeasonMoisture)});
     }
-    settings.grooveDepth = ui_->GrooveDepthEdit->text().toStdString();
-    settings.pegDiameter = ui_->PegDiameterEdit->text().toStdString();
-    settings.pegDistance = ui_->PegDistanceEdit->text().toStdString();
-    settings.opening = ui_->OpeningEdit->text().toStdString();
-    settings.clearance = ui_->ClearanceEdit->text().toStdString();
-    settings.wantedMoisture = ui_->TargetMCEdit->text().toStdString();
-    settings.wantedTemperature = ui_->ReverseTempEdit->text().toStdString();
+    settings.grooveDepth = ui_->grooveDepthEdit->text().toStdString();
+    settings.pegDiameter = ui_->pegDiameterEdit->text().toStdString();
+    settings.pegDistance = ui_->pegDistanceEdit->text().toStdString();
+    settings.opening = ui_->openingEdit->text().toStdString();
+    settings.clearance = ui_->clearanceEdit->text().toStdString();
+    settings.wantedMoisture = ui_->targetMCEdit->text().toStdString();
+    settings.wantedTemperature = ui_->reverseTempEdit->text().toStdString();
     return settings;
 }
 
@@ -526,47 +526,47 @@ void MovementPlannerWindow::applyInputs(const PlannerSettings &settings)
     const bool wasUpdating = updating_;
     updating_ = true;
     selectSpecies(q(settings.species));
-    ui_->CustomRadialEdit->setText(q(settings.customRadial));
-    ui_->CustomTangentialEdit->setText(q(settings.customTangential));
+    ui_->customRadialEdit->setText(q(settings.customRadial));
+    ui_->customTangentialEdit->setText(q(settings.customTangential));
     // Lengths are set in the unit they were written in.
-    ui_->UnitCombo->setCurrentIndex(settings.unit == "in" ? 1 : 0);
+    ui_->unitCombo->setCurrentIndex(settings.unit == "in" ? 1 : 0);
     lastInches_ = inchesChosen();
-    ui_->WidthEdit->setText(q(settings.width));
-    ui_->ThicknessEdit->setText(q(settings.thickness));
+    ui_->widthEdit->setText(q(settings.width));
+    ui_->thicknessEdit->setText(q(settings.thickness));
     const auto cut = std::find(std::begin(CutKeys), std::end(CutKeys), settings.cut);
-    ui_->CutCombo->setCurrentIndex(cut == std::end(CutKeys) ? Flatsawn : int(cut - std::begin(CutKeys)));
-    if (ui_->CutCombo->currentIndex() == RingAngle)
-        ui_->RingAngleEdit->setText(q(settings.ringAngle));
+    ui_->cutCombo->setCurrentIndex(cut == std::end(CutKeys) ? Flatsawn : int(cut - std::begin(CutKeys)));
+    if (ui_->cutCombo->currentIndex() == RingAngle)
+        ui_->ringAngleEdit->setText(q(settings.ringAngle));
     cutChanged();
-    ui_->MadeAtModeCombo->setCurrentIndex(settings.madeAtMode == "moisture" ? ByMoisture : ByClimate);
+    ui_->madeAtModeCombo->setCurrentIndex(settings.madeAtMode == "moisture" ? ByMoisture : ByClimate);
     madeAtModeChanged();
-    ui_->PresetCombo->setCurrentIndex(0);
+    ui_->presetCombo->setCurrentIndex(0);
 
     // Temperatures are set in the unit they were written in, then shown in
     // the window's unit.
     const bool windowCelsius = celsiusChosen();
     const bool savedCelsius = settings.temperatureUnit.empty() ? windowCelsius : settings.temperatureUnit == "C";
-    ui_->TemperatureUnitCombo->setCurrentIndex(savedCelsius ? 0 : 1);
+    ui_->temperatureUnitCombo->setCurrentIndex(savedCelsius ? 0 : 1);
     lastCelsius_ = savedCelsius;
-    ui_->MadeAtTempEdit->setText(q(settings.madeAtTemperature));
-    ui_->MadeAtRHEdit->setText(q(settings.madeAtHumidity));
-    ui_->MadeAtMCEdit->setText(q(settings.madeAtMoisture));
+    ui_->madeAtTempEdit->setText(q(settings.madeAtTemperature));
+    ui_->madeAtRHEdit->setText(q(settings.madeAtHumidity));
+    ui_->madeAtMCEdit->setText(q(settings.madeAtMoisture));
     {
-        const QSignalBlocker blocker(ui_->SeasonsTable);
-        ui_->SeasonsTable->setRowCount(0);
+        const QSignalBlocker blocker(ui_->seasonsTable);
+        ui_->seasonsTable->setRowCount(0);
     }
     for (const PlannerSeasonSettings &season : settings.seasons)
         addSeason(season);
-    while (ui_->SeasonsTable->rowCount() < MinSeasons)
-        addSeason({tr("Season %1").arg(ui_->SeasonsTable->rowCount() + 1).toStdString(), "", "", ""});
-    ui_->GrooveDepthEdit->setText(q(settings.grooveDepth));
-    ui_->PegDiameterEdit->setText(q(settings.pegDiameter));
-    ui_->PegDistanceEdit->setText(q(settings.pegDistance));
-    ui_->OpeningEdit->setText(q(settings.opening));
-    ui_->ClearanceEdit->setText(q(settings.clearance));
-    ui_->TargetMCEdit->setText(q(settings.wantedMoisture));
-    ui_->ReverseTempEdit->setText(q(settings.wantedTemperature));
-    ui_->TemperatureUnitCombo->setCurrentIndex(windowCelsius ? 0 : 1);
+    while (ui_->seasonsTable->rowCount() < MinSeasons)
+        addSeason({tr("Season %1").arg(ui_->seasonsTable->rowCount() + 1).toStdString(), "", "", ""});
+    ui_->grooveDepthEdit->setText(q(settings.grooveDepth));
+    ui_->pegDiameterEdit->setText(q(settings.pegDiameter));
+    ui_->pegDistanceEdit->setText(q(settings.pegDistance));
+    ui_->openingEdit->setText(q(settings.opening));
+    ui_->clearanceEdit->setText(q(settings.clearance));
+    ui_->targetMCEdit->setText(q(settings.wantedMoisture));
+    ui_->reverseTempEdit->setText(q(settings.wantedTemperature));
+    ui_->temperatureUnitCombo->setCurrentIndex(windowCelsius ? 0 : 1);
     temperatureUnitChanged();
     updating_ = wasUpdating;
     recompute();
@@ -599,14 +599,14 @@ void MovementPlannerWindow::recompute()
     showTemperatureCaptions();
     Reading reading;
     const std::optional<SpeciesReading> species = readSpecies(reading);
-    const auto width = reading.field(ui_->WidthEdit, PositiveLength, inchesChosen());
-    const auto thickness = reading.field(ui_->ThicknessEdit, PositiveLength, inchesChosen());
-    const auto angle = reading.field(ui_->RingAngleEdit, Angle, false);
+    const auto width = reading.field(ui_->widthEdit, PositiveLength, inchesChosen());
+    const auto thickness = reading.field(ui_->thicknessEdit, PositiveLength, inchesChosen());
+    const auto angle = reading.field(ui_->ringAngleEdit, Angle, false);
     const std::optional<MadeAtReading> madeAt = readMadeAt(reading);
     const std::optional<std::vector<planner::Season>> seasons = readSeasons(reading);
     const planner::DesignInputs design = readDesign(reading);
     const QString humidity = answerHumidity(reading);
-    ui_->ReverseAnswerLabel->setText(humidity);
+    ui_->reverseAnswerLabel->setText(humidity);
 
     results_.reset();
     std::optional<planner::Plan> plan;
@@ -626,7 +626,7 @@ void MovementPlannerWindow::recompute()
     }
 
     const planner::LengthUnit unit = inchesChosen() ? planner::LengthUnit::Inches : planner::LengthUnit::Millimetres;
-    const QString cut = ui_->CutCombo->currentIndex() == RingAngle ? tr("Ring angle") : ui_->CutCombo->currentText();
+    const QString cut = ui_->cutCombo->currentIndex() == RingAngle ? tr("Ring angle") : ui_->cutCombo->currentText();
     planner::Report report = planner::describePlan(
         *plan, board, {species->text.toStdString(), cut.toStdString(), madeAt->text.toStdString()}, unit);
     planner::answerDesign(*plan, design, unit, report);
@@ -643,19 +643,19 @@ std::optional<MovementPlannerWindow::SpeciesReading> MovementPlannerWindow::read
     const QString name = selectedSpecies();
     const bool custom = name == CustomName;
     for (QWidget *widget :
-         {static_cast<QWidget *>(ui_->CustomRadialEdit), static_cast<QWidget *>(ui_->CustomRadialLabel),
-          static_cast<QWidget *>(ui_->CustomTangentialEdit), static_cast<QWidget *>(ui_->CustomTangentialLabel)})
+         {static_cast<QWidget *>(ui_->customRadialEdit), static_cast<QWidget *>(ui_->customRadialLabel),
+          static_cast<QWidget *>(ui_->customTangentialEdit), static_cast<QWidget *>(ui_->customTangentialLabel)})
         widget->setEnabled(custom);
     if (custom) {
-        const auto radial = reading.field(ui_->CustomRadialEdit, Shrinkage, false);
-        const auto tangential = reading.field(ui_->CustomTangentialEdit, Shrinkage, false);
+        const auto radial = reading.field(ui_->customRadialEdit, Shrinkage, false);
+        const auto tangential = reading.field(ui_->customTangentialEdit, Shrinkage, false);
         if (!radial || !tangential)
             return std::nullopt;
         return SpeciesReading{*radial, *tangential, tr("Custom")};
     }
-    markEdit(ui_->CustomRadialEdit, false);
-    markEdit(ui_->CustomTangentialEdit, false);
-    const QList<QListWidgetItem *> selected = ui_->SpeciesList->selectedItems();
+    markEdit(ui_->customRadialEdit, false);
+    markEdit(ui_->customTangentialEdit, false);
+    const QList<QListWidgetItem *> selected = ui_->speciesList->selectedItems();
     if (selected.isEmpty()) {
         reading.problems << tr("Pick a species from the list, or Custom");
         return std::nullopt;
@@ -668,24 +668,24 @@ std::optional<MovementPlannerWindow::SpeciesReading> MovementPlannerWindow::read
 
 std::optional<MovementPlannerWindow::MadeAtReading> MovementPlannerWindow::readMadeAt(Reading &reading)
 {
-    if (ui_->MadeAtModeCombo->currentIndex() == ByMoisture) {
-        markEdit(ui_->MadeAtTempEdit, false);
-        markEdit(ui_->MadeAtRHEdit, false);
-        const auto moisture = reading.field(ui_->MadeAtMCEdit, Moisture, false);
+    if (ui_->madeAtModeCombo->currentIndex() == ByMoisture) {
+        markEdit(ui_->madeAtTempEdit, false);
+        markEdit(ui_->madeAtRHEdit, false);
+        const auto moisture = reading.field(ui_->madeAtMCEdit, Moisture, false);
         if (!moisture)
             return std::nullopt;
         return MadeAtReading{{true, 0, 0, *moisture},
-                             tr("%1 % moisture content").arg(ui_->MadeAtMCEdit->text().trimmed())};
+                             tr("%1 % moisture content").arg(ui_->madeAtMCEdit->text().trimmed())};
     }
-    markEdit(ui_->MadeAtMCEdit, false);
-    const auto temperature = reading.field(ui_->MadeAtTempEdit, AnyTemperature, false);
-    const auto humidity = reading.field(ui_->MadeAtRHEdit, Humidity, false);
+    markEdit(ui_->madeAtMCEdit, false);
+    const auto temperature = reading.field(ui_->madeAtTempEdit, AnyTemperature, false);
+    const auto humidity = reading.field(ui_->madeAtRHEdit, Humidity, false);
     if (!temperature || !humidity)
         return std::nullopt;
     return MadeAtReading{
         {false, *temperature, *humidity, 0},
         tr("%1 %2 and %3 % RH")
-            .arg(ui_->MadeAtTempEdit->text().trimmed(), degrees(), ui_->MadeAtRHEdit->text().trimmed())};
+            .arg(ui_->madeAtTempEdit->text().trimmed(), degrees(), ui_->madeAtRHEdit->text().trimmed())};
 }
 
 std::optional<std::vector<planner::Season>> MovementPlannerWindow::readSeasons(Reading &reading)
@@ -693,19 +693,19 @@ std::optional<std::vector<planner::Season>> MovementPlannerWindow::readSeasons(R
     std::vector<planner::Season> seasons;
     bool known = true;
     // Marking cells changes them; that is no edit of the user's.
-    const QSignalBlocker blocker(ui_->SeasonsTable);
+    const QSignalBlocker blocker(ui_->seasonsTable);
     auto unmark = [](QTableWidgetItem *item) {
         if (item)
             item->setData(Qt::BackgroundRole, QVariant());
     };
-    for (int row = 0; row < ui_->SeasonsTable->rowCount(); ++row) {
-        QTableWidgetItem *nameItem = ui_->SeasonsTable->item(row, SeasonName);
+    for (int row = 0; row < ui_->seasonsTable->rowCount(); ++row) {
+        QTableWidgetItem *nameItem = ui_->seasonsTable->item(row, SeasonName);
         QString name = nameItem ? nameItem->text().trimmed() : QString();
         if (name.isEmpty())
             name = tr("Season %1").arg(row + 1);
-        QTableWidgetItem *temperatureItem = ui_->SeasonsTable->item(row, SeasonTemperature);
-        QTableWidgetItem *humidityItem = ui_->SeasonsTable->item(row, SeasonHumidity);
-        QTableWidgetItem *moistureItem = ui_->SeasonsTable->item(row, SeasonMoisture);
+        QTableWidgetItem *temperatureItem = ui_->seasonsTable->item(row, SeasonTemperature);
+        QTableWidgetItem *humidityItem = ui_->seasonsTable->item(row, SeasonHumidity);
+        QTableWidgetItem *moistureItem = ui_->seasonsTable->item(row, SeasonMoisture);
         planner::Season season{name.toStdString(), {}};
         // A moisture content, when given, is used; else the climate.
         if (moistureItem && !moistureItem->text().trimmed().isEmpty()) {
@@ -737,17 +737,17 @@ planner::DesignInputs MovementPlannerWindow::readDesign(Reading &reading)
         return planner::DesignLength{reading.field(edit, range, inches, true), edit->text().trimmed().isEmpty()};
     };
     planner::DesignInputs design;
-    design.grooveDepth = length(ui_->GrooveDepthEdit, Depth);
-    design.pegDiameter = length(ui_->PegDiameterEdit, Depth);
-    design.pegDistance = length(ui_->PegDistanceEdit, Depth);
-    design.opening = length(ui_->OpeningEdit, PositiveLength);
+    design.grooveDepth = length(ui_->grooveDepthEdit, Depth);
+    design.pegDiameter = length(ui_->pegDiameterEdit, Depth);
+    design.pegDistance = length(ui_->pegDistanceEdit, Depth);
+    design.opening = length(ui_->openingEdit, PositiveLength);
     // An empty clearance is none; a bad one answers nothing.
-    const auto clearance = reading.field(ui_->ClearanceEdit, Depth, inches, true);
-    design.clearanceUsable = clearance.has_value() || ui_->ClearanceEdit->text().trimmed().isEmpty();
+    const auto clearance = reading.field(ui_->clearanceEdit, Depth, inches, true);
+    design.clearanceUsable = clearance.has_value() || ui_->clearanceEdit->text().trimmed().isEmpty();
     design.clearance = clearance.has_value() ? *clearance : 0.0f;
     if (design.opening.value && design.clearance >= *design.opening.value) {
-        reading.problems << tr("%1 must be less than the opening width").arg(ui_->ClearanceEdit->accessibleName());
-        markEdit(ui_->ClearanceEdit, true);
+        reading.problems << tr("%1 must be less than the opening width").arg(ui_->clearanceEdit->accessibleName());
+        markEdit(ui_->clearanceEdit, true);
         design.clearanceUsable = false;
     }
     return design;
@@ -755,11 +755,11 @@ planner::DesignInputs MovementPlannerWindow::readDesign(Reading &reading)
 
 QString MovementPlannerWindow::answerHumidity(Reading &reading)
 {
-    const auto wanted = reading.field(ui_->TargetMCEdit, AnyMoisture, false, true);
-    const auto temperature = reading.field(ui_->ReverseTempEdit, AnyTemperature, false, true);
+    const auto wanted = reading.field(ui_->targetMCEdit, AnyMoisture, false, true);
+    const auto temperature = reading.field(ui_->reverseTempEdit, AnyTemperature, false, true);
     if (!wanted || !temperature) {
         const bool oneGiven =
-            ui_->TargetMCEdit->text().trimmed().isEmpty() != ui_->ReverseTempEdit->text().trimmed().isEmpty();
+            ui_->targetMCEdit->text().trimmed().isEmpty() != ui_->reverseTempEdit->text().trimmed().isEmpty();
         return oneGiven ? tr("Give both a moisture content and a temperature.") : QString();
     }
     planner::HumidityAnswer answer;
@@ -767,38 +767,38 @@ QString MovementPlannerWindow::answerHumidity(Reading &reading)
         answer = planner::humidityForMoisture(*wanted, *temperature, celsiusChosen());
     } catch (const AppError &error) {
         reading.problems
-            << tr("%1 gives no moisture content (%2)").arg(ui_->ReverseTempEdit->accessibleName(), q(error.message()));
+            << tr("%1 gives no moisture content (%2)").arg(ui_->reverseTempEdit->accessibleName(), q(error.message()));
         return {};
     }
-    const QString temperatureText = ui_->ReverseTempEdit->text().trimmed() + ' ' + degrees();
+    const QString temperatureText = ui_->reverseTempEdit->text().trimmed() + ' ' + degrees();
     return q(planner::describeHumidity(answer, *wanted, temperatureText.toStdString()));
 }
 
 void MovementPlannerWindow::showMessage(const QStringList &problems)
 {
-    QPalette palette = QApplication::palette(ui_->MessageLine);
+    QPalette palette = QApplication::palette(ui_->messageLine);
     if (!problems.isEmpty()) {
         const bool dark = palette.color(QPalette::Window).lightness() < 128;
         palette.setColor(QPalette::WindowText, dark ? QColor(255, 120, 120) : QColor(170, 0, 0));
     }
-    ui_->MessageLine->setPalette(palette);
-    ui_->MessageLine->setText(problems.isEmpty() ? QString() : tr("Check: %1.").arg(problems.join("; ")));
+    ui_->messageLine->setPalette(palette);
+    ui_->messageLine->setText(problems.isEmpty() ? QString() : tr("Check: %1.").arg(problems.join("; ")));
 }
 
 QString MovementPlannerWindow::messageText() const
 {
-    return ui_->MessageLine->text();
+    return ui_->messageLine->text();
 }
 
 void MovementPlannerWindow::clearResults()
 {
-    ui_->ResultsTable->setRowCount(0);
-    for (QLabel *label : {ui_->SwingLabel, ui_->PanelAnswerLabel, ui_->BreadboardAnswerLabel, ui_->OpeningAnswerLabel})
+    ui_->resultsTable->setRowCount(0);
+    for (QLabel *label : {ui_->swingLabel, ui_->panelAnswerLabel, ui_->breadboardAnswerLabel, ui_->openingAnswerLabel})
         label->clear();
     // No stale width may stay on the chart either.
     chartWidths_.clear();
     showChart();
-    for (QPushButton *button : {ui_->CopyButton, ui_->SaveButton, ui_->PrintButton})
+    for (QPushButton *button : {ui_->copyButton, ui_->saveButton, ui_->printButton})
         button->setEnabled(false);
 }
 
@@ -814,7 +814,7 @@ void MovementPlannerWindow::showResults()
         for (const std::string &text : texts)
             cells << q(text);
     }
-    QTableWidget *table = ui_->ResultsTable;
+    QTableWidget *table = ui_->resultsTable;
     table->setRowCount(static_cast<int>(rows.size()));
     for (int row = 0; row < table->rowCount(); ++row) {
         const QStringList &cells = rows[static_cast<std::size_t>(row)];
@@ -845,21 +845,21 @@ void MovementPlannerWindow::showResults()
         if (table->columnWidth(column) != width + margin)
             table->setColumnWidth(column, width + margin);
     }
-    ui_->SwingLabel->setText(tr("Seasonal swing: %1.").arg(q(report.swing)));
+    ui_->swingLabel->setText(tr("Seasonal swing: %1.").arg(q(report.swing)));
     auto answer = [](const QString &title, const std::string &text) {
         return text.empty() ? QString() : title.arg(q(text));
     };
-    ui_->PanelAnswerLabel->setText(answer(tr("Panel in a groove: %1"), report.panel));
-    ui_->BreadboardAnswerLabel->setText(answer(tr("Breadboard end: %1"), report.breadboard));
-    ui_->OpeningAnswerLabel->setText(answer(tr("Fit an opening: %1"), report.opening));
+    ui_->panelAnswerLabel->setText(answer(tr("Panel in a groove: %1"), report.panel));
+    ui_->breadboardAnswerLabel->setText(answer(tr("Breadboard end: %1"), report.breadboard));
+    ui_->openingAnswerLabel->setText(answer(tr("Fit an opening: %1"), report.opening));
     chartTimer_.start();
-    for (QPushButton *button : {ui_->CopyButton, ui_->SaveButton, ui_->PrintButton})
+    for (QPushButton *button : {ui_->copyButton, ui_->saveButton, ui_->printButton})
         button->setEnabled(true);
 }
 
 void MovementPlannerWindow::setUpChart()
 {
-    XYGraph *chart = ui_->WidthChart;
+    XYGraph *chart = ui_->widthChart;
     chart->setGraphTitle(tr("Width through the seasons"));
     chart->setAxisTitle(GraphAxis::Horizontal, tr("Seasons in order, first (0) to last (100)"));
     XYSeries &widths = chart->series(1);
@@ -884,10 +884,10 @@ void MovementPlannerWindow::showChart()
 {
     chartTimer_.stop();
     const QString axis = inchesChosen() ? tr("Width (in)") : tr("Width (mm)");
-    if (chartWidths_ == shownChartWidths_ && axis == ui_->WidthChart->axisTitle(GraphAxis::Vertical))
+    if (chartWidths_ == shownChartWidths_ && axis == ui_->widthChart->axisTitle(GraphAxis::Vertical))
         return;
     shownChartWidths_ = chartWidths_;
-    XYGraph *chart = ui_->WidthChart;
+    XYGraph *chart = ui_->widthChart;
     chart->setAxisTitle(GraphAxis::Vertical, axis);
     XYSeries &widths = chart->series(1);
     XYSeries &madeAt = chart->series(2);

@@ -26,15 +26,15 @@ ResultsDialog::ResultsDialog(CalculationState &state, ProgramPrinter printer, Di
     // Both moisture-content fields carry the caption "Moisture Content (%)";
     // the names tell every field apart for a screen reader.
     const std::pair<QLineEdit *, QString> names[] = {
-        {ui_->SelectedWoodEdit, tr("Selected wood")},
-        {ui_->InitComputedMCEdit, tr("Initial moisture content (%)")},
-        {ui_->InitRLenEdit, tr("Initial radial length")},
-        {ui_->InitTanLenEdit, tr("Initial tangential length")},
-        {ui_->FinalComputedMCEdit, tr("Final moisture content (%)")},
-        {ui_->FinalRadialLenEdit, tr("Final radial length")},
-        {ui_->FinalTanLenEdit, tr("Final tangential length")},
-        {ui_->RadialChangeEdit, tr("Radial change")},
-        {ui_->TangentialChangeEdit, tr("Tangential change")},
+        {ui_->selectedWoodEdit, tr("Selected wood")},
+        {ui_->initComputedMCEdit, tr("Initial moisture content (%)")},
+        {ui_->initRLenEdit, tr("Initial radial length")},
+        {ui_->initTanLenEdit, tr("Initial tangential length")},
+        {ui_->finalComputedMCEdit, tr("Final moisture content (%)")},
+        {ui_->finalRadialLenEdit, tr("Final radial length")},
+        {ui_->finalTanLenEdit, tr("Final tangential length")},
+        {ui_->radialChangeEdit, tr("Radial change")},
+        {ui_->tangentialChangeEdit, tr("Tangential change")},
     };
     for (const auto &[field, name] : names)
         field->setAccessibleName(name);
@@ -59,37 +59,37 @@ ResultsDialog::~ResultsDialog() = default;
 void ResultsDialog::computeInitialFinal(const MainWindowInputs &inputs)
 {
     inputs_ = inputs;
-    ui_->SelectedWoodEdit->setText(state_.SelectedWoodName);
-    ui_->SelectedWoodEdit->setCursorPosition(0);
+    ui_->selectedWoodEdit->setText(state_.SelectedWoodName);
+    ui_->selectedWoodEdit->setCursorPosition(0);
 
     if (state_.TempRHMode)
         state_.InitialEMC = computeEmc(state_.Celsius, floatcheck::toSingle(inputs.InitTemp.value),
                                        floatcheck::toSingle(inputs.InitRH.value));
     else
         state_.InitialEMC = floatcheck::toSingle(inputs.InitMC.value);
-    ui_->InitComputedMCEdit->setText(fixed(state_.InitialEMC, 4, 2));
+    ui_->initComputedMCEdit->setText(fixed(state_.InitialEMC, 4, 2));
 
     if (state_.TempRHMode)
         state_.FinalEMC = computeEmc(state_.Celsius, floatcheck::toSingle(inputs.FinalTemp.value),
                                      floatcheck::toSingle(inputs.FinalRH.value));
     else
         state_.FinalEMC = floatcheck::toSingle(inputs.FinalMC.value);
-    ui_->FinalComputedMCEdit->setText(fixed(state_.FinalEMC, 4, 2));
+    ui_->finalComputedMCEdit->setText(fixed(state_.FinalEMC, 4, 2));
 
     state_.InitialRadialLength = floatcheck::toSingle(inputs.InitialRadialLength.value);
-    ui_->InitRLenEdit->setText(fixed(state_.InitialRadialLength, 1, 3));
+    ui_->initRLenEdit->setText(fixed(state_.InitialRadialLength, 1, 3));
     state_.InitialTangentialLength = floatcheck::toSingle(inputs.InitialTangentialLength.value);
-    ui_->InitTanLenEdit->setText(fixed(state_.InitialTangentialLength, 1, 3));
+    ui_->initTanLenEdit->setText(fixed(state_.InitialTangentialLength, 1, 3));
 
     state_.FinalRadialLength =
         finalLength(state_.InitialRadialLength, state_.InitialEMC, state_.FinalEMC, state_.SelectedRadialShrinkage);
-    ui_->FinalRadialLenEdit->setText(fixed(state_.FinalRadialLength, 1, 3));
+    ui_->finalRadialLenEdit->setText(fixed(state_.FinalRadialLength, 1, 3));
     state_.FinalTangentialLength = finalLength(state_.InitialTangentialLength, state_.InitialEMC, state_.FinalEMC,
                                                state_.SelectedTangentialShrinkage);
-    ui_->FinalTanLenEdit->setText(fixed(state_.FinalTangentialLength, 1, 3));
+    ui_->finalTanLenEdit->setText(fixed(state_.FinalTangentialLength, 1, 3));
 
-    ui_->RadialChangeEdit->setText(fixed(lengthChange(state_.FinalRadialLength, state_.InitialRadialLength), 1, 3));
-    ui_->TangentialChangeEdit->setText(
+    ui_->radialChangeEdit->setText(fixed(lengthChange(state_.FinalRadialLength, state_.InitialRadialLength), 1, 3));
+    ui_->tangentialChangeEdit->setText(
         fixed(lengthChange(state_.FinalTangentialLength, state_.InitialTangentialLength), 1, 3));
     // A number wider than its field shows its sign and first digits.
     for (QLineEdit *field : findChildren<QLineEdit *>())
@@ -107,14 +107,14 @@ void ResultsDialog::print()
     report.initRH = inputs_.InitRH.text;
     report.finalTemp = inputs_.FinalTemp.text;
     report.finalRH = inputs_.FinalRH.text;
-    report.initMC = ui_->InitComputedMCEdit->text();
-    report.initRadial = ui_->InitRLenEdit->text();
-    report.initTangential = ui_->InitTanLenEdit->text();
-    report.finalMC = ui_->FinalComputedMCEdit->text();
-    report.finalRadial = ui_->FinalRadialLenEdit->text();
-    report.finalTangential = ui_->FinalTanLenEdit->text();
-    report.radialChange = ui_->RadialChangeEdit->text();
-    report.tangentialChange = ui_->TangentialChangeEdit->text();
+    report.initMC = ui_->initComputedMCEdit->text();
+    report.initRadial = ui_->initRLenEdit->text();
+    report.initTangential = ui_->initTanLenEdit->text();
+    report.finalMC = ui_->finalComputedMCEdit->text();
+    report.finalRadial = ui_->finalRadialLenEdit->text();
+    report.finalTangential = ui_->finalTanLenEdit->text();
+    report.radialChange = ui_->radialChangeEdit->text();
+    report.tangentialChange = ui_->tangentialChangeEdit->text();
     runTextPrintout(printer_.get(), dialogs_, this, state_.NormalOrientation, {resultsReport(report)},
                     state_.NormalFont, state_.TableFont);
 }

@@ -35,7 +35,7 @@ ShrinkageGraphDialog::~ShrinkageGraphDialog() = default;
 
 void ShrinkageGraphDialog::computeShrinkageGraph(const MainWindowInputs &inputs)
 {
-    XYGraph &graph = *ui_->ShrinkGraph;
+    XYGraph &graph = *ui_->shrinkGraph;
 
     // 1. Titles. The climates are shown as the fields read them, not as the
     // 32-bit values the model gets.
@@ -106,6 +106,6 @@ void ShrinkageGraphDialog::print()
     runSingleJobPrintout(printer_.get(), dialogs_, this, [this, orientation](QPrinter &printer) {
         if (!printer.setPageOrientation(orientation))
             throw AppError("Printer selected is not valid");
-        ui_->ShrinkGraph->print(printer);
+        ui_->shrinkGraph->print(printer);
     });
 }

@@ -34,9 +34,9 @@ ShrinkageTableDialog::ShrinkageTableDialog(CalculationState &state, ProgramPrint
         // The text colour comes from the palette, readable on light and dark.
         label->setFont(font);
     }
-    ui_->RadialGrid->setAccessibleName(tr("Radial length change"));
-    ui_->TangentialGrid->setAccessibleName(tr("Tangential length change"));
-    for (StringGrid *grid : {ui_->RadialGrid, ui_->TangentialGrid}) {
+    ui_->radialGrid->setAccessibleName(tr("Radial length change"));
+    ui_->tangentialGrid->setAccessibleName(tr("Tangential length change"));
+    for (StringGrid *grid : {ui_->radialGrid, ui_->tangentialGrid}) {
         grid->setTitle(0, QStringLiteral("RH -->"));
         grid->setLabelColumnAutoExpand(true);
     }
@@ -89,8 +89,8 @@ void ShrinkageTableDialog::computeShrinkageTable(const MainWindowInputs &inputs)
 
     // After a fault, the texts of the cells done before it, as far as the
     // calculation got: a row's label is written before its first cell.
-    StringGrid *radial = ui_->RadialGrid;
-    StringGrid *tangential = ui_->TangentialGrid;
+    StringGrid *radial = ui_->radialGrid;
+    StringGrid *tangential = ui_->tangentialGrid;
     for (int row = 0; row < TemperatureCount && row * HumidityCount <= table_.completed; ++row) {
         const QString rowLabel = fixed(rowTemperature(celsius, row), 3, 0) + unit;
         radial->setCell(0, row, rowLabel);

@@ -55,11 +55,11 @@ int main(int argc, char *argv[])
     MainWindow &form = *windows.mainWindow;
     const MainWindowControls ui(&form);
     form.selectWoodGroup(DomesticHardwoods);
-    ui.WoodList->setCurrentRow(0);
-    ui.InitTempEdit->setText("70");
-    ui.InitRHEdit->setText("50");
-    ui.FinalTempEdit->setText("70");
-    ui.FinalRHEdit->setText("80");
+    ui.woodList->setCurrentRow(0);
+    ui.initTempEdit->setText("70");
+    ui.initRHEdit->setText("50");
+    ui.finalTempEdit->setText("70");
+    ui.finalRHEdit->setText("80");
     const MainWindowInputs inputs = form.inputs();
     const auto results = form.windows().newResultsDialog();
     const auto shrinkageTable = form.windows().newShrinkageTableDialog();

@@ -36,23 +36,23 @@ template <class T> T *child(const QObject *parent, const char *name)
 // object name.
 struct MainWindowControls {
     explicit MainWindowControls(const QObject *window)
-        : centralWidget(child<QWidget>(window, "centralWidget")), InitialPanel(child<QFrame>(window, "InitialPanel")),
-          FinalPanel(child<QFrame>(window, "FinalPanel")), InitTempEdit(child<SpinEdit>(window, "InitTempEdit")),
-          InitRHEdit(child<SpinEdit>(window, "InitRHEdit")), InitMCEdit(child<SpinEdit>(window, "InitMCEdit")),
-          FinalTempEdit(child<SpinEdit>(window, "FinalTempEdit")), FinalRHEdit(child<SpinEdit>(window, "FinalRHEdit")),
-          FinalMCEdit(child<SpinEdit>(window, "FinalMCEdit")),
-          InitialRadialLengthEdit(child<SpinEdit>(window, "InitialRadialLengthEdit")),
-          InitialTangentialLengthEdit(child<SpinEdit>(window, "InitialTangentialLengthEdit")),
+        : centralWidget(child<QWidget>(window, "centralWidget")), initialPanel(child<QFrame>(window, "initialPanel")),
+          finalPanel(child<QFrame>(window, "finalPanel")), initTempEdit(child<SpinEdit>(window, "initTempEdit")),
+          initRHEdit(child<SpinEdit>(window, "initRHEdit")), initMCEdit(child<SpinEdit>(window, "initMCEdit")),
+          finalTempEdit(child<SpinEdit>(window, "finalTempEdit")), finalRHEdit(child<SpinEdit>(window, "finalRHEdit")),
+          finalMCEdit(child<SpinEdit>(window, "finalMCEdit")),
+          initialRadialLengthEdit(child<SpinEdit>(window, "initialRadialLengthEdit")),
+          initialTangentialLengthEdit(child<SpinEdit>(window, "initialTangentialLengthEdit")),
           initialTemperatureLabel(child<QLabel>(window, "initialTemperatureLabel")),
           initialHumidityLabel(child<QLabel>(window, "initialHumidityLabel")),
           initialRadialLengthLabel(child<QLabel>(window, "initialRadialLengthLabel")),
           finalTemperatureLabel(child<QLabel>(window, "finalTemperatureLabel")),
           finalMoistureLabel(child<QLabel>(window, "finalMoistureLabel")),
-          HardwoodsButton(child<QRadioButton>(window, "HardwoodsButton")),
-          WoodList(child<QListWidget>(window, "WoodList")),
-          TemperatureGroup(child<QGroupBox>(window, "TemperatureGroup")),
-          ModeSelector(child<QGroupBox>(window, "ModeSelector")),
-          ComputeButton(child<QPushButton>(window, "ComputeButton")),
+          hardwoodsButton(child<QRadioButton>(window, "hardwoodsButton")),
+          woodList(child<QListWidget>(window, "woodList")),
+          temperatureGroup(child<QGroupBox>(window, "temperatureGroup")),
+          modeSelector(child<QGroupBox>(window, "modeSelector")),
+          computeButton(child<QPushButton>(window, "computeButton")),
           printerFontAction(child<QAction>(window, "printerFontAction")),
           printerSetupAction(child<QAction>(window, "printerSetupAction")),
           exitAction(child<QAction>(window, "exitAction")), tableFontAction(child<QAction>(window, "tableFontAction")),
@@ -61,26 +61,26 @@ struct MainWindowControls {
     {}
 
     QWidget *centralWidget;
-    QFrame *InitialPanel;
-    QFrame *FinalPanel;
-    SpinEdit *InitTempEdit;
-    SpinEdit *InitRHEdit;
-    SpinEdit *InitMCEdit;
-    SpinEdit *FinalTempEdit;
-    SpinEdit *FinalRHEdit;
-    SpinEdit *FinalMCEdit;
-    SpinEdit *InitialRadialLengthEdit;
-    SpinEdit *InitialTangentialLengthEdit;
+    QFrame *initialPanel;
+    QFrame *finalPanel;
+    SpinEdit *initTempEdit;
+    SpinEdit *initRHEdit;
+    SpinEdit *initMCEdit;
+    SpinEdit *finalTempEdit;
+    SpinEdit *finalRHEdit;
+    SpinEdit *finalMCEdit;
+    SpinEdit *initialRadialLengthEdit;
+    SpinEdit *initialTangentialLengthEdit;
     QLabel *initialTemperatureLabel;
     QLabel *initialHumidityLabel;
     QLabel *initialRadialLengthLabel;
     QLabel *finalTemperatureLabel;
     QLabel *finalMoistureLabel;
-    QRadioButton *HardwoodsButton;
-    QListWidget *WoodList;
-    QGroupBox *TemperatureGroup;
-    QGroupBox *ModeSelector;
-    QPushButton *ComputeButton;
+    QRadioButton *hardwoodsButton;
+    QListWidget *woodList;
+    QGroupBox *temperatureGroup;
+    QGroupBox *modeSelector;
+    QPushButton *computeButton;
     QAction *printerFontAction;
     QAction *printerSetupAction;
     QAction *exitAction;

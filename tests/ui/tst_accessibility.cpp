@@ -67,23 +67,23 @@ void TestAccessibility::mainWindowNames_data()
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("name");
 
-    QTest::newRow("species list") << "WoodList"
+    QTest::newRow("species list") << "woodList"
                                   << "Species";
-    QTest::newRow("initial temperature") << "InitTempEdit"
+    QTest::newRow("initial temperature") << "initTempEdit"
                                          << "Initial temperature (deg F)";
-    QTest::newRow("initial humidity") << "InitRHEdit"
+    QTest::newRow("initial humidity") << "initRHEdit"
                                       << "Initial relative humidity (%)";
-    QTest::newRow("initial moisture content") << "InitMCEdit"
+    QTest::newRow("initial moisture content") << "initMCEdit"
                                               << "Initial moisture content (%)";
-    QTest::newRow("initial radial length") << "InitialRadialLengthEdit"
+    QTest::newRow("initial radial length") << "initialRadialLengthEdit"
                                            << "Initial radial length";
-    QTest::newRow("initial tangential length") << "InitialTangentialLengthEdit"
+    QTest::newRow("initial tangential length") << "initialTangentialLengthEdit"
                                                << "Initial tangential length";
-    QTest::newRow("final temperature") << "FinalTempEdit"
+    QTest::newRow("final temperature") << "finalTempEdit"
                                        << "Final temperature (deg F)";
-    QTest::newRow("final humidity") << "FinalRHEdit"
+    QTest::newRow("final humidity") << "finalRHEdit"
                                     << "Final relative humidity (%)";
-    QTest::newRow("final moisture content") << "FinalMCEdit"
+    QTest::newRow("final moisture content") << "finalMCEdit"
                                             << "Final moisture content (%)";
 }
 
@@ -108,8 +108,8 @@ void TestAccessibility::namesFollowTheUnit()
     ProgramWindows windows(folder.files(), printer_, dialogs_);
     windows.mainWindow->selectTemperature(0);
     const MainWindowControls ui(windows.mainWindow.get());
-    QCOMPARE(accessibleName(ui.InitTempEdit), QString("Initial temperature (deg C)"));
-    QCOMPARE(accessibleName(ui.FinalTempEdit), QString("Final temperature (deg C)"));
+    QCOMPARE(accessibleName(ui.initTempEdit), QString("Initial temperature (deg C)"));
+    QCOMPARE(accessibleName(ui.finalTempEdit), QString("Final temperature (deg C)"));
 }
 
 void TestAccessibility::spinEditValue_data()
@@ -120,13 +120,13 @@ void TestAccessibility::spinEditValue_data()
     QTest::addColumn<double>("minimum");
     QTest::addColumn<double>("maximum");
 
-    QTest::newRow("humidity") << "InitRHEdit"
+    QTest::newRow("humidity") << "initRHEdit"
                               << "45.5" << 45.5 << 0.0 << 100.0;
-    QTest::newRow("moisture content") << "FinalMCEdit"
+    QTest::newRow("moisture content") << "finalMCEdit"
                                       << "12" << 12.0 << 0.0 << 30.0;
-    QTest::newRow("temperature without a range") << "InitTempEdit"
+    QTest::newRow("temperature without a range") << "initTempEdit"
                                                  << "-20" << -20.0 << double(-FLT_MAX) << double(FLT_MAX);
-    QTest::newRow("length as a fraction") << "InitialRadialLengthEdit"
+    QTest::newRow("length as a fraction") << "initialRadialLengthEdit"
                                           << "8 1/4" << 8.25 << double(-FLT_MAX) << double(FLT_MAX);
 }
 
@@ -160,9 +160,9 @@ void TestAccessibility::gridNames()
     ShrinkageTableDialog shrinkageTable(state, printer_, dialogs_);
     EmcTableDialog emcTable(state, printer_, dialogs_);
     const std::pair<StringGrid *, QString> grids[] = {
-        {child<StringGrid>(&shrinkageTable, "RadialGrid"), "Radial length change"},
-        {child<StringGrid>(&shrinkageTable, "TangentialGrid"), "Tangential length change"},
-        {child<StringGrid>(&emcTable, "EMCGrid"), "Equilibrium moisture content"},
+        {child<StringGrid>(&shrinkageTable, "radialGrid"), "Radial length change"},
+        {child<StringGrid>(&shrinkageTable, "tangentialGrid"), "Tangential length change"},
+        {child<StringGrid>(&emcTable, "emcGrid"), "Equilibrium moisture content"},
     };
     for (const auto &[grid, name] : grids) {
         QCOMPARE(accessibleName(grid), name);
@@ -195,7 +195,7 @@ void TestAccessibility::speciesSelectedThroughAccessibility()
     MainWindow &form = *windows.mainWindow;
     const MainWindowControls ui(&form);
     form.selectWoodGroup(DomesticHardwoods);
-    QListWidget *list = ui.WoodList;
+    QListWidget *list = ui.woodList;
     if (currentBefore >= 0)
         list->setCurrentRow(currentBefore);
     const int wanted = 5;
@@ -224,8 +224,8 @@ void TestAccessibility::speciesSelectedThroughAccessibility()
     QCOMPARE(list->selectedItems().first()->text(), wantedName);
 
     QString shown;
-    onNextModal([&shown](QWidget *window) { shown = window->findChild<QLineEdit *>("SelectedWoodEdit")->text(); });
-    ui.ComputeButton->click();
+    onNextModal([&shown](QWidget *window) { shown = window->findChild<QLineEdit *>("selectedWoodEdit")->text(); });
+    ui.computeButton->click();
     QCOMPARE(dialogs_.takeBoxes(), QStringList());
     QCOMPARE(shown, wantedName);
 }

@@ -66,12 +66,12 @@ using Typing = QList<QPair<QString, QString>>;
 
 Typing climates(const QString &initTemp, const QString &initRH, const QString &finalTemp, const QString &finalRH)
 {
-    return {{"InitTempEdit", initTemp}, {"InitRHEdit", initRH}, {"FinalTempEdit", finalTemp}, {"FinalRHEdit", finalRH}};
+    return {{"initTempEdit", initTemp}, {"initRHEdit", initRH}, {"finalTempEdit", finalTemp}, {"finalRHEdit", finalRH}};
 }
 
 Typing typedLengths(const QString &radial, const QString &tangential)
 {
-    return {{"InitialRadialLengthEdit", radial}, {"InitialTangentialLengthEdit", tangential}};
+    return {{"initialRadialLengthEdit", radial}, {"initialTangentialLengthEdit", tangential}};
 }
 
 QByteArray readAll(const QString &path)
@@ -286,9 +286,9 @@ QStringList withoutQuotedInputs(const QStringList &texts)
     return kept;
 }
 
-const char *const ResultFields[] = {"InitComputedMCEdit", "FinalComputedMCEdit", "InitRLenEdit",
-                                    "InitTanLenEdit",     "FinalRadialLenEdit",  "FinalTanLenEdit",
-                                    "RadialChangeEdit",   "TangentialChangeEdit"};
+const char *const ResultFields[] = {"initComputedMCEdit", "finalComputedMCEdit", "initRLenEdit",
+                                    "initTanLenEdit",     "finalRadialLenEdit",  "finalTanLenEdit",
+                                    "radialChangeEdit",   "tangentialChangeEdit"};
 
 void inspect(QWidget *window, Outcome &outcome)
 {
@@ -319,7 +319,7 @@ void inspect(QWidget *window, Outcome &outcome)
         for (int number : graph->seriesNumbers())
             outcome.points << graph->findSeries(number)->points();
     }
-    if (const QLineEdit *species = window->findChild<QLineEdit *>("SelectedWoodEdit"))
+    if (const QLineEdit *species = window->findChild<QLineEdit *>("selectedWoodEdit"))
         outcome.selectedWood = species->text();
     for (const char *name : ResultFields) {
         if (const QLineEdit *field = window->findChild<QLineEdit *>(name))
@@ -354,7 +354,7 @@ struct Session {
         for (int i = 0; i < 8; ++i)
             dialogs.answerNextBox();
         form.selectWoodGroup(group);
-        ui.WoodList->setCurrentRow(woodRow);
+        ui.woodList->setCurrentRow(woodRow);
         form.selectTemperature(celsius ? 0 : 1);
         form.selectMode(mode);
         form.selectCalculation(calculation);
@@ -369,13 +369,13 @@ struct Session {
             edit->setText(text);
         }
         if (leaveLastField)
-            ui.ComputeButton->setFocus(Qt::MouseFocusReason); // as the click would
+            ui.computeButton->setFocus(Qt::MouseFocusReason); // as the click would
 
         Outcome outcome;
         const QList<float> stateBefore = stateNumbers(form.state());
         {
             ModalWatcher watcher([&outcome](QWidget *window) { inspect(window, outcome); });
-            ui.ComputeButton->click();
+            ui.computeButton->click();
         }
         outcome.stateChanged = stateNumbers(form.state()) != stateBefore;
         outcome.messages = unknown + dialogs.takeBoxes();
@@ -657,7 +657,7 @@ void TestBadInput::badSpeciesFile()
     // The list shows the table, every name valid text, every coefficient
     // finite; it can be drawn.
     form.selectWoodGroup(DomesticSoftwoods);
-    QListWidget *list = session.ui.WoodList;
+    QListWidget *list = session.ui.woodList;
     QCOMPARE(list->count(), table.count);
     for (int i = 0; i < table.count; ++i) {
         const WoodSpecies species = table.entry(i);
@@ -738,7 +738,7 @@ void TestBadInput::speciesNameShownAsWritten()
     QCOMPARE(dialogs_.takeBoxes(), QStringList());
     QVERIFY(session.ready());
     session.form.selectWoodGroup(DomesticHardwoods);
-    QCOMPARE(session.ui.WoodList->item(row)->text(), name);
+    QCOMPARE(session.ui.woodList->item(row)->text(), name);
 
     const Outcome results = session.compute(DomesticHardwoods, row, 0, false, 0, {});
     checkSound(results);
@@ -933,28 +933,28 @@ void TestBadInput::rangedFieldsOnFocusLoss_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
 
-    QTest::newRow("humidity 150") << 0 << "InitRHEdit"
+    QTest::newRow("humidity 150") << 0 << "initRHEdit"
                                   << "150"
                                   << "100.00";
-    QTest::newRow("humidity -5") << 0 << "FinalRHEdit"
+    QTest::newRow("humidity -5") << 0 << "finalRHEdit"
                                  << "-5"
                                  << "0.00";
-    QTest::newRow("humidity 1e39") << 0 << "InitRHEdit"
+    QTest::newRow("humidity 1e39") << 0 << "initRHEdit"
                                    << "1e39"
                                    << "100.00";
-    QTest::newRow("humidity -1e300") << 0 << "FinalRHEdit"
+    QTest::newRow("humidity -1e300") << 0 << "finalRHEdit"
                                      << "-1e300"
                                      << "0.00";
-    QTest::newRow("humidity abc is 0, in range, kept") << 0 << "InitRHEdit"
+    QTest::newRow("humidity abc is 0, in range, kept") << 0 << "initRHEdit"
                                                        << "abc"
                                                        << "abc";
-    QTest::newRow("moisture content 45") << 1 << "InitMCEdit"
+    QTest::newRow("moisture content 45") << 1 << "initMCEdit"
                                          << "45"
                                          << "30.00";
-    QTest::newRow("moisture content -3") << 1 << "FinalMCEdit"
+    QTest::newRow("moisture content -3") << 1 << "finalMCEdit"
                                          << "-3"
                                          << "0.00";
-    QTest::newRow("temperature 1e30 has no range") << 0 << "InitTempEdit"
+    QTest::newRow("temperature 1e30 has no range") << 0 << "initTempEdit"
                                                    << "1e30"
                                                    << "1e30";
 }
@@ -974,7 +974,7 @@ void TestBadInput::rangedFieldsOnFocusLoss()
     QVERIFY(edit && edit->isEnabled());
     edit->setFocus(Qt::TabFocusReason);
     edit->setText(typed);
-    session.ui.ComputeButton->setFocus(Qt::TabFocusReason);
+    session.ui.computeButton->setFocus(Qt::TabFocusReason);
     QCOMPARE(edit->text(), shown);
     QCOMPARE(dialogs_.takeBoxes(), QStringList());
     session.form.close();
@@ -1014,10 +1014,10 @@ void TestBadInput::initialFinalWithBadValues_data()
     QTest::newRow("abc everywhere") << 0 << climates("abc", "abc", "abc", "abc") + typedLengths("abc", "abc")
                                     << QStringList{notANumber("Initial temperature", "abc")} << QStringList();
     QTest::newRow("moisture contents abc")
-        << 1 << Typing{{"InitMCEdit", "abc"}, {"FinalMCEdit", "abc"}} + typedLengths("10", "10")
+        << 1 << Typing{{"initMCEdit", "abc"}, {"finalMCEdit", "abc"}} + typedLengths("10", "10")
         << QStringList{notANumber("Initial moisture content", "abc")} << QStringList();
     QTest::newRow("moisture contents 45 and -3")
-        << 1 << Typing{{"InitMCEdit", "45"}, {"FinalMCEdit", "-3"}} + typedLengths("10", "10") << none
+        << 1 << Typing{{"initMCEdit", "45"}, {"finalMCEdit", "-3"}} + typedLengths("10", "10") << none
         << QStringList{"30.00", "0.00", "10.000", "10.000", "9.600", "9.200", "-0.400", "-0.800"};
     // Beyond a 32-bit float: the rounding overflows, once when the field is
     // left and once at Compute.
@@ -1080,19 +1080,19 @@ void TestBadInput::everyCalculationWithBadValues_data()
         {"lengths 0", 0, false, typedLengths("0", "0"), {}, {}, {}},
         {"negative lengths", 0, false, typedLengths("-10", "-2.5"), {}, {}, {}},
         {"lengths 3e38", 0, false, typedLengths("3e38", "-3e38"), {}, {}, {}},
-        {"humidities 150 and -5", 0, false, Typing{{"InitRHEdit", "150"}, {"FinalRHEdit", "-5"}} + lengths, {}, {}, {}},
+        {"humidities 150 and -5", 0, false, Typing{{"initRHEdit", "150"}, {"finalRHEdit", "-5"}} + lengths, {}, {}, {}},
         {"abc everywhere", 0, false, climates("abc", "abc", "abc", "abc") + typedLengths("abc", "abc"), {}, abc, abc},
         {"moisture contents abc",
          1,
          false,
-         Typing{{"InitMCEdit", "abc"}, {"FinalMCEdit", "abc"}} + lengths,
+         Typing{{"initMCEdit", "abc"}, {"finalMCEdit", "abc"}} + lengths,
          {},
          mcAbc,
          mcAbc},
         {"moisture contents 45 and -3",
          1,
          false,
-         Typing{{"InitMCEdit", "45"}, {"FinalMCEdit", "-3"}, {"FinalTempEdit", "1e30"}} + lengths,
+         Typing{{"initMCEdit", "45"}, {"finalMCEdit", "-3"}, {"finalTempEdit", "1e30"}} + lengths,
          {},
          {},
          {}},
@@ -1145,23 +1145,23 @@ void TestBadInput::notANumberRefused_data()
 
     const Typing lengths = typedLengths("10", "10");
     QTest::newRow("humidity with a decimal comma") << 0 << 0 << climates("70", "45,5", "70", "80") + lengths
-                                                   << notANumber("Initial relative humidity", "45,5") << "InitRHEdit";
+                                                   << notANumber("Initial relative humidity", "45,5") << "initRHEdit";
     QTest::newRow("letters with blanks around, named without them")
         << 0 << 0 << climates(" abc ", "50", "70", "80") + lengths << notANumber("Initial temperature", "abc")
-        << "InitTempEdit";
+        << "initTempEdit";
     QTest::newRow("fraction in a temperature") << 0 << 0 << climates("70 1/2", "50", "70", "80") + lengths
-                                               << notANumber("Initial temperature", "70 1/2") << "InitTempEdit";
+                                               << notANumber("Initial temperature", "70 1/2") << "initTempEdit";
     QTest::newRow("final temperature of the graph") << 2 << 0 << climates("70", "50", "7o", "80") + lengths
-                                                    << notANumber("Final temperature", "7o") << "FinalTempEdit";
+                                                    << notANumber("Final temperature", "7o") << "finalTempEdit";
     QTest::newRow("length with a unit, table")
         << 1 << 0 << climates("70", "50", "70", "80") + typedLengths("10in", "10")
-        << notANumber("Initial radial length", "10in") << "InitialRadialLengthEdit";
+        << notANumber("Initial radial length", "10in") << "initialRadialLengthEdit";
     QTest::newRow("length over a zero denominator")
         << 0 << 0 << climates("70", "50", "70", "80") + typedLengths("10", "1/0")
-        << notANumber("Initial tangential length", "1/0") << "InitialTangentialLengthEdit";
+        << notANumber("Initial tangential length", "1/0") << "initialTangentialLengthEdit";
     QTest::newRow("final moisture content with a comma")
-        << 0 << 1 << Typing{{"InitMCEdit", "12"}, {"FinalMCEdit", "1,5"}} + lengths
-        << notANumber("Final moisture content", "1,5") << "FinalMCEdit";
+        << 0 << 1 << Typing{{"initMCEdit", "12"}, {"finalMCEdit", "1,5"}} + lengths
+        << notANumber("Final moisture content", "1,5") << "finalMCEdit";
 }
 
 // Nothing is computed and nothing changes; the user is told which field and
@@ -1242,19 +1242,19 @@ void TestBadInput::computeAppliesRanges_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("inRange");
 
-    QTest::newRow("final humidity 122") << 0 << 0 << "FinalRHEdit"
+    QTest::newRow("final humidity 122") << 0 << 0 << "finalRHEdit"
                                         << "122"
                                         << "100.00";
-    QTest::newRow("initial humidity -5") << 0 << 0 << "InitRHEdit"
+    QTest::newRow("initial humidity -5") << 0 << 0 << "initRHEdit"
                                          << "-5"
                                          << "0.00";
-    QTest::newRow("initial humidity 150, table") << 1 << 0 << "InitRHEdit"
+    QTest::newRow("initial humidity 150, table") << 1 << 0 << "initRHEdit"
                                                  << "150"
                                                  << "100.00";
-    QTest::newRow("final moisture content 45") << 0 << 1 << "FinalMCEdit"
+    QTest::newRow("final moisture content 45") << 0 << 1 << "finalMCEdit"
                                                << "45"
                                                << "30.00";
-    QTest::newRow("initial moisture content -3, graph") << 2 << 1 << "InitMCEdit"
+    QTest::newRow("initial moisture content -3, graph") << 2 << 1 << "initMCEdit"
                                                         << "-3"
                                                         << "0.00";
 }
@@ -1272,7 +1272,7 @@ void TestBadInput::computeAppliesRanges()
     ProgramFolder folder(Fixtures + "/woods");
     Session session(folder.files(), dialogs_);
     QVERIFY(session.ready());
-    const Typing base = climates("70", "50", "70", "80") + Typing{{"InitMCEdit", "12"}, {"FinalMCEdit", "20"}} +
+    const Typing base = climates("70", "50", "70", "80") + Typing{{"initMCEdit", "12"}, {"finalMCEdit", "20"}} +
                         typedLengths("10", "10");
     const Outcome expected =
         session.compute(DomesticHardwoods, 0, mode, false, calculation, base + Typing{{field, inRange}});

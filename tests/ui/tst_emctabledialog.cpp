@@ -12,7 +12,7 @@ namespace {
 
 const StringGrid *emcGrid(const EmcTableDialog &window)
 {
-    return child<StringGrid>(&window, "EMCGrid");
+    return child<StringGrid>(&window, "emcGrid");
 }
 
 } // namespace

@@ -116,15 +116,15 @@ void TestMainWindow::startupDefaults()
     QCOMPARE(form.temperatureIndex(), 1);
     QCOMPARE(form.calculationIndex(), 0);
     QCOMPARE(form.woodGroupIndex(), -1);
-    QCOMPARE(ui.WoodList->count(), 0);
+    QCOMPARE(ui.woodList->count(), 0);
     QVERIFY(form.state().SelectedWoodName.isEmpty());
-    QCOMPARE(ui.InitialRadialLengthEdit->text(), QString("1.000"));
-    QCOMPARE(ui.InitialTangentialLengthEdit->text(), QString("1.000"));
+    QCOMPARE(ui.initialRadialLengthEdit->text(), QString("1.000"));
+    QCOMPARE(ui.initialTangentialLengthEdit->text(), QString("1.000"));
     QCOMPARE(ui.initialTemperatureLabel->text(), QString("Temperature (deg F)"));
     QCOMPARE(ui.finalTemperatureLabel->text(), QString("Temperature (deg F)"));
     QVERIFY(form.state().TempRHMode);
-    QVERIFY(ui.TemperatureGroup->isEnabled());
-    QVERIFY(!ui.ModeSelector->toolTip().isEmpty());
+    QVERIFY(ui.temperatureGroup->isEnabled());
+    QVERIFY(!ui.modeSelector->toolTip().isEmpty());
     QCOMPARE(form.species().group(DomesticHardwoods).count, 72);
     QCOMPARE(ui.centralWidget->size(), QSize(754, 380));
 }
@@ -142,18 +142,18 @@ void TestMainWindow::missingHardwoodFile()
     // The designed state: nothing chosen, placeholders, lengths 0, no tooltip.
     QCOMPARE(form.calculationIndex(), -1);
     QCOMPARE(form.temperatureIndex(), -1);
-    QVERIFY(!ui.TemperatureGroup->isEnabled());
+    QVERIFY(!ui.temperatureGroup->isEnabled());
     QCOMPARE(ui.initialTemperatureLabel->text(), QString("xxxxxxxxx"));
     QCOMPARE(ui.finalTemperatureLabel->text(), QString("xxxxxxxxxxxx"));
-    QCOMPARE(ui.InitialRadialLengthEdit->value(), 0.0);
-    QVERIFY(ui.ModeSelector->toolTip().isEmpty());
+    QCOMPARE(ui.initialRadialLengthEdit->value(), 0.0);
+    QVERIFY(ui.modeSelector->toolTip().isEmpty());
     for (int group = 0; group < WoodGroupCount; ++group)
         QCOMPARE(form.species().group(group).count, 0);
 
     // The first choice brings the window into a consistent state.
     form.selectCalculation(0);
     QCOMPARE(ui.initialTemperatureLabel->text(), QString("Temperature (deg F)"));
-    QCOMPARE(ui.InitialRadialLengthEdit->text(), QString("0.000"));
+    QCOMPARE(ui.initialRadialLengthEdit->text(), QString("0.000"));
 }
 
 void TestMainWindow::refreshControls_data()
@@ -203,23 +203,23 @@ void TestMainWindow::refreshControls()
     form.selectMode(mode);
     form.selectCalculation(calculation);
 
-    QCOMPARE(shown(ui.InitialPanel), initialPanel);
-    QCOMPARE(shown(ui.ModeSelector), initialPanel);
-    QCOMPARE(shown(ui.FinalPanel), finalPanel);
-    QCOMPARE(ui.InitTempEdit->isEnabled(), initialTempRH);
-    QCOMPARE(ui.InitRHEdit->isEnabled(), initialTempRH);
-    QCOMPARE(ui.InitMCEdit->isEnabled(), initialMC);
-    QCOMPARE(ui.FinalTempEdit->isEnabled(), finalTemp);
-    QCOMPARE(ui.FinalRHEdit->isEnabled(), finalRH);
-    QCOMPARE(ui.FinalMCEdit->isEnabled(), finalMC);
-    QCOMPARE(ui.TemperatureGroup->isEnabled(), temperatureGroup);
+    QCOMPARE(shown(ui.initialPanel), initialPanel);
+    QCOMPARE(shown(ui.modeSelector), initialPanel);
+    QCOMPARE(shown(ui.finalPanel), finalPanel);
+    QCOMPARE(ui.initTempEdit->isEnabled(), initialTempRH);
+    QCOMPARE(ui.initRHEdit->isEnabled(), initialTempRH);
+    QCOMPARE(ui.initMCEdit->isEnabled(), initialMC);
+    QCOMPARE(ui.finalTempEdit->isEnabled(), finalTemp);
+    QCOMPARE(ui.finalRHEdit->isEnabled(), finalRH);
+    QCOMPARE(ui.finalMCEdit->isEnabled(), finalMC);
+    QCOMPARE(ui.temperatureGroup->isEnabled(), temperatureGroup);
     QCOMPARE(form.state().TempRHMode, mode == 0);
 
     // An input that cannot be typed into looks greyed.
     const QColor face = QApplication::palette().color(QPalette::Button);
     const QColor window = QApplication::palette().color(QPalette::Base);
-    QCOMPARE(ui.FinalMCEdit->palette().color(QPalette::Base), finalMC ? window : face);
-    QCOMPARE(ui.InitMCEdit->palette().color(QPalette::Base), initialMC ? window : face);
+    QCOMPARE(ui.finalMCEdit->palette().color(QPalette::Base), finalMC ? window : face);
+    QCOMPARE(ui.initMCEdit->palette().color(QPalette::Base), initialMC ? window : face);
 }
 
 void TestMainWindow::computeWithoutSpecies_data()
@@ -251,7 +251,7 @@ void TestMainWindow::computeWithoutSpecies()
         onNextModal([&shown](QWidget *modal) { shown = modal->objectName(); });
     else
         dialogs_.answerNextBox();
-    ui.ComputeButton->click();
+    ui.computeButton->click();
 
     const QStringList recorded = dialogs_.takeBoxes();
     QCOMPARE(recorded, message.isEmpty() ? QStringList() : QStringList{message});
@@ -266,21 +266,21 @@ void TestMainWindow::speciesPickedThenGroupChanged()
     const MainWindowControls ui(&form);
 
     form.selectWoodGroup(DomesticHardwoods);
-    QCOMPARE(ui.WoodList->count(), 72);
-    ui.WoodList->setCurrentRow(0);
+    QCOMPARE(ui.woodList->count(), 72);
+    ui.woodList->setCurrentRow(0);
     QCOMPARE(form.state().SelectedWoodName, QString("Alder, red"));
     QCOMPARE(form.state().SelectedRadialShrinkage, 4.4f);
     QCOMPARE(form.state().SelectedTangentialShrinkage, 7.3f);
 
     form.selectWoodGroup(DomesticSoftwoods);
-    QCOMPARE(ui.WoodList->count(), 42);
-    QVERIFY(ui.WoodList->selectedItems().isEmpty());
+    QCOMPARE(ui.woodList->count(), 42);
+    QVERIFY(ui.woodList->selectedItems().isEmpty());
     QCOMPARE(form.state().SelectedWoodName, QString("Alder, red"));
 
     // Compute still runs for the species picked first.
     QString species;
-    onNextModal([&species](QWidget *modal) { species = modal->findChild<QLineEdit *>("SelectedWoodEdit")->text(); });
-    ui.ComputeButton->click();
+    onNextModal([&species](QWidget *modal) { species = modal->findChild<QLineEdit *>("selectedWoodEdit")->text(); });
+    ui.computeButton->click();
     QCOMPARE(species, QString("Alder, red"));
 }
 
@@ -291,12 +291,12 @@ void TestMainWindow::blankNameCountsAsNoSelection()
     MainWindow &form = *windows.mainWindow;
     const MainWindowControls ui(&form);
     form.selectWoodGroup(DomesticHardwoods);
-    QCOMPARE(ui.WoodList->count(), 3);
-    ui.WoodList->setCurrentRow(1);
+    QCOMPARE(ui.woodList->count(), 3);
+    ui.woodList->setCurrentRow(1);
     QVERIFY(form.state().SelectedWoodName.isEmpty());
 
     dialogs_.answerNextBox();
-    ui.ComputeButton->click();
+    ui.computeButton->click();
     QCOMPARE(dialogs_.takeBoxes(), QStringList{"message: A wood needs to be selected first"});
 }
 
@@ -307,12 +307,12 @@ void TestMainWindow::listClickWithoutSelectionKeepsSpecies()
     MainWindow &form = *windows.mainWindow;
     const MainWindowControls ui(&form);
     form.selectWoodGroup(ImportedWoods);
-    ui.WoodList->setCurrentRow(2);
+    ui.woodList->setCurrentRow(2);
     const QString picked = form.state().SelectedWoodName;
     QVERIFY(!picked.isEmpty());
-    ui.WoodList->clearSelection();
+    ui.woodList->clearSelection();
     form.chooseSpecies();
-    ui.WoodList->setCurrentRow(-1);
+    ui.woodList->setCurrentRow(-1);
     form.chooseSpecies();
     QCOMPARE(form.state().SelectedWoodName, picked);
 }
@@ -324,11 +324,11 @@ void TestMainWindow::speciesNamesArePlainText()
     MainWindow &form = *windows.mainWindow;
     const MainWindowControls ui(&form);
     form.selectWoodGroup(DomesticHardwoods);
-    QCOMPARE(ui.WoodList->item(2)->text(), QString("<b>Bold</b> Oak"));
-    ui.WoodList->setCurrentRow(2);
+    QCOMPARE(ui.woodList->item(2)->text(), QString("<b>Bold</b> Oak"));
+    ui.woodList->setCurrentRow(2);
     QString shown;
-    onNextModal([&shown](QWidget *modal) { shown = modal->findChild<QLineEdit *>("SelectedWoodEdit")->text(); });
-    ui.ComputeButton->click();
+    onNextModal([&shown](QWidget *modal) { shown = modal->findChild<QLineEdit *>("selectedWoodEdit")->text(); });
+    ui.computeButton->click();
     QCOMPARE(shown, QString("<b>Bold</b> Oak"));
 }
 
@@ -338,13 +338,13 @@ void TestMainWindow::typedLengthShownWithThreeDecimals()
     ProgramWindows windows(folder.files(), printer_, dialogs_);
     MainWindow &form = *windows.mainWindow;
     const MainWindowControls ui(&form);
-    ui.InitialRadialLengthEdit->setText("2.5");
+    ui.initialRadialLengthEdit->setText("2.5");
     form.acceptInitialRadialLength();
-    QCOMPARE(ui.InitialRadialLengthEdit->text(), QString("2.5"));
+    QCOMPARE(ui.initialRadialLengthEdit->text(), QString("2.5"));
     QCOMPARE(form.state().InitialRadialLength, 2.5f);
     form.selectCalculation(1);
-    QCOMPARE(ui.InitialRadialLengthEdit->text(), QString("2.500"));
-    QCOMPARE(ui.InitialTangentialLengthEdit->text(), QString("1.000"));
+    QCOMPARE(ui.initialRadialLengthEdit->text(), QString("2.500"));
+    QCOMPARE(ui.initialTangentialLengthEdit->text(), QString("1.000"));
 }
 
 void TestMainWindow::unitChangeTouchesOnlyCaptions()
@@ -353,14 +353,14 @@ void TestMainWindow::unitChangeTouchesOnlyCaptions()
     ProgramWindows windows(folder.files(), printer_, dialogs_);
     MainWindow &form = *windows.mainWindow;
     const MainWindowControls ui(&form);
-    ui.InitTempEdit->setText("70");
-    ui.FinalTempEdit->setText("21");
+    ui.initTempEdit->setText("70");
+    ui.finalTempEdit->setText("21");
     form.selectTemperature(0);
     QVERIFY(form.state().Celsius);
     QCOMPARE(ui.initialTemperatureLabel->text(), QString("Temperature (deg C)"));
     QCOMPARE(ui.finalTemperatureLabel->text(), QString("Temperature (deg C)"));
-    QCOMPARE(ui.InitTempEdit->text(), QString("70"));
-    QCOMPARE(ui.FinalTempEdit->text(), QString("21"));
+    QCOMPARE(ui.initTempEdit->text(), QString("70"));
+    QCOMPARE(ui.finalTempEdit->text(), QString("21"));
     form.selectTemperature(1);
     QVERIFY(!form.state().Celsius);
     QCOMPARE(ui.initialTemperatureLabel->text(), QString("Temperature (deg F)"));
@@ -497,11 +497,11 @@ void TestMainWindow::accessibleNames()
     ProgramFolder folder;
     ProgramWindows windows(folder.files(), printer_, dialogs_);
     const MainWindowControls ui(windows.mainWindow.get());
-    QCOMPARE(ui.initialHumidityLabel->buddy(), static_cast<QWidget *>(ui.InitRHEdit));
-    QCOMPARE(ui.initialRadialLengthLabel->buddy(), static_cast<QWidget *>(ui.InitialRadialLengthEdit));
-    QCOMPARE(ui.finalMoistureLabel->buddy(), static_cast<QWidget *>(ui.FinalMCEdit));
-    QCOMPARE(ui.ComputeButton->text(), QString("&Compute"));
-    QCOMPARE(ui.HardwoodsButton->text(), QString("Domestic &Hardwoods"));
+    QCOMPARE(ui.initialHumidityLabel->buddy(), static_cast<QWidget *>(ui.initRHEdit));
+    QCOMPARE(ui.initialRadialLengthLabel->buddy(), static_cast<QWidget *>(ui.initialRadialLengthEdit));
+    QCOMPARE(ui.finalMoistureLabel->buddy(), static_cast<QWidget *>(ui.finalMCEdit));
+    QCOMPARE(ui.computeButton->text(), QString("&Compute"));
+    QCOMPARE(ui.hardwoodsButton->text(), QString("Domestic &Hardwoods"));
 }
 
 void TestMainWindow::printerMadeOnlyWhenNeeded()
@@ -521,7 +521,7 @@ void TestMainWindow::printerMadeOnlyWhenNeeded()
     const MainWindowControls ui(&form);
     form.selectCalculation(3);
     onNextModal();
-    ui.ComputeButton->click();
+    ui.computeButton->click();
     QCOMPARE(made, 0);
     dialogs_.answerNextPrinterSetup(std::nullopt);
     ui.tablePrinterSetupAction->trigger();
@@ -631,7 +631,7 @@ void TestMainWindow::windowsMadeWhenShown()
     const MainWindowControls ui(&form);
     QCOMPARE(form.findChildren<QDialog *>().size(), 0);
     form.selectWoodGroup(DomesticHardwoods);
-    ui.WoodList->setCurrentRow(0);
+    ui.woodList->setCurrentRow(0);
     if (calculation >= 0)
         form.selectCalculation(calculation);
 
@@ -643,7 +643,7 @@ void TestMainWindow::windowsMadeWhenShown()
             dialogsWhileShown = form.findChildren<QDialog *>().size();
         });
         if (calculation >= 0)
-            ui.ComputeButton->click();
+            ui.computeButton->click();
         else
             form.findChild<QAction *>(command)->trigger();
         QCOMPARE(shown, window);
@@ -674,7 +674,7 @@ void TestMainWindow::sizeableWindowsKeepTheirGeometry()
     MainWindow &form = *windows.mainWindow;
     const MainWindowControls ui(&form);
     form.selectWoodGroup(DomesticHardwoods);
-    ui.WoodList->setCurrentRow(0);
+    ui.woodList->setCurrentRow(0);
     form.selectCalculation(calculation);
 
     const QRect left(37, 41, 811, 533);
@@ -683,13 +683,13 @@ void TestMainWindow::sizeableWindowsKeepTheirGeometry()
         first = modal->geometry();
         modal->setGeometry(left);
     });
-    ui.ComputeButton->click();
+    ui.computeButton->click();
     QVERIFY(first.isValid());
     QVERIFY(first.size() != left.size());
 
     QRect second;
     onNextModal([&](QWidget *modal) { second = modal->geometry(); });
-    ui.ComputeButton->click();
+    ui.computeButton->click();
     QCOMPARE(second.size(), left.size());
     if (placedByUser)
         QCOMPARE(second.topLeft(), left.topLeft());
@@ -701,8 +701,8 @@ void TestMainWindow::tablesScrolledAsLeft_data()
     QTest::addColumn<int>("calculation");
     QTest::addColumn<QString>("grid");
 
-    QTest::newRow("EMC table") << 3 << "EMCGrid";
-    QTest::newRow("shrinkage table, tangential") << 1 << "TangentialGrid";
+    QTest::newRow("EMC table") << 3 << "emcGrid";
+    QTest::newRow("shrinkage table, tangential") << 1 << "tangentialGrid";
 }
 
 // A table scrolled by the user shows the next run scrolled the same way, as
@@ -717,7 +717,7 @@ void TestMainWindow::tablesScrolledAsLeft()
     MainWindow &form = *windows.mainWindow;
     const MainWindowControls ui(&form);
     form.selectWoodGroup(DomesticHardwoods);
-    ui.WoodList->setCurrentRow(0);
+    ui.woodList->setCurrentRow(0);
     form.selectCalculation(calculation);
 
     auto scrollBars = [&grid](QWidget *modal) {
@@ -731,7 +731,7 @@ void TestMainWindow::tablesScrolledAsLeft()
         vertical->setValue(vertical->maximum());
         left = QPoint(horizontal->value(), vertical->value());
     });
-    ui.ComputeButton->click();
+    ui.computeButton->click();
     QVERIFY(!left.isNull());
 
     QPoint shown;
@@ -739,7 +739,7 @@ void TestMainWindow::tablesScrolledAsLeft()
         auto [horizontal, vertical] = scrollBars(modal);
         shown = QPoint(horizontal->value(), vertical->value());
     });
-    ui.ComputeButton->click();
+    ui.computeButton->click();
     QCOMPARE(shown, left);
     QCOMPARE(dialogs_.takeBoxes(), QStringList());
 }

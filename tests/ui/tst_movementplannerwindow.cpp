@@ -71,72 +71,72 @@ void setSeason(QTableWidget *table, int row, const QStringList &cells)
 // its object name.
 struct PlannerControls {
     explicit PlannerControls(const QObject *planner)
-        : SpeciesFilterEdit(child<QLineEdit>(planner, "SpeciesFilterEdit")),
-          SpeciesList(child<QListWidget>(planner, "SpeciesList")),
-          CustomRadialEdit(child<QLineEdit>(planner, "CustomRadialEdit")),
-          CustomTangentialEdit(child<QLineEdit>(planner, "CustomTangentialEdit")),
-          UnitCombo(child<QComboBox>(planner, "UnitCombo")), WidthLabel(child<QLabel>(planner, "WidthLabel")),
-          WidthEdit(child<QLineEdit>(planner, "WidthEdit")), ThicknessEdit(child<QLineEdit>(planner, "ThicknessEdit")),
-          CutCombo(child<QComboBox>(planner, "CutCombo")), RingAngleEdit(child<QLineEdit>(planner, "RingAngleEdit")),
-          MadeAtModeCombo(child<QComboBox>(planner, "MadeAtModeCombo")),
-          MadeAtTempEdit(child<QLineEdit>(planner, "MadeAtTempEdit")),
-          MadeAtRHEdit(child<QLineEdit>(planner, "MadeAtRHEdit")),
-          MadeAtMCEdit(child<QLineEdit>(planner, "MadeAtMCEdit")),
-          PresetCombo(child<QComboBox>(planner, "PresetCombo")),
-          SeasonsTable(child<QTableWidget>(planner, "SeasonsTable")),
-          AddSeasonButton(child<QPushButton>(planner, "AddSeasonButton")),
-          TemperatureUnitCombo(child<QComboBox>(planner, "TemperatureUnitCombo")),
-          GrooveDepthEdit(child<QLineEdit>(planner, "GrooveDepthEdit")),
-          PegDiameterEdit(child<QLineEdit>(planner, "PegDiameterEdit")),
-          PegDistanceEdit(child<QLineEdit>(planner, "PegDistanceEdit")),
-          OpeningEdit(child<QLineEdit>(planner, "OpeningEdit")),
-          ClearanceEdit(child<QLineEdit>(planner, "ClearanceEdit")),
-          TargetMCEdit(child<QLineEdit>(planner, "TargetMCEdit")),
-          ReverseTempEdit(child<QLineEdit>(planner, "ReverseTempEdit")),
-          ReverseAnswerLabel(child<QLabel>(planner, "ReverseAnswerLabel")),
-          ResultsTable(child<QTableWidget>(planner, "ResultsTable")), SwingLabel(child<QLabel>(planner, "SwingLabel")),
-          PanelAnswerLabel(child<QLabel>(planner, "PanelAnswerLabel")),
-          BreadboardAnswerLabel(child<QLabel>(planner, "BreadboardAnswerLabel")),
-          OpeningAnswerLabel(child<QLabel>(planner, "OpeningAnswerLabel")),
-          WidthChart(child<XYGraph>(planner, "WidthChart")), HelpButton(child<QPushButton>(planner, "HelpButton")),
-          SaveButton(child<QPushButton>(planner, "SaveButton")), PrintButton(child<QPushButton>(planner, "PrintButton"))
+        : speciesFilterEdit(child<QLineEdit>(planner, "speciesFilterEdit")),
+          speciesList(child<QListWidget>(planner, "speciesList")),
+          customRadialEdit(child<QLineEdit>(planner, "customRadialEdit")),
+          customTangentialEdit(child<QLineEdit>(planner, "customTangentialEdit")),
+          unitCombo(child<QComboBox>(planner, "unitCombo")), widthLabel(child<QLabel>(planner, "widthLabel")),
+          widthEdit(child<QLineEdit>(planner, "widthEdit")), thicknessEdit(child<QLineEdit>(planner, "thicknessEdit")),
+          cutCombo(child<QComboBox>(planner, "cutCombo")), ringAngleEdit(child<QLineEdit>(planner, "ringAngleEdit")),
+          madeAtModeCombo(child<QComboBox>(planner, "madeAtModeCombo")),
+          madeAtTempEdit(child<QLineEdit>(planner, "madeAtTempEdit")),
+          madeAtRHEdit(child<QLineEdit>(planner, "madeAtRHEdit")),
+          madeAtMCEdit(child<QLineEdit>(planner, "madeAtMCEdit")),
+          presetCombo(child<QComboBox>(planner, "presetCombo")),
+          seasonsTable(child<QTableWidget>(planner, "seasonsTable")),
+          addSeasonButton(child<QPushButton>(planner, "addSeasonButton")),
+          temperatureUnitCombo(child<QComboBox>(planner, "temperatureUnitCombo")),
+          grooveDepthEdit(child<QLineEdit>(planner, "grooveDepthEdit")),
+          pegDiameterEdit(child<QLineEdit>(planner, "pegDiameterEdit")),
+          pegDistanceEdit(child<QLineEdit>(planner, "pegDistanceEdit")),
+          openingEdit(child<QLineEdit>(planner, "openingEdit")),
+          clearanceEdit(child<QLineEdit>(planner, "clearanceEdit")),
+          targetMCEdit(child<QLineEdit>(planner, "targetMCEdit")),
+          reverseTempEdit(child<QLineEdit>(planner, "reverseTempEdit")),
+          reverseAnswerLabel(child<QLabel>(planner, "reverseAnswerLabel")),
+          resultsTable(child<QTableWidget>(planner, "resultsTable")), swingLabel(child<QLabel>(planner, "swingLabel")),
+          panelAnswerLabel(child<QLabel>(planner, "panelAnswerLabel")),
+          breadboardAnswerLabel(child<QLabel>(planner, "breadboardAnswerLabel")),
+          openingAnswerLabel(child<QLabel>(planner, "openingAnswerLabel")),
+          widthChart(child<XYGraph>(planner, "widthChart")), helpButton(child<QPushButton>(planner, "helpButton")),
+          saveButton(child<QPushButton>(planner, "saveButton")), printButton(child<QPushButton>(planner, "printButton"))
     {}
 
-    QLineEdit *SpeciesFilterEdit;
-    QListWidget *SpeciesList;
-    QLineEdit *CustomRadialEdit;
-    QLineEdit *CustomTangentialEdit;
-    QComboBox *UnitCombo;
-    QLabel *WidthLabel;
-    QLineEdit *WidthEdit;
-    QLineEdit *ThicknessEdit;
-    QComboBox *CutCombo;
-    QLineEdit *RingAngleEdit;
-    QComboBox *MadeAtModeCombo;
-    QLineEdit *MadeAtTempEdit;
-    QLineEdit *MadeAtRHEdit;
-    QLineEdit *MadeAtMCEdit;
-    QComboBox *PresetCombo;
-    QTableWidget *SeasonsTable;
-    QPushButton *AddSeasonButton;
-    QComboBox *TemperatureUnitCombo;
-    QLineEdit *GrooveDepthEdit;
-    QLineEdit *PegDiameterEdit;
-    QLineEdit *PegDistanceEdit;
-    QLineEdit *OpeningEdit;
-    QLineEdit *ClearanceEdit;
-    QLineEdit *TargetMCEdit;
-    QLineEdit *ReverseTempEdit;
-    QLabel *ReverseAnswerLabel;
-    QTableWidget *ResultsTable;
-    QLabel *SwingLabel;
-    QLabel *PanelAnswerLabel;
-    QLabel *BreadboardAnswerLabel;
-    QLabel *OpeningAnswerLabel;
-    XYGraph *WidthChart;
-    QPushButton *HelpButton;
-    QPushButton *SaveButton;
-    QPushButton *PrintButton;
+    QLineEdit *speciesFilterEdit;
+    QListWidget *speciesList;
+    QLineEdit *customRadialEdit;
+    QLineEdit *customTangentialEdit;
+    QComboBox *unitCombo;
+    QLabel *widthLabel;
+    QLineEdit *widthEdit;
+    QLineEdit *thicknessEdit;
+    QComboBox *cutCombo;
+    QLineEdit *ringAngleEdit;
+    QComboBox *madeAtModeCombo;
+    QLineEdit *madeAtTempEdit;
+    QLineEdit *madeAtRHEdit;
+    QLineEdit *madeAtMCEdit;
+    QComboBox *presetCombo;
+    QTableWidget *seasonsTable;
+    QPushButton *addSeasonButton;
+    QComboBox *temperatureUnitCombo;
+    QLineEdit *grooveDepthEdit;
+    QLineEdit *pegDiameterEdit;
+    QLineEdit *pegDistanceEdit;
+    QLineEdit *openingEdit;
+    QLineEdit *clearanceEdit;
+    QLineEdit *targetMCEdit;
+    QLineEdit *reverseTempEdit;
+    QLabel *reverseAnswerLabel;
+    QTableWidget *resultsTable;
+    QLabel *swingLabel;
+    QLabel *panelAnswerLabel;
+    QLabel *breadboardAnswerLabel;
+    QLabel *openingAnswerLabel;
+    XYGraph *widthChart;
+    QPushButton *helpButton;
+    QPushButton *saveButton;
+    QPushButton *printButton;
 };
 
 } // namespace
@@ -198,11 +198,11 @@ std::unique_ptr<MovementPlannerWindow> TestMovementPlannerWindow::makePlanner(bo
 void TestMovementPlannerWindow::typeWorkedCase(MovementPlannerWindow &planner)
 {
     const PlannerControls ui(&planner);
-    QTest::keyClicks(ui.SpeciesFilterEdit, "cherry, b");
+    QTest::keyClicks(ui.speciesFilterEdit, "cherry, b");
     QListWidgetItem *cherry = nullptr;
     int shown = 0;
-    for (int row = 0; row < ui.SpeciesList->count(); ++row) {
-        QListWidgetItem *item = ui.SpeciesList->item(row);
+    for (int row = 0; row < ui.speciesList->count(); ++row) {
+        QListWidgetItem *item = ui.speciesList->item(row);
         if (item->isHidden())
             continue;
         ++shown;
@@ -212,25 +212,25 @@ void TestMovementPlannerWindow::typeWorkedCase(MovementPlannerWindow &planner)
     QVERIFY(cherry);
     QCOMPARE(shown, 2); // Custom stays listed
     QCOMPARE(cherry->text(), QString("Cherry, black (Domestic hardwoods; R 3.7 %, T 7.1 %)"));
-    ui.SpeciesList->setCurrentItem(cherry);
+    ui.speciesList->setCurrentItem(cherry);
 
-    ui.UnitCombo->setCurrentIndex(1);
-    ui.WidthEdit->clear();
-    QTest::keyClicks(ui.WidthEdit, "8 1/4");
-    ui.ThicknessEdit->clear();
-    QTest::keyClicks(ui.ThicknessEdit, "7/8\"");
-    ui.CutCombo->setCurrentIndex(1);
-    ui.TemperatureUnitCombo->setCurrentIndex(1);
-    ui.MadeAtModeCombo->setCurrentIndex(0);
-    ui.MadeAtTempEdit->setText("70");
-    ui.MadeAtRHEdit->setText("45");
-    setSeason(ui.SeasonsTable, 0, {"Winter", "68", "30", ""});
-    setSeason(ui.SeasonsTable, 1, {"Summer", "80", "75", ""});
-    ui.GrooveDepthEdit->setText("3/8");
-    ui.PegDiameterEdit->setText("1/4");
-    ui.PegDistanceEdit->setText("3");
-    ui.OpeningEdit->setText("8-1/2");
-    ui.ClearanceEdit->setText("1/16");
+    ui.unitCombo->setCurrentIndex(1);
+    ui.widthEdit->clear();
+    QTest::keyClicks(ui.widthEdit, "8 1/4");
+    ui.thicknessEdit->clear();
+    QTest::keyClicks(ui.thicknessEdit, "7/8\"");
+    ui.cutCombo->setCurrentIndex(1);
+    ui.temperatureUnitCombo->setCurrentIndex(1);
+    ui.madeAtModeCombo->setCurrentIndex(0);
+    ui.madeAtTempEdit->setText("70");
+    ui.madeAtRHEdit->setText("45");
+    setSeason(ui.seasonsTable, 0, {"Winter", "68", "30", ""});
+    setSeason(ui.seasonsTable, 1, {"Summer", "80", "75", ""});
+    ui.grooveDepthEdit->setText("3/8");
+    ui.pegDiameterEdit->setText("1/4");
+    ui.pegDistanceEdit->setText("3");
+    ui.openingEdit->setText("8-1/2");
+    ui.clearanceEdit->setText("1/16");
 }
 
 void TestMovementPlannerWindow::workedCaseEndToEnd()
@@ -239,41 +239,41 @@ void TestMovementPlannerWindow::workedCaseEndToEnd()
     typeWorkedCase(*planner);
     const PlannerControls ui(planner.get());
     QCOMPARE(planner->messageText(), QString());
-    QCOMPARE(ui.RingAngleEdit->text(), QString("45"));
+    QCOMPARE(ui.ringAngleEdit->text(), QString("45"));
 
-    QCOMPARE(ui.ResultsTable->rowCount(), 3);
-    QCOMPARE(row(ui.ResultsTable, 0), (QStringList{"Made at", "8.46", "8.250\" (8 1/4\")", "0.875\" (7/8\")", "", ""}));
-    QCOMPARE(row(ui.ResultsTable, 1),
+    QCOMPARE(ui.resultsTable->rowCount(), 3);
+    QCOMPARE(row(ui.resultsTable, 0), (QStringList{"Made at", "8.46", "8.250\" (8 1/4\")", "0.875\" (7/8\")", "", ""}));
+    QCOMPARE(row(ui.resultsTable, 1),
              (QStringList{"Winter (driest)", "6.19", "8.215\" (8 7/32\")", "0.871\" (7/8\")",
                           "-0.035\" (-1/32\") (shrinks)", "-0.004\" (under 1/64\") (shrinks)"}));
-    QCOMPARE(row(ui.ResultsTable, 2),
+    QCOMPARE(row(ui.resultsTable, 2),
              (QStringList{"Summer (most humid)", "14.17", "8.338\" (8 11/32\")", "0.884\" (57/64\")",
                           "+0.088\" (+3/32\") (swells)", "+0.009\" (+1/64\") (swells)"}));
     // Swing 8.338111 - 8.214896 = 0.123".
-    QCOMPARE(ui.SwingLabel->text(), QString("Seasonal swing: 0.123\" (1/8\") in width between Winter and Summer."));
+    QCOMPARE(ui.swingLabel->text(), QString("Seasonal swing: 0.123\" (1/8\") in width between Winter and Summer."));
     // Panel: (8.338111 - 8.25) / 2 = 0.044" each side; (8.25 - 8.214896) / 2
     // = 0.018"; a 3/8" groove keeps 0.375 - 0.044 - 0.018 = 0.313".
-    QCOMPARE(ui.PanelAnswerLabel->text(),
+    QCOMPARE(ui.panelAnswerLabel->text(),
              QString("Panel in a groove: Leave 0.044\" (3/64\") at each groove bottom: the panel grows 0.044\" "
                      "(3/64\") each side by Summer; by Winter it shrinks 0.018\" (1/64\") each side and each edge "
                      "still sits 0.313\" (5/16\") in the 0.375\" (3/8\") groove."));
     // Breadboard: 3 * 0.123215 / 8.25 = 0.045" of movement, slot 0.295".
-    QCOMPARE(ui.BreadboardAnswerLabel->text(),
+    QCOMPARE(ui.breadboardAnswerLabel->text(),
              QString("Breadboard end: Make the outermost peg slots 0.295\" (19/64\") long: the 0.250\" (1/4\") peg "
                      "plus 0.045\" (3/64\") of seasonal movement at 3.000\" (3\") from the fixed centre peg."));
     // Opening: at most 8.4375 in summer; 8.4375 * 0.9612328 / 0.9714989 = 8.348".
-    QCOMPARE(ui.OpeningAnswerLabel->text(),
+    QCOMPARE(ui.openingAnswerLabel->text(),
              QString("Fit an opening: Cut it 8.348\" (8 11/32\") wide today: by Summer it grows to 8.438\" "
                      "(8 7/16\"), leaving 0.063\" (1/16\") in the 8.500\" (8 1/2\") opening."));
     // The chart follows an event loop turn later.
-    QTRY_VERIFY(ui.WidthChart->findSeries(1) && ui.WidthChart->findSeries(1)->points().size() == 2);
-    QCOMPARE(ui.WidthChart->findSeries(1)->points().at(1), QPointF(100, double(8.3381109f)));
-    QCOMPARE(ui.WidthChart->findSeries(2)->points().at(0), QPointF(0, 8.25));
+    QTRY_VERIFY(ui.widthChart->findSeries(1) && ui.widthChart->findSeries(1)->points().size() == 2);
+    QCOMPARE(ui.widthChart->findSeries(1)->points().at(1), QPointF(100, double(8.3381109f)));
+    QCOMPARE(ui.widthChart->findSeries(2)->points().at(0), QPointF(0, 8.25));
 
     // CSV: the same texts, quoted where they hold inch marks.
     const QString csvPath = dir_.filePath("worked.csv");
     dialogs_.answerNextSaveFileName(csvPath);
-    QTest::mouseClick(ui.SaveButton, Qt::LeftButton);
+    QTest::mouseClick(ui.saveButton, Qt::LeftButton);
     QFile csv(csvPath);
     QVERIFY(csv.open(QIODevice::ReadOnly));
     const QStringList lines = QString::fromUtf8(csv.readAll()).split("\r\n");
@@ -291,7 +291,7 @@ void TestMovementPlannerWindow::workedCaseEndToEnd()
     const QString pdfPath = dir_.filePath("worked.pdf");
     printer_.setOutputFileName(pdfPath);
     dialogs_.answerNextPrintDialog({true, 1});
-    QTest::mouseClick(ui.PrintButton, Qt::LeftButton);
+    QTest::mouseClick(ui.printButton, Qt::LeftButton);
     QCOMPARE(dialogs_.takeBoxes(), QStringList());
     QCOMPARE(pdfPages(pdfPath), 1);
     const QString card = pdfText(pdfPath, "-raw").simplified();
@@ -322,8 +322,8 @@ void TestMovementPlannerWindow::shopCardFitsOnePage()
     typeWorkedCase(*planner);
     const PlannerControls ui(planner.get());
     for (int month = 2; month < seasons; ++month)
-        QTest::mouseClick(ui.AddSeasonButton, Qt::LeftButton);
-    QCOMPARE(ui.SeasonsTable->rowCount(), seasons);
+        QTest::mouseClick(ui.addSeasonButton, Qt::LeftButton);
+    QCOMPARE(ui.seasonsTable->rowCount(), seasons);
     QVERIFY(planner->results());
 
     QPrinter printer(QPrinter::HighResolution);
@@ -344,22 +344,22 @@ void TestMovementPlannerWindow::badFieldIsMarkedAndNamed_data()
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("message");
-    QTest::newRow("width not a number") << "WidthEdit"
+    QTest::newRow("width not a number") << "widthEdit"
                                         << "8 1/4 in"
                                         << "Check: Board width is not a number.";
-    QTest::newRow("width zero") << "WidthEdit"
+    QTest::newRow("width zero") << "widthEdit"
                                 << "0"
                                 << "Check: Board width must be more than 0.";
-    QTest::newRow("thickness fraction with zero") << "ThicknessEdit"
+    QTest::newRow("thickness fraction with zero") << "thicknessEdit"
                                                   << "7/0"
                                                   << "Check: Board thickness is not a number.";
-    QTest::newRow("humidity above 100") << "MadeAtRHEdit"
+    QTest::newRow("humidity above 100") << "madeAtRHEdit"
                                         << "101"
                                         << "Check: Made at relative humidity must be from 0 to 100.";
-    QTest::newRow("temperature with comma") << "MadeAtTempEdit"
+    QTest::newRow("temperature with comma") << "madeAtTempEdit"
                                             << "70,5"
                                             << "Check: Made at temperature is not a number.";
-    QTest::newRow("empty width") << "WidthEdit"
+    QTest::newRow("empty width") << "widthEdit"
                                  << ""
                                  << "Check: Board width is empty.";
 }
@@ -380,20 +380,20 @@ void TestMovementPlannerWindow::badFieldIsMarkedAndNamed()
     QCOMPARE(edit->property("invalid").toBool(), true);
     // No stale result: nothing shown, nothing to copy, save or print.
     QVERIFY(!planner->results());
-    QCOMPARE(ui.ResultsTable->rowCount(), 0);
-    QVERIFY(ui.SwingLabel->text().isEmpty());
-    QVERIFY(ui.WidthChart->findSeries(1)->points().isEmpty());
-    QVERIFY(!ui.PrintButton->isEnabled());
-    QVERIFY(!ui.SaveButton->isEnabled());
+    QCOMPARE(ui.resultsTable->rowCount(), 0);
+    QVERIFY(ui.swingLabel->text().isEmpty());
+    QVERIFY(ui.widthChart->findSeries(1)->points().isEmpty());
+    QVERIFY(!ui.printButton->isEnabled());
+    QVERIFY(!ui.saveButton->isEnabled());
 
     // Put right, the results come back and the mark goes.
-    edit->setText(field == "MadeAtRHEdit" ? "45" : field == "MadeAtTempEdit" ? "70" : "7/8");
+    edit->setText(field == "madeAtRHEdit" ? "45" : field == "madeAtTempEdit" ? "70" : "7/8");
     QCOMPARE(planner->messageText(), QString());
     QCOMPARE(edit->property("invalid").toBool(), false);
     QVERIFY(planner->results());
 
     // A bad season cell is named by its season.
-    ui.SeasonsTable->item(1, 2)->setText("abc");
+    ui.seasonsTable->item(1, 2)->setText("abc");
     QCOMPARE(planner->messageText(), QString("Check: Summer relative humidity is not a number."));
     QVERIFY(!planner->results());
 }
@@ -425,9 +425,9 @@ void TestMovementPlannerWindow::humidityForMoisture()
     QFETCH(QString, answer);
     auto planner = makePlanner();
     const PlannerControls ui(planner.get());
-    ui.TargetMCEdit->setText(moisture);
-    ui.ReverseTempEdit->setText(temperature);
-    QCOMPARE(ui.ReverseAnswerLabel->text(), answer);
+    ui.targetMCEdit->setText(moisture);
+    ui.reverseTempEdit->setText(temperature);
+    QCOMPARE(ui.reverseAnswerLabel->text(), answer);
 }
 
 void TestMovementPlannerWindow::unitSwitchKeepsTheSizes()
@@ -435,22 +435,22 @@ void TestMovementPlannerWindow::unitSwitchKeepsTheSizes()
     auto planner = makePlanner();
     typeWorkedCase(*planner);
     const PlannerControls ui(planner.get());
-    const QString summerInches = row(ui.ResultsTable, 2).value(2);
-    ui.UnitCombo->setCurrentIndex(0);
+    const QString summerInches = row(ui.resultsTable, 2).value(2);
+    ui.unitCombo->setCurrentIndex(0);
     // 8 1/4" = 209.55 mm; 7/8" = 22.225 mm, which as a double lies just
     // below 22.225, so 22.22.
-    QCOMPARE(ui.WidthEdit->text(), QString("209.55"));
-    QCOMPARE(ui.ThicknessEdit->text(), QString("22.22"));
-    QCOMPARE(ui.WidthLabel->text(), QString("&Width (mm)"));
+    QCOMPARE(ui.widthEdit->text(), QString("209.55"));
+    QCOMPARE(ui.thicknessEdit->text(), QString("22.22"));
+    QCOMPARE(ui.widthLabel->text(), QString("&Width (mm)"));
     // 209.55 * 0.9714989 / 0.9612328 = 211.788 mm.
-    QCOMPARE(row(ui.ResultsTable, 2).value(2), QString("211.79 mm"));
+    QCOMPARE(row(ui.resultsTable, 2).value(2), QString("211.79 mm"));
     QCOMPARE(summerInches, QString("8.338\" (8 11/32\")"));
 
     // Celsius: the climates keep their meaning, so the results stay.
-    ui.TemperatureUnitCombo->setCurrentIndex(0);
-    QCOMPARE(ui.MadeAtTempEdit->text(), QString("21.1"));
-    QCOMPARE(ui.SeasonsTable->item(1, 1)->text(), QString("26.7"));
-    QCOMPARE(row(ui.ResultsTable, 2).value(1).left(4), QString("14.1"));
+    ui.temperatureUnitCombo->setCurrentIndex(0);
+    QCOMPARE(ui.madeAtTempEdit->text(), QString("21.1"));
+    QCOMPARE(ui.seasonsTable->item(1, 1)->text(), QString("26.7"));
+    QCOMPARE(row(ui.resultsTable, 2).value(1).left(4), QString("14.1"));
 }
 
 void TestMovementPlannerWindow::csvNeverOverwritesWithoutAsking()
@@ -496,9 +496,9 @@ void TestMovementPlannerWindow::inputsRemembered()
         auto planner = makePlanner();
         typeWorkedCase(*planner);
         const PlannerControls ui(planner.get());
-        QTest::mouseClick(ui.AddSeasonButton, Qt::LeftButton);
-        ui.SeasonsTable->item(2, 0)->setText("Autumn");
-        ui.SeasonsTable->item(2, 3)->setText("9.5");
+        QTest::mouseClick(ui.addSeasonButton, Qt::LeftButton);
+        ui.seasonsTable->item(2, 0)->setText("Autumn");
+        ui.seasonsTable->item(2, 3)->setText("9.5");
         planner->close();
     }
     QFile file(settingsPath_);
@@ -510,12 +510,12 @@ void TestMovementPlannerWindow::inputsRemembered()
     auto planner = makePlanner();
     const PlannerControls ui(planner.get());
     QCOMPARE(planner->selectedSpecies(), QString("Cherry, black"));
-    QCOMPARE(ui.WidthEdit->text(), QString("8 1/4"));
-    QCOMPARE(ui.ThicknessEdit->text(), QString("7/8\""));
-    QCOMPARE(ui.CutCombo->currentIndex(), 1);
-    QCOMPARE(ui.SeasonsTable->rowCount(), 3);
-    QCOMPARE(row(ui.SeasonsTable, 2), (QStringList{"Autumn", "80", "75", "9.5"}));
-    QCOMPARE(row(ui.ResultsTable, 2).value(2), QString("8.338\" (8 11/32\")"));
+    QCOMPARE(ui.widthEdit->text(), QString("8 1/4"));
+    QCOMPARE(ui.thicknessEdit->text(), QString("7/8\""));
+    QCOMPARE(ui.cutCombo->currentIndex(), 1);
+    QCOMPARE(ui.seasonsTable->rowCount(), 3);
+    QCOMPARE(row(ui.seasonsTable, 2), (QStringList{"Autumn", "80", "75", "9.5"}));
+    QCOMPARE(row(ui.resultsTable, 2).value(2), QString("8.338\" (8 11/32\")"));
 }
 
 void TestMovementPlannerWindow::oldSettingsFileLoads()
@@ -528,8 +528,8 @@ void TestMovementPlannerWindow::oldSettingsFileLoads()
     {
         auto planner = makePlanner(true);
         const PlannerControls ui(planner.get());
-        QCOMPARE(ui.WidthEdit->text(), QString("200"));
-        QCOMPARE(ui.SeasonsTable->rowCount(), 2);
+        QCOMPARE(ui.widthEdit->text(), QString("200"));
+        QCOMPARE(ui.seasonsTable->rowCount(), 2);
         QCOMPARE(planner->messageText(), QString("Check: Pick a species from the list, or Custom."));
         planner->close();
     }
@@ -560,9 +560,9 @@ void TestMovementPlannerWindow::menuOpensPlannerBesideMainWindow()
 
     // Enter in a field does not close the planner.
     const PlannerControls ui(planner);
-    ui.WidthEdit->setFocus();
-    QTest::keyClick(ui.WidthEdit, Qt::Key_Return);
-    QTest::keyClick(ui.WidthEdit, Qt::Key_Enter);
+    ui.widthEdit->setFocus();
+    QTest::keyClick(ui.widthEdit, Qt::Key_Return);
+    QTest::keyClick(ui.widthEdit, Qt::Key_Enter);
     QVERIFY(planner->isVisible());
 
     // Every control has an accessible name of its own.
@@ -593,39 +593,39 @@ void TestMovementPlannerWindow::customSpecies()
     auto planner = makePlanner(true);
     const PlannerControls ui(planner.get());
     QVERIFY(planner->selectSpecies("Custom"));
-    QVERIFY(ui.CustomRadialEdit->isEnabled());
+    QVERIFY(ui.customRadialEdit->isEnabled());
     QCOMPARE(planner->messageText(),
              QString("Check: Custom radial shrinkage is empty; Custom tangential shrinkage is empty."));
-    ui.CustomRadialEdit->setText("4");
-    ui.CustomTangentialEdit->setText("8");
+    ui.customRadialEdit->setText("4");
+    ui.customTangentialEdit->setText("8");
     QCOMPARE(planner->messageText(), QString());
     QCOMPARE(QString::fromStdString(planner->results()->species), QString("Custom: radial 4.0 %, tangential 8.0 %"));
     // Flatsawn 200 mm made at a meter reading of 9.246305 % (70 F, 50 %):
     // one season at 15.997029 % (70 F, 80 %) gives 200 * 1.0190566 =
     // 203.81 mm, the model's own tangential case.
-    ui.MadeAtModeCombo->setCurrentIndex(1);
-    ui.MadeAtMCEdit->setText("9.2463055");
-    setSeason(ui.SeasonsTable, 1, {"Summer", "", "", "15.997029"});
-    QCOMPARE(row(ui.ResultsTable, 2).mid(0, 3), (QStringList{"Summer (most humid)", "16.00", "203.81 mm"}));
-    QCOMPARE(row(ui.ResultsTable, 2).value(4), QString("+3.81 mm (swells)"));
+    ui.madeAtModeCombo->setCurrentIndex(1);
+    ui.madeAtMCEdit->setText("9.2463055");
+    setSeason(ui.seasonsTable, 1, {"Summer", "", "", "15.997029"});
+    QCOMPARE(row(ui.resultsTable, 2).mid(0, 3), (QStringList{"Summer (most humid)", "16.00", "203.81 mm"}));
+    QCOMPARE(row(ui.resultsTable, 2).value(4), QString("+3.81 mm (swells)"));
     // A species picked from the list greys the custom fields again.
     QVERIFY(planner->selectSpecies("Cherry, black"));
-    QVERIFY(!ui.CustomRadialEdit->isEnabled());
+    QVERIFY(!ui.customRadialEdit->isEnabled());
 }
 
 void TestMovementPlannerWindow::presetSetsMadeAtMoisture()
 {
     auto planner = makePlanner();
     const PlannerControls ui(planner.get());
-    QCOMPARE(ui.PresetCombo->count(), 4);
-    QCOMPARE(ui.PresetCombo->itemText(3), QString("Damp, warm coastal United States: 11 %"));
-    QVERIFY(ui.PresetCombo->toolTip().contains("Wood Handbook"));
-    ui.PresetCombo->setCurrentIndex(3);
-    emit ui.PresetCombo->activated(3);
-    QCOMPARE(ui.MadeAtModeCombo->currentIndex(), 1);
-    QCOMPARE(ui.MadeAtMCEdit->text(), QString("11"));
-    QVERIFY(ui.MadeAtMCEdit->isEnabled());
-    QVERIFY(!ui.MadeAtRHEdit->isEnabled());
+    QCOMPARE(ui.presetCombo->count(), 4);
+    QCOMPARE(ui.presetCombo->itemText(3), QString("Damp, warm coastal United States: 11 %"));
+    QVERIFY(ui.presetCombo->toolTip().contains("Wood Handbook"));
+    ui.presetCombo->setCurrentIndex(3);
+    emit ui.presetCombo->activated(3);
+    QCOMPARE(ui.madeAtModeCombo->currentIndex(), 1);
+    QCOMPARE(ui.madeAtMCEdit->text(), QString("11"));
+    QVERIFY(ui.madeAtMCEdit->isEnabled());
+    QVERIFY(!ui.madeAtRHEdit->isEnabled());
 }
 
 void TestMovementPlannerWindow::moistureSeasonOverridesClimate()
@@ -635,10 +635,10 @@ void TestMovementPlannerWindow::moistureSeasonOverridesClimate()
     const PlannerControls ui(planner.get());
     // A bad climate beside a moisture content does not matter: the moisture
     // content is used.
-    setSeason(ui.SeasonsTable, 1, {"Summer", "hot", "humid", "14"});
+    setSeason(ui.seasonsTable, 1, {"Summer", "hot", "humid", "14"});
     QCOMPARE(planner->messageText(), QString());
-    QCOMPARE(row(ui.ResultsTable, 2).value(1), QString("14.00"));
-    setSeason(ui.SeasonsTable, 1, {"Summer", "80", "75", "31"});
+    QCOMPARE(row(ui.resultsTable, 2).value(1), QString("14.00"));
+    setSeason(ui.seasonsTable, 1, {"Summer", "80", "75", "31"});
     QCOMPARE(planner->messageText(), QString("Check: Summer moisture content must be from 0 to 30."));
 }
 
@@ -646,10 +646,10 @@ void TestMovementPlannerWindow::tabOrderFollowsTheForm()
 {
     auto planner = makePlanner();
     const PlannerControls ui(planner.get());
-    const QList<QWidget *> expected{ui.SpeciesFilterEdit, ui.SpeciesList, ui.UnitCombo,     ui.WidthEdit,
-                                    ui.ThicknessEdit,     ui.CutCombo,    ui.RingAngleEdit, ui.MadeAtModeCombo,
-                                    ui.MadeAtTempEdit,    ui.MadeAtRHEdit};
-    QWidget *widget = ui.SpeciesFilterEdit;
+    const QList<QWidget *> expected{ui.speciesFilterEdit, ui.speciesList, ui.unitCombo,     ui.widthEdit,
+                                    ui.thicknessEdit,     ui.cutCombo,    ui.ringAngleEdit, ui.madeAtModeCombo,
+                                    ui.madeAtTempEdit,    ui.madeAtRHEdit};
+    QWidget *widget = ui.speciesFilterEdit;
     for (int i = 1; i < expected.size(); ++i) {
         do
             widget = widget->nextInFocusChain();
@@ -664,7 +664,7 @@ void TestMovementPlannerWindow::helpNamesTheSources()
     auto planner = makePlanner();
     const PlannerControls ui(planner.get());
     dialogs_.answerNextBox();
-    QTest::mouseClick(ui.HelpButton, Qt::LeftButton);
+    QTest::mouseClick(ui.helpButton, Qt::LeftButton);
     const QStringList boxes = dialogs_.takeBoxes();
     QCOMPARE(boxes.size(), 1);
     for (const char *part : {"S(θ) = S_T·cos²θ + S_R·sin²θ", "MacLean", "Report R1473", "complementary angle",
@@ -698,8 +698,8 @@ void TestMovementPlannerWindow::render()
         auto planner = makePlanner();
         const PlannerControls ui(planner.get());
         typeWorkedCase(*planner);
-        ui.SpeciesFilterEdit->clear();
-        ui.SpeciesList->scrollToItem(ui.SpeciesList->currentItem());
+        ui.speciesFilterEdit->clear();
+        ui.speciesList->scrollToItem(ui.speciesList->currentItem());
         planner->resize(planner->sizeHint());
         planner->show();
         QVERIFY(QTest::qWaitForWindowExposed(planner.get()));
@@ -714,7 +714,7 @@ void TestMovementPlannerWindow::render()
                 planner->paintCard(printer);
             }
         }
-        ui.ThicknessEdit->setText("7/8 in");
+        ui.thicknessEdit->setText("7/8 in");
         planner->grab().save(dir + (dark ? "/movementplanner-error-dark.png" : "/movementplanner-error.png"));
         planner->hide();
         QApplication::setPalette(original);

@@ -44,8 +44,8 @@ QString fieldText(const ResultsDialog &results, const char *field)
 QStringList textsShownBy(const ResultsDialog &results)
 {
     QStringList texts;
-    for (const char *field : {"InitComputedMCEdit", "FinalComputedMCEdit", "InitRLenEdit", "InitTanLenEdit",
-                              "FinalRadialLenEdit", "FinalTanLenEdit", "RadialChangeEdit", "TangentialChangeEdit"})
+    for (const char *field : {"initComputedMCEdit", "finalComputedMCEdit", "initRLenEdit", "initTanLenEdit",
+                              "finalRadialLenEdit", "finalTanLenEdit", "radialChangeEdit", "tangentialChangeEdit"})
         texts << fieldText(results, field);
     return texts;
 }
@@ -110,7 +110,7 @@ void TestResultsDialog::shownTexts()
     ResultsDialog results(state, printer_, dialogs_);
     results.computeInitialFinal(inputs);
     QCOMPARE(textsShownBy(results), expected);
-    QCOMPARE(fieldText(results, "SelectedWoodEdit"), QString("Example Wood"));
+    QCOMPARE(fieldText(results, "selectedWoodEdit"), QString("Example Wood"));
 }
 
 void TestResultsDialog::stateWritten()
@@ -151,7 +151,7 @@ void TestResultsDialog::secondCalculationReplacesEverything()
     state = species("Second Wood", 3.0f, 5.0f, false);
     results.computeInitialFinal(typedInputs("0", "0", 12, "0", "0", 8, 2, 3));
     const QStringList second = textsShownBy(results);
-    QCOMPARE(fieldText(results, "SelectedWoodEdit"), QString("Second Wood"));
+    QCOMPARE(fieldText(results, "selectedWoodEdit"), QString("Second Wood"));
     for (int i = 0; i < first.size(); ++i)
         QVERIFY2(first[i] != second[i], qPrintable(QString("field %1 kept %2").arg(i).arg(first[i])));
 }
@@ -187,8 +187,8 @@ void TestResultsDialog::layout()
     QCOMPARE(results.size(), QSize(449, 315));
     QCOMPARE(results.windowTitle(), QString("Estimated Wood Movement"));
     QVERIFY(child<QPushButton>(&results, "closeButton")->isDefault());
-    QCOMPARE(child<QLineEdit>(&results, "FinalTanLenEdit")->geometry(), QRect(16, 144, 97, 21));
-    QVERIFY(child<QLineEdit>(&results, "SelectedWoodEdit")->isReadOnly());
+    QCOMPARE(child<QLineEdit>(&results, "finalTanLenEdit")->geometry(), QRect(16, 144, 97, 21));
+    QVERIFY(child<QLineEdit>(&results, "selectedWoodEdit")->isReadOnly());
 }
 
 // A number wider than its field shows its sign and first digits, not its end.
@@ -199,7 +199,7 @@ void TestResultsDialog::longNumbersShowTheirStart()
     results.computeInitialFinal(typedInputs("70", "50", 0, "70", "80", 0, 1234567890123.0, -1e30));
     results.show();
     QVERIFY(QTest::qWaitForWindowExposed(&results));
-    QCOMPARE(fieldText(results, "InitRLenEdit"), QString("1234567954432.000"));
+    QCOMPARE(fieldText(results, "initRLenEdit"), QString("1234567954432.000"));
     for (const QLineEdit *field : results.findChildren<QLineEdit *>())
         QCOMPARE(field->cursorPosition(), 0);
 }
@@ -210,9 +210,9 @@ void TestResultsDialog::fieldsNamedApart()
 {
     CalculationState state = species("Example Wood", 4.0f, 8.0f, true);
     ResultsDialog results(state, printer_, dialogs_);
-    QCOMPARE(child<QLineEdit>(&results, "InitComputedMCEdit")->accessibleName(),
+    QCOMPARE(child<QLineEdit>(&results, "initComputedMCEdit")->accessibleName(),
              QString("Initial moisture content (%)"));
-    QCOMPARE(child<QLineEdit>(&results, "FinalComputedMCEdit")->accessibleName(),
+    QCOMPARE(child<QLineEdit>(&results, "finalComputedMCEdit")->accessibleName(),
              QString("Final moisture content (%)"));
     QStringList names;
     for (const QLineEdit *field : results.findChildren<QLineEdit *>()) {

@@ -59,7 +59,7 @@ struct Bench {
     TestDialogs dialogs;
     ShrinkageGraphDialog form{state, printer, dialogs};
 
-    XYGraph &graph() { return *child<XYGraph>(&form, "ShrinkGraph"); }
+    XYGraph &graph() { return *child<XYGraph>(&form, "shrinkGraph"); }
     const XYSeries &series(int number) { return *graph().findSeries(number); }
 };
 

@@ -61,12 +61,12 @@ void compute(ShrinkageTableDialog &window, CalculationState &state, const Run &r
 
 const StringGrid *radialGrid(const ShrinkageTableDialog &window)
 {
-    return child<StringGrid>(&window, "RadialGrid");
+    return child<StringGrid>(&window, "radialGrid");
 }
 
 const StringGrid *tangentialGrid(const ShrinkageTableDialog &window)
 {
-    return child<StringGrid>(&window, "TangentialGrid");
+    return child<StringGrid>(&window, "tangentialGrid");
 }
 
 QString labelText(const ShrinkageTableDialog &window, const char *name)
