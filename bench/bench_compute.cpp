@@ -15,21 +15,19 @@
 // Usage: bench_compute [repetitions] | bench_compute --first N   (run from
 // the build's bin folder: the species files lie beside this executable)
 #include "emctabledialog.h"
+#include "examplecalculation.h"
 #include "mainwindow.h"
-#include "namedchild.h"
 #include "programdialogs.h"
 #include "programwindows.h"
 #include "resultsdialog.h"
 #include "shrinkagegraphdialog.h"
 #include "shrinkagetabledialog.h"
-#include "spinedit.h"
 #include "woodspecies.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QEvent>
-#include <QListWidget>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -124,13 +122,7 @@ int main(int argc, char *argv[])
         return 1;
     }
 
-    QPushButton *computeButton = namedChild<QPushButton>(&form, "computeButton");
-    form.selectWoodGroup(0);
-    namedChild<QListWidget>(&form, "woodList")->setCurrentRow(0);
-    namedChild<SpinEdit>(&form, "initTempEdit")->setValue(70);
-    namedChild<SpinEdit>(&form, "initRHEdit")->setValue(50);
-    namedChild<SpinEdit>(&form, "finalTempEdit")->setValue(70);
-    namedChild<SpinEdit>(&form, "finalRHEdit")->setValue(80);
+    QPushButton *computeButton = fillExampleCalculation(form);
 
     PaintClock clock;
     application.installEventFilter(&clock);

@@ -8,16 +8,15 @@
 //
 // Usage: bench_windows [rounds]   (run from the build's bin folder: the
 // species files lie beside this executable)
+#include "examplecalculation.h"
 #include "mainwindow.h"
 #include "namedchild.h"
 #include "programdialogs.h"
 #include "programwindows.h"
-#include "spinedit.h"
 #include "woodspecies.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QListWidget>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -103,13 +102,7 @@ int main(int argc, char *argv[])
     }
     QTest::qWait(200); // the icon, set after the first paint
 
-    QPushButton *computeButton = namedChild<QPushButton>(&form, "computeButton");
-    form.selectWoodGroup(0);
-    namedChild<QListWidget>(&form, "woodList")->setCurrentRow(0);
-    namedChild<SpinEdit>(&form, "initTempEdit")->setValue(70);
-    namedChild<SpinEdit>(&form, "initRHEdit")->setValue(50);
-    namedChild<SpinEdit>(&form, "finalTempEdit")->setValue(70);
-    namedChild<SpinEdit>(&form, "finalRHEdit")->setValue(80);
+    QPushButton *computeButton = fillExampleCalculation(form);
     QTest::qWait(50);
 
     std::printf("%-28s %10s %10s %10s %10s %10s\n", "when", "rss_kb", "anon_kb", "file_kb", "heap_kb", "peak_rss_kb");

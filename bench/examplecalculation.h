@@ -1,0 +1,22 @@
+#pragma once
+// The calculation the benchmarks press Compute for: the first domestic
+// hardwood, 70 deg F and 50 % RH to 70 deg F and 80 % RH.
+
+#include "mainwindow.h"
+#include "namedchild.h"
+#include "spinedit.h"
+
+#include <QListWidget>
+#include <QPushButton>
+
+// Fills the main window's inputs; returns its Compute button.
+inline QPushButton *fillExampleCalculation(MainWindow &form)
+{
+    form.selectWoodGroup(0);
+    namedChild<QListWidget>(&form, "woodList")->setCurrentRow(0);
+    namedChild<SpinEdit>(&form, "initTempEdit")->setValue(70);
+    namedChild<SpinEdit>(&form, "initRHEdit")->setValue(50);
+    namedChild<SpinEdit>(&form, "finalTempEdit")->setValue(70);
+    namedChild<SpinEdit>(&form, "finalRHEdit")->setValue(80);
+    return namedChild<QPushButton>(&form, "computeButton");
+}
