@@ -82,63 +82,64 @@ public:
 
     PrintDialogAnswer askPrint(QWidget *parent, QPrinter &printer) override
     {
-        if (printAnswers_.empty())
+        std::optional<PrintDialogAnswer> answer = takeNext(printAnswers_);
+        if (!answer)
             return unanswered_.askPrint(parent, printer);
-        PrintDialogAnswer answer = std::move(printAnswers_.front());
-        printAnswers_.pop_front();
-        if (answer.accepted && !answer.outputFileName.isEmpty()) {
+        if (answer->accepted && !answer->outputFileName.isEmpty()) {
             printer.setOutputFormat(QPrinter::PdfFormat);
-            printer.setOutputFileName(answer.outputFileName);
+            printer.setOutputFileName(answer->outputFileName);
         }
-        return answer;
+        return *answer;
     }
 
     bool chooseFont(QWidget *parent, PrintFont &font) override
     {
-        if (fontAnswers_.empty())
-            return unanswered_.chooseFont(parent, font);
-        const std::optional<PrintFont> answer = std::move(fontAnswers_.front());
-        fontAnswers_.pop_front();
+        const std::optional<std::optional<PrintFont>> answer = takeNext(fontAnswers_);
         if (!answer)
-            return false;
-        font = *answer;
-        return true;
+            return unanswered_.chooseFont(parent, font);
+        if (*answer)
+            font = **answer;
+        return answer->has_value();
     }
 
     void setUpPrinter(QWidget *parent, QPrinter &printer) override
     {
-        if (setupAnswers_.empty()) {
+        const std::optional<std::optional<quint8>> answer = takeNext(setupAnswers_);
+        if (!answer)
             unanswered_.setUpPrinter(parent, printer);
-            return;
-        }
-        const std::optional<quint8> answer = setupAnswers_.front();
-        setupAnswers_.pop_front();
-        if (answer)
-            printer.setPageOrientation(*answer == 1 ? QPageLayout::Landscape : QPageLayout::Portrait);
+        else if (*answer)
+            printer.setPageOrientation(**answer == 1 ? QPageLayout::Landscape : QPageLayout::Portrait);
     }
 
     QString askSaveFileName(QWidget *parent, const QString &caption, const QString &filter) override
     {
-        if (saveAnswers_.empty())
-            return unanswered_.askSaveFileName(parent, caption, filter);
-        QString answer = std::move(saveAnswers_.front());
-        saveAnswers_.pop_front();
-        return answer;
+        std::optional<QString> answer = takeNext(saveAnswers_);
+        return answer ? *answer : unanswered_.askSaveFileName(parent, caption, filter);
     }
 
     bool confirmReplace(QWidget *parent, const QString &path) override
     {
-        if (replaceAnswers_.empty())
+        const std::optional<bool> answer = takeNext(replaceAnswers_);
+        if (!answer)
             return unanswered_.confirmReplace(parent, path);
-        const bool answer = replaceAnswers_.front();
-        replaceAnswers_.pop_front();
         replaceQuestions_ << path;
-        return answer;
+        return *answer;
     }
 
     void jobPrinted(const PrintedJob &job) override { printedJobs_.push_back(job); }
 
 private:
+    // The oldest queued answer, taken off its queue; nothing when none is
+    // queued.
+    template <class Answer> static std::optional<Answer> takeNext(std::deque<Answer> &answers)
+    {
+        if (answers.empty())
+            return std::nullopt;
+        Answer answer = std::move(answers.front());
+        answers.pop_front();
+        return answer;
+    }
+
     bool answeredBox(const QString &entry)
     {
         if (boxAnswers_ <= 0)

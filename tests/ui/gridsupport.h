@@ -4,7 +4,18 @@
 
 #include "stringgrid.h"
 
+#include <QApplication>
+#include <QFont>
 #include <QStringList>
+
+// The font the grid tests measure column widths in, the same on every
+// machine whatever its screen resolution.
+inline void useGridTestFont()
+{
+    QFont font("Liberation Sans");
+    font.setPixelSize(11);
+    QApplication::setFont(font);
+}
 
 // The cell under the row labelled rowLabel and the column titled title.
 inline QString cellAt(const StringGrid &grid, const QString &rowLabel, const QString &title)

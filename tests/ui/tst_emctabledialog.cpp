@@ -24,12 +24,7 @@ class TestEmcTableDialog : public QObject {
     TestDialogs dialogs_;
 
 private slots:
-    void initTestCase()
-    {
-        QFont font("Liberation Sans");
-        font.setPixelSize(11);
-        QApplication::setFont(font);
-    }
+    void initTestCase() { useGridTestFont(); }
 
     void cells_data()
     {

@@ -1,3 +1,4 @@
+#include "gridsupport.h"
 #include "stringgrid.h"
 
 #include <QApplication>
@@ -25,12 +26,7 @@ class TestStringGrid : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QFont font("Liberation Sans");
-        font.setPixelSize(11);
-        QApplication::setFont(font);
-    }
+    void initTestCase() { useGridTestFont(); }
 
     void keepsTitlesAndCells()
     {

@@ -8,8 +8,9 @@
 // below the title row. Every column is 40 pixels wide, or as wide as its
 // widest text so that no number loses its sign or digits (the label column
 // can widen to the grid's free width), the title row 18 pixels high and the
-// data rows 17. The corner's title is also its accessible name. All texts are plain and centred, except the label column's title,
-// which is right-aligned. Ctrl+C copies the selected cells, with their row
+// data rows 17. The corner's title is also its accessible name. All texts
+// are plain and centred, except the label column's title, which is
+// right-aligned. Ctrl+C copies the selected cells, with their row
 // labels and column titles, as tab-separated text.
 
 #include <QTableView>
