@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 packages=(
   build-essential cmake libbenchmark-dev
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-qpa-plugins libqt6svg6 libcups2-dev
-  fonts-liberation2 fonts-dejavu-core
+  fonts-liberation2 fonts-dejavu-core ccache
 )
 if [ "${TARVELLO_TEST_PACKAGES:-0}" = 1 ]; then
   packages+=(poppler-utils cups printer-driver-cups-pdf locales-all desktop-file-utils xvfb xdotool)
