@@ -5,10 +5,30 @@
 #include <cmath>
 #include <numeric>
 
-std::string formatSixtyFourths(long double inches)
+namespace {
+
+// The signed count of 64ths that `inches` is shown as.
+long long countSixtyFourths(long double inches, FractionRounding rounding)
 {
-    const long double magnitude = std::fabs(inches);
-    const long long sixtyFourths = std::llround(magnitude * 64.0L);
+    constexpr long double tolerance = 64.0e-9L; // a billionth of an inch, in 64ths
+    const long double scaled = inches * 64.0L;
+    switch (rounding) {
+    case FractionRounding::Up:
+        return std::llround(std::ceil(scaled - tolerance));
+    case FractionRounding::Down:
+        return std::llround(std::floor(scaled + tolerance));
+    case FractionRounding::Nearest:
+        break;
+    }
+    return std::llround(scaled);
+}
+
+} // namespace
+
+std::string formatSixtyFourths(long double inches, FractionRounding rounding)
+{
+    const long long signedCount = countSixtyFourths(inches, rounding);
+    const long long sixtyFourths = signedCount < 0 ? -signedCount : signedCount;
     if (sixtyFourths == 0)
         return "0";
     const long long whole = sixtyFourths / 64;
@@ -20,7 +40,7 @@ std::string formatSixtyFourths(long double inches)
         denominator /= divisor;
     }
 
-    std::string text = inches < 0 ? "-" : "";
+    std::string text = signedCount < 0 ? "-" : "";
     if (whole != 0)
         text += std::to_string(whole);
     if (numerator != 0) {
@@ -31,11 +51,11 @@ std::string formatSixtyFourths(long double inches)
     return text;
 }
 
-std::string formatInches(long double inches, int decimals, bool showPlus)
+std::string formatInches(long double inches, int decimals, bool showPlus, FractionRounding rounding)
 {
     const std::string plus = showPlus && inches > 0 ? "+" : "";
     const std::string decimal = plus + formatFixed(inches, 1, decimals) + '"';
-    const std::string fraction = formatSixtyFourths(inches);
+    const std::string fraction = formatSixtyFourths(inches, rounding);
     if (fraction == "0" && inches != 0)
         return decimal + " (under 1/64\")";
     return decimal + " (" + (fraction == "0" ? "" : plus) + fraction + "\")";

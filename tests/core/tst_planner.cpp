@@ -59,6 +59,8 @@ private slots:
     void sixtyFourths_data();
     void sixtyFourths();
     void sixtyFourthsRoundTrip();
+    void safeSixtyFourths_data();
+    void safeSixtyFourths();
     void lengthsAndChanges_data();
     void lengthsAndChanges();
     void unitSwitch_data();
@@ -320,6 +322,36 @@ void TestPlanner::sixtyFourths()
     QFETCH(QString, shown);
     QCOMPARE(QString::fromStdString(formatSixtyFourths(inches)), fraction);
     QCOMPARE(QString::fromStdString(formatInches(inches, 3)), shown);
+}
+
+void TestPlanner::safeSixtyFourths_data()
+{
+    QTest::addColumn<double>("inches");
+    QTest::addColumn<int>("rounding");
+    QTest::addColumn<QString>("fraction");
+    const int up = int(FractionRounding::Up);
+    const int down = int(FractionRounding::Down);
+    // A clearance of 0.084" is 5.376/64: the nearest 5/64 leaves too little.
+    QTest::newRow("clearance 0.084 = 5.376/64, up 3/32") << 0.084 << up << "3/32";
+    // A slot of 0.409" is 26.176/64: the nearest 13/32 is too short.
+    QTest::newRow("slot 0.409 = 26.176/64, up 27/64") << 0.409 << up << "27/64";
+    // A width to cut of 11.306" is 11 19.584/64: the nearest 11 5/16 is too wide.
+    QTest::newRow("width 11.306 = 11 19.584/64, down 11 19/64") << 11.306 << down << "11 19/64";
+    QTest::newRow("exactly 1/4 stays 1/4 up") << 0.25 << up << "1/4";
+    QTest::newRow("exactly 1/4 stays 1/4 down") << 0.25 << down << "1/4";
+    QTest::newRow("1/4 + 1e-12 is still 1/4 up") << 0.250000000001 << up << "1/4";
+    QTest::newRow("1/4 - 1e-12 is still 1/4 down") << 0.249999999999 << down << "1/4";
+    QTest::newRow("0.001 up is 1/64") << 0.001 << up << "1/64";
+    QTest::newRow("0.015 down is 0") << 0.015 << down << "0";
+    QTest::newRow("-0.084 up (towards plus) -5/64") << -0.084 << up << "-5/64";
+}
+
+void TestPlanner::safeSixtyFourths()
+{
+    QFETCH(double, inches);
+    QFETCH(int, rounding);
+    QFETCH(QString, fraction);
+    QCOMPARE(QString::fromStdString(formatSixtyFourths(inches, FractionRounding(rounding))), fraction);
 }
 
 void TestPlanner::sixtyFourthsRoundTrip()
