@@ -1,0 +1,161 @@
+#include "climatelog.h"
+
+#include "climatelogbuilder.h"
+#include "climatelogtext.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+namespace climatelog {
+
+void SkipReport::add(int number, std::string reason)
+{
+    ++count;
+    // Lines come in order while the file is read; those found afterwards
+    // (a date that the file's date order rules out) are put in their place.
+    auto at = std::upper_bound(first.begin(), first.end(), number,
+                               [](int n, const Line &line) { return n < line.number; });
+    if (static_cast<std::size_t>(at - first.begin()) >= Listed)
+        return;
+    first.insert(at, Line{number, std::move(reason)});
+    if (first.size() > Listed)
+        first.pop_back();
+}
+
+std::string SkipReport::describe() const
+{
+    if (count == 0)
+        return "No lines skipped";
+    std::string text = "Skipped " + std::to_string(count) + (count == 1 ? " line: " : " lines: ");
+    for (std::size_t i = 0; i < first.size(); ++i) {
+        if (i > 0)
+            text += "; ";
+        text += "line " + std::to_string(first[i].number) + ", " + first[i].reason;
+    }
+    const int more = count - static_cast<int>(first.size());
+    if (more > 0)
+        text += "; and " + std::to_string(more) + " more";
+    return text;
+}
+
+TemperatureRange modelTemperatureRange(bool celsius)
+{
+    // Below about -37 C (-35 F) and above about 129 C (265 F) the sorption
+    // equation's terms change sign; the range kept is inside both, in round
+    // figures of each unit.
+    return celsius ? TemperatureRange{-35, 125} : TemperatureRange{-31, 257};
+}
+
+namespace {
+
+// Feeds the complete lines at the start of `data` to the builder and drops
+// them; the part of a line that has no end yet stays.
+void feedLines(std::string &data, LogBuilder &builder, int &number, bool atEnd)
+{
+    std::size_t start = 0;
+    while (start < data.size()) {
+        const std::size_t end = data.find('\n', start);
+        if (end == std::string::npos && !atEnd)
+            break;
+        const std::size_t stop = end == std::string::npos ? data.size() : end;
+        builder.addLine(std::string_view(data).substr(start, stop - start), ++number);
+        start = stop + 1;
+        if (builder.hopeless())
+            start = data.size();
+    }
+    data.erase(0, std::min(start, data.size()));
+}
+
+struct FileCloser {
+    void operator()(std::FILE *file) const { std::fclose(file); }
+};
+
+} // namespace
+
+ReadResult readLogFile(const std::string &path, const ReadOptions &options, const Progress &progress)
+{
+    ReadResult result;
+    const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
+    if (!file) {
+        result.message = "The file cannot be read: " + std::string(std::strerror(errno)) + ".";
+        return result;
+    }
+    std::int64_t size = -1;
+    if (std::fseek(file.get(), 0, SEEK_END) == 0)
+        size = std::ftell(file.get());
+    if (size < 0 || std::fseek(file.get(), 0, SEEK_SET) != 0) {
+        result.message = "The file cannot be read: it is not a plain file.";
+        return result;
+    }
+    if (size == 0) {
+        result.message = "The file is empty.";
+        return result;
+    }
+    if (size > LargestFile) {
+        result.message = "The file is larger than 1 GB, more than a log of years of readings.";
+        return result;
+    }
+
+    constexpr std::size_t Chunk = std::size_t(1) << 20;
+    LogBuilder builder(options);
+    std::string data;
+    std::int64_t done = 0;
+    int number = 0;
+    bool first = true;
+    while (!builder.hopeless()) {
+        const std::size_t kept = data.size();
+        data.resize(kept + Chunk);
+        const std::size_t got = std::fread(data.data() + kept, 1, Chunk, file.get());
+        data.resize(kept + got);
+        if (got == 0) {
+            if (std::ferror(file.get())) {
+                result.message = "The file cannot be read: " + std::string(std::strerror(errno)) + ".";
+                return result;
+            }
+            break;
+        }
+        if (first) {
+            if (!looksLikeText(std::string_view(data).substr(0, 65536))) {
+                result.message = "The file is not text: it cannot be a CSV export of a log.";
+                return result;
+            }
+            // Room for the readings, from the line length of the first chunk,
+            // so that the list is not copied as it grows.
+            const auto lines = std::count(data.begin(), data.end(), '\n');
+            builder.reserve(static_cast<std::size_t>(static_cast<double>(size) * static_cast<double>(lines + 1) /
+                                                     static_cast<double>(got) * 1.02) + 16);
+            first = false;
+        }
+        feedLines(data, builder, number, false);
+        done += static_cast<std::int64_t>(got);
+        if (progress && !progress(done, size)) {
+            result.outcome = Outcome::Cancelled;
+            return result;
+        }
+    }
+    feedLines(data, builder, number, true);
+    return builder.finish();
+}
+
+ReadResult readLogText(std::string_view text, const ReadOptions &options)
+{
+    ReadResult result;
+    if (text.empty()) {
+        result.message = "The file is empty.";
+        return result;
+    }
+    if (!looksLikeText(text.substr(0, 65536))) {
+        result.message = "The file is not text: it cannot be a CSV export of a log.";
+        return result;
+    }
+    LogBuilder builder(options);
+    std::string data(text);
+    int number = 0;
+    feedLines(data, builder, number, true);
+    return builder.finish();
+}
+
+} // namespace climatelog
