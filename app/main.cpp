@@ -1,18 +1,45 @@
 // Tarvello: how much a board swells or shrinks when the climate changes.
 
 #include "closeonsignal.h"
+#include "commandline.h"
+#include "movementplannerwindow.h"
 #include "programdialogs.h"
 #include "programwindows.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QPrinter>
 #include <QSessionManager>
+#include <QTextStream>
 #include <QTimer>
 
 #include <memory>
 
+namespace {
+
+QStringList argumentsOf(int argc, char *argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
+    // Decided before any application object exists: a command that needs no
+    // window runs without a display.
+    const CommandLine commandLine = readCommandLine(argumentsOf(argc, argv));
+    if (runsWithoutWindows(commandLine)) {
+        QCoreApplication application(argc, argv);
+        QCoreApplication::setApplicationName(QStringLiteral("Tarvello"));
+        QTextStream out(stdout);
+        QTextStream err(stderr);
+        return runCommand(commandLine, out, err);
+    }
+
     QApplication application(argc, argv);
     setUpApplication(application);
 
@@ -35,5 +62,14 @@ int main(int argc, char *argv[])
         [&windows](QSessionManager &) { windows.mainWindow->commitSettings(); }, Qt::DirectConnection);
     windows.showMainWindow();
     QTimer::singleShot(0, windows.mainWindow.get(), [&windows] { windows.mainWindow->reportTruncatedSpeciesFiles(); });
+    // A climate log named on the command line opens in the movement planner.
+    for (const QString &file : commandLine.files) {
+        if (file.endsWith(QLatin1String(".tarvello"), Qt::CaseInsensitive))
+            continue;
+        QTimer::singleShot(0, windows.mainWindow.get(), [&windows, file] {
+            windows.mainWindow->showMovementPlanner();
+            windows.mainWindow->planner()->readClimateLog(file);
+        });
+    }
     return application.exec();
 }

@@ -78,6 +78,14 @@ mkdir -p "$out"
 
 platforms=(offscreen)
 bash "$script" --measure offscreen "$bin" "$out"
+
+# A year of one-minute climate readings summarised by `tarvello --summary`
+# against the least a reader can do, started in turn (no display needed).
+log_file="$out/year-of-minutes.csv"
+"$bin/bench_logreader" --generate "$log_file"
+(cd "$bin" && ./bench_rounds --warmup 2 "${TARVELLO_BENCH_LOG_RUNS:-10}" \
+    minimal="./bench_logreader --minimal $log_file" tarvello="./tarvello --summary $log_file") \
+    >"$out/climate-log.csv"
 if command -v xvfb-run >/dev/null; then
     platforms+=(xcb)
     xvfb-run -a -s "-screen 0 1280x1024x24" bash "$script" --measure xcb "$bin" "$out"
@@ -188,6 +196,21 @@ figure() { # <csv> <program>: wall-clock median (processor time median)
                 $(NF-4), $(NF-3), $(NF-2), $(NF-1), $NF
         }' "$out/windows-$platform.txt"
     done
+    echo
+    echo "### A year of one-minute climate readings (median of ${TARVELLO_BENCH_LOG_RUNS:-10} rounds)"
+    echo
+    csv="$out/climate-log.csv"
+    size_kb=$(( $(stat -c %s "$log_file") / 1024 ))
+    minimal=$(column "$csv" minimal 3 | median)
+    tarvello=$(column "$csv" tarvello 3 | median)
+    r=$(ratio "$tarvello" "$minimal")
+    peak=$(column "$csv" tarvello 5 | median %.0f)
+    echo "525 600 lines, $size_kb kB. Wall-clock medians (processor time in brackets), ms; peak resident memory, kB."
+    echo
+    echo "| minimal reader | tarvello --summary | ratio (target 3) | peak memory, minimal | peak memory, tarvello | memory to file size (target 2) |"
+    echo "|---|---|---|---|---|---|"
+    echo "| $(figure "$csv" minimal) | $(figure "$csv" tarvello) | $r ($(round_ratio "$csv" tarvello minimal 3); $(verdict "$r" 3)) |" \
+        "$(column "$csv" minimal 5 | median %.0f) | $peak | $(ratio "$peak" "$size_kb") ($(verdict "$(ratio "$peak" "$size_kb")" 2)) |"
     echo
     echo "### The numbers of both shrinkage tables (722 model evaluations)"
     echo

@@ -143,7 +143,11 @@ std::string describeHumidity(const HumidityAnswer &answer, float moistureContent
 
 std::vector<ReportLine> reportFacts(const Report &report)
 {
-    return {{"Species", report.species}, {"Cut", report.cut}, {"Board", report.board}, {"Made at", report.madeAt}};
+    std::vector<ReportLine> facts{
+        {"Species", report.species}, {"Cut", report.cut}, {"Board", report.board}, {"Made at", report.madeAt}};
+    if (!report.climateLog.empty())
+        facts.push_back({"Climate log", report.climateLog});
+    return facts;
 }
 
 std::vector<ReportLine> reportAnswers(const Report &report)

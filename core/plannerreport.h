@@ -42,6 +42,7 @@ struct Report {
     std::string cut;
     std::string board;
     std::string madeAt;
+    std::string climateLog; // the log the seasons came from, when one did
     std::vector<std::string> header;
     std::vector<std::vector<std::string>> rows; // one per state: made at, then each season
     std::string swing;
@@ -70,7 +71,7 @@ struct ReportLine {
     std::string text;
 };
 
-// Species, Cut, Board and Made at.
+// Species, Cut, Board and Made at, and the climate log when there is one.
 std::vector<ReportLine> reportFacts(const Report &report);
 // The seasonal swing and each answer that says something, in the order the
 // outputs list them.

@@ -1,7 +1,8 @@
 #pragma once
 // Every question the program asks a person through a modal dialog: the error
 // and message boxes, the print dialog, the font dialog, the printer-setup
-// dialog, the save dialog and whether to replace a file; and the one thing it
+// dialog, the save and open dialogs, whether to replace a file and a choice
+// among a few answers; and the one thing it
 // tells of printing, each job printed to the end. The windows and the
 // printouts are given a Dialogs to ask through: the program's own shows the
 // real dialogs (ui/programdialogs.h), a test's answers them as the test has
@@ -11,6 +12,7 @@
 
 #include <QPageLayout>
 #include <QString>
+#include <QStringList>
 #include <utility>
 
 class QPrinter;
@@ -59,6 +61,12 @@ public:
     // Whether the file `path`, which exists, may be replaced: "<path> already
     // exists. Replace it?", No unless the person says Yes.
     virtual bool confirmReplace(QWidget *parent, const QString &path) = 0;
+    // The open dialog for a file of `filter` (`caption` its title): the
+    // name chosen, or an empty one when cancelled.
+    virtual QString askOpenFileName(QWidget *parent, const QString &caption, const QString &filter) = 0;
+    // A question with a few answers, `choices[preferred]` offered first:
+    // the index of the answer chosen, or -1 when cancelled.
+    virtual int askChoice(QWidget *parent, const QString &question, const QStringList &choices, int preferred) = 0;
     // Told of each text printout job printed to the end.
     virtual void jobPrinted(const PrintedJob &job) = 0;
 

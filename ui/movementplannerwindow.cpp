@@ -1,6 +1,7 @@
 #include "movementplannerwindow.h"
 
 #include "apperror.h"
+#include "climatelogpanel.h"
 #include "displaytext.h"
 #include "handler.h"
 #include "inchfraction.h"
@@ -183,6 +184,10 @@ MovementPlannerWindow::MovementPlannerWindow(const SpeciesTables &species, bool 
       printer_(std::move(printer)), dialogs_(dialogs), settingsPath_(std::move(settingsPath))
 {
     ui_->setupUi(this);
+    logPanel_ = new ClimateLogPanel(dialogs_, ui_->livesInBox);
+    ui_->livesInLayout->addWidget(logPanel_);
+    logPanel_->onSeasons([this](const std::vector<PlannerSeasonSettings> &seasons) { replaceSeasons(seasons); });
+    logPanel_->acceptDropsOn(this);
     updating_ = true;
     ui_->temperatureUnitCombo->setCurrentIndex(celsius ? 0 : 1);
     lastCelsius_ = celsius;
@@ -340,6 +345,27 @@ void MovementPlannerWindow::addSeason(const PlannerSeasonSettings &season)
     ui_->seasonsTable->setItem(row, SeasonHumidity, new QTableWidgetItem(q(season.humidity)));
     ui_->seasonsTable->setItem(row, SeasonMoisture, new QTableWidgetItem(q(season.moisture)));
     ui_->removeSeasonButton->setEnabled(ui_->seasonsTable->rowCount() > MinSeasons);
+}
+
+void MovementPlannerWindow::replaceSeasons(const std::vector<PlannerSeasonSettings> &seasons)
+{
+    if (seasons.empty()) { // only the log's name in the results changes
+        recompute();
+        return;
+    }
+    {
+        const QSignalBlocker blocker(ui_->seasonsTable);
+        ui_->seasonsTable->setRowCount(0);
+    }
+    for (const PlannerSeasonSettings &season : seasons)
+        addSeason(season);
+    ui_->seasonsTable->resizeColumnsToContents();
+    recompute();
+}
+
+bool MovementPlannerWindow::readClimateLog(const QString &path)
+{
+    return logPanel_->readFile(path);
 }
 
 void MovementPlannerWindow::removeSeason()
@@ -631,6 +657,9 @@ void MovementPlannerWindow::recompute()
         *plan, board, {species->text.toStdString(), cut.toStdString(), madeAt->text.toStdString()}, unit);
     planner::answerDesign(*plan, design, unit, report);
     report.humidity = humidity.toStdString();
+    report.climateLog = logPanel_->reportText();
+    logPanel_->showBoard(ClimateYearChart::Board{plan->madeAt.emc, plan->madeAt.width, plan->widthShrinkage,
+                                                 inchesChosen() ? tr("in") : tr("mm")});
     results_ = std::move(report);
     chartWidths_.assign(1, plan->madeAt.width);
     for (const planner::StateResult &state : plan->seasons)
@@ -797,6 +826,7 @@ void MovementPlannerWindow::clearResults()
         label->clear();
     // No stale width may stay on the chart either.
     chartWidths_.clear();
+    logPanel_->showBoard(std::nullopt);
     showChart();
     for (QPushButton *button : {ui_->copyButton, ui_->saveButton, ui_->printButton})
         button->setEnabled(false);

@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+class ClimateLogPanel;
 class QLineEdit;
 class QPrinter;
 
@@ -66,6 +67,10 @@ public:
     // The shop card on one page of `printer`, in portrait.
     void paintCard(QPrinter &printer) const;
 
+    // Reads a climate log for the seasons (climatelogpanel.h).
+    bool readClimateLog(const QString &path);
+    ClimateLogPanel *climateLogPanel() const { return logPanel_; }
+
     PlannerSettings inputs() const;
     void applyInputs(const PlannerSettings &settings);
     // Writes the inputs to the settings file; an error is raised as AppError.
@@ -100,6 +105,7 @@ private:
     void connectInputs();
     void addSeason(const PlannerSeasonSettings &season);
     void removeSeason();
+    void replaceSeasons(const std::vector<PlannerSeasonSettings> &seasons);
     void cutChanged();
     void madeAtModeChanged();
     void presetChosen();
@@ -116,6 +122,7 @@ private:
     bool inchesChosen() const;
 
     std::unique_ptr<Ui::MovementPlannerWindow> ui_;
+    ClimateLogPanel *logPanel_ = nullptr; // a child in the "Lives in" box
     const SpeciesTables &species_;
     ProgramPrinter printer_;
     Dialogs &dialogs_;

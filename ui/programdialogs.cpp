@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrinter>
@@ -56,4 +57,17 @@ bool ProgramDialogs::confirmReplace(QWidget *parent, const QString &path)
     return QMessageBox::question(parent, QApplication::applicationName(),
                                  QObject::tr("%1 already exists. Replace it?").arg(path),
                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+}
+
+QString ProgramDialogs::askOpenFileName(QWidget *parent, const QString &caption, const QString &filter)
+{
+    return QFileDialog::getOpenFileName(parent, caption, QString(), filter);
+}
+
+int ProgramDialogs::askChoice(QWidget *parent, const QString &question, const QStringList &choices, int preferred)
+{
+    bool accepted = false;
+    const QString choice = QInputDialog::getItem(parent, QApplication::applicationName(), question, choices,
+                                                 preferred, false, &accepted);
+    return accepted ? static_cast<int>(choices.indexOf(choice)) : -1;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The program's own dialogs: the real error and message boxes, print dialog,
-// font dialog, printer-setup dialog, save dialog and replace question, shown
+// font dialog, printer-setup dialog, save and open dialogs, replace question and
+// choice of answers, shown
 // modally over their parent.
 // Nothing is kept of the printed jobs.
 
@@ -15,5 +16,7 @@ public:
     void setUpPrinter(QWidget *parent, QPrinter &printer) override;
     QString askSaveFileName(QWidget *parent, const QString &caption, const QString &filter) override;
     bool confirmReplace(QWidget *parent, const QString &path) override;
+    QString askOpenFileName(QWidget *parent, const QString &caption, const QString &filter) override;
+    int askChoice(QWidget *parent, const QString &question, const QStringList &choices, int preferred) override;
     void jobPrinted(const PrintedJob &) override {}
 };

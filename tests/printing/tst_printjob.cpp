@@ -110,6 +110,11 @@ public:
     {
         qFatal("unexpected question: %s", qPrintable(path));
     }
+    QString askOpenFileName(QWidget *, const QString &, const QString &) override { qFatal("unexpected open dialog"); }
+    int askChoice(QWidget *, const QString &question, const QStringList &, int) override
+    {
+        qFatal("unexpected question: %s", qPrintable(question));
+    }
     void jobPrinted(const PrintedJob &) override {}
 };
 

@@ -60,6 +60,21 @@ public:
         return result;
     }
 
+    // The next open dialog answers with this name (empty: cancelled).
+    void answerNextOpenFileName(QString fileName) { openAnswers_.push_back(std::move(fileName)); }
+
+    // The next question with several answers is answered with the answer
+    // of this index (-1: cancelled); the questions asked are kept.
+    void answerNextChoice(int index) { choiceAnswers_.push_back(index); }
+    // The questions answered so, oldest first, each followed by its answers
+    // after " | "; the list is emptied.
+    QStringList takeChoiceQuestions()
+    {
+        QStringList result;
+        result.swap(choiceQuestions_);
+        return result;
+    }
+
     // The jobs printed since the last call, oldest first; the list is emptied.
     std::vector<PrintedJob> takePrintedJobs()
     {
@@ -126,6 +141,21 @@ public:
         return *answer;
     }
 
+    QString askOpenFileName(QWidget *parent, const QString &caption, const QString &filter) override
+    {
+        std::optional<QString> answer = takeNext(openAnswers_);
+        return answer ? *answer : unanswered_.askOpenFileName(parent, caption, filter);
+    }
+
+    int askChoice(QWidget *parent, const QString &question, const QStringList &choices, int preferred) override
+    {
+        const std::optional<int> answer = takeNext(choiceAnswers_);
+        if (!answer)
+            return unanswered_.askChoice(parent, question, choices, preferred);
+        choiceQuestions_ << question + " | " + choices.join(" | ");
+        return *answer;
+    }
+
     void jobPrinted(const PrintedJob &job) override { printedJobs_.push_back(job); }
 
 private:
@@ -158,5 +188,8 @@ private:
     std::deque<QString> saveAnswers_;
     std::deque<bool> replaceAnswers_;
     QStringList replaceQuestions_;
+    std::deque<QString> openAnswers_;
+    std::deque<int> choiceAnswers_;
+    QStringList choiceQuestions_;
     std::vector<PrintedJob> printedJobs_;
 };

@@ -1,0 +1,175 @@
+#include "commandline.h"
+
+#include "summarycommand.h"
+
+#include <QCommandLineParser>
+#include <QFileInfo>
+#include <QTextStream>
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+// The options QGuiApplication and QApplication take for themselves; they
+// reach the application untouched.
+constexpr std::array QtWindowOptions{"platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
+                                     "qwindowicon", "qwindowtitle", "reverse", "session", "style", "stylesheet",
+                                     "widgetcount", "display", "geometry", "nograb", "dograb", "sync", "qmljsdebugger",
+                                     "title", "name", "fn", "font", "bg", "background", "fg", "foreground", "btn",
+                                     "button", "visual", "ncols", "cmap", "im", "inputstyle", "testability"};
+// Those of them that take a value.
+constexpr std::array QtValueOptions{"platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
+                                    "qwindowicon", "qwindowtitle", "session", "style", "stylesheet", "display",
+                                    "geometry", "title", "name", "fn", "font", "bg", "background", "fg",
+                                    "foreground", "btn", "button", "visual", "ncols", "cmap", "im", "inputstyle"};
+
+template <std::size_t N> bool listed(const std::array<const char *, N> &names, const QString &name)
+{
+    return std::any_of(names.begin(), names.end(), [&name](const char *n) { return name == QLatin1String(n); });
+}
+
+// The arguments without Qt's window options and their values.
+QStringList withoutQtOptions(const QStringList &arguments)
+{
+    QStringList kept;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString &argument = arguments[i];
+        if (i > 0 && argument.startsWith('-') && !argument.startsWith(QLatin1String("--"))) {
+            const QString name = argument.mid(1).section('=', 0, 0);
+            if (listed(QtWindowOptions, name)) {
+                if (listed(QtValueOptions, name) && !argument.contains('='))
+                    ++i;
+                continue;
+            }
+        }
+        kept << argument;
+    }
+    return kept;
+}
+
+} // namespace
+
+CommandLine readCommandLine(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("How much wood swells or shrinks when the climate changes.\n\n"
+                       "Without options the windows open; a climate log named (FILE.csv) opens in the movement "
+                       "planner. --summary reads a climate log, prints its summary and ends: exit status 0 when "
+                       "read, 2 when the file is refused, 1 when the arguments are wrong."));
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Shows this help and ends."));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("Shows the program's version and ends."));
+    const QCommandLineOption summary(
+        QStringLiteral("summary"),
+        QStringLiteral("Reads the climate log FILE (a CSV export of a hygrometer, a data logger or a "
+                       "home-automation history) and prints the period, the readings, the unit, the skipped "
+                       "lines, the driest and most humid moisture content and the monthly table."),
+        QStringLiteral("FILE"));
+    const QCommandLineOption unit(QStringLiteral("unit"),
+                                  QStringLiteral("The log's temperature unit when its header does not say: C or F."),
+                                  QStringLiteral("C|F"));
+    const QCommandLineOption smoothing(
+        QStringLiteral("smoothing-days"),
+        QStringLiteral("The time over which the board follows the climate, from 1 to 60 days (7 when not given)."),
+        QStringLiteral("D"));
+    const QCommandLineOption dayFirst(
+        QStringLiteral("day-first"),
+        QStringLiteral("Reads dates such as 03/04/2025 day first where the log cannot tell (month first when not "
+                       "given)."));
+    const QCommandLineOption sensors(
+        QStringLiteral("sensors"),
+        QStringLiteral("A home-automation history's temperature and humidity sensors, where their names do not "
+                       "tell them apart."),
+        QStringLiteral("TEMPERATURE,HUMIDITY"));
+    const QCommandLineOption csv(QStringLiteral("csv"),
+                                 QStringLiteral("With --summary: prints only the monthly table, as CSV."));
+    parser.addOptions({help, version, summary, unit, smoothing, dayFirst, sensors, csv});
+    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A climate log to open in the planner."),
+                                 QStringLiteral("[FILE...]"));
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+
+    CommandLine commandLine;
+    // No application exists yet to name the program in the usage line.
+    commandLine.helpText = parser.helpText().replace(QStringLiteral("<executable_name>"),
+                                                     QFileInfo(arguments.value(0)).fileName());
+    if (!parser.parse(withoutQtOptions(arguments))) {
+        commandLine.mode = CommandLine::Mode::Error;
+        commandLine.error = parser.errorText();
+        return commandLine;
+    }
+    commandLine.files = parser.positionalArguments();
+    auto wrong = [&commandLine](const QString &error) {
+        commandLine.mode = CommandLine::Mode::Error;
+        commandLine.error = error;
+        return commandLine;
+    };
+    if (parser.isSet(help)) {
+        commandLine.mode = CommandLine::Mode::Help;
+        return commandLine;
+    }
+    if (parser.isSet(version)) {
+        commandLine.mode = CommandLine::Mode::Version;
+        return commandLine;
+    }
+    const bool summaryOnly = parser.isSet(unit) || parser.isSet(smoothing) || parser.isSet(dayFirst) ||
+                             parser.isSet(sensors) || parser.isSet(csv);
+    if (!parser.isSet(summary)) {
+        if (summaryOnly)
+            return wrong(QStringLiteral("--unit, --smoothing-days, --day-first, --sensors and --csv go with --summary."));
+        return commandLine;
+    }
+    if (!commandLine.files.isEmpty())
+        return wrong(QStringLiteral("--summary reads one file: %1 is one too many.").arg(commandLine.files.first()));
+    CommandLine::Summary &options = commandLine.summary;
+    options.file = parser.value(summary);
+    options.unit = parser.value(unit).toUpper();
+    if (!options.unit.isEmpty() && options.unit != QLatin1String("C") && options.unit != QLatin1String("F"))
+        return wrong(QStringLiteral("--unit is C or F, not %1.").arg(parser.value(unit)));
+    if (parser.isSet(smoothing)) {
+        bool number = false;
+        options.smoothingDays = parser.value(smoothing).toDouble(&number);
+        if (!number || !(options.smoothingDays >= 1 && options.smoothingDays <= 60))
+            return wrong(QStringLiteral("--smoothing-days is a number of days from 1 to 60, not %1.")
+                             .arg(parser.value(smoothing)));
+    }
+    options.dayFirst = parser.isSet(dayFirst);
+    if (parser.isSet(sensors)) {
+        const QStringList names = parser.value(sensors).split(',');
+        if (names.size() != 2 || names[0].trimmed().isEmpty() || names[1].trimmed().isEmpty())
+            return wrong(QStringLiteral("--sensors names two sensors, the temperature's and the humidity's, "
+                                        "separated by a comma."));
+        options.temperatureSensor = names[0].trimmed();
+        options.humiditySensor = names[1].trimmed();
+    }
+    options.csv = parser.isSet(csv);
+    commandLine.mode = CommandLine::Mode::Summary;
+    return commandLine;
+}
+
+bool runsWithoutWindows(const CommandLine &commandLine)
+{
+    return commandLine.mode != CommandLine::Mode::Windows;
+}
+
+int runCommand(const CommandLine &commandLine, QTextStream &out, QTextStream &err)
+{
+    switch (commandLine.mode) {
+    case CommandLine::Mode::Help:
+        out << commandLine.helpText;
+        return ExitSuccess;
+    case CommandLine::Mode::Version:
+        out << QStringLiteral("Tarvello %1\n").arg(QStringLiteral(TARVELLO_VERSION));
+        return ExitSuccess;
+    case CommandLine::Mode::Summary:
+        return runSummary(commandLine.summary, out, err);
+    case CommandLine::Mode::Error:
+        err << commandLine.error << "\n" << QStringLiteral("Try --help for the options.\n");
+        return ExitUsage;
+    case CommandLine::Mode::Windows:
+        break;
+    }
+    return ExitSuccess;
+}

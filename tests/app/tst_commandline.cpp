@@ -1,0 +1,213 @@
+// The command line: what the arguments ask for, the summary's lines and the
+// exit statuses, first through the functions with text streams, then as a
+// user runs the program, with no display to be had.
+#include "commandline.h"
+
+#include <QProcess>
+#include <QTextStream>
+#include <QtTest>
+
+Q_DECLARE_METATYPE(CommandLine::Mode)
+
+namespace {
+
+QString fixture(const char *name)
+{
+    return QStringLiteral(TEST_FIXTURES "/") + QLatin1String(name);
+}
+
+struct Ran {
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+Ran run(const QStringList &arguments)
+{
+    Ran ran;
+    QTextStream out(&ran.out);
+    QTextStream err(&ran.err);
+    ran.status = runCommand(readCommandLine(QStringList{"tarvello"} + arguments), out, err);
+    return ran;
+}
+
+} // namespace
+
+class TestCommandLine : public QObject {
+    Q_OBJECT
+private slots:
+    void modes_data();
+    void modes();
+    void summaryOfAYear();
+    void summaryAsCsv();
+    void refusedFiles_data();
+    void refusedFiles();
+    void theProgramRunsWithoutADisplay_data();
+    void theProgramRunsWithoutADisplay();
+};
+
+void TestCommandLine::modes_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<CommandLine::Mode>("mode");
+    QTest::addColumn<QStringList>("files");
+
+    QTest::newRow("nothing: the windows") << QStringList() << CommandLine::Mode::Windows << QStringList();
+    QTest::newRow("a log for the planner") << QStringList{"shop.csv"} << CommandLine::Mode::Windows
+                                           << QStringList{"shop.csv"};
+    // Qt's own window options and their values are the application's.
+    QTest::newRow("Qt's options let through")
+        << QStringList{"-platform", "offscreen", "-reverse", "shop.csv", "-style=fusion"}
+        << CommandLine::Mode::Windows << QStringList{"shop.csv"};
+    QTest::newRow("help") << QStringList{"--help"} << CommandLine::Mode::Help << QStringList();
+    QTest::newRow("version") << QStringList{"-v"} << CommandLine::Mode::Version << QStringList();
+    QTest::newRow("summary") << QStringList{"--summary", "a.csv", "--unit", "f", "--smoothing-days", "14"}
+                             << CommandLine::Mode::Summary << QStringList();
+    QTest::newRow("unknown option") << QStringList{"--bogus"} << CommandLine::Mode::Error << QStringList();
+    QTest::newRow("summary without its file") << QStringList{"--summary"} << CommandLine::Mode::Error
+                                              << QStringList();
+    QTest::newRow("unit other than C or F") << QStringList{"--summary", "a.csv", "--unit", "K"}
+                                            << CommandLine::Mode::Error << QStringList();
+    QTest::newRow("smoothing below a day") << QStringList{"--summary", "a.csv", "--smoothing-days", "0.5"}
+                                           << CommandLine::Mode::Error << QStringList();
+    QTest::newRow("smoothing above 60 days") << QStringList{"--summary", "a.csv", "--smoothing-days", "61"}
+                                             << CommandLine::Mode::Error << QStringList();
+    QTest::newRow("smoothing not a number") << QStringList{"--summary", "a.csv", "--smoothing-days", "week"}
+                                            << CommandLine::Mode::Error << QStringList();
+    QTest::newRow("--csv without --summary") << QStringList{"--csv"} << CommandLine::Mode::Error << QStringList();
+    QTest::newRow("two files to summarise") << QStringList{"--summary", "a.csv", "b.csv"}
+                                            << CommandLine::Mode::Error << QStringList{"b.csv"};
+}
+
+void TestCommandLine::modes()
+{
+    QFETCH(QStringList, arguments);
+    const CommandLine commandLine = readCommandLine(QStringList{"tarvello"} + arguments);
+    QTEST(commandLine.mode, "mode");
+    QTEST(commandLine.files, "files");
+    QCOMPARE(runsWithoutWindows(commandLine), commandLine.mode != CommandLine::Mode::Windows);
+    if (commandLine.mode == CommandLine::Mode::Error) {
+        const Ran ran = run(arguments);
+        QCOMPARE(ran.status, ExitUsage);
+        QVERIFY(ran.out.isEmpty());
+        QVERIFY(ran.err.endsWith("Try --help for the options.\n"));
+    }
+    if (commandLine.mode == CommandLine::Mode::Summary) {
+        QCOMPARE(commandLine.summary.unit, QString("F"));
+        QCOMPARE(commandLine.summary.smoothingDays, 14.0);
+    }
+}
+
+void TestCommandLine::summaryOfAYear()
+{
+    // A year of readings a day at 70 F: 30 % RH in January and February,
+    // 80 % in July and August, 50 % otherwise. Smoothed over 7 days the
+    // driest state is the EMC of 30 % (6.171729 %) from the start, first
+    // counted a smoothing time after it, on January 8th; the most humid
+    // rises from the EMC of 50 % (9.246305 %) towards that of 80 %
+    // (15.997029 %) for 62 days, to within 6.75 e^(-62/7) = 0.001 of it
+    // (16.00 % shown) on August 31st.
+    QTemporaryDir dir;
+    const QString path = dir.filePath("year.csv");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("Date,Temperature (F),RH (%)\n");
+    for (QDate day(2025, 1, 1); day.year() == 2025; day = day.addDays(1)) {
+        const int month = day.month();
+        const int humidity = month <= 2 ? 30 : (month == 7 || month == 8) ? 80 : 50;
+        file.write(QStringLiteral("%1 12:00,70,%2\n").arg(day.toString(Qt::ISODate)).arg(humidity).toLatin1());
+    }
+    file.close();
+
+    const Ran ran = run({"--summary", path});
+    QCOMPARE(ran.err, QString());
+    QCOMPARE(ran.status, ExitSuccess);
+    const QStringList lines = ran.out.split('\n');
+    QVERIFY(lines.contains("Readings: 365"));
+    QVERIFY(lines.contains("Driest: 6.17 % on 2025-01-08"));
+    QVERIFY(lines.contains("Most humid: 16.00 % on 2025-08-31"));
+    QVERIFY(lines.contains("Period: 2025-01-01 12:00 to 2025-12-31 12:00 (364.0 days)"));
+    QVERIFY(lines.contains(QString::fromUtf8("Temperature unit: \u00B0F, from the column \"Temperature (F)\"")));
+    QVERIFY(lines.contains("No lines skipped"));
+    // The monthly table: a header and twelve months.
+    QCOMPARE(lines.filter(QRegularExpression("^2025-(0[1-9]|1[0-2]) ")).size(), 12);
+    QVERIFY(lines.filter(QRegularExpression("^Month +Mean temperature")).size() == 1);
+}
+
+void TestCommandLine::summaryAsCsv()
+{
+    const Ran ran = run({"--summary", fixture("logger_day_first.csv"), "--csv"});
+    QCOMPARE(ran.status, ExitSuccess);
+    // Two months: 31 January and 1 February.
+    const QStringList lines = ran.out.split("\r\n", Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 3);
+    QCOMPARE(lines[0], QString::fromUtf8("Month,Mean temperature (\u00B0C),Mean RH (%),Mean EMC (%),Lowest EMC (%),"
+                                         "Highest EMC (%)"));
+    QVERIFY(lines[1].startsWith("2025-01,18.4,"));
+    QVERIFY(lines[2].startsWith("2025-02,"));
+}
+
+void TestCommandLine::refusedFiles_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("missing") << QStringList{"--summary", "/nonexistent/shop.csv"}
+                             << "/nonexistent/shop.csv: The file cannot be read: No such file or directory.\n";
+    QTest::newRow("no unit") << QStringList{"--summary", fixture("home_automation.csv")}
+                             << fixture("home_automation.csv") +
+                                    ": The header does not say the temperature unit: give it with --unit C or "
+                                    "--unit F (the values suggest C).\n";
+    QTest::newRow("unknown sensors") << QStringList{"--summary", fixture("home_automation.csv"), "--unit", "C",
+                                                    "--sensors", "sensor.a,sensor.b"}
+                                     << fixture("home_automation.csv") +
+                                            ": The history has no sensor named \"sensor.a\" or none named "
+                                            "\"sensor.b\".\n";
+}
+
+void TestCommandLine::refusedFiles()
+{
+    QFETCH(QStringList, arguments);
+    const Ran ran = run(arguments);
+    QCOMPARE(ran.status, ExitRefused);
+    QCOMPARE(ran.out, QString());
+    QTEST(ran.err, "message");
+}
+
+void TestCommandLine::theProgramRunsWithoutADisplay_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("outStart");
+
+    QTest::newRow("--version") << QStringList{"--version"} << 0 << "Tarvello 1.0\n";
+    QTest::newRow("--help") << QStringList{"--help"} << 0 << "Usage: tarvello [options] [FILE...]\n";
+    QTest::newRow("--summary") << QStringList{"--summary", fixture("phone_app.csv")} << 0 << "File: phone_app.csv\n";
+    QTest::newRow("refused") << QStringList{"--summary", fixture("logger_tabs.txt") + ".missing"} << 2 << "";
+    QTest::newRow("wrong arguments") << QStringList{"--summary"} << 1 << "";
+}
+
+void TestCommandLine::theProgramRunsWithoutADisplay()
+{
+    QFETCH(QStringList, arguments);
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    // A window would need this platform, which does not exist: the program
+    // would end with an error instead of answering.
+    environment.insert("QT_QPA_PLATFORM", "nonexistent");
+    environment.remove("DISPLAY");
+    environment.remove("WAYLAND_DISPLAY");
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(TARVELLO_EXECUTABLE), arguments);
+    QVERIFY(process.waitForFinished(30000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QTEST(process.exitCode(), "status");
+    QFETCH(QString, outStart);
+    const QString out = QString::fromUtf8(process.readAllStandardOutput());
+    QVERIFY2(outStart.isEmpty() ? out.isEmpty() : out.startsWith(outStart), qPrintable(out));
+    const QString err = QString::fromUtf8(process.readAllStandardError());
+    QCOMPARE(err.isEmpty(), process.exitCode() == 0);
+}
+
+QTEST_GUILESS_MAIN(TestCommandLine)
+#include "tst_commandline.moc"
