@@ -22,7 +22,6 @@ struct Reading {
     std::int64_t time = 0; // seconds on the log's clock (climatelogtime.h)
     float temperature = 0; // in the log's unit
     float humidity = 0;    // percent
-    std::int32_t line = 0; // counted from 1 at the file's first line
 };
 
 // The lines skipped: their count and the first few, in line order.

@@ -142,7 +142,11 @@ void LogBuilder::readColumns(int line)
     if (celsius_ && !temperatureInRange(*temperature, temperatureField, line))
         return;
     noteTime(*time);
-    readings_.push_back(Reading{packTime(*time), *temperature, *humidity, line});
+    // Only a slashed date can turn out not to exist once the file's date
+    // order is known: only such readings keep their line for the report.
+    if (time->slashed)
+        slashedLines_.push_back({readings_.size(), line});
+    readings_.push_back(Reading{packTime(*time), *temperature, *humidity});
 }
 
 void LogBuilder::readHistoryRow(int line)
@@ -270,20 +274,41 @@ ReadResult LogBuilder::finish()
         readings_ = pairHistory(log_, *pair, order);
     } else {
         std::size_t kept = 0;
-        for (Reading &reading : readings_) {
-            const std::optional<std::int64_t> seconds = secondsOf(unpackTime(reading.time), order);
+        // Readings of one day follow each other: their date is worked out once.
+        std::int64_t lastDate = -1;
+        std::optional<std::int64_t> lastMidnight;
+        auto slashed = slashedLines_.begin();
+        for (std::size_t i = 0; i < readings_.size(); ++i) {
+            Reading reading = readings_[i];
+            const TimeParts parts = unpackTime(reading.time);
+            const std::int64_t date = reading.time / 1000000 * 10 + reading.time % 10; // parts but the time of day
+            if (date != lastDate) {
+                TimeParts midnight = parts;
+                midnight.secondOfDay = 0;
+                lastMidnight = secondsOf(midnight, order);
+                lastDate = date;
+            }
+            const std::optional<std::int64_t> seconds =
+                lastMidnight ? std::optional(*lastMidnight + parts.secondOfDay) : std::nullopt;
             if (!seconds) {
-                log_.skipped.add(reading.line, std::string("the date is not a date when read ") +
-                                                   (order == DateOrder::DayFirst ? "day" : "month") + " first");
+                while (slashed != slashedLines_.end() && slashed->first < i)
+                    ++slashed;
+                log_.skipped.add(slashed != slashedLines_.end() && slashed->first == i ? slashed->second : 0,
+                                 std::string("the date is not a date when read ") +
+                                     (order == DateOrder::DayFirst ? "day" : "month") + " first");
                 continue;
             }
             reading.time = *seconds;
             readings_[kept++] = reading;
         }
         readings_.resize(kept);
-        std::sort(readings_.begin(), readings_.end(), [](const Reading &a, const Reading &b) {
-            return a.time < b.time || (a.time == b.time && a.line < b.line);
-        });
+        slashedLines_ = {};
+        // Logs are nearly always in time order already: sorting is skipped.
+        // A stable sort keeps readings of one time in the order of their
+        // lines.
+        const auto earlier = [](const Reading &a, const Reading &b) { return a.time < b.time; };
+        if (!std::is_sorted(readings_.begin(), readings_.end(), earlier))
+            std::stable_sort(readings_.begin(), readings_.end(), earlier);
         // Readings of one time become one, their mean.
         std::size_t out = 0;
         for (std::size_t i = 0; i < readings_.size();) {

@@ -10,6 +10,7 @@
 #include "climateloghistory.h"
 
 #include <string>
+#include <utility>
 #include <string_view>
 #include <vector>
 
@@ -48,6 +49,9 @@ private:
     std::vector<std::string_view> fields_;
     std::string scratch_;
     std::vector<Reading> readings_;
+    // The index and line of each reading with a slashed date, until the
+    // dates are settled.
+    std::vector<std::pair<std::size_t, std::int32_t>> slashedLines_;
     History history_;
     Log log_;
     int dataLines_ = 0;

@@ -86,17 +86,12 @@ std::vector<Reading> pairSensors(const std::vector<SensorEvent> &temperature, co
     while (i < temperature.size() || j < humidity.size()) {
         const std::int64_t now = std::min(i < temperature.size() ? temperature[i].time : INT64_MAX,
                                           j < humidity.size() ? humidity[j].time : INT64_MAX);
-        std::int32_t line = 0;
-        for (; i < temperature.size() && temperature[i].time == now; ++i) {
+        for (; i < temperature.size() && temperature[i].time == now; ++i)
             t = temperature[i].value;
-            line = std::max(line, temperature[i].line);
-        }
-        for (; j < humidity.size() && humidity[j].time == now; ++j) {
+        for (; j < humidity.size() && humidity[j].time == now; ++j)
             h = humidity[j].value;
-            line = std::max(line, humidity[j].line);
-        }
         if (!std::isnan(t) && !std::isnan(h))
-            readings.push_back(Reading{now, t, h, line});
+            readings.push_back(Reading{now, t, h});
     }
     return readings;
 }

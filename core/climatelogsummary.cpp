@@ -3,6 +3,7 @@
 #include "movement.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace climatelog {
@@ -13,8 +14,12 @@ double Smoother::add(std::int64_t time, double value)
         started_ = true;
         smoothed_ = value;
     } else {
-        const double dt = static_cast<double>(time - last_);
-        smoothed_ += -std::expm1(-dt / tauSeconds_) * (value - smoothed_);
+        const std::int64_t step = time - last_;
+        if (step != lastStep_) {
+            lastStep_ = step;
+            lastWeight_ = -std::expm1(-static_cast<double>(step) / tauSeconds_); // 1 - e^(-dt/tau)
+        }
+        smoothed_ += lastWeight_ * (value - smoothed_);
     }
     last_ = time;
     return smoothed_;
@@ -44,6 +49,8 @@ Summary summarise(const Log &log, double smoothingDays)
         double temperature = 0, humidity = 0, emc = 0;
     } sums;
     MonthRow *row = nullptr;
+    std::int64_t lastDay = INT64_MIN;
+    CivilDate lastDate;
     auto closeMonth = [&] {
         if (!row)
             return;
@@ -61,7 +68,11 @@ Summary summarise(const Log &log, double smoothingDays)
                 summary.mostHumid = {smoothed, reading.time};
             extremeFound = true;
         }
-        const CivilDate date = dateOf(reading.time);
+        // A new month can only begin on a new day.
+        const std::int64_t day = reading.time >= 0 ? reading.time / SecondsPerDay : (reading.time + 1) / SecondsPerDay - 1;
+        const CivilDate date = day == lastDay ? lastDate : dateOf(reading.time);
+        lastDay = day;
+        lastDate = date;
         if (!row || row->year != date.year || row->month != date.month) {
             closeMonth();
             summary.months.push_back(MonthRow{date.year, date.month, 0, 0, 0, 0, smoothed, smoothed});

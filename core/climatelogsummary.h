@@ -28,6 +28,8 @@ public:
 
 private:
     double tauSeconds_;
+    std::int64_t lastStep_ = -1; // the step of the last weight: logs keep one step
+    double lastWeight_ = 0;
     bool started_ = false;
     std::int64_t last_ = 0;
     double smoothed_ = 0;

@@ -23,11 +23,10 @@ Log fahrenheitLog(const std::vector<std::pair<double, float>> &daysAndHumidities
     log.celsius = false;
     log.unitFromHeader = true;
     log.temperatureName = "Temperature_Fahrenheit";
-    int line = 1;
     for (const auto &[day, humidity] : daysAndHumidities)
         log.readings.push_back(
-            Reading{January1st2025 + static_cast<std::int64_t>(std::llround(day * Day)), 70.f, humidity, ++line});
-    log.dataLines = line - 1;
+            Reading{January1st2025 + static_cast<std::int64_t>(std::llround(day * Day)), 70.f, humidity});
+    log.dataLines = static_cast<int>(daysAndHumidities.size());
     return log;
 }
 
