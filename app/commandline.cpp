@@ -13,16 +13,68 @@ namespace {
 
 // The options QGuiApplication and QApplication take for themselves; they
 // reach the application untouched.
-constexpr std::array QtWindowOptions{"platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
-                                     "qwindowicon", "qwindowtitle", "reverse", "session", "style", "stylesheet",
-                                     "widgetcount", "display", "geometry", "nograb", "dograb", "sync", "qmljsdebugger",
-                                     "title", "name", "fn", "font", "bg", "background", "fg", "foreground", "btn",
-                                     "button", "visual", "ncols", "cmap", "im", "inputstyle", "testability"};
+constexpr std::array QtWindowOptions{"platform",
+                                     "platformpluginpath",
+                                     "platformtheme",
+                                     "plugin",
+                                     "qwindowgeometry",
+                                     "qwindowicon",
+                                     "qwindowtitle",
+                                     "reverse",
+                                     "session",
+                                     "style",
+                                     "stylesheet",
+                                     "widgetcount",
+                                     "display",
+                                     "geometry",
+                                     "nograb",
+                                     "dograb",
+                                     "sync",
+                                     "qmljsdebugger",
+                                     "title",
+                                     "name",
+                                     "fn",
+                                     "font",
+                                     "bg",
+                                     "background",
+                                     "fg",
+                                     "foreground",
+                                     "btn",
+                                     "button",
+                                     "visual",
+                                     "ncols",
+                                     "cmap",
+                                     "im",
+                                     "inputstyle",
+                                     "testability"};
 // Those of them that take a value.
-constexpr std::array QtValueOptions{"platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
-                                    "qwindowicon", "qwindowtitle", "session", "style", "stylesheet", "display",
-                                    "geometry", "title", "name", "fn", "font", "bg", "background", "fg",
-                                    "foreground", "btn", "button", "visual", "ncols", "cmap", "im", "inputstyle"};
+constexpr std::array QtValueOptions{"platform",
+                                    "platformpluginpath",
+                                    "platformtheme",
+                                    "plugin",
+                                    "qwindowgeometry",
+                                    "qwindowicon",
+                                    "qwindowtitle",
+                                    "session",
+                                    "style",
+                                    "stylesheet",
+                                    "display",
+                                    "geometry",
+                                    "title",
+                                    "name",
+                                    "fn",
+                                    "font",
+                                    "bg",
+                                    "background",
+                                    "fg",
+                                    "foreground",
+                                    "btn",
+                                    "button",
+                                    "visual",
+                                    "ncols",
+                                    "cmap",
+                                    "im",
+                                    "inputstyle"};
 
 template <std::size_t N> bool listed(const std::array<const char *, N> &names, const QString &name)
 {
@@ -93,8 +145,8 @@ CommandLine readCommandLine(const QStringList &arguments)
 
     CommandLine commandLine;
     // No application exists yet to name the program in the usage line.
-    commandLine.helpText = parser.helpText().replace(QStringLiteral("<executable_name>"),
-                                                     QFileInfo(arguments.value(0)).fileName());
+    commandLine.helpText =
+        parser.helpText().replace(QStringLiteral("<executable_name>"), QFileInfo(arguments.value(0)).fileName());
     if (!parser.parse(withoutQtOptions(arguments))) {
         commandLine.mode = CommandLine::Mode::Error;
         commandLine.error = parser.errorText();
@@ -118,7 +170,8 @@ CommandLine readCommandLine(const QStringList &arguments)
                              parser.isSet(sensors) || parser.isSet(csv);
     if (!parser.isSet(summary)) {
         if (summaryOnly)
-            return wrong(QStringLiteral("--unit, --smoothing-days, --day-first, --sensors and --csv go with --summary."));
+            return wrong(
+                QStringLiteral("--unit, --smoothing-days, --day-first, --sensors and --csv go with --summary."));
         return commandLine;
     }
     if (!commandLine.files.isEmpty())

@@ -31,7 +31,7 @@ struct CommandLine {
     // [--sensors T,H] [--csv]
     struct Summary {
         QString file;
-        QString unit;          // "C", "F" or empty
+        QString unit; // "C", "F" or empty
         double smoothingDays = 7;
         bool dayFirst = false;
         QString temperatureSensor, humiditySensor;

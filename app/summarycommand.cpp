@@ -32,7 +32,8 @@ int runSummary(const CommandLine::Summary &options, QTextStream &out, QTextStrea
     const ReadResult result = readLogFile(QFile::encodeName(options.file).toStdString(), readOptions);
     const QString name = QFileInfo(options.file).fileName();
     switch (result.outcome) {
-    case Outcome::Read: break;
+    case Outcome::Read:
+        break;
     case Outcome::Refused:
         err << options.file << ": " << q(result.message) << "\n";
         return ExitRefused;
@@ -52,7 +53,8 @@ int runSummary(const CommandLine::Summary &options, QTextStream &out, QTextStrea
                    .arg(names.join(QStringLiteral(", ")));
         return ExitRefused;
     }
-    case Outcome::Cancelled: return ExitRefused;
+    case Outcome::Cancelled:
+        return ExitRefused;
     }
 
     try {

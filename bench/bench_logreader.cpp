@@ -27,7 +27,9 @@ int generate(const char *path)
     std::FILE *file = std::fopen(path, "wb");
     if (!file)
         return 1;
-    std::fputs("Date Time,Temperature (\xC2\xB0""C),Relative Humidity (%)\n", file);
+    std::fputs("Date Time,Temperature (\xC2\xB0"
+               "C),Relative Humidity (%)\n",
+               file);
     for (int minute = 0; minute < Minutes; ++minute) {
         // A made-up shop: a daily swing of 2 degrees and 8 % RH on a yearly
         // one of 6 degrees and 20 %.
@@ -73,8 +75,8 @@ int minimal(const char *path)
         if (first == std::string_view::npos || second == std::string_view::npos || first < 19)
             return;
         // YYYY-MM-DD HH:MM:SS, as seconds of the year near enough to order.
-        lastTime = ((two(text, 5) * 31LL + two(text, 8)) * 24 + two(text, 11)) * 3600 + two(text, 14) * 60 +
-                   two(text, 17);
+        lastTime =
+            ((two(text, 5) * 31LL + two(text, 8)) * 24 + two(text, 11)) * 3600 + two(text, 14) * 60 + two(text, 17);
         float temperature = 0, humidity = 0;
         std::from_chars(text.data() + first + 1, text.data() + second, temperature);
         std::from_chars(text.data() + second + 1, text.data() + text.size(), humidity);

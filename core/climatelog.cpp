@@ -16,8 +16,8 @@ void SkipReport::add(int number, std::string reason)
     ++count;
     // Lines come in order while the file is read; those found afterwards
     // (a date that the file's date order rules out) are put in their place.
-    auto at = std::upper_bound(first.begin(), first.end(), number,
-                               [](int n, const Line &line) { return n < line.number; });
+    auto at =
+        std::upper_bound(first.begin(), first.end(), number, [](int n, const Line &line) { return n < line.number; });
     if (static_cast<std::size_t>(at - first.begin()) >= Listed)
         return;
     first.insert(at, Line{number, std::move(reason)});
@@ -126,7 +126,8 @@ ReadResult readLogFile(const std::string &path, const ReadOptions &options, cons
             // so that the list is not copied as it grows.
             const auto lines = std::count(data.begin(), data.end(), '\n');
             builder.reserve(static_cast<std::size_t>(static_cast<double>(size) * static_cast<double>(lines + 1) /
-                                                     static_cast<double>(got) * 1.02) + 16);
+                                                     static_cast<double>(got) * 1.02) +
+                            16);
             first = false;
         }
         feedLines(data, builder, number, false);

@@ -84,8 +84,8 @@ enum class Outcome {
 
 struct ReadResult {
     Outcome outcome = Outcome::Refused;
-    Log log;             // when read
-    std::string message; // when refused
+    Log log;                           // when read
+    std::string message;               // when refused
     bool celsiusGuess = true;          // when the unit is asked: what the values suggest
     std::vector<std::string> entities; // when the sensors are asked: those with numbers
 };

@@ -199,8 +199,7 @@ std::vector<Reading> LogBuilder::pairHistory(Log &log, const History::Pair &pair
             const std::optional<std::int64_t> seconds = secondsOf(parts, order);
             if (!seconds) {
                 log.skipped.add(event.line, "the date is not a date when read " +
-                                                std::string(order == DateOrder::DayFirst ? "day" : "month") +
-                                                " first");
+                                                std::string(order == DateOrder::DayFirst ? "day" : "month") + " first");
                 continue;
             }
             settled.time = *seconds;

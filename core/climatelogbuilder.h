@@ -10,8 +10,8 @@
 #include "climateloghistory.h"
 
 #include <string>
-#include <utility>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace climatelog {

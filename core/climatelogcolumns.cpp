@@ -104,12 +104,23 @@ Header readHeader(std::string_view line)
         // The first column of each kind counts; later ones are extras.
         int *slot = nullptr;
         switch (column.role) {
-        case Role::Time: slot = &header.time; break;
-        case Role::Temperature: slot = &header.temperature; break;
-        case Role::Humidity: slot = &header.humidity; break;
-        case Role::Entity: slot = &header.entity; break;
-        case Role::State: slot = &header.state; break;
-        case Role::None: break;
+        case Role::Time:
+            slot = &header.time;
+            break;
+        case Role::Temperature:
+            slot = &header.temperature;
+            break;
+        case Role::Humidity:
+            slot = &header.humidity;
+            break;
+        case Role::Entity:
+            slot = &header.entity;
+            break;
+        case Role::State:
+            slot = &header.state;
+            break;
+        case Role::None:
+            break;
         }
         if (slot && *slot < 0) {
             *slot = i;

@@ -52,7 +52,6 @@ private:
 
 // Readings from the two sensors' events, which are in seconds and sorted by
 // time. Readings at one time come from the values after all its changes.
-std::vector<Reading> pairSensors(const std::vector<SensorEvent> &temperature,
-                                 const std::vector<SensorEvent> &humidity);
+std::vector<Reading> pairSensors(const std::vector<SensorEvent> &temperature, const std::vector<SensorEvent> &humidity);
 
 } // namespace climatelog

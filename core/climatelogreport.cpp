@@ -61,9 +61,14 @@ std::vector<std::string> summaryLines(const std::string &fileName, const Log &lo
     lines.push_back(unit);
     const char *order = log.dateOrder == DateOrder::DayFirst ? "day-first" : "month-first";
     switch (log.dateOrderSource) {
-    case DateOrderSource::NotNeeded: break;
-    case DateOrderSource::File: lines.push_back(std::string("Dates: ") + order + ", as the file's dates show"); break;
-    case DateOrderSource::Given: lines.push_back(std::string("Dates: ") + order + ", as given"); break;
+    case DateOrderSource::NotNeeded:
+        break;
+    case DateOrderSource::File:
+        lines.push_back(std::string("Dates: ") + order + ", as the file's dates show");
+        break;
+    case DateOrderSource::Given:
+        lines.push_back(std::string("Dates: ") + order + ", as given");
+        break;
     case DateOrderSource::Assumed:
         lines.push_back(std::string("Dates: ") + order + ", assumed: no date in the file tells the order");
         break;

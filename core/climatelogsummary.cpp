@@ -69,7 +69,8 @@ Summary summarise(const Log &log, double smoothingDays)
             extremeFound = true;
         }
         // A new month can only begin on a new day.
-        const std::int64_t day = reading.time >= 0 ? reading.time / SecondsPerDay : (reading.time + 1) / SecondsPerDay - 1;
+        const std::int64_t day =
+            reading.time >= 0 ? reading.time / SecondsPerDay : (reading.time + 1) / SecondsPerDay - 1;
         const CivilDate date = day == lastDay ? lastDate : dateOf(reading.time);
         lastDay = day;
         lastDate = date;

@@ -57,7 +57,7 @@ struct Summary {
     int readings = 0;
     std::int64_t first = 0, last = 0;
     double smoothingDays = DefaultSmoothingDays;
-    bool tooShort = true; // shorter than twice the smoothing time
+    bool tooShort = true;      // shorter than twice the smoothing time
     Extreme driest, mostHumid; // when not too short
     std::vector<MonthRow> months;
 };

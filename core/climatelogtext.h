@@ -19,8 +19,7 @@ char separatorOf(std::string_view line);
 // Splits `line` into `fields` (cleared first), unquoting quoted fields and
 // trimming spaces around unquoted ones. The views point into `line` or, for a
 // field with doubled quotes, into `scratch`.
-void splitFields(std::string_view line, char separator, std::vector<std::string_view> &fields,
-                 std::string &scratch);
+void splitFields(std::string_view line, char separator, std::vector<std::string_view> &fields, std::string &scratch);
 
 // A number written as the exports write it: an optional sign, digits, a
 // decimal point (or a decimal comma when `decimalComma`), an optional

@@ -69,7 +69,8 @@ int readClock(Cursor &cursor, bool allowMeridiem)
                 return -1;
     }
     cursor.skipSpaces();
-    if (allowMeridiem && (cursor.peek() == 'A' || cursor.peek() == 'P' || cursor.peek() == 'a' || cursor.peek() == 'p')) {
+    if (allowMeridiem &&
+        (cursor.peek() == 'A' || cursor.peek() == 'P' || cursor.peek() == 'a' || cursor.peek() == 'p')) {
         const bool pm = cursor.peek() == 'P' || cursor.peek() == 'p';
         ++cursor.at;
         if (!cursor.take('M') && !cursor.take('m'))

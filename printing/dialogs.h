@@ -2,11 +2,10 @@
 // Every question the program asks a person through a modal dialog: the error
 // and message boxes, the print dialog, the font dialog, the printer-setup
 // dialog, the save and open dialogs, whether to replace a file and a choice
-// among a few answers; and the one thing it
-// tells of printing, each job printed to the end. The windows and the
-// printouts are given a Dialogs to ask through: the program's own shows the
-// real dialogs (ui/programdialogs.h), a test's answers them as the test has
-// scripted.
+// among a few answers; and the one thing it tells of printing, each job
+// printed to the end. The windows and the printouts are given a Dialogs to
+// ask through: the program's own shows the real dialogs
+// (ui/programdialogs.h), a test's answers them as the test has scripted.
 
 #include "printfont.h"
 

@@ -72,17 +72,18 @@ std::optional<Log> loadClimateLog(QWidget *parent, Dialogs &dialogs, const QStri
     while (true) {
         ReadResult result = readWithProgress(parent, path, options);
         switch (result.outcome) {
-        case Outcome::Cancelled: return std::nullopt;
+        case Outcome::Cancelled:
+            return std::nullopt;
         case Outcome::Refused:
-            dialogs.showError(parent, tr("%1 cannot be read as a climate log. %2")
-                                          .arg(name, QString::fromStdString(result.message)));
+            dialogs.showError(
+                parent, tr("%1 cannot be read as a climate log. %2").arg(name, QString::fromStdString(result.message)));
             return std::nullopt;
         case Outcome::NeedsEntities: {
             QStringList sensors;
             for (const std::string &entity : result.entities)
                 sensors << QString::fromStdString(entity);
-            const int temperature = dialogs.askChoice(
-                parent, tr("Which sensor of %1 measures the temperature?").arg(name), sensors, 0);
+            const int temperature =
+                dialogs.askChoice(parent, tr("Which sensor of %1 measures the temperature?").arg(name), sensors, 0);
             if (temperature < 0)
                 return std::nullopt;
             options.temperatureEntity = sensors.takeAt(temperature).toStdString();
@@ -104,7 +105,8 @@ std::optional<Log> loadClimateLog(QWidget *parent, Dialogs &dialogs, const QStri
             options.celsius = unit == 0;
             continue;
         }
-        case Outcome::Read: break;
+        case Outcome::Read:
+            break;
         }
         if (result.log.dateOrderSource == DateOrderSource::Assumed) {
             const int order = dialogs.askChoice(

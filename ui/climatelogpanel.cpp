@@ -163,8 +163,8 @@ void ClimateLogPanel::closeLog()
     factsLabel_->setText(tr("Or read the seasons from a log of the place: a CSV export of a hygrometer, a data "
                             "logger or a home-automation history."));
     chart_->setYear({});
-    for (QWidget *widget : std::initializer_list<QWidget *>{closeButton_, seasonsLabel_, seasonsCombo_,
-                                                            smoothingLabel_, smoothingSpin_, chart_})
+    for (QWidget *widget : std::initializer_list<QWidget *>{closeButton_, seasonsLabel_, seasonsCombo_, smoothingLabel_,
+                                                            smoothingSpin_, chart_})
         widget->setVisible(false);
     // The planner's outputs no longer name the log.
     if (seasonsHandler_)
@@ -183,8 +183,8 @@ void ClimateLogPanel::summarise()
         return;
     }
     factsLabel_->setText(factsText());
-    for (QWidget *widget : std::initializer_list<QWidget *>{closeButton_, seasonsLabel_, seasonsCombo_,
-                                                            smoothingLabel_, smoothingSpin_, chart_})
+    for (QWidget *widget : std::initializer_list<QWidget *>{closeButton_, seasonsLabel_, seasonsCombo_, smoothingLabel_,
+                                                            smoothingSpin_, chart_})
         widget->setVisible(true);
 }
 
@@ -194,10 +194,10 @@ QString ClimateLogPanel::factsText() const
         return {};
     const Summary &s = *summary_;
     const double days = static_cast<double>(s.last - s.first) / SecondsPerDay;
-    QString text = tr("%1: %2 to %3 (%4 days), %5 readings in %6.")
-                       .arg(fileName_, q(formatDateTime(s.first)), q(formatDateTime(s.last)),
-                            q(formatFixed(days, 1, 1)), QString::number(s.readings),
-                            log_->celsius ? tr("degrees Celsius") : tr("degrees Fahrenheit"));
+    QString text =
+        tr("%1: %2 to %3 (%4 days), %5 readings in %6.")
+            .arg(fileName_, q(formatDateTime(s.first)), q(formatDateTime(s.last)), q(formatFixed(days, 1, 1)),
+                 QString::number(s.readings), log_->celsius ? tr("degrees Celsius") : tr("degrees Fahrenheit"));
     text += ' ' + q(log_->skipped.describe()) + '.';
     if (s.tooShort)
         text += ' ' + tr("Too short to show a season: a log needs at least %1 days with %2 days' smoothing; the "

@@ -67,7 +67,7 @@ QString ProgramDialogs::askOpenFileName(QWidget *parent, const QString &caption,
 int ProgramDialogs::askChoice(QWidget *parent, const QString &question, const QStringList &choices, int preferred)
 {
     bool accepted = false;
-    const QString choice = QInputDialog::getItem(parent, QApplication::applicationName(), question, choices,
-                                                 preferred, false, &accepted);
+    const QString choice =
+        QInputDialog::getItem(parent, QApplication::applicationName(), question, choices, preferred, false, &accepted);
     return accepted ? static_cast<int>(choices.indexOf(choice)) : -1;
 }

@@ -53,30 +53,29 @@ void TestCommandLine::modes_data()
     QTest::addColumn<QStringList>("files");
 
     QTest::newRow("nothing: the windows") << QStringList() << CommandLine::Mode::Windows << QStringList();
-    QTest::newRow("a log for the planner") << QStringList{"shop.csv"} << CommandLine::Mode::Windows
-                                           << QStringList{"shop.csv"};
+    QTest::newRow("a log for the planner")
+        << QStringList{"shop.csv"} << CommandLine::Mode::Windows << QStringList{"shop.csv"};
     // Qt's own window options and their values are the application's.
     QTest::newRow("Qt's options let through")
-        << QStringList{"-platform", "offscreen", "-reverse", "shop.csv", "-style=fusion"}
-        << CommandLine::Mode::Windows << QStringList{"shop.csv"};
+        << QStringList{"-platform", "offscreen", "-reverse", "shop.csv", "-style=fusion"} << CommandLine::Mode::Windows
+        << QStringList{"shop.csv"};
     QTest::newRow("help") << QStringList{"--help"} << CommandLine::Mode::Help << QStringList();
     QTest::newRow("version") << QStringList{"-v"} << CommandLine::Mode::Version << QStringList();
     QTest::newRow("summary") << QStringList{"--summary", "a.csv", "--unit", "f", "--smoothing-days", "14"}
                              << CommandLine::Mode::Summary << QStringList();
     QTest::newRow("unknown option") << QStringList{"--bogus"} << CommandLine::Mode::Error << QStringList();
-    QTest::newRow("summary without its file") << QStringList{"--summary"} << CommandLine::Mode::Error
-                                              << QStringList();
-    QTest::newRow("unit other than C or F") << QStringList{"--summary", "a.csv", "--unit", "K"}
-                                            << CommandLine::Mode::Error << QStringList();
-    QTest::newRow("smoothing below a day") << QStringList{"--summary", "a.csv", "--smoothing-days", "0.5"}
-                                           << CommandLine::Mode::Error << QStringList();
-    QTest::newRow("smoothing above 60 days") << QStringList{"--summary", "a.csv", "--smoothing-days", "61"}
-                                             << CommandLine::Mode::Error << QStringList();
-    QTest::newRow("smoothing not a number") << QStringList{"--summary", "a.csv", "--smoothing-days", "week"}
-                                            << CommandLine::Mode::Error << QStringList();
+    QTest::newRow("summary without its file") << QStringList{"--summary"} << CommandLine::Mode::Error << QStringList();
+    QTest::newRow("unit other than C or F")
+        << QStringList{"--summary", "a.csv", "--unit", "K"} << CommandLine::Mode::Error << QStringList();
+    QTest::newRow("smoothing below a day")
+        << QStringList{"--summary", "a.csv", "--smoothing-days", "0.5"} << CommandLine::Mode::Error << QStringList();
+    QTest::newRow("smoothing above 60 days")
+        << QStringList{"--summary", "a.csv", "--smoothing-days", "61"} << CommandLine::Mode::Error << QStringList();
+    QTest::newRow("smoothing not a number")
+        << QStringList{"--summary", "a.csv", "--smoothing-days", "week"} << CommandLine::Mode::Error << QStringList();
     QTest::newRow("--csv without --summary") << QStringList{"--csv"} << CommandLine::Mode::Error << QStringList();
-    QTest::newRow("two files to summarise") << QStringList{"--summary", "a.csv", "b.csv"}
-                                            << CommandLine::Mode::Error << QStringList{"b.csv"};
+    QTest::newRow("two files to summarise")
+        << QStringList{"--summary", "a.csv", "b.csv"} << CommandLine::Mode::Error << QStringList{"b.csv"};
 }
 
 void TestCommandLine::modes()
@@ -158,7 +157,8 @@ void TestCommandLine::refusedFiles_data()
                              << fixture("home_automation.csv") +
                                     ": The header does not say the temperature unit: give it with --unit C or "
                                     "--unit F (the values suggest C).\n";
-    QTest::newRow("unknown sensors") << QStringList{"--summary", fixture("home_automation.csv"), "--unit", "C",
+    QTest::newRow("unknown sensors") << QStringList{"--summary", fixture("home_automation.csv"),
+                                                    "--unit",    "C",
                                                     "--sensors", "sensor.a,sensor.b"}
                                      << fixture("home_automation.csv") +
                                             ": The history has no sensor named \"sensor.a\" or none named "

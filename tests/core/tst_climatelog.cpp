@@ -69,9 +69,8 @@ void TestClimateLog::exportFamilies_data()
 
     // Byte-order mark, unit in the name, a dew point that is not the
     // temperature.
-    QTest::newRow("phone app") << fixture("phone_app.csv") << ReadOptions{} << 11 << false
-                               << "Temperature_Fahrenheit" << qint64(at(1, 0)) << 68.2f << 41.0f
-                               << qint64(at(1, 10)) << 0;
+    QTest::newRow("phone app") << fixture("phone_app.csv") << ReadOptions{} << 11 << false << "Temperature_Fahrenheit"
+                               << qint64(at(1, 0)) << 68.2f << 41.0f << qint64(at(1, 10)) << 0;
     // Quoted fields, CRLF, ISO times with fractions, Z and offsets (read,
     // not applied): 2025-03-01 is day 60 of 2025.
     QTest::newRow("sensor cloud") << fixture("sensor_cloud.csv") << ReadOptions{} << 10 << true << "temperature_C"
@@ -80,19 +79,18 @@ void TestClimateLog::exportFamilies_data()
     // empty trailing columns, month-first 2-digit years with AM/PM; the
     // event row without values is skipped. 11:00 AM of 2025-01-15 first,
     // 07:00 PM last.
-    QTest::newRow("logger, month first")
-        << fixture("logger_month_first.csv") << ReadOptions{} << 9 << false
-        << QString::fromUtf8("Temp, \u00B0F (LGR S/N: 20123456, SEN S/N: 20123456)") << qint64(at(15, 11))
-        << 64.512f << 38.201f << qint64(at(15, 19)) << 1;
+    QTest::newRow("logger, month first") << fixture("logger_month_first.csv") << ReadOptions{} << 9 << false
+                                         << QString::fromUtf8("Temp, \u00B0F (LGR S/N: 20123456, SEN S/N: 20123456)")
+                                         << qint64(at(15, 11)) << 64.512f << 38.201f << qint64(at(15, 19)) << 1;
     // Preamble lines and a blank line, semicolons, decimal commas, UTF-8
     // degree sign, day-first dates (31/01 tells), a missing value "NC".
     QTest::newRow("logger, day first") << fixture("logger_day_first.csv") << ReadOptions{} << 8 << true
-                                       << QString::fromUtf8("Celsius(\u00B0C)") << qint64(at(31, 22)) << 18.5f
-                                       << 52.1f << qint64(at(32, 6)) << 1;
+                                       << QString::fromUtf8("Celsius(\u00B0C)") << qint64(at(31, 22)) << 18.5f << 52.1f
+                                       << qint64(at(32, 6)) << 1;
     // Tabs, times without seconds: 2025-06-01 is day 152.
     QTest::newRow("logger, tabs") << fixture("logger_tabs.txt") << ReadOptions{} << 10 << true
-                                  << QString::fromUtf8("Temperature (\u00B0C)") << qint64(at(152, 12)) << 24.1f
-                                  << 61.0f << qint64(at(152, 12, 45)) << 0;
+                                  << QString::fromUtf8("Temperature (\u00B0C)") << qint64(at(152, 12)) << 24.1f << 61.0f
+                                  << qint64(at(152, 12, 45)) << 0;
     // A home-automation history: the unit is given, the sensors told apart
     // by their names; pairing is checked in pairsHistorySensors.
     ReadOptions celsius;
@@ -127,24 +125,23 @@ void TestClimateLog::dateOrder_data()
     QTest::addColumn<qint64>("firstTime");
 
     // 03/02: March 2nd month-first (day 61), February 3rd day-first (day 34).
-    QTest::newRow("first above 12: day-first") << QByteArray("03/02/2025 08:00\n13/02/2025 08:00\n")
-                                               << std::optional<DateOrder>() << DateOrderSource::File
-                                               << qint64(at(34, 8));
+    QTest::newRow("first above 12: day-first")
+        << QByteArray("03/02/2025 08:00\n13/02/2025 08:00\n") << std::optional<DateOrder>() << DateOrderSource::File
+        << qint64(at(34, 8));
     QTest::newRow("second above 12: month-first")
         << QByteArray("03/02/2025 08:00\n03/13/2025 08:00\n") << std::optional<DateOrder>() << DateOrderSource::File
         << qint64(at(61, 8));
     QTest::newRow("ambiguous: month-first assumed")
-        << QByteArray("03/02/2025 08:00\n04/02/2025 08:00\n") << std::optional<DateOrder>()
-        << DateOrderSource::Assumed << qint64(at(61, 8));
+        << QByteArray("03/02/2025 08:00\n04/02/2025 08:00\n") << std::optional<DateOrder>() << DateOrderSource::Assumed
+        << qint64(at(61, 8));
     QTest::newRow("ambiguous, day-first given")
         << QByteArray("03/02/2025 08:00\n04/02/2025 08:00\n") << std::optional(DateOrder::DayFirst)
         << DateOrderSource::Given << qint64(at(34, 8));
-    QTest::newRow("points: always day-first") << QByteArray("03.02.2025 08:00\n04.02.2025 08:00\n")
-                                              << std::optional<DateOrder>() << DateOrderSource::NotNeeded
-                                              << qint64(at(34, 8));
+    QTest::newRow("points: always day-first")
+        << QByteArray("03.02.2025 08:00\n04.02.2025 08:00\n") << std::optional<DateOrder>()
+        << DateOrderSource::NotNeeded << qint64(at(34, 8));
     QTest::newRow("ISO: no question") << QByteArray("2025-02-03 08:00\n2025-02-04 08:00\n")
-                                      << std::optional<DateOrder>() << DateOrderSource::NotNeeded
-                                      << qint64(at(34, 8));
+                                      << std::optional<DateOrder>() << DateOrderSource::NotNeeded << qint64(at(34, 8));
 }
 
 void TestClimateLog::dateOrder()
@@ -170,9 +167,11 @@ void TestClimateLog::timeForms_data()
     QTest::addColumn<qint64>("expected"); // -1: not a time
 
     QTest::newRow("ISO, Z, fraction") << QByteArray("2025-01-01T00:00:00.000Z") << qint64(at(1, 0));
-    QTest::newRow("ISO, offset read, not applied") << QByteArray("2025-07-04T18:30:15-07:00") << qint64(at(185, 18, 30, 15));
+    QTest::newRow("ISO, offset read, not applied")
+        << QByteArray("2025-07-04T18:30:15-07:00") << qint64(at(185, 18, 30, 15));
     QTest::newRow("ISO, no seconds") << QByteArray("2025-12-31T23:59") << qint64(at(365, 23, 59));
-    QTest::newRow("space, seconds") << QByteArray("2024-02-29 06:00:00") << qint64(January1st2025 - 307 * Day + 6 * 3600);
+    QTest::newRow("space, seconds") << QByteArray("2024-02-29 06:00:00")
+                                    << qint64(January1st2025 - 307 * Day + 6 * 3600);
     QTest::newRow("12 AM is midnight") << QByteArray("01/01/2025 12:00:00 AM") << qint64(at(1, 0));
     QTest::newRow("12 PM is noon") << QByteArray("01/01/2025 12:00:00 PM") << qint64(at(1, 12));
     QTest::newRow("two-digit year") << QByteArray("1/2/25 1:05 PM") << qint64(at(2, 13, 5));
@@ -258,8 +257,8 @@ void TestClimateLog::asksWhichSensors()
     ReadResult result = readText(text, options);
     QCOMPARE(result.outcome, Outcome::NeedsEntities);
     // Only the sensors with numbers are offered.
-    QCOMPARE(result.entities, (std::vector<std::string>{"sensor.shop_temperature", "sensor.porch_temperature",
-                                                        "sensor.shop_humidity"}));
+    QCOMPARE(result.entities,
+             (std::vector<std::string>{"sensor.shop_temperature", "sensor.porch_temperature", "sensor.shop_humidity"}));
     options.temperatureEntity = "sensor.porch_temperature";
     options.humidityEntity = "sensor.shop_humidity";
     result = readText(text, options);
@@ -325,8 +324,8 @@ void TestClimateLog::refusals_data()
     QTest::newRow("not text") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)
                               << "The file is not text: it cannot be a CSV export of a log.";
     QTest::newRow("no time column") << QByteArray("temperature,humidity\n20,50\n") << "The file has no time column.";
-    QTest::newRow("no temperature column") << QByteArray("time,humidity,pressure\n2025-01-01 00:00,50,1000\n")
-                                           << "The file has no temperature column.";
+    QTest::newRow("no temperature column")
+        << QByteArray("time,humidity,pressure\n2025-01-01 00:00,50,1000\n") << "The file has no temperature column.";
     QTest::newRow("no humidity column") << QByteArray("time,temp_C\n2025-01-01 00:00,20\n")
                                         << "The file has no relative humidity column.";
     QTest::newRow("no data") << QByteArray("time,temp_C,humidity\n") << "The file has no data below its header line.";
@@ -393,8 +392,8 @@ void TestClimateLog::readsInChunksAndCancels()
     }
     file.close();
     int calls = 0;
-    const ReadResult result = readLogFile(file.fileName().toStdString(), {},
-                                          [&calls](std::int64_t, std::int64_t) { return ++calls > 0; });
+    const ReadResult result =
+        readLogFile(file.fileName().toStdString(), {}, [&calls](std::int64_t, std::int64_t) { return ++calls > 0; });
     QCOMPARE(result.outcome, Outcome::Read);
     QCOMPARE(int(result.log.readings.size()), count);
     QCOMPARE(result.log.readings.back().humidity, float(30 + (count - 1) % 40));

@@ -88,8 +88,8 @@ void TestClimateLogSummary::tooShortToShowASeason()
     QVERIFY(!enough.tooShort);
     const Summary shorter = summarise(fahrenheitLog({{0, 50.f}, {14 - 1.0 / 1440, 50.f}}), 7);
     QVERIFY(shorter.tooShort);
-    const std::vector<std::string> lines = climatelog::summaryLines("short.csv", fahrenheitLog({{0, 50.f}, {3, 50.f}}),
-                                                        summarise(fahrenheitLog({{0, 50.f}, {3, 50.f}}), 7));
+    const std::vector<std::string> lines = climatelog::summaryLines(
+        "short.csv", fahrenheitLog({{0, 50.f}, {3, 50.f}}), summarise(fahrenheitLog({{0, 50.f}, {3, 50.f}}), 7));
     QVERIFY(std::none_of(lines.begin(), lines.end(), [](const std::string &l) { return l.starts_with("Driest"); }));
     QCOMPARE(QString::fromStdString(lines.back()),
              QString("Seasons: none; the log covers 3.0 days, too short to show a season (at least 14 days with "

@@ -97,9 +97,8 @@ void TestClimateLogPanel::init()
 
 std::unique_ptr<MovementPlannerWindow> TestClimateLogPanel::makePlanner()
 {
-    auto planner = std::make_unique<MovementPlannerWindow>(species_, false, ProgramPrinter([this]() -> QPrinter & {
-                                                               return printer_;
-                                                           }),
+    auto planner = std::make_unique<MovementPlannerWindow>(species_, false,
+                                                           ProgramPrinter([this]() -> QPrinter & { return printer_; }),
                                                            dialogs_, settingsPath_.toStdString());
     planner->selectSpecies("Cherry, black");
     return planner;
@@ -125,8 +124,8 @@ void TestClimateLogPanel::readThroughTheOpenDialog()
                              "skipped; EMC smoothed over 7 days (Wood Handbook, FPL-GTR-190, 2010)\n";
     QVERIFY2(planner->tabSeparatedText().contains(expected), qPrintable(planner->tabSeparatedText()));
     QVERIFY(planner->csvText().contains("Climate log,\"shop year.csv, 2025-01-01 12:00 to 2025-12-31 12:00, 365 "
-                                       "readings, no lines skipped; EMC smoothed over 7 days (Wood Handbook, "
-                                       "FPL-GTR-190, 2010)\"\r\n"));
+                                        "readings, no lines skipped; EMC smoothed over 7 days (Wood Handbook, "
+                                        "FPL-GTR-190, 2010)\"\r\n"));
     const auto *facts = child<QLabel>(planner.get(), "logFactsLabel");
     QVERIFY(facts->text().contains("Driest 6.17 % on 2025-01-08; most humid 16.00 % on 2025-08-31."));
     QVERIFY(facts->text().contains("Wood Handbook, FPL-GTR-190, 2010"));

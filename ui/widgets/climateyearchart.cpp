@@ -66,8 +66,8 @@ void ClimateYearChart::setBoard(std::optional<Board> board)
     if (board_) {
         try {
             for (const ChartPoint &point : points_)
-                widths_.push_back(finalLength(board_->madeAtWidth, board_->madeAtEmc, point.smoothedEmc,
-                                              board_->shrinkage));
+                widths_.push_back(
+                    finalLength(board_->madeAtWidth, board_->madeAtEmc, point.smoothedEmc, board_->shrinkage));
         } catch (const AppError &) {
             widths_.clear(); // no width for a moisture content the model cannot take
         }
@@ -82,15 +82,15 @@ void ClimateYearChart::describe()
         setAccessibleDescription(tr("No climate log read."));
         return;
     }
-    const auto [driest, wettest] = std::minmax_element(
-        points_.begin(), points_.end(),
-        [](const ChartPoint &a, const ChartPoint &b) { return a.smoothedEmc < b.smoothedEmc; });
-    QString text = tr("From %1 to %2. Smoothed moisture content from %3 % around %4 to %5 % around %6.")
-                       .arg(QString::fromStdString(climatelog::formatDate(points_.front().time)),
-                            QString::fromStdString(climatelog::formatDate(points_.back().time)),
-                            number(driest->smoothedEmc, 2), QString::fromStdString(climatelog::formatDate(driest->time)),
-                            number(wettest->smoothedEmc, 2),
-                            QString::fromStdString(climatelog::formatDate(wettest->time)));
+    const auto [driest, wettest] =
+        std::minmax_element(points_.begin(), points_.end(),
+                            [](const ChartPoint &a, const ChartPoint &b) { return a.smoothedEmc < b.smoothedEmc; });
+    QString text =
+        tr("From %1 to %2. Smoothed moisture content from %3 % around %4 to %5 % around %6.")
+            .arg(QString::fromStdString(climatelog::formatDate(points_.front().time)),
+                 QString::fromStdString(climatelog::formatDate(points_.back().time)), number(driest->smoothedEmc, 2),
+                 QString::fromStdString(climatelog::formatDate(driest->time)), number(wettest->smoothedEmc, 2),
+                 QString::fromStdString(climatelog::formatDate(wettest->time)));
     if (board_ && !widths_.empty()) {
         const auto [narrow, wide] = std::minmax_element(widths_.begin(), widths_.end());
         text += tr(" Made at %1 % moisture content; board width from %2 to %3 %4.")
@@ -255,9 +255,9 @@ void ClimateYearChart::paintEvent(QPaintEvent *)
                    m.end - m.start < 86400 * 20; // a month cut short at either end need not fit
         });
     };
-    const QLocale::FormatType format = fits(QLocale::LongFormat)     ? QLocale::LongFormat
+    const QLocale::FormatType format = fits(QLocale::LongFormat)    ? QLocale::LongFormat
                                        : fits(QLocale::ShortFormat) ? QLocale::ShortFormat
-                                                                     : QLocale::NarrowFormat;
+                                                                    : QLocale::NarrowFormat;
     painter.setPen(ink);
     double lastRight = -1e9;
     for (const Month &m : months) {
