@@ -11,7 +11,7 @@ packages=(
   fonts-liberation2 fonts-dejavu-core ccache
 )
 if [ "${TARVELLO_TEST_PACKAGES:-0}" = 1 ]; then
-  packages+=(poppler-utils cups printer-driver-cups-pdf locales-all desktop-file-utils xvfb xdotool)
+  packages+=(poppler-utils cups printer-driver-cups-pdf locales-all desktop-file-utils appstream lintian xvfb xdotool)
 fi
 # The fuzz targets need clang with libFuzzer and its sanitizer runtimes (the
 # gcc sanitizer runtimes come with build-essential).
