@@ -15,8 +15,7 @@ std::vector<std::string> header(bool celsius)
 // The rows of a table computed cell by cell from the top left, as far as
 // `completed` cells: a row appears once its first cell is reached, as the
 // window writes a row's label before its first cell.
-template <typename Cell>
-TextTable tableText(bool celsius, int completed, int decimals, const Cell &cell)
+template <typename Cell> TextTable tableText(bool celsius, int completed, int decimals, const Cell &cell)
 {
     TextTable table{header(celsius)};
     for (int row = 0; row < TemperatureCount && row * HumidityCount <= completed; ++row) {

@@ -41,7 +41,8 @@ ShrinkageTableDialog::ShrinkageTableDialog(CalculationState &state, ProgramPrint
         grid->setTitle(0, QStringLiteral("RH -->"));
         grid->setLabelColumnAutoExpand(true);
     }
-    addTableContextMenu(ui_->radialGrid, dialogs_, [this] { return shrinkageTableText(table_, TableDirection::Radial); });
+    addTableContextMenu(ui_->radialGrid, dialogs_,
+                        [this] { return shrinkageTableText(table_, TableDirection::Radial); });
     addTableContextMenu(ui_->tangentialGrid, dialogs_,
                         [this] { return shrinkageTableText(table_, TableDirection::Tangential); });
 

@@ -122,9 +122,9 @@ void TestTableCsv::stoppedTable()
     table.celsius = true;
     table.completed = 20;
     table.fault = "Floating point overflow";
-    table.emc[0][0] = 1.25f;  // exactly 1.25: rounds half away from zero
-    table.emc[1][0] = 0.04f;  // rounds to 0.0
-    table.emc[1][1] = 99.0f;  // not done: left out
+    table.emc[0][0] = 1.25f; // exactly 1.25: rounds half away from zero
+    table.emc[1][0] = 0.04f; // rounds to 0.0
+    table.emc[1][1] = 99.0f; // not done: left out
     const TextTable text = emcTableText(table);
     QCOMPARE(text.size(), std::size_t(3));
     QCOMPARE(text[1].size(), std::size_t(20));

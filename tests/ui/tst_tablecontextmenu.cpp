@@ -138,10 +138,10 @@ private slots:
 
     void save_data()
     {
-        QTest::addColumn<QString>("answer");     // the save dialog's answer
-        QTest::addColumn<QString>("written");    // the file written; empty: none
-        QTest::addColumn<bool>("existing");      // the file is there before
-        QTest::addColumn<int>("replace");        // the answer to "Replace it?": -1 not asked
+        QTest::addColumn<QString>("answer");  // the save dialog's answer
+        QTest::addColumn<QString>("written"); // the file written; empty: none
+        QTest::addColumn<bool>("existing");   // the file is there before
+        QTest::addColumn<int>("replace");     // the answer to "Replace it?": -1 not asked
         QTest::newRow("new file") << "table.csv"
                                   << "table.csv" << false << -1;
         QTest::newRow("extension added") << "table"

@@ -58,8 +58,8 @@ private slots:
                                     "Tables in a spreadsheet", "The models and their sources", "Files and settings"})
             QVERIFY2(text.count(section) == 2, section); // in the contents and as the heading
         // The sources the models are cited from.
-        for (const char *source : {"FPL-GTR-190", "Hailwood-Horrobin", "Tables 4-3 and 4-4", "MacLean",
-                                   "Report R1473", "Figure 13-1"})
+        for (const char *source :
+             {"FPL-GTR-190", "Hailwood-Horrobin", "Tables 4-3 and 4-4", "MacLean", "Report R1473", "Figure 13-1"})
             QVERIFY2(text.contains(source), source);
         // The README's first calculation, with its answers.
         QVERIFY(text.contains("Oak, northern red"));

@@ -18,8 +18,7 @@ void addTableContextMenu(QWidget *table, Dialogs &dialogs, std::function<TextTab
                      }));
     auto *save = new QAction(QObject::tr("Save as CSV..."), table);
     save->setObjectName(QStringLiteral("saveTableAction"));
-    QObject::connect(save, &QAction::triggered, table,
-                     guarded(dialogs, table->window(), [table, &dialogs, contents] {
+    QObject::connect(save, &QAction::triggered, table, guarded(dialogs, table->window(), [table, &dialogs, contents] {
                          saveTableAsCsv(table->window(), dialogs, contents());
                      }));
     table->addAction(copy);
