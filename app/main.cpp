@@ -3,6 +3,7 @@
 #include "closeonsignal.h"
 #include "programdialogs.h"
 #include "programwindows.h"
+#include "translations.h"
 
 #include <QApplication>
 #include <QPrinter>
@@ -15,6 +16,7 @@ int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
     setUpApplication(application);
+    installTranslations(application);
 
     // The program's one printer, made when a window first needs it.
     std::unique_ptr<QPrinter> printer;

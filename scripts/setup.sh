@@ -8,6 +8,7 @@ cd "$(dirname "$0")/.."
 packages=(
   build-essential cmake libbenchmark-dev
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-qpa-plugins libqt6svg6 libcups2-dev
+  qt6-tools-dev qt6-l10n-tools
   fonts-liberation2 fonts-dejavu-core ccache
 )
 if [ "${TARVELLO_TEST_PACKAGES:-0}" = 1 ]; then
