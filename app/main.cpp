@@ -5,6 +5,7 @@
 #include "movementplannerwindow.h"
 #include "programdialogs.h"
 #include "programwindows.h"
+#include "translations.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -42,6 +43,7 @@ int main(int argc, char *argv[])
 
     QApplication application(argc, argv);
     setUpApplication(application);
+    installTranslations(application);
 
     // The program's one printer, made when a window first needs it.
     std::unique_ptr<QPrinter> printer;

@@ -8,10 +8,11 @@ cd "$(dirname "$0")/.."
 packages=(
   build-essential cmake libbenchmark-dev
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-qpa-plugins libqt6svg6 libcups2-dev
+  qt6-tools-dev qt6-l10n-tools
   fonts-liberation2 fonts-dejavu-core ccache
 )
 if [ "${TARVELLO_TEST_PACKAGES:-0}" = 1 ]; then
-  packages+=(poppler-utils cups printer-driver-cups-pdf locales-all desktop-file-utils xvfb xdotool)
+  packages+=(poppler-utils cups printer-driver-cups-pdf locales-all desktop-file-utils appstream lintian xvfb xdotool)
 fi
 # The fuzz targets need clang with libFuzzer and its sanitizer runtimes (the
 # gcc sanitizer runtimes come with build-essential).

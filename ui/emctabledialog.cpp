@@ -7,6 +7,7 @@
 #include "printjob.h"
 #include "reports.h"
 #include "stringgrid.h"
+#include "tablecontextmenu.h"
 #include "ui_emctabledialog.h"
 
 #include <QGuiApplication>
@@ -25,6 +26,7 @@ EmcTableDialog::EmcTableDialog(CalculationState &state, ProgramPrinter printer, 
 
     ui_->emcGrid->setTitle(0, QStringLiteral("RH -->"));
     ui_->emcGrid->setAccessibleName(tr("Equilibrium moisture content"));
+    addTableContextMenu(ui_->emcGrid, dialogs_, [this] { return emcTableText(table_); });
 
     connect(ui_->printButton, &QPushButton::clicked, this, guarded(dialogs_, this, [this] { print(); }));
     connect(ui_->closeButton, &QPushButton::clicked, this, &QDialog::accept);

@@ -6,6 +6,7 @@
 #include "emctabledialog.h"
 #include "floatcheck.h"
 #include "handler.h"
+#include "mainwindowsettings.h"
 #include "movementplannerwindow.h"
 #include "numberformat.h"
 #include "printjob.h"
@@ -15,6 +16,7 @@
 #include "shrinkagegraphdialog.h"
 #include "shrinkagetabledialog.h"
 #include "ui_mainwindow.h"
+#include "userguidewindow.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -22,6 +24,7 @@
 #include <QLayout>
 #include <QPageLayout>
 #include <QPrinter>
+#include <algorithm>
 #include <new>
 
 namespace {
@@ -177,6 +180,7 @@ void MainWindow::connectHandlers()
         {ui_->exitAction, &MainWindow::exitProgram},
         {ui_->tableFontAction, &MainWindow::chooseTableFont},
         {ui_->tablePrinterSetupAction, &MainWindow::setUpTablePrinter},
+        {ui_->userGuideAction, &MainWindow::showUserGuide},
         {ui_->creditsAction, &MainWindow::showCredits},
         {ui_->aboutAction, &MainWindow::showAbout},
         {ui_->movementPlannerAction, &MainWindow::showMovementPlanner},
@@ -213,6 +217,7 @@ void MainWindow::loadSettingsAndSpecies()
     state_.InitialRadialLength = 1.0f;
     state_.InitialTangentialLength = 1.0f;
     refreshControls();
+    restoreLastInputs();
 }
 
 void MainWindow::saveSettings()
@@ -226,6 +231,10 @@ void MainWindow::saveSettings()
     if (files_.makeSettingsFolder)
         makeSettingsFolder(files_.settingsPath);
     ::saveSettings(files_.settingsPath, settings);
+    // A window whose start failed shows no inputs of the user's: the last
+    // ones stay in the file.
+    if (inputsRestored_)
+        saveMainWindowSettings(files_.settingsPath, lastInputs());
 }
 
 void MainWindow::commitSettings()
@@ -531,6 +540,16 @@ void MainWindow::exitProgram()
 {
     close();
 }
+void MainWindow::showUserGuide()
+{
+    // One guide window, made on first use and kept beside the main window.
+    auto *guide = findChild<UserGuideWindow *>(QString(), Qt::FindDirectChildrenOnly);
+    if (!guide)
+        guide = new UserGuideWindow(this);
+    guide->show();
+    guide->raise();
+    guide->activateWindow();
+}
 void MainWindow::showCredits()
 {
     windows_.showModal(*windows_.newCreditsDialog());
@@ -548,4 +567,93 @@ void MainWindow::showMovementPlanner()
     planner_->show();
     planner_->raise();
     planner_->activateWindow();
+}
+
+MainWindowSettings MainWindow::lastInputs() const
+{
+    MainWindowSettings settings;
+    settings.woodGroup = woodGroupIndex();
+    settings.species = state_.SelectedWoodName.toStdString();
+    settings.mode = modeIndex() > TemperatureRH ? 1 : 0;
+    settings.calculation = std::max(calculationIndex(), 0);
+    const std::pair<std::string MainWindowSettings::*, const SpinEdit *> fields[] = {
+        {&MainWindowSettings::initialTemperature, ui_->initTempEdit},
+        {&MainWindowSettings::initialHumidity, ui_->initRHEdit},
+        {&MainWindowSettings::initialMoisture, ui_->initMCEdit},
+        {&MainWindowSettings::initialRadialLength, ui_->initialRadialLengthEdit},
+        {&MainWindowSettings::initialTangentialLength, ui_->initialTangentialLengthEdit},
+        {&MainWindowSettings::finalTemperature, ui_->finalTempEdit},
+        {&MainWindowSettings::finalHumidity, ui_->finalRHEdit},
+        {&MainWindowSettings::finalMoisture, ui_->finalMCEdit},
+    };
+    for (const auto &[field, edit] : fields)
+        settings.*field = edit->text().trimmed().toStdString();
+    return settings;
+}
+
+void MainWindow::restoreLastInputs()
+{
+    MainWindowSettings settings;
+    try {
+        settings = loadMainWindowSettings(files_.settingsPath);
+    } catch (const std::bad_alloc &error) {
+        reportError(dialogs_, this, error);
+    }
+    inputsRestored_ = true;
+    if (!settings.present)
+        return;
+    selectMode(settings.mode);
+    selectCalculation(settings.calculation);
+    selectWoodGroup(settings.woodGroup);
+    restoreSpecies(QString::fromStdString(settings.species));
+    const std::pair<std::string MainWindowSettings::*, SpinEdit *> fields[] = {
+        {&MainWindowSettings::initialTemperature, ui_->initTempEdit},
+        {&MainWindowSettings::initialHumidity, ui_->initRHEdit},
+        {&MainWindowSettings::initialMoisture, ui_->initMCEdit},
+        {&MainWindowSettings::initialRadialLength, ui_->initialRadialLengthEdit},
+        {&MainWindowSettings::initialTangentialLength, ui_->initialTangentialLengthEdit},
+        {&MainWindowSettings::finalTemperature, ui_->finalTempEdit},
+        {&MainWindowSettings::finalHumidity, ui_->finalRHEdit},
+        {&MainWindowSettings::finalMoisture, ui_->finalMCEdit},
+    };
+    for (const auto &[field, edit] : fields)
+        if (!(settings.*field).empty())
+            edit->setText(QString::fromStdString(settings.*field));
+    // The lengths are taken as on leaving their fields; a length the model
+    // cannot hold (1e40) leaves the default.
+    try {
+        acceptInitialRadialLength();
+    } catch (const AppError &) {
+    }
+    try {
+        acceptInitialTangentialLength();
+    } catch (const AppError &) {
+    }
+    refreshControls();
+}
+
+void MainWindow::restoreSpecies(const QString &name)
+{
+    if (name.isEmpty())
+        return;
+    // The line of the group shown, selected as a click selects it.
+    const QList<QListWidgetItem *> lines = ui_->woodList->findItems(name, Qt::MatchExactly);
+    if (!lines.isEmpty()) {
+        ui_->woodList->setCurrentItem(lines.first());
+        return;
+    }
+    // Picked in another group before this one was shown: the species is
+    // still the one the calculations use, as it was when the window closed.
+    for (int group = 0; group < WoodGroupCount; ++group) {
+        const SpeciesTable &table = species_.group(group);
+        for (int i = 0; i < table.count; ++i) {
+            const WoodSpecies species = table.entry(i);
+            if (shownName(species.SpeciesName) == name) {
+                state_.SelectedWoodName = name;
+                state_.SelectedRadialShrinkage = species.RadialShrinkage;
+                state_.SelectedTangentialShrinkage = species.TangentialShrinkage;
+                return;
+            }
+        }
+    }
 }

@@ -18,6 +18,7 @@
 class QButtonGroup;
 class SpinEdit;
 class MovementPlannerWindow;
+struct MainWindowSettings;
 
 namespace Ui {
 class MainWindow;
@@ -79,6 +80,8 @@ public:
     void exitProgram();
     void chooseTableFont();
     void setUpTablePrinter();
+    // Help > User Guide: the guide window beside this one, made on first use.
+    void showUserGuide();
     void showCredits();
     void showAbout();
     // Shows the movement planner beside this window, made on first use.
@@ -105,6 +108,11 @@ private:
 
     void loadSettingsAndSpecies();
     void saveSettings();
+    // The inputs of the last run, kept in the settings file's own section
+    // for them (data/mainwindowsettings.h).
+    MainWindowSettings lastInputs() const;
+    void restoreLastInputs();
+    void restoreSpecies(const QString &name);
     void connectHandlers();
     void runFontDialog(PrintFont &font);
     void runPrinterSetup(std::uint8_t &orientation);
@@ -121,5 +129,6 @@ private:
     QButtonGroup *temperatureGroup_ = nullptr;
     QButtonGroup *calculationsGroup_ = nullptr;
     bool closed_ = false;
+    bool inputsRestored_ = false; // the start got as far as the last inputs
     std::unique_ptr<MovementPlannerWindow> planner_;
 };

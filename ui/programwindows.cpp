@@ -119,6 +119,9 @@ void setUpApplication(QApplication &application)
 #endif
     QApplication::setApplicationName(QStringLiteral("Tarvello"));
     QApplication::setApplicationDisplayName(QString());
+    // Names the desktop entry, so that the desktop shows its name and icon
+    // for the windows (Wayland matches them by this name).
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.tarvello.Tarvello"));
     // The windows are laid out in pixels for a small sans-serif face.
     QFont font(QStringLiteral("Liberation Sans"));
     font.setStyleHint(QFont::SansSerif);

@@ -10,6 +10,7 @@
 #include "printjob.h"
 #include "reports.h"
 #include "stringgrid.h"
+#include "tablecontextmenu.h"
 #include "texttosingle.h"
 #include "ui_shrinkagetabledialog.h"
 
@@ -40,6 +41,10 @@ ShrinkageTableDialog::ShrinkageTableDialog(CalculationState &state, ProgramPrint
         grid->setTitle(0, QStringLiteral("RH -->"));
         grid->setLabelColumnAutoExpand(true);
     }
+    addTableContextMenu(ui_->radialGrid, dialogs_,
+                        [this] { return shrinkageTableText(table_, TableDirection::Radial); });
+    addTableContextMenu(ui_->tangentialGrid, dialogs_,
+                        [this] { return shrinkageTableText(table_, TableDirection::Tangential); });
 
     connect(ui_->printButton, &QPushButton::clicked, this, guarded(dialogs_, this, [this] { print(); }));
     connect(ui_->closeButton, &QPushButton::clicked, this, &QDialog::accept);

@@ -84,7 +84,8 @@ void TestSignals::signalClosesAndSaves()
     QVERIFY(program.process.waitForFinished(20000));
     QCOMPARE(program.process.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.process.exitCode(), 0);
-    QCOMPARE(keyCount(program.settingsPath), 15);
+    // The fifteen settings and the twelve keys of the main window's last inputs.
+    QCOMPARE(keyCount(program.settingsPath), 15 + 12);
 }
 
 // Two signals before the program could answer the first: the second ends

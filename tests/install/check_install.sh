@@ -8,8 +8,9 @@
 # (a missing species file shows one) and keeps running with nothing on its
 # error output.
 #
-# Usage: check_install.sh <cmake> <build dir> <scratch dir> <program folder> <species source dir>
-# The program folder is the install rule's, relative to the prefix or absolute.
+# Usage: check_install.sh <cmake> <build dir> <scratch dir> <program folder> <species source dir> <app id>
+# The program folder is the install rule's, relative to the prefix or absolute;
+# the desktop entry is named after the app id.
 set -uo pipefail
 
 cmake=$1
@@ -17,6 +18,7 @@ build_dir=$2
 scratch=$3
 program_folder=$4
 species_source=$5
+app_id=$6
 
 failures=0
 fail() {
@@ -112,12 +114,22 @@ for species in HardwoodTable.txt SoftwoodTable.txt ImportedWoodTable.txt; do
 done
 [ ! -e "${executable}.ini" ] || fail "a settings file was installed"
 
+# The command on the PATH: a link that leads to the executable.
+command_link="$root$prefix/bin/tarvello"
+link_target=$(readlink "$command_link")
+# An absolute program folder gives an absolute link, which lies below the
+# scratch root here.
+[[ $link_target == /* ]] && link_target="$root$link_target" || link_target="$(dirname "$command_link")/$link_target"
+[ -L "$command_link" ] || fail "no link at $command_link"
+[ "$(readlink -f "$link_target")" = "$(readlink -f "$executable")" ] ||
+    fail "$command_link leads to $link_target, not the executable"
+
 # --- Desktop entry and icon --------------------------------------------------
 
 icon="$root$prefix/share/icons/hicolor/scalable/apps/tarvello.svg"
 grep -q "<svg" "$icon" 2>/dev/null || fail "no SVG icon at $icon"
 
-desktop="$root$prefix/share/applications/tarvello.desktop"
+desktop="$root$prefix/share/applications/$app_id.desktop"
 if [ ! -f "$desktop" ]; then
     fail "no desktop entry at $desktop"
     exit 1
@@ -125,6 +137,7 @@ fi
 [ "$(entry_value "$desktop" Name)" = Tarvello ] || fail "Name is not Tarvello"
 [ "$(entry_value "$desktop" Icon)" = tarvello ] || fail "Icon is not tarvello"
 [ "$(entry_value "$desktop" Type)" = Application ] || fail "Type is not Application"
+[[ "$(entry_value "$desktop" Exec)" == *" %f" ]] || fail "Exec takes no file argument (%f)"
 [[ ";$(entry_value "$desktop" Categories)" == *";Utility;"* ]] || fail "not in the Utility category"
 [[ ";$(entry_value "$desktop" Categories)" == *";Calculator;"* ]] || fail "not in the Calculator category"
 [ -n "$(entry_value "$desktop" Comment)" ] || fail "no Comment"

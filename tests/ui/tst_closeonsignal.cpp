@@ -103,7 +103,8 @@ void TestCloseOnSignal::closesAndSaves()
     QTRY_VERIFY(modalReturned);
     QCOMPARE(modalShown, modalOpen);
     QVERIFY(!windows.mainWindow->findChild<QDialog *>("AboutDialog"));
-    QCOMPARE(keyCount(folder.settingsPath), 15);
+    // The fifteen settings and the twelve keys of the main window's last inputs.
+    QCOMPARE(keyCount(folder.settingsPath), 15 + 12);
     QCOMPARE(dialogs_.takeBoxes(), QStringList());
 }
 

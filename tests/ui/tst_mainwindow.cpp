@@ -462,7 +462,11 @@ void TestMainWindow::settingsKeptThroughClose()
         ui.exitAction->trigger();
     }
     const QString settings = folder.settings();
-    QCOMPARE(settings.count('='), 15);
+    // The fifteen settings, then the main window's last inputs in a section
+    // of their own.
+    const qsizetype inputs = settings.indexOf("[MainWindow]");
+    QVERIFY(inputs > 0);
+    QCOMPARE(settings.left(inputs).count('='), 15);
     QVERIFY(settings.contains("Celsius=1"));
     {
         ProgramWindows windows(folder.files(), printer_, dialogs_);

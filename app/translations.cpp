@@ -1,0 +1,27 @@
+#include "translations.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+void installTranslations(QApplication &application)
+{
+    // The desktop's languages in its order of preference (LANGUAGE, then
+    // LC_ALL, LC_MESSAGES, LANG); the first with a translation is taken.
+    const QLocale desktop = QLocale::system();
+    auto *program = new QTranslator(&application);
+    if (!program->load(desktop, QStringLiteral("tarvello"), QStringLiteral("_"), QStringLiteral(":/i18n"))) {
+        delete program;
+        return; // English
+    }
+    QCoreApplication::installTranslator(program);
+    // Qt's own texts (the buttons of the standard dialogs) in the same
+    // language, where Debian ships them (package qt6-translations-l10n).
+    auto *qt = new QTranslator(&application);
+    if (qt->load(desktop, QStringLiteral("qtbase"), QStringLiteral("_"),
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(qt);
+    else
+        delete qt;
+}

@@ -1,0 +1,199 @@
+// The main window starts with the species and inputs it was closed with,
+// kept in the settings file's [MainWindow] section; a file without the
+// section starts it as before, and a start that failed keeps the section.
+#include "mainwindow.h"
+#include "testsupport.h"
+
+#include <QFile>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+struct ProgramFolder {
+    QTemporaryDir dir;
+    ProgramFolder()
+    {
+        for (const char *name : {"HardwoodTable.txt", "SoftwoodTable.txt", "ImportedWoodTable.txt"})
+            QFile::copy(QStringLiteral(SPECIES_DIR "/") + name, dir.filePath(name));
+    }
+    ProgramFiles files() const
+    {
+        return ProgramFiles{(dir.path() + "/").toStdString(), dir.filePath("tarvello.ini").toStdString()};
+    }
+    QByteArray settings() const
+    {
+        QFile file(dir.filePath("tarvello.ini"));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    bool writeSettings(const QByteArray &bytes) const
+    {
+        QFile file(dir.filePath("tarvello.ini"));
+        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    }
+};
+
+} // namespace
+
+class TestLastInputs : public QObject {
+    Q_OBJECT
+
+    QPrinter printer_;
+    TestDialogs dialogs_;
+
+private slots:
+    void initTestCase() { useProgramFont(); }
+    void cleanup() { QCOMPARE(dialogs_.takeBoxes(), QStringList()); }
+
+    void keptThroughClose()
+    {
+        ProgramFolder folder;
+        {
+            ProgramWindows windows(folder.files(), printer_, dialogs_);
+            MainWindow &form = *windows.mainWindow;
+            const MainWindowControls ui(&form);
+            form.selectWoodGroup(DomesticHardwoods);
+            ui.woodList->setCurrentItem(ui.woodList->findItems("Oak, northern red", Qt::MatchExactly).first());
+            form.selectMode(1);
+            form.selectCalculation(1);
+            // Before the texts: a choice rewrites the length fields.
+            form.selectTemperature(0);
+            ui.initTempEdit->setText("68");
+            ui.initRHEdit->setText("35");
+            ui.initMCEdit->setText("9.5");
+            ui.initialRadialLengthEdit->setText("7/8");
+            ui.initialTangentialLengthEdit->setText("8 1/4");
+            ui.finalTempEdit->setText("80");
+            ui.finalRHEdit->setText("75");
+            ui.finalMCEdit->setText("14");
+            ui.exitAction->trigger();
+        }
+        QVERIFY(folder.settings().contains("\n[MainWindow]"));
+        // The classic settings come first, as they always have.
+        QVERIFY(folder.settings().startsWith("[NormalFont]"));
+
+        ProgramWindows windows(folder.files(), printer_, dialogs_);
+        MainWindow &form = *windows.mainWindow;
+        const MainWindowControls ui(&form);
+        QCOMPARE(form.woodGroupIndex(), int(DomesticHardwoods));
+        QCOMPARE(ui.woodList->count(), 72);
+        QVERIFY(ui.woodList->currentItem());
+        QCOMPARE(ui.woodList->currentItem()->text(), QString("Oak, northern red"));
+        QCOMPARE(form.state().SelectedWoodName, QString("Oak, northern red"));
+        QCOMPARE(form.state().SelectedRadialShrinkage, 4.0f);
+        QCOMPARE(form.state().SelectedTangentialShrinkage, 8.6f);
+        QCOMPARE(form.modeIndex(), 1);
+        QVERIFY(!form.state().TempRHMode);
+        QCOMPARE(form.calculationIndex(), 1);
+        QCOMPARE(form.temperatureIndex(), 0);
+        QCOMPARE(ui.initTempEdit->text(), QString("68"));
+        QCOMPARE(ui.initRHEdit->text(), QString("35"));
+        QCOMPARE(ui.initMCEdit->text(), QString("9.5"));
+        QCOMPARE(ui.finalTempEdit->text(), QString("80"));
+        QCOMPARE(ui.finalRHEdit->text(), QString("75"));
+        QCOMPARE(ui.finalMCEdit->text(), QString("14"));
+        // The lengths as on leaving their fields: 7/8 = 0.875, 8 1/4 = 8.25,
+        // shown with three decimals.
+        QCOMPARE(form.state().InitialRadialLength, 0.875f);
+        QCOMPARE(form.state().InitialTangentialLength, 8.25f);
+        QCOMPARE(ui.initialRadialLengthEdit->text(), QString("0.875"));
+        QCOMPARE(ui.initialTangentialLengthEdit->text(), QString("8.250"));
+        // The window is as the choices make it: the table hides the final
+        // conditions, the moisture content mode greys the climate fields.
+        QVERIFY(ui.finalPanel->isHidden());
+        QVERIFY(!ui.initTempEdit->isEnabled());
+        QVERIFY(ui.initMCEdit->isEnabled());
+        windows.mainWindow->close();
+    }
+
+    void speciesPickedInAnotherGroup()
+    {
+        // Picked among the hardwoods, then the softwoods shown: the next
+        // start shows the softwoods with no line selected, and Compute still
+        // uses the hardwood.
+        ProgramFolder folder;
+        {
+            ProgramWindows windows(folder.files(), printer_, dialogs_);
+            MainWindow &form = *windows.mainWindow;
+            const MainWindowControls ui(&form);
+            form.selectWoodGroup(DomesticHardwoods);
+            ui.woodList->setCurrentRow(0);
+            form.selectWoodGroup(DomesticSoftwoods);
+            ui.exitAction->trigger();
+        }
+        ProgramWindows windows(folder.files(), printer_, dialogs_);
+        MainWindow &form = *windows.mainWindow;
+        const MainWindowControls ui(&form);
+        QCOMPARE(form.woodGroupIndex(), int(DomesticSoftwoods));
+        QCOMPARE(ui.woodList->count(), 42);
+        QVERIFY(ui.woodList->selectedItems().isEmpty());
+        QCOMPARE(form.state().SelectedWoodName, QString("Alder, red"));
+        QCOMPARE(form.state().SelectedRadialShrinkage, 4.4f);
+        QCOMPARE(form.state().SelectedTangentialShrinkage, 7.3f);
+        windows.mainWindow->close();
+    }
+
+    void oldFileStartsAsBefore()
+    {
+        // A settings file without the section: the settings it holds apply,
+        // and the window starts as it always has.
+        ProgramFolder folder;
+        QFile fixture(QStringLiteral(TEST_FIXTURES "/../../data/fixtures/settings/defaults.ini"));
+        QVERIFY(fixture.open(QIODevice::ReadOnly));
+        QVERIFY(folder.writeSettings(fixture.readAll().replace("Celsius=0", "Celsius=1")));
+        ProgramWindows windows(folder.files(), printer_, dialogs_);
+        MainWindow &form = *windows.mainWindow;
+        const MainWindowControls ui(&form);
+        QCOMPARE(form.temperatureIndex(), 0);
+        QCOMPARE(form.modeIndex(), 0);
+        QCOMPARE(form.calculationIndex(), 0);
+        QCOMPARE(form.woodGroupIndex(), -1);
+        QVERIFY(form.state().SelectedWoodName.isEmpty());
+        QCOMPARE(ui.initialRadialLengthEdit->text(), QString("1.000"));
+        QVERIFY(!ui.finalPanel->isHidden());
+        windows.mainWindow->close();
+    }
+
+    void unknownSpeciesAndDamagedValues()
+    {
+        // A species no longer in the files, a length the model cannot hold
+        // and choices out of range: no selection, the default length, the
+        // default choices; nothing is told.
+        ProgramFolder folder;
+        QVERIFY(folder.writeSettings("[MainWindow]\nWoodGroup=7\nSpecies=Unobtainium\nMode=9\nCalculation=-3\n"
+                                     "InitialRadialLength=1e40\nInitialTangentialLength=2.5\nInitialTemperature=72\n"));
+        ProgramWindows windows(folder.files(), printer_, dialogs_);
+        MainWindow &form = *windows.mainWindow;
+        const MainWindowControls ui(&form);
+        QCOMPARE(form.woodGroupIndex(), -1);
+        QVERIFY(form.state().SelectedWoodName.isEmpty());
+        QCOMPARE(form.modeIndex(), 0);
+        QCOMPARE(form.calculationIndex(), 0);
+        QCOMPARE(form.state().InitialRadialLength, 1.0f);
+        QCOMPARE(form.state().InitialTangentialLength, 2.5f);
+        QCOMPARE(ui.initTempEdit->text(), QString("72"));
+        windows.mainWindow->close();
+    }
+
+    void failedStartKeepsTheSection()
+    {
+        // Without the hardwood file the window stays in its designed state;
+        // closing it must not overwrite the inputs of the last good run.
+        ProgramFolder folder;
+        QVERIFY(folder.writeSettings("[MainWindow]\nSpecies=Cherry, black\nInitialTemperature=66\n"));
+        QFile::remove(folder.dir.filePath("HardwoodTable.txt"));
+        dialogs_.answerNextBox();
+        {
+            ProgramWindows windows(folder.files(), printer_, dialogs_);
+            QCOMPARE(dialogs_.takeBoxes(), QStringList{"error: File not found."});
+            windows.mainWindow->close();
+        }
+        QVERIFY(folder.settings().contains("Species=Cherry, black"));
+        QVERIFY(folder.settings().contains("InitialTemperature=66"));
+        QVERIFY(folder.settings().contains("[Miscellaneous]"));
+    }
+};
+
+QTEST_MAIN(TestLastInputs)
+#include "tst_lastinputs.moc"

@@ -1,0 +1,102 @@
+// Help > User Guide (F1): the guide window opens beside the main window with
+// the bundled guide, every section there; its contents move within the page,
+// and the Help menu keeps Credits and About.
+#include "mainwindow.h"
+#include "testsupport.h"
+#include "userguidewindow.h"
+
+#include <QMenu>
+#include <QPrinter>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBrowser>
+
+class TestUserGuide : public QObject {
+    Q_OBJECT
+
+    QPrinter printer_;
+    TestDialogs dialogs_;
+    QTemporaryDir dir_;
+    ProgramPrinter programPrinter_{printer_};
+
+    ProgramFiles files() const
+    {
+        return ProgramFiles{(QStringLiteral(SPECIES_DIR) + "/").toStdString(),
+                            dir_.filePath("tarvello.ini").toStdString()};
+    }
+
+private slots:
+    void helpMenu()
+    {
+        MainWindow window(files(), programPrinter_, dialogs_);
+        const auto *menu = child<QMenu>(&window, "helpMenu");
+        QStringList entries;
+        for (const QAction *action : menu->actions())
+            entries << (action->isSeparator() ? QString("-") : action->text());
+        QCOMPARE(entries, (QStringList{"&User Guide", "-", "&Credits", "-", "&About"}));
+        QCOMPARE(child<QAction>(&window, "userGuideAction")->shortcut(), QKeySequence(Qt::Key_F1));
+    }
+
+    void opensWithEverySection()
+    {
+        MainWindow window(files(), programPrinter_, dialogs_);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTest::keyClick(&window, Qt::Key_F1);
+        auto *guide = window.findChild<UserGuideWindow *>();
+        QVERIFY(guide);
+        QVERIFY(guide->isVisible());
+        QVERIFY(!guide->isModal());
+        QCOMPARE(guide->windowTitle(), QString("Tarvello User Guide"));
+        const QTextBrowser *browser = guide->browser();
+        QCOMPARE(browser->accessibleName(), QString("User Guide"));
+        QCOMPARE(browser->source(), QUrl("qrc:/help/userguide.html"));
+        QVERIFY(!browser->openExternalLinks());
+        const QString text = browser->toPlainText();
+        for (const char *section : {"The first calculation", "The Movement Planner", "Reading a logger file", "Pieces",
+                                    "Tables in a spreadsheet", "The models and their sources", "Files and settings"})
+            QVERIFY2(text.count(section) == 2, section); // in the contents and as the heading
+        // The sources the models are cited from.
+        for (const char *source :
+             {"FPL-GTR-190", "Hailwood-Horrobin", "Tables 4-3 and 4-4", "MacLean", "Report R1473", "Figure 13-1"})
+            QVERIFY2(text.contains(source), source);
+        // The README's first calculation, with its answers.
+        QVERIFY(text.contains("Oak, northern red"));
+        QVERIFY(text.contains("1.011 and 10.254"));
+
+        // With TARVELLO_RENDER_DIR set, the window as shown, for a look.
+        if (const QString renders = qEnvironmentVariable("TARVELLO_RENDER_DIR"); !renders.isEmpty())
+            QVERIFY(guide->grab().save(renders + "/userguide.png"));
+
+        // F1 again shows the same window, not a second one.
+        guide->close();
+        QTest::keyClick(&window, Qt::Key_F1);
+        QCOMPARE(window.findChildren<UserGuideWindow *>().size(), 1);
+        QVERIFY(guide->isVisible());
+        guide->close();
+    }
+
+    void contentsLinksMoveWithinThePage()
+    {
+        UserGuideWindow guide;
+        guide.resize(500, 300);
+        guide.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&guide));
+        QTextBrowser *browser = guide.browser();
+        const int top = browser->verticalScrollBar()->value();
+        browser->setSource(QUrl("qrc:/help/userguide.html#models"));
+        QCOMPARE(browser->source().fileName(), QString("userguide.html"));
+        QVERIFY(browser->verticalScrollBar()->value() > top);
+        // Every link of the contents names an anchor of the page.
+        const QString html = browser->toHtml();
+        for (const char *anchor :
+             {"first-calculation", "movement-planner", "logger-file", "pieces", "tables", "models", "files"}) {
+            QVERIFY2(html.contains(QString("href=\"#%1\"").arg(anchor)), anchor);
+            QVERIFY2(html.contains(QString("name=\"%1\"").arg(anchor)), anchor);
+        }
+    }
+};
+
+QTEST_MAIN(TestUserGuide)
+#include "tst_userguide.moc"
