@@ -84,13 +84,7 @@ std::vector<MainWindow::InputField> MainWindow::inputFields() const
     };
 }
 
-ProgramFiles ProgramFiles::besideExecutable()
-{
-    const SettingsLocation settings = chooseSettingsLocation(settingsFilePath());
-    return ProgramFiles{applicationDirectory(), settings.path, settings.inConfigFolder};
-}
-
-MainWindow::MainWindow(ProgramFiles files, ProgramPrinter printer, Dialogs &dialogs, QWidget *parent)
+MainWindow::MainWindow(MainWindowFiles files, ProgramPrinter printer, Dialogs &dialogs, QWidget *parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       ui_(std::make_unique<Ui::MainWindow>()), files_(std::move(files)), printer_(std::move(printer)),
