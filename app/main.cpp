@@ -54,7 +54,7 @@ int main(int argc, char *argv[])
     });
     // The real dialogs, asked by every window.
     ProgramDialogs dialogs;
-    ProgramWindows windows(ProgramFiles::besideExecutable(), programPrinter, dialogs);
+    ProgramWindows windows(programFilesBesideExecutable(), programPrinter, dialogs);
     // Logout, kill and Ctrl+C close the program as File > Exit does, so the
     // settings are written; so does the session manager's request to save
     // before the session ends.

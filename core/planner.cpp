@@ -53,13 +53,6 @@ float ringAngleShrinkage(float tangential, float radial, double angleDegrees)
     return clean(tangential * cosine * cosine + radial * sine * sine);
 }
 
-float stateEmc(const WoodState &state, bool celsius)
-{
-    if (state.byMoistureContent)
-        return state.moistureContent;
-    return computeEmc(celsius, state.temperature, state.relativeHumidity);
-}
-
 Plan makePlan(const Board &board, const WoodState &madeAt, const std::vector<Season> &seasons, bool celsius)
 {
     if (seasons.empty())

@@ -8,6 +8,8 @@
 // moisture content. Everything is built on the movement model (movement.h);
 // lengths are in whatever unit the board is given in.
 
+#include "woodstate.h"
+
 #include <string>
 #include <vector>
 
@@ -25,18 +27,10 @@ inline constexpr double QuartersawnAngle = 90;
 // total, 90 the radial one.
 float ringAngleShrinkage(float tangential, float radial, double angleDegrees);
 
-// The state of the wood: either a climate (temperature and relative
-// humidity) or a moisture content read with a meter.
-struct WoodState {
-    bool byMoistureContent = false;
-    float temperature = 0;      // degrees, in the plan's unit
-    float relativeHumidity = 0; // percent
-    float moistureContent = 0;  // percent
-};
-
-// The equilibrium moisture content of a climate, or the moisture content as
-// given.
-float stateEmc(const WoodState &state, bool celsius);
+// The state of the wood and its equilibrium moisture content, shared with
+// the main window's calculations (woodstate.h); temperatures in the plan's unit.
+using ::stateEmc;
+using ::WoodState;
 
 struct Season {
     std::string name;

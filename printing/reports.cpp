@@ -1,6 +1,7 @@
 #include "reports.h"
 
 #include "numberformat.h"
+#include "woodstate.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ QString fixed(long double value, int width, int decimals)
 
 QString temperatureUnit(bool celsius)
 {
-    return celsius ? QStringLiteral(" deg C") : QStringLiteral(" deg F");
+    return QLatin1Char(' ') + QString::fromLatin1(temperatureUnitName(celsius));
 }
 
 // Heading, rule, empty line and the 19 data lines of a table in the table
@@ -65,8 +66,8 @@ PrintDocument shrinkagePage(const ShrinkageReportData &data, const QString &dire
         page.push_back(makeLine("Initial Temperature = " + data.initTempText + temperatureUnit(data.table.celsius)));
         page.push_back(makeLine("Initial Relative Humidity = " + data.initRHText + "%"));
     } else {
-        const float moistureContent = static_cast<float>(data.initMCValue);
-        page.push_back(makeLine("Initial Equilibrium Moisture Content = " + fixed(moistureContent, 4, 2)));
+        page.push_back(
+            makeLine("Initial Equilibrium Moisture Content = " + moistureContentText(data.table.wood.initialEMC)));
     }
     addEmptyLines(page, 3);
     addTable(page, data.table.celsius, 6, 3, change);
@@ -75,11 +76,22 @@ PrintDocument shrinkagePage(const ShrinkageReportData &data, const QString &dire
 
 } // namespace
 
+QString moistureContentText(float moistureContent)
+{
+    return fixed(moistureContent, 4, 2);
+}
+
+QString lengthText(float length)
+{
+    return fixed(length, 1, 3);
+}
+
 PrintDocument resultsReport(const ResultsReportData &data)
 {
     const QString heading(10, QLatin1Char(' '));
     const QString item(15, QLatin1Char(' '));
     const QString unit = temperatureUnit(data.celsius);
+    const InitialFinalResult &r = data.result;
 
     PrintDocument report;
     addEmptyLines(report, 3);
@@ -92,9 +104,10 @@ PrintDocument resultsReport(const ResultsReportData &data)
             PrintLine{{item + "Initial Temperature: " + data.initTemp, FontRole::Normal}, {unit, FontRole::Normal}});
         report.push_back(makeLine(item + "Initial Relative Humidity: " + data.initRH + "%"));
     }
-    report.push_back(makeLine(item + "Initial Equilibrium Moisture Content: " + data.initMC + "%"));
-    report.push_back(makeLine(item + "Initial Radial Length: " + data.initRadial));
-    report.push_back(makeLine(item + "Initial Tangential Length: " + data.initTangential));
+    report.push_back(
+        makeLine(item + "Initial Equilibrium Moisture Content: " + moistureContentText(r.initialEmc) + "%"));
+    report.push_back(makeLine(item + "Initial Radial Length: " + lengthText(r.initialRadialLength)));
+    report.push_back(makeLine(item + "Initial Tangential Length: " + lengthText(r.initialTangentialLength)));
     addEmptyLines(report, 2);
     report.push_back(makeLine(heading + "FINAL CONDITIONS:"));
     addEmptyLines(report, 1);
@@ -103,14 +116,14 @@ PrintDocument resultsReport(const ResultsReportData &data)
             PrintLine{{item + "Final Temperature: " + data.finalTemp, FontRole::Normal}, {unit, FontRole::Normal}});
         report.push_back(makeLine(item + "Final Relative Humidity: " + data.finalRH + "%"));
     }
-    report.push_back(makeLine(item + "Final Equilibrium Moisture Content: " + data.finalMC + "%"));
-    report.push_back(makeLine(item + "Final Radial Length: " + data.finalRadial));
-    report.push_back(makeLine(item + "Final Tangential Length: " + data.finalTangential));
+    report.push_back(makeLine(item + "Final Equilibrium Moisture Content: " + moistureContentText(r.finalEmc) + "%"));
+    report.push_back(makeLine(item + "Final Radial Length: " + lengthText(r.finalRadialLength)));
+    report.push_back(makeLine(item + "Final Tangential Length: " + lengthText(r.finalTangentialLength)));
     addEmptyLines(report, 2);
     report.push_back(makeLine(heading + "ESTIMATED SHRINKAGE:"));
     addEmptyLines(report, 1);
-    report.push_back(makeLine(item + "Change in Radial Length: " + data.radialChange));
-    report.push_back(makeLine(item + "Change in Tangential Length: " + data.tangentialChange));
+    report.push_back(makeLine(item + "Change in Radial Length: " + lengthText(r.radialChange)));
+    report.push_back(makeLine(item + "Change in Tangential Length: " + lengthText(r.tangentialChange)));
     return report;
 }
 

@@ -1,8 +1,9 @@
 #pragma once
-// The lines of the three text printouts, made from what the result windows
-// show: the results window's texts, the main window's fields and the tables
-// as the table windows got them from the core. Nothing is computed again.
+// The lines of the three text printouts, made from the result values the
+// windows got from the core and the texts of the main window's fields.
+// Nothing is computed again.
 
+#include "calculations.h"
 #include "climatetables.h"
 #include "printdocument.h"
 
@@ -17,11 +18,14 @@ struct ResultsReportData {
     bool celsius = false;
     // Texts of the main window's temperature and humidity fields, as typed.
     QString initTemp, initRH, finalTemp, finalRH;
-    // Texts of the results window's fields, as shown.
-    QString initMC, initRadial, initTangential;
-    QString finalMC, finalRadial, finalTangential;
-    QString radialChange, tangentialChange;
+    InitialFinalResult result; // a whole one
 };
+
+// The results' numbers as the results window shows them and its report
+// prints them: a moisture content with 2 decimals in at least 4 characters
+// ("9.25"), a length or a change with 3 decimals ("10.093", "-0.055").
+QString moistureContentText(float moistureContent);
+QString lengthText(float length);
 
 PrintDocument resultsReport(const ResultsReportData &data);
 
@@ -29,8 +33,7 @@ struct ShrinkageReportData {
     QString woodName;
     bool tempRHMode = true;
     QString initTempText, initRHText; // the main window's fields, as typed
-    double initMCValue = 0;           // the main window's moisture content
-    ShrinkageTables table;            // the unit, the initial lengths and the cells
+    ShrinkageTables table;            // the unit, the initial state and the cells
 };
 
 // Two documents: the radial table's page, then the tangential table's.

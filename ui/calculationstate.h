@@ -1,6 +1,7 @@
 #pragma once
 // The program-wide values that the main window owns and that the calculations,
-// the printouts and the settings file share.
+// the printouts and the settings file share. The results of a calculation are
+// not kept here: each result window holds its own.
 
 #include "printfont.h"
 
@@ -21,12 +22,8 @@ struct CalculationState {
     std::uint8_t NormalOrientation = 0; // 0 portrait, 1 landscape
     std::uint8_t TableOrientation = 1;
 
+    // The initial lengths the main window shows; the results window and the
+    // shrinkage table store the lengths they computed with.
     float InitialRadialLength = 0;
     float InitialTangentialLength = 0;
-
-    // Results of the last calculation.
-    float InitialEMC = 0;
-    float FinalEMC = 0;
-    float FinalRadialLength = 0;
-    float FinalTangentialLength = 0;
 };

@@ -1,11 +1,14 @@
 #pragma once
-// The windows' side of number display and number reading: FormatFixed and
-// TextToSingle on Qt strings.
+// The windows' side of number display and number reading (FormatFixed and
+// TextToSingle on Qt strings), of the temperature unit's name and of species
+// names.
 
 #include "numberformat.h"
 #include "texttosingle.h"
+#include "woodstate.h"
 
 #include <QString>
+#include <string>
 
 // `value` with `decimals` decimals, right-aligned in at least `width` characters.
 inline QString fixed(long double value, int width, int decimals)
@@ -17,4 +20,20 @@ inline QString fixed(long double value, int width, int decimals)
 inline float textNumber(const QString &text)
 {
     return textToSingle(text.toStdString());
+}
+
+// "deg C" or "deg F".
+inline QString temperatureUnit(bool celsius)
+{
+    return QString::fromLatin1(temperatureUnitName(celsius));
+}
+
+// A species name as the windows list and show it. A damaged file can hold a
+// name megabytes long; no window has room for more than a line of it, and
+// laying out the whole text on every repaint would freeze the program.
+inline constexpr qsizetype MaxShownNameLength = 1024;
+
+inline QString shownName(const std::string &name)
+{
+    return QString::fromStdString(name).left(MaxShownNameLength);
 }

@@ -6,12 +6,10 @@
 #include "numberformat.h"
 #include "printjob.h"
 #include "reports.h"
+#include "screenplacement.h"
 #include "stringgrid.h"
 #include "tablecontextmenu.h"
 #include "ui_emctabledialog.h"
-
-#include <QGuiApplication>
-#include <QScreen>
 
 EmcTableDialog::EmcTableDialog(CalculationState &state, ProgramPrinter printer, Dialogs &dialogs, QWidget *parent)
     : QDialog(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -62,6 +60,5 @@ void EmcTableDialog::print()
 void EmcTableDialog::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    centreOnScreen(*this);
 }

@@ -32,16 +32,6 @@ namespace {
 enum Mode { TemperatureRH = 0 };
 enum Calculation { InitialFinal = 0, ShrinkageTable = 1, ShrinkageGraph = 2, EMCTable = 3 };
 
-// A species name as the windows list and show it. A damaged file can hold a
-// name megabytes long; no window has room for more than a line of it, and
-// laying out the whole text on every repaint would freeze the program.
-constexpr qsizetype MaxShownNameLength = 1024;
-
-QString shownName(const std::string &name)
-{
-    return QString::fromStdString(name).left(MaxShownNameLength);
-}
-
 QButtonGroup *makeGroup(QObject *owner, std::initializer_list<QAbstractButton *> items)
 {
     auto *group = new QButtonGroup(owner);
@@ -83,7 +73,7 @@ std::vector<MainWindow::InputField> MainWindow::inputFields() const
 {
     // In the order the focus visits them, so that the first faulty field
     // named is the first the user meets.
-    const QString degrees = state_.Celsius ? tr("deg C") : tr("deg F");
+    const QString degrees = temperatureUnit(state_.Celsius);
     const QString percent = QStringLiteral("%");
     return {
         {ui_->initTempEdit, tr("Initial temperature"), degrees},
@@ -97,13 +87,7 @@ std::vector<MainWindow::InputField> MainWindow::inputFields() const
     };
 }
 
-ProgramFiles ProgramFiles::besideExecutable()
-{
-    const SettingsLocation settings = chooseSettingsLocation(settingsFilePath());
-    return ProgramFiles{applicationDirectory(), settings.path, settings.inConfigFolder};
-}
-
-MainWindow::MainWindow(ProgramFiles files, ProgramPrinter printer, Dialogs &dialogs, QWidget *parent)
+MainWindow::MainWindow(MainWindowFiles files, ProgramPrinter printer, Dialogs &dialogs, QWidget *parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       ui_(std::make_unique<Ui::MainWindow>()), files_(std::move(files)), printer_(std::move(printer)),
@@ -279,14 +263,14 @@ MainWindowInputs MainWindow::inputs() const
     // without the blanks around it, for the lines that quote it.
     auto read = [](const SpinEdit *edit) { return EditReading{edit->text().trimmed(), edit->value()}; };
     MainWindowInputs inputs;
-    inputs.InitTemp = read(ui_->initTempEdit);
-    inputs.InitRH = read(ui_->initRHEdit);
-    inputs.InitMC = read(ui_->initMCEdit);
-    inputs.InitialRadialLength = read(ui_->initialRadialLengthEdit);
-    inputs.InitialTangentialLength = read(ui_->initialTangentialLengthEdit);
-    inputs.FinalTemp = read(ui_->finalTempEdit);
-    inputs.FinalRH = read(ui_->finalRHEdit);
-    inputs.FinalMC = read(ui_->finalMCEdit);
+    inputs.initialTemperature = read(ui_->initTempEdit);
+    inputs.initialHumidity = read(ui_->initRHEdit);
+    inputs.initialMoisture = read(ui_->initMCEdit);
+    inputs.initialRadialLength = read(ui_->initialRadialLengthEdit);
+    inputs.initialTangentialLength = read(ui_->initialTangentialLengthEdit);
+    inputs.finalTemperature = read(ui_->finalTempEdit);
+    inputs.finalHumidity = read(ui_->finalRHEdit);
+    inputs.finalMoisture = read(ui_->finalMCEdit);
     return inputs;
 }
 
@@ -339,7 +323,7 @@ void MainWindow::refreshControls()
     state_.TempRHMode = temperatureMode;
     ui_->temperatureGroup->setEnabled(temperatureMode);
 
-    const QString caption = state_.Celsius ? tr("Temperature (deg C)") : tr("Temperature (deg F)");
+    const QString caption = tr("Temperature (%1)").arg(temperatureUnit(state_.Celsius));
     ui_->initialTemperatureLabel->setText(caption);
     ui_->finalTemperatureLabel->setText(caption);
     // The initial and the final fields share their captions; their names

@@ -24,15 +24,12 @@ namespace Ui {
 class MainWindow;
 }
 
-// Where the program finds its files: the species files lie beside the
-// executable, and so does the settings file unless the program's folder
-// cannot be written (then it lies in the user's configuration folder).
-struct ProgramFiles {
+// Where the main window finds the species files and keeps the settings file
+// (the program's choice of them: app/programfiles.h).
+struct MainWindowFiles {
     std::string speciesDirectory; // ends with '/'
     std::string settingsPath;
     bool makeSettingsFolder = false; // the settings file's folder is made at close
-
-    static ProgramFiles besideExecutable();
 };
 
 class MainWindow : public QMainWindow {
@@ -40,7 +37,7 @@ class MainWindow : public QMainWindow {
 public:
     // Runs loadSettingsAndSpecies; an error there is shown in the standard
     // error box and leaves the window in its designed state.
-    MainWindow(ProgramFiles files, ProgramPrinter printer, Dialogs &dialogs, QWidget *parent = nullptr);
+    MainWindow(MainWindowFiles files, ProgramPrinter printer, Dialogs &dialogs, QWidget *parent = nullptr);
     ~MainWindow() override;
 
     CalculationState &state() { return state_; }
@@ -118,7 +115,7 @@ private:
     void runPrinterSetup(std::uint8_t &orientation);
 
     std::unique_ptr<Ui::MainWindow> ui_;
-    ProgramFiles files_;
+    MainWindowFiles files_;
     ProgramPrinter printer_;
     Dialogs &dialogs_;
     CalculationState state_;

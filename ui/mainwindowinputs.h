@@ -5,6 +5,9 @@
 // it as a snapshot; the result windows are modal, so the fields cannot change
 // while a result is shown or printed.
 
+#include "calculations.h"
+#include "calculationstate.h"
+
 #include <QString>
 
 struct EditReading {
@@ -13,12 +16,28 @@ struct EditReading {
 };
 
 struct MainWindowInputs {
-    EditReading InitTemp;
-    EditReading InitRH;
-    EditReading InitMC;
-    EditReading InitialRadialLength;
-    EditReading InitialTangentialLength;
-    EditReading FinalTemp;
-    EditReading FinalRH;
-    EditReading FinalMC;
+    EditReading initialTemperature;
+    EditReading initialHumidity;
+    EditReading initialMoisture;
+    EditReading initialRadialLength;
+    EditReading initialTangentialLength;
+    EditReading finalTemperature;
+    EditReading finalHumidity;
+    EditReading finalMoisture;
 };
+
+// The fields' values with the species, the unit and the mode of the state,
+// as the core's calculations take them.
+inline CalculationInputs calculationInputs(const MainWindowInputs &inputs, const CalculationState &state)
+{
+    CalculationInputs values;
+    values.celsius = state.Celsius;
+    values.byMoistureContent = !state.TempRHMode;
+    values.initialState = {inputs.initialTemperature.value, inputs.initialHumidity.value, inputs.initialMoisture.value};
+    values.finalState = {inputs.finalTemperature.value, inputs.finalHumidity.value, inputs.finalMoisture.value};
+    values.initialRadialLength = inputs.initialRadialLength.value;
+    values.initialTangentialLength = inputs.initialTangentialLength.value;
+    values.radialShrinkage = state.SelectedRadialShrinkage;
+    values.tangentialShrinkage = state.SelectedTangentialShrinkage;
+    return values;
+}

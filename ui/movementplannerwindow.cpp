@@ -56,10 +56,6 @@ const char *const PresetSource = "Wood Handbook (FPL-GTR-190, 2010), Fig. 13-1";
 
 const char *const GroupNames[] = {"Domestic hardwoods", "Domestic softwoods", "Imported woods"};
 
-// A species name as the list shows it; a damaged file can hold names
-// megabytes long.
-constexpr qsizetype MaxShownNameLength = 1024;
-
 // The rule a number must keep.
 struct Range {
     double min;
@@ -464,7 +460,7 @@ void MovementPlannerWindow::temperatureUnitChanged()
 
 void MovementPlannerWindow::showTemperatureCaptions()
 {
-    const QString unit = celsiusChosen() ? tr("deg C") : tr("deg F");
+    const QString unit = temperatureUnit(celsiusChosen());
     ui_->madeAtTempLabel->setText(tr("Temperature (%1)").arg(unit));
     ui_->reverseTempLabel->setText(tr("At temperature (%1)").arg(unit));
     ui_->seasonsTable->horizontalHeaderItem(SeasonTemperature)->setText(tr("Temperature (%1)").arg(unit));
@@ -615,7 +611,7 @@ void MovementPlannerWindow::closeEvent(QCloseEvent *event)
 
 QString MovementPlannerWindow::degrees() const
 {
-    return celsiusChosen() ? tr("deg C") : tr("deg F");
+    return temperatureUnit(celsiusChosen());
 }
 
 void MovementPlannerWindow::recompute()

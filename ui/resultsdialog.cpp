@@ -1,15 +1,14 @@
 #include "resultsdialog.h"
 
-#include "displaytext.h"
-#include "floatcheck.h"
+#include "apperror.h"
 #include "handler.h"
-#include "movement.h"
 #include "printjob.h"
 #include "reports.h"
 #include "ui_resultsdialog.h"
 
 #include <QLineEdit>
 #include <QPrinter>
+#include <tuple>
 #include <utility>
 
 ResultsDialog::ResultsDialog(CalculationState &state, ProgramPrinter printer, Dialogs &dialogs, QWidget *parent)
@@ -62,35 +61,32 @@ void ResultsDialog::computeInitialFinal(const MainWindowInputs &inputs)
     ui_->selectedWoodEdit->setText(state_.SelectedWoodName);
     ui_->selectedWoodEdit->setCursorPosition(0);
 
-    if (state_.TempRHMode)
-        state_.InitialEMC = computeEmc(state_.Celsius, floatcheck::toSingle(inputs.InitTemp.value),
-                                       floatcheck::toSingle(inputs.InitRH.value));
-    else
-        state_.InitialEMC = floatcheck::toSingle(inputs.InitMC.value);
-    ui_->initComputedMCEdit->setText(fixed(state_.InitialEMC, 4, 2));
+    result_ = ::computeInitialFinal(calculationInputs(inputs, state_));
+    const InitialFinalResult &r = result_;
+    using Step = InitialFinalResult::Step;
+    // The fields in the order of the calculation; after a fault, those done
+    // before it.
+    const std::tuple<Step, QLineEdit *, QString> fields[] = {
+        {Step::InitialEmcStep, ui_->initComputedMCEdit, moistureContentText(r.initialEmc)},
+        {Step::FinalEmcStep, ui_->finalComputedMCEdit, moistureContentText(r.finalEmc)},
+        {Step::InitialRadialLengthStep, ui_->initRLenEdit, lengthText(r.initialRadialLength)},
+        {Step::InitialTangentialLengthStep, ui_->initTanLenEdit, lengthText(r.initialTangentialLength)},
+        {Step::FinalRadialLengthStep, ui_->finalRadialLenEdit, lengthText(r.finalRadialLength)},
+        {Step::FinalTangentialLengthStep, ui_->finalTanLenEdit, lengthText(r.finalTangentialLength)},
+        {Step::RadialChangeStep, ui_->radialChangeEdit, lengthText(r.radialChange)},
+        {Step::TangentialChangeStep, ui_->tangentialChangeEdit, lengthText(r.tangentialChange)},
+    };
+    for (const auto &[step, field, text] : fields) {
+        if (r.done(step))
+            field->setText(text);
+    }
+    if (r.done(Step::InitialRadialLengthStep))
+        state_.InitialRadialLength = r.initialRadialLength;
+    if (r.done(Step::InitialTangentialLengthStep))
+        state_.InitialTangentialLength = r.initialTangentialLength;
+    if (!r.fault.empty())
+        throw AppError(r.fault);
 
-    if (state_.TempRHMode)
-        state_.FinalEMC = computeEmc(state_.Celsius, floatcheck::toSingle(inputs.FinalTemp.value),
-                                     floatcheck::toSingle(inputs.FinalRH.value));
-    else
-        state_.FinalEMC = floatcheck::toSingle(inputs.FinalMC.value);
-    ui_->finalComputedMCEdit->setText(fixed(state_.FinalEMC, 4, 2));
-
-    state_.InitialRadialLength = floatcheck::toSingle(inputs.InitialRadialLength.value);
-    ui_->initRLenEdit->setText(fixed(state_.InitialRadialLength, 1, 3));
-    state_.InitialTangentialLength = floatcheck::toSingle(inputs.InitialTangentialLength.value);
-    ui_->initTanLenEdit->setText(fixed(state_.InitialTangentialLength, 1, 3));
-
-    state_.FinalRadialLength =
-        finalLength(state_.InitialRadialLength, state_.InitialEMC, state_.FinalEMC, state_.SelectedRadialShrinkage);
-    ui_->finalRadialLenEdit->setText(fixed(state_.FinalRadialLength, 1, 3));
-    state_.FinalTangentialLength = finalLength(state_.InitialTangentialLength, state_.InitialEMC, state_.FinalEMC,
-                                               state_.SelectedTangentialShrinkage);
-    ui_->finalTanLenEdit->setText(fixed(state_.FinalTangentialLength, 1, 3));
-
-    ui_->radialChangeEdit->setText(fixed(lengthChange(state_.FinalRadialLength, state_.InitialRadialLength), 1, 3));
-    ui_->tangentialChangeEdit->setText(
-        fixed(lengthChange(state_.FinalTangentialLength, state_.InitialTangentialLength), 1, 3));
     // A number wider than its field shows its sign and first digits.
     for (QLineEdit *field : findChildren<QLineEdit *>())
         field->setCursorPosition(0);
@@ -103,18 +99,11 @@ void ResultsDialog::print()
     report.woodName = state_.SelectedWoodName;
     report.tempRHMode = state_.TempRHMode;
     report.celsius = state_.Celsius;
-    report.initTemp = inputs_.InitTemp.text;
-    report.initRH = inputs_.InitRH.text;
-    report.finalTemp = inputs_.FinalTemp.text;
-    report.finalRH = inputs_.FinalRH.text;
-    report.initMC = ui_->initComputedMCEdit->text();
-    report.initRadial = ui_->initRLenEdit->text();
-    report.initTangential = ui_->initTanLenEdit->text();
-    report.finalMC = ui_->finalComputedMCEdit->text();
-    report.finalRadial = ui_->finalRadialLenEdit->text();
-    report.finalTangential = ui_->finalTanLenEdit->text();
-    report.radialChange = ui_->radialChangeEdit->text();
-    report.tangentialChange = ui_->tangentialChangeEdit->text();
+    report.initTemp = inputs_.initialTemperature.text;
+    report.initRH = inputs_.initialHumidity.text;
+    report.finalTemp = inputs_.finalTemperature.text;
+    report.finalRH = inputs_.finalHumidity.text;
+    report.result = result_;
     runTextPrintout(printer_.get(), dialogs_, this, state_.NormalOrientation, {resultsReport(report)},
                     state_.NormalFont, state_.TableFont);
 }

@@ -2,6 +2,7 @@
 // The initial/final results window: both equilibrium moisture contents, the
 // final lengths and the changes, and their printout.
 
+#include "calculations.h"
 #include "calculationstate.h"
 #include "dialogs.h"
 #include "mainwindowinputs.h"
@@ -20,10 +21,15 @@ public:
     ResultsDialog(CalculationState &state, ProgramPrinter printer, Dialogs &dialogs, QWidget *parent = nullptr);
     ~ResultsDialog() override;
 
-    // Fills every field from the inputs and the selected species; the caller
+    // Computes the results from the inputs and the selected species and shows
+    // them in the fields; stores the initial lengths in the state. The caller
     // shows the window. A floating-point fault stops at the step where it
-    // arose: the state keeps what was written before it.
+    // arose: the fields and the state keep what was done before it, and the
+    // fault is raised.
     void computeInitialFinal(const MainWindowInputs &inputs);
+
+    // The numbers of the last calculation, which the fields show.
+    const InitialFinalResult &result() const { return result_; }
 
     // Prints the results report once per copy chosen in the print dialog.
     void print();
@@ -34,4 +40,5 @@ private:
     ProgramPrinter printer_;
     Dialogs &dialogs_;
     MainWindowInputs inputs_;
+    InitialFinalResult result_;
 };

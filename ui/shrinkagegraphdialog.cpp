@@ -2,17 +2,13 @@
 #include "ui_shrinkagegraphdialog.h"
 
 #include "apperror.h"
-#include "climatetables.h"
 #include "displaytext.h"
-#include "floatcheck.h"
 #include "handler.h"
-#include "movement.h"
-#include "numberformat.h"
 #include "printjob.h"
+#include "screenplacement.h"
 #include "xygraph.h"
 
 #include <QPrinter>
-#include <QScreen>
 
 ShrinkageGraphDialog::ShrinkageGraphDialog(CalculationState &state, ProgramPrinter printer, Dialogs &dialogs,
                                            QWidget *parent)
@@ -24,8 +20,7 @@ ShrinkageGraphDialog::ShrinkageGraphDialog(CalculationState &state, ProgramPrint
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
                    Qt::WindowCloseButtonHint);
     // Centred on the screen rather than over the main window.
-    if (const QScreen *screen = this->screen())
-        move(screen->availableGeometry().center() - frameGeometry().center() + pos());
+    centreOnScreen(*this);
 
     connect(ui_->printButton, &QPushButton::clicked, this, guarded(dialogs_, this, [this](auto &&...) { print(); }));
     connect(ui_->closeButton, &QPushButton::clicked, this, guarded(dialogs_, this, [this](auto &&...) { accept(); }));
@@ -39,14 +34,14 @@ void ShrinkageGraphDialog::computeShrinkageGraph(const MainWindowInputs &inputs)
 
     // 1. Titles. The climates are shown as the fields read them, not as the
     // 32-bit values the model gets.
-    const QString unit = state_.Celsius ? QStringLiteral(" deg C") : QStringLiteral(" deg F");
+    const QString unit = QLatin1Char(' ') + temperatureUnit(state_.Celsius);
     QString title = "Estimated Length Change for " + state_.SelectedWoodName;
     if (state_.TempRHMode)
-        title += " from " + fixed(inputs.InitTemp.value, 3, 0) + unit + "  @ RH of " +
-                 fixed(inputs.InitRH.value, 2, 0) + "%  to ";
+        title += " from " + fixed(inputs.initialTemperature.value, 3, 0) + unit + "  @ RH of " +
+                 fixed(inputs.initialHumidity.value, 2, 0) + "%  to ";
     else
-        title += " from EMC of" + fixed(inputs.InitMC.value, 2, 0) + "%  to ";
-    title += fixed(inputs.FinalTemp.value, 3, 0) + unit;
+        title += " from EMC of" + fixed(inputs.initialMoisture.value, 2, 0) + "%  to ";
+    title += fixed(inputs.finalTemperature.value, 3, 0) + unit;
     graph.setGraphTitle(title);
     graph.setAxisTitle(GraphAxis::Horizontal, QStringLiteral("Relative Humidity (%)"));
     graph.setAxisTitle(GraphAxis::Vertical, QStringLiteral("Estimated Change in Length"));
@@ -69,26 +64,21 @@ void ShrinkageGraphDialog::computeShrinkageGraph(const MainWindowInputs &inputs)
     radial.setPointSize(6);
     tangential.setPointSize(6);
 
-    // 4. The initial EMC and the 32-bit inputs of the model.
-    const float initialEMC = state_.TempRHMode ? computeEmc(state_.Celsius, floatcheck::toSingle(inputs.InitTemp.value),
-                                                            floatcheck::toSingle(inputs.InitRH.value))
-                                               : floatcheck::toSingle(inputs.InitMC.value);
-    const float finalTemp = floatcheck::toSingle(inputs.FinalTemp.value);
-    const float initialRadial = floatcheck::toSingle(inputs.InitialRadialLength.value);
-    const float initialTangential = floatcheck::toSingle(inputs.InitialTangentialLength.value);
+    // 4. The curves, from the initial EMC and the 32-bit inputs of the model.
+    result_ = ::computeShrinkageGraph(calculationInputs(inputs, state_));
+    const ShrinkageGraphResult &r = result_;
+    if (!r.reading.fault.empty())
+        throw AppError(r.reading.fault);
 
     // 5. Legend texts, radial listed first.
-    radial.setName("Radial (Initial Length " + fixed(initialRadial, 4, 1) + ")");
-    tangential.setName("Tangential (Initial Length " + fixed(initialTangential, 4, 1) + ")");
+    radial.setName("Radial (Initial Length " + fixed(r.initialRadialLength, 4, 1) + ")");
+    tangential.setName("Tangential (Initial Length " + fixed(r.initialTangentialLength, 4, 1) + ")");
     radial.setShowInLegend(LegendMode::NameLineAndMark);
     tangential.setShowInLegend(LegendMode::NameLineAndMark);
 
     // 6. One point per relative humidity, in rising order; after a fault, the
     // points before it.
-    const ShrinkageCurves curves =
-        computeShrinkageCurves(state_.Celsius, finalTemp,
-                               WoodPiece{initialEMC, initialRadial, initialTangential, state_.SelectedRadialShrinkage,
-                                         state_.SelectedTangentialShrinkage});
+    const ShrinkageCurves &curves = r.curves;
     for (int step = 1; step <= curves.completed; ++step) {
         const Movement &point = curves.points[step - 1];
         radial.addPoint(stepHumidity(step), point.radialChange);

@@ -2,6 +2,7 @@
 // The shrinkage graph window: the change in radial and tangential length
 // against relative humidity at the final temperature, and its printout.
 
+#include "calculations.h"
 #include "calculationstate.h"
 #include "dialogs.h"
 #include "mainwindowinputs.h"
@@ -20,11 +21,15 @@ public:
     ShrinkageGraphDialog(CalculationState &state, ProgramPrinter printer, Dialogs &dialogs, QWidget *parent = nullptr);
     ~ShrinkageGraphDialog() override;
 
-    // Sets the titles, the two series' styles and names, and 19 points per
+    // Computes the two curves from the inputs and the selected species and
+    // sets the titles, the two series' styles and names, and 19 points per
     // series; the caller shows the window. Writes nothing into the state. A
-    // floating-point fault stops the run where it arose; the series may keep
-    // the points added so far, and the next run clears them.
+    // floating-point fault stops the run where it arose; the series keep the
+    // points before it, and the next run clears them.
     void computeShrinkageGraph(const MainWindowInputs &inputs);
+
+    // The numbers of the last run, which the chart shows.
+    const ShrinkageGraphResult &result() const { return result_; }
 
     // Prints the chart on one page in the table orientation; the window stays
     // open. The print dialog shows only when the current printer cannot print;
@@ -36,4 +41,5 @@ private:
     CalculationState &state_;
     ProgramPrinter printer_;
     Dialogs &dialogs_;
+    ShrinkageGraphResult result_;
 };

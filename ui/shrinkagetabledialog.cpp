@@ -1,23 +1,16 @@
 #include "shrinkagetabledialog.h"
 
 #include "apperror.h"
-#include "climatetables.h"
 #include "displaytext.h"
-#include "floatcheck.h"
 #include "handler.h"
-#include "movement.h"
-#include "numberformat.h"
 #include "printjob.h"
 #include "reports.h"
+#include "screenplacement.h"
 #include "stringgrid.h"
 #include "tablecontextmenu.h"
-#include "texttosingle.h"
 #include "ui_shrinkagetabledialog.h"
 
-#include <QGuiApplication>
 #include <QLabel>
-#include <QScreen>
-#include <string>
 
 ShrinkageTableDialog::ShrinkageTableDialog(CalculationState &state, ProgramPrinter printer, Dialogs &dialogs,
                                            QWidget *parent)
@@ -61,48 +54,43 @@ void ShrinkageTableDialog::computeShrinkageTable(const MainWindowInputs &inputs)
     ui_->radialSpeciesLabel->setText(state_.SelectedWoodName);
     ui_->tangentialSpeciesLabel->setText(state_.SelectedWoodName);
 
-    float initialEMC = 0;
-    if (state_.TempRHMode) {
-        // The fields' values, read as every calculation reads them.
-        const float temperature = floatcheck::toSingle(inputs.InitTemp.value);
-        const float humidity = floatcheck::toSingle(inputs.InitRH.value);
-        initialEMC = computeEmc(celsius, temperature, humidity);
-        ui_->initialStateLabel->setText(QStringLiteral("Initial Temperature: ") + inputs.InitTemp.text +
-                                        (celsius ? QStringLiteral(" deg C") : QStringLiteral(" deg F")) +
-                                        QStringLiteral(",      Initial RH: ") + inputs.InitRH.text +
-                                        QStringLiteral("%"));
-    } else {
-        initialEMC = floatcheck::toSingle(inputs.InitMC.value);
-        ui_->initialStateLabel->setText(QStringLiteral("Initial Equilibrium Moisture Content: ") +
-                                        fixed(initialEMC, 4, 2) + QStringLiteral("%"));
+    result_ = ::computeShrinkageTable(calculationInputs(inputs, state_));
+    const ShrinkageTableResult &r = result_;
+    using Step = ShrinkageTableResult::Step;
+    if (r.done(Step::InitialEmcStep)) {
+        // The climate as the fields show it.
+        if (state_.TempRHMode)
+            ui_->initialStateLabel->setText(QStringLiteral("Initial Temperature: ") + inputs.initialTemperature.text +
+                                            QLatin1Char(' ') + temperatureUnit(celsius) +
+                                            QStringLiteral(",      Initial RH: ") + inputs.initialHumidity.text +
+                                            QStringLiteral("%"));
+        else
+            ui_->initialStateLabel->setText(QStringLiteral("Initial Equilibrium Moisture Content: ") +
+                                            moistureContentText(r.initialEmc) + QStringLiteral("%"));
     }
-    state_.InitialEMC = initialEMC;
-
-    state_.InitialRadialLength = floatcheck::toSingle(inputs.InitialRadialLength.value);
-    ui_->radialLengthLabel->setText(fixed(state_.InitialRadialLength, 1, 3));
-    state_.InitialTangentialLength = floatcheck::toSingle(inputs.InitialTangentialLength.value);
-    ui_->tangentialLengthLabel->setText(fixed(state_.InitialTangentialLength, 1, 3));
-
-    table_ = computeShrinkageTables(celsius, WoodPiece{state_.InitialEMC, state_.InitialRadialLength,
-                                                       state_.InitialTangentialLength, state_.SelectedRadialShrinkage,
-                                                       state_.SelectedTangentialShrinkage});
-    // The final lengths of the state serve as each cell's new lengths in turn.
-    if (table_.lastRadialLength)
-        state_.FinalRadialLength = *table_.lastRadialLength;
-    if (table_.lastTangentialLength)
-        state_.FinalTangentialLength = *table_.lastTangentialLength;
+    if (r.done(Step::InitialRadialLengthStep)) {
+        state_.InitialRadialLength = r.initialRadialLength;
+        ui_->radialLengthLabel->setText(lengthText(r.initialRadialLength));
+    }
+    if (r.done(Step::InitialTangentialLengthStep)) {
+        state_.InitialTangentialLength = r.initialTangentialLength;
+        ui_->tangentialLengthLabel->setText(lengthText(r.initialTangentialLength));
+    }
+    if (!r.reading.fault.empty())
+        throw AppError(r.reading.fault);
 
     // After a fault, the texts of the cells done before it, as far as the
     // calculation got: a row's label is written before its first cell.
+    const ShrinkageTables &table = r.tables;
     StringGrid *radial = ui_->radialGrid;
     StringGrid *tangential = ui_->tangentialGrid;
-    for (int row = 0; row < TemperatureCount && row * HumidityCount <= table_.completed; ++row) {
+    for (int row = 0; row < TemperatureCount && row * HumidityCount <= table.completed; ++row) {
         const QString rowLabel = fixed(rowTemperature(celsius, row), 3, 0) + unit;
         radial->setCell(0, row, rowLabel);
         tangential->setCell(0, row, rowLabel);
 
-        for (int step = 1; step <= HumidityCount && table_.done(row, step); ++step) {
-            const Movement &cell = table_.cell(row, step);
+        for (int step = 1; step <= HumidityCount && table.done(row, step); ++step) {
+            const Movement &cell = table.cell(row, step);
             const QString title = fixed(stepHumidity(step), 2, 0) + QStringLiteral("%");
             radial->setTitle(step, title);
             tangential->setTitle(step, title);
@@ -110,8 +98,8 @@ void ShrinkageTableDialog::computeShrinkageTable(const MainWindowInputs &inputs)
             tangential->setCell(step, row, fixed(cell.tangentialChange, 1, 3));
         }
     }
-    if (!table_.fault.empty())
-        throw AppError(table_.fault);
+    if (!table.fault.empty())
+        throw AppError(table.fault);
 }
 
 void ShrinkageTableDialog::print()
@@ -119,10 +107,9 @@ void ShrinkageTableDialog::print()
     ShrinkageReportData report;
     report.woodName = state_.SelectedWoodName;
     report.tempRHMode = state_.TempRHMode;
-    report.initTempText = inputs_.InitTemp.text;
-    report.initRHText = inputs_.InitRH.text;
-    report.initMCValue = inputs_.InitMC.value;
-    report.table = table_;
+    report.initTempText = inputs_.initialTemperature.text;
+    report.initRHText = inputs_.initialHumidity.text;
+    report.table = result_.tables;
     runTextPrintout(printer_.get(), dialogs_, this, state_.TableOrientation, shrinkageTableReport(report),
                     state_.NormalFont, state_.TableFont);
 }
@@ -130,6 +117,5 @@ void ShrinkageTableDialog::print()
 void ShrinkageTableDialog::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    centreOnScreen(*this);
 }

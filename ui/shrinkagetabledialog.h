@@ -4,8 +4,8 @@
 // at 19 temperatures (rows) by 19 relative humidities (columns), and its
 // printout.
 
+#include "calculations.h"
 #include "calculationstate.h"
-#include "climatetables.h"
 #include "dialogs.h"
 #include "mainwindowinputs.h"
 #include "programprinter.h"
@@ -23,11 +23,15 @@ public:
     ShrinkageTableDialog(CalculationState &state, ProgramPrinter printer, Dialogs &dialogs, QWidget *parent = nullptr);
     ~ShrinkageTableDialog() override;
 
-    // Fills both tables, the labels and the initial-state line from the inputs
-    // and the selected species, and stores the initial EMC and lengths in the
-    // state; the caller shows the window. A floating-point fault stops the
-    // run where it arose.
+    // Computes both tables from the inputs and the selected species and shows
+    // them with the labels and the initial-state line; stores the initial
+    // lengths in the state. The caller shows the window. A floating-point
+    // fault stops the run where it arose: what was done before it is shown,
+    // and the fault is raised.
     void computeShrinkageTable(const MainWindowInputs &inputs);
+
+    // The numbers of the last run, which the window shows and the printout reads.
+    const ShrinkageTableResult &result() const { return result_; }
 
     // Prints both tables once per copy chosen in the print dialog.
     void print();
@@ -44,5 +48,5 @@ private:
     ProgramPrinter printer_;
     Dialogs &dialogs_;
     MainWindowInputs inputs_;
-    ShrinkageTables table_; // the last run's numbers, which the printout reads
+    ShrinkageTableResult result_;
 };

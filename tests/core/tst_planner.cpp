@@ -179,16 +179,22 @@ void TestPlanner::panelInGroove_data()
     QTest::addColumn<double>("shrink");
     QTest::addColumn<double>("engagement");
     QTest::addColumn<bool>("pullsOut");
+    QTest::addColumn<bool>("stillAir"); // every season is the made-at climate
 
     // Flatsawn: swell (10.190566 - 10) / 2 = 0.095283 each side, shrink
     // (10 - 9.913208) / 2 = 0.043396; in a 0.375 groove the edge keeps
     // 0.375 - 0.095283 - 0.043396 = 0.236321 at the driest season.
-    QTest::newRow("flatsawn in 0.375 groove") << 0.0 << 0.375f << 0.095283 << 0.043396 << 0.236321 << false;
+    QTest::newRow("flatsawn in 0.375 groove") << 0.0 << 0.375f << 0.095283 << 0.043396 << 0.236321 << false << false;
     // Quartersawn: (10.092571 - 10) / 2 = 0.046286, (10 - 9.957839) / 2 =
     // 0.021080; 0.375 - 0.046286 - 0.021080 = 0.307634.
-    QTest::newRow("quartersawn in 0.375 groove") << 90.0 << 0.375f << 0.046286 << 0.021080 << 0.307634 << false;
+    QTest::newRow("quartersawn in 0.375 groove")
+        << 90.0 << 0.375f << 0.046286 << 0.021080 << 0.307634 << false << false;
     // A 0.1 groove: 0.1 - 0.095283 - 0.043396 = -0.038679, out of the groove.
-    QTest::newRow("flatsawn in 0.1 groove pulls out") << 0.0 << 0.1f << 0.095283 << 0.043396 << -0.038679 << true;
+    QTest::newRow("flatsawn in 0.1 groove pulls out")
+        << 0.0 << 0.1f << 0.095283 << 0.043396 << -0.038679 << true << false;
+    // No season moves the panel, and the groove has no depth: the edge sits
+    // exactly 0 in it, the limit, which counts as pulling out.
+    QTest::newRow("no movement in a 0 groove: at the limit") << 0.0 << 0.0f << 0.0 << 0.0 << 0.0 << true << true;
 }
 
 void TestPlanner::panelInGroove()
@@ -199,7 +205,10 @@ void TestPlanner::panelInGroove()
     QFETCH(double, shrink);
     QFETCH(double, engagement);
     QFETCH(bool, pullsOut);
-    const PanelInGroove answer = panelAnswer(makePlan(testBoard(angle), MadeAt, WinterAndSummer, false), groove);
+    QFETCH(bool, stillAir);
+    const std::vector<Season> seasons =
+        stillAir ? std::vector<Season>{{"Winter", MadeAt}, {"Summer", MadeAt}} : WinterAndSummer;
+    const PanelInGroove answer = panelAnswer(makePlan(testBoard(angle), MadeAt, seasons, false), groove);
     QVERIFY2(near(answer.clearancePerSide, clearance, 2e-5), qPrintable(QString::number(answer.clearancePerSide)));
     QVERIFY(near(answer.shrinkPerSide, shrink, 2e-5));
     QVERIFY(near(answer.driestEngagement, engagement, 2e-5));

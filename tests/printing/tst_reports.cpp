@@ -1,5 +1,5 @@
-// The lines of the three text printouts, made from the texts of the results
-// window and from the tables as the table windows get them from the core.
+// The lines of the three text printouts, made from the results and the tables
+// as the windows get them from the core.
 #include "climatetables.h"
 #include "movement.h"
 #include "reports.h"
@@ -17,8 +17,7 @@ ShrinkageReportData shrinkageData(bool tempRHMode, bool celsius, float length)
     data.tempRHMode = tempRHMode;
     data.initTempText = "70";
     data.initRHText = "50";
-    data.initMCValue = 12;
-    const float initialEMC = tempRHMode ? computeEmc(celsius, 70, 50) : float(data.initMCValue);
+    const float initialEMC = tempRHMode ? computeEmc(celsius, 70, 50) : 12.0f;
     data.table = computeShrinkageTables(celsius, WoodPiece{initialEMC, length, length, 4.0f, 8.0f});
     return data;
 }
@@ -35,14 +34,16 @@ ResultsReportData resultsTempRh(bool celsius)
     data.initRH = "50";
     data.finalTemp = "70";
     data.finalRH = "80";
-    data.initMC = "9.25";
-    data.initRadial = "10.000";
-    data.initTangential = "10.000";
-    data.finalMC = "16.00";
-    data.finalRadial = "10.093";
-    data.finalTangential = "10.191";
-    data.radialChange = "0.093";
-    data.tangentialChange = "0.191";
+    // The model's results (9.25, 16.00, 10.093, 10.191, 0.093, 0.191 shown).
+    data.result.completed = InitialFinalResult::StepCount;
+    data.result.initialEmc = 9.2463055f;
+    data.result.finalEmc = 15.997029f;
+    data.result.initialRadialLength = 10;
+    data.result.initialTangentialLength = 10;
+    data.result.finalRadialLength = 10.092571f;
+    data.result.finalTangentialLength = 10.190566f;
+    data.result.radialChange = 0.092571f;
+    data.result.tangentialChange = 0.190566f;
     return data;
 }
 
@@ -56,14 +57,16 @@ ResultsReportData resultsMoistureContent()
     data.initRH = "65";
     data.finalTemp = "25";
     data.finalRH = "30";
-    data.initMC = "12.00";
-    data.initRadial = "2.500";
-    data.initTangential = "4.000";
-    data.finalMC = "6.50";
-    data.finalRadial = "2.474";
-    data.finalTangential = "3.926";
-    data.radialChange = "-0.026";
-    data.tangentialChange = "-0.074";
+    // Shown as 12.00, 6.50, 2.500, 4.000, 2.474, 3.926, -0.026, -0.074.
+    data.result.completed = InitialFinalResult::StepCount;
+    data.result.initialEmc = 12;
+    data.result.finalEmc = 6.5f;
+    data.result.initialRadialLength = 2.5f;
+    data.result.initialTangentialLength = 4;
+    data.result.finalRadialLength = 2.4741f;
+    data.result.finalTangentialLength = 3.9259f;
+    data.result.radialChange = -0.0259f;
+    data.result.tangentialChange = -0.0741f;
     return data;
 }
 

@@ -1,15 +1,18 @@
 #pragma once
 // The dialogs as the tests answer them, without a person. A question with a
 // queued answer is not shown: the answer is taken instead, and a box's text
-// kept. A question with none is passed on to the dialogs given, in the window
-// tests the program's own, so that a test can drive the real dialog.
-// Every printed job is kept.
+// kept. An error or message box the test did not queue an answer for fails
+// the test, with the box's text: a test must say which boxes it expects. Any
+// other question with no answer queued is passed on to the dialogs given, in
+// the window tests the program's own, so that a test can drive the real
+// dialog. Every printed job is kept.
 
 #include "dialogs.h"
 
 #include <QPageLayout>
 #include <QPrinter>
 #include <QStringList>
+#include <QTest>
 #include <deque>
 #include <optional>
 #include <utility>
@@ -83,16 +86,16 @@ public:
         return result;
     }
 
-    void showError(QWidget *parent, const QString &text) override
+    void showError(QWidget *, const QString &text) override
     {
         if (!answeredBox("error: " + text))
-            unanswered_.showError(parent, text);
+            unexpectedBox("error: " + text);
     }
 
-    void showMessage(QWidget *parent, const QString &text) override
+    void showMessage(QWidget *, const QString &text) override
     {
         if (!answeredBox("message: " + text))
-            unanswered_.showMessage(parent, text);
+            unexpectedBox("message: " + text);
     }
 
     PrintDialogAnswer askPrint(QWidget *parent, QPrinter &printer) override
@@ -168,6 +171,18 @@ private:
         Answer answer = std::move(answers.front());
         answers.pop_front();
         return answer;
+    }
+
+    // A box no answer was queued for fails the running test (a program that
+    // is no Qt Test ends), rather than waiting for a person or being closed
+    // unseen.
+    static void unexpectedBox(const QString &entry)
+    {
+        const QByteArray text = ("a box the test did not expect: " + entry).toUtf8();
+        if (QTest::currentTestFunction())
+            QTest::qFail(text.constData(), __FILE__, __LINE__);
+        else
+            qFatal("%s", text.constData());
     }
 
     bool answeredBox(const QString &entry)

@@ -269,9 +269,7 @@ struct Outcome {
 // The numbers of the calculation state that a calculation writes.
 QList<float> stateNumbers(const CalculationState &state)
 {
-    return {state.InitialEMC,          state.FinalEMC,
-            state.InitialRadialLength, state.InitialTangentialLength,
-            state.FinalRadialLength,   state.FinalTangentialLength};
+    return {state.InitialRadialLength, state.InitialTangentialLength};
 }
 
 // The texts of a table window without its line that quotes the typed
@@ -329,6 +327,8 @@ void inspect(QWidget *window, Outcome &outcome)
 
 // The program started on a folder, its main window shown so that the focus
 // can move between the edits as the user moves it.
+const QString LeftMark = QStringLiteral("@left");
+
 struct Session {
     QPrinter printer;
     TestDialogs &dialogs;
@@ -359,10 +359,18 @@ struct Session {
         form.selectMode(mode);
         form.selectCalculation(calculation);
         QStringList unknown;
-        for (const auto &[name, text] : typing) {
+        for (const auto &[typed, text] : typing) {
+            // "<field>@left": a text left in the field from another mode or
+            // calculation, there whether the user can reach it now or not.
+            const bool left = typed.endsWith(LeftMark);
+            const QString name = left ? typed.chopped(LeftMark.size()) : typed;
             SpinEdit *edit = form.findChild<SpinEdit *>(name);
             if (!edit)
                 unknown << "no field " + name;
+            if (edit && left) {
+                edit->setText(text);
+                continue;
+            }
             if (!edit || !edit->isVisible() || !edit->isEnabled())
                 continue; // out of the user's reach for this calculation
             edit->setFocus(Qt::TabFocusReason);
@@ -1097,6 +1105,15 @@ void TestBadInput::everyCalculationWithBadValues_data()
          {},
          {}},
         {"tangential length 1e39", 0, false, typedLengths("10", "1e39"), overflow, overflow, overflow},
+        // Only a field the user can reach is checked before computing: a
+        // moisture content left as text from the other mode is no matter.
+        {"moisture content abc left from the other mode",
+         0,
+         false,
+         temperatures("70", "90") + Typing{{"initMCEdit" + LeftMark, "abc"}, {"finalMCEdit" + LeftMark, "1,5"}},
+         {},
+         {},
+         {}},
     };
     const char *const calculations[] = {"initial/final", "shrinkage table", "graph", "EMC table"};
     for (const Case &c : cases) {

@@ -139,12 +139,12 @@ private slots:
     {
         CalculationState state;
         state.Celsius = true;
-        state.InitialEMC = 3;
-        state.FinalRadialLength = 4;
+        state.InitialRadialLength = 3;
+        state.InitialTangentialLength = 4;
         EmcTableDialog window(state, printer_, dialogs_);
         window.computeEmcTable();
-        QCOMPARE(state.InitialEMC, 3.0f);
-        QCOMPARE(state.FinalRadialLength, 4.0f);
+        QCOMPARE(state.InitialRadialLength, 3.0f);
+        QCOMPARE(state.InitialTangentialLength, 4.0f);
         QVERIFY(state.SelectedWoodName.isEmpty());
     }
 

@@ -410,6 +410,10 @@ void TestMovementPlannerWindow::humidityForMoisture_data()
     QTest::newRow("above 100 % RH") << "29"
                                     << "70"
                                     << "29.00 % is out of reach at 70 deg F: even 100 % RH keeps wood at 28.81 %.";
+    // Dry air keeps wood at 0 %: the answer is 0 % RH, not out of reach.
+    QTest::newRow("0 % at 0 % RH") << "0"
+                                   << "70"
+                                   << "Wood stays at 0.00 % moisture content at 70 deg F in 0.00 % RH.";
     QTest::newRow("below 0") << "-1"
                              << "70"
                              << "-1.00 % is out of reach: no air keeps wood below 0 %.";

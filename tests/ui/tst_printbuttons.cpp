@@ -17,12 +17,12 @@ namespace {
 MainWindowInputs workedCase()
 {
     MainWindowInputs inputs;
-    inputs.InitTemp = {"70", 70};
-    inputs.InitRH = {"50", 50};
-    inputs.FinalTemp = {"70", 70};
-    inputs.FinalRH = {"80", 80};
-    inputs.InitialRadialLength = {"10", 10};
-    inputs.InitialTangentialLength = {"10", 10};
+    inputs.initialTemperature = {"70", 70};
+    inputs.initialHumidity = {"50", 50};
+    inputs.finalTemperature = {"70", 70};
+    inputs.finalHumidity = {"80", 80};
+    inputs.initialRadialLength = {"10", 10};
+    inputs.initialTangentialLength = {"10", 10};
     return inputs;
 }
 

@@ -14,14 +14,14 @@ MainWindowInputs typedInputs(const QString &initTemp, const QString &initRH, dou
                              const QString &finalRH, double finalMC, double radial = 10, double tangential = 10)
 {
     MainWindowInputs inputs;
-    inputs.InitTemp = {initTemp, initTemp.toDouble()};
-    inputs.InitRH = {initRH, initRH.toDouble()};
-    inputs.InitMC = {QString::number(initMC), initMC};
-    inputs.FinalTemp = {finalTemp, finalTemp.toDouble()};
-    inputs.FinalRH = {finalRH, finalRH.toDouble()};
-    inputs.FinalMC = {QString::number(finalMC), finalMC};
-    inputs.InitialRadialLength = {QString::number(radial), radial};
-    inputs.InitialTangentialLength = {QString::number(tangential), tangential};
+    inputs.initialTemperature = {initTemp, initTemp.toDouble()};
+    inputs.initialHumidity = {initRH, initRH.toDouble()};
+    inputs.initialMoisture = {QString::number(initMC), initMC};
+    inputs.finalTemperature = {finalTemp, finalTemp.toDouble()};
+    inputs.finalHumidity = {finalRH, finalRH.toDouble()};
+    inputs.finalMoisture = {QString::number(finalMC), finalMC};
+    inputs.initialRadialLength = {QString::number(radial), radial};
+    inputs.initialTangentialLength = {QString::number(tangential), tangential};
     return inputs;
 }
 
@@ -118,12 +118,13 @@ void TestResultsDialog::stateWritten()
     CalculationState state = species("Example Wood", 4.0f, 8.0f, true);
     ResultsDialog results(state, printer_, dialogs_);
     results.computeInitialFinal(typedInputs("70", "50", 0, "70", "80", 0));
-    QCOMPARE(state.InitialEMC, 9.2463055f);
-    QCOMPARE(state.FinalEMC, 15.997029f);
+    const InitialFinalResult &result = results.result();
+    QCOMPARE(result.initialEmc, 9.2463055f);
+    QCOMPARE(result.finalEmc, 15.997029f);
     QCOMPARE(state.InitialRadialLength, 10.f);
     QCOMPARE(state.InitialTangentialLength, 10.f);
-    QCOMPARE(state.FinalRadialLength, 10.092571f);
-    QCOMPARE(state.FinalTangentialLength, 10.190566f);
+    QCOMPARE(result.finalRadialLength, 10.092571f);
+    QCOMPARE(result.finalTangentialLength, 10.190566f);
 }
 
 void TestResultsDialog::unitMattersOnlyWithTemperatures()
@@ -161,8 +162,6 @@ void TestResultsDialog::faultStopsAtItsStep()
     // A coefficient of 100 at 0 % moisture content divides by zero in the
     // radial length: the EMCs and initial lengths are written, nothing after.
     CalculationState state = species("Bad Wood", 100.0f, 8.0f, false);
-    state.FinalRadialLength = -1;
-    state.FinalTangentialLength = -1;
     ResultsDialog results(state, printer_, dialogs_);
     try {
         results.computeInitialFinal(typedInputs("0", "0", 0, "0", "0", 12, 5, 6));
@@ -170,12 +169,14 @@ void TestResultsDialog::faultStopsAtItsStep()
     } catch (const AppError &error) {
         QCOMPARE(QString::fromStdString(error.message()), QString("Floating point division by zero"));
     }
-    QCOMPARE(state.InitialEMC, 0.f);
-    QCOMPARE(state.FinalEMC, 12.f);
+    const InitialFinalResult &result = results.result();
+    QCOMPARE(result.completed, int(InitialFinalResult::FinalRadialLengthStep));
+    QCOMPARE(result.initialEmc, 0.f);
+    QCOMPARE(result.finalEmc, 12.f);
     QCOMPARE(state.InitialRadialLength, 5.f);
     QCOMPARE(state.InitialTangentialLength, 6.f);
-    QCOMPARE(state.FinalRadialLength, -1.f);
-    QCOMPARE(state.FinalTangentialLength, -1.f);
+    QCOMPARE(textsShownBy(results),
+             QStringList({"0.00", "12.00", "5.000", "6.000", QString(), QString(), QString(), QString()}));
     QVERIFY(results.isHidden());
 }
 

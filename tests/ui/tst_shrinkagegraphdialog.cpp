@@ -41,14 +41,14 @@ EditReading reading(double value)
 MainWindowInputs workedInputs()
 {
     MainWindowInputs inputs;
-    inputs.InitTemp = reading(70);
-    inputs.InitRH = reading(50);
-    inputs.InitMC = reading(12);
-    inputs.InitialRadialLength = reading(10);
-    inputs.InitialTangentialLength = reading(10);
-    inputs.FinalTemp = reading(70);
-    inputs.FinalRH = reading(80);
-    inputs.FinalMC = reading(6);
+    inputs.initialTemperature = reading(70);
+    inputs.initialHumidity = reading(50);
+    inputs.initialMoisture = reading(12);
+    inputs.initialRadialLength = reading(10);
+    inputs.initialTangentialLength = reading(10);
+    inputs.finalTemperature = reading(70);
+    inputs.finalHumidity = reading(80);
+    inputs.finalMoisture = reading(6);
     return inputs;
 }
 
@@ -197,6 +197,21 @@ void TestShrinkageGraphDialog::everyPointIsTheModelsFloatResult()
         QCOMPARE(radial[i], QPointF(rh, double(r)));
         QCOMPARE(tangential[i], QPointF(rh, double(t)));
     }
+
+    // A few points worked out by hand with the model's formulas (EMC 9.24631
+    // at 50 %, 15.99703 at 80 %; L (1 - S(M)) / (1 - S(M0)) - L with
+    // S(M) = (30 - M) c / 3000), to six digits, within the rounding of a
+    // float length of 10.
+    const struct {
+        int index;
+        double radial, tangential;
+    } worked[] = {{0, -0.108982, -0.224349}, {9, 0, 0}, {15, 0.0925712, 0.190566}, {18, 0.200974, 0.413723}};
+    for (const auto &point : worked) {
+        QCOMPARE(radial[point.index].x(), 5.0 * (point.index + 1));
+        QVERIFY2(std::fabs(radial[point.index].y() - point.radial) < 2e-6, qPrintable(QString::number(point.index)));
+        QVERIFY2(std::fabs(tangential[point.index].y() - point.tangential) < 2e-6,
+                 qPrintable(QString::number(point.index)));
+    }
 }
 
 void TestShrinkageGraphDialog::workedCaseTitlesStylesAndLegend()
@@ -283,10 +298,10 @@ void TestShrinkageGraphDialog::graphTitle()
     bench.state.Celsius = celsius;
     bench.state.TempRHMode = tempRHMode;
     MainWindowInputs inputs = workedInputs();
-    inputs.InitTemp = reading(initTemp);
-    inputs.InitRH = reading(initRH);
-    inputs.InitMC = reading(initMC);
-    inputs.FinalTemp = reading(finalTemp);
+    inputs.initialTemperature = reading(initTemp);
+    inputs.initialHumidity = reading(initRH);
+    inputs.initialMoisture = reading(initMC);
+    inputs.finalTemperature = reading(finalTemp);
 
     bench.form.computeShrinkageGraph(inputs);
     QTEST(bench.graph().graphTitle(), "title");
@@ -315,8 +330,8 @@ void TestShrinkageGraphDialog::legendTexts()
     QFETCH(double, tangentialLength);
     Bench bench;
     MainWindowInputs inputs = workedInputs();
-    inputs.InitialRadialLength = reading(radialLength);
-    inputs.InitialTangentialLength = reading(tangentialLength);
+    inputs.initialRadialLength = reading(radialLength);
+    inputs.initialTangentialLength = reading(tangentialLength);
 
     bench.form.computeShrinkageGraph(inputs);
     QTEST(bench.series(1).name(), "radialText");
@@ -330,8 +345,8 @@ void TestShrinkageGraphDialog::secondRunReplacesFirst()
     const XYSeries *firstRadial = bench.graph().findSeries(1);
 
     MainWindowInputs inputs = workedInputs();
-    inputs.InitialRadialLength = reading(2.5);
-    inputs.InitialTangentialLength = reading(5);
+    inputs.initialRadialLength = reading(2.5);
+    inputs.initialTangentialLength = reading(5);
     bench.state.SelectedWoodName = "Second";
     bench.form.computeShrinkageGraph(inputs);
 
@@ -357,8 +372,8 @@ void TestShrinkageGraphDialog::moistureContentModeIgnoresInitialClimate()
 
     Bench second;
     second.state.TempRHMode = false;
-    inputs.InitTemp = reading(20);
-    inputs.InitRH = reading(90);
+    inputs.initialTemperature = reading(20);
+    inputs.initialHumidity = reading(90);
     second.form.computeShrinkageGraph(inputs);
 
     QCOMPARE(second.series(1).points(), first.series(1).points());
@@ -369,7 +384,7 @@ void TestShrinkageGraphDialog::moistureContentModeIgnoresInitialClimate()
     // The final temperature still moves the curves.
     Bench third;
     third.state.TempRHMode = false;
-    inputs.FinalTemp = reading(40);
+    inputs.finalTemperature = reading(40);
     third.form.computeShrinkageGraph(inputs);
     QVERIFY(third.series(1).points() != first.series(1).points());
 }
@@ -378,8 +393,8 @@ void TestShrinkageGraphDialog::zeroLengthGivesFlatCurve()
 {
     Bench bench;
     MainWindowInputs inputs = workedInputs();
-    inputs.InitialRadialLength = reading(0);
-    inputs.InitialTangentialLength = reading(0);
+    inputs.initialRadialLength = reading(0);
+    inputs.initialTangentialLength = reading(0);
     bench.form.computeShrinkageGraph(inputs);
 
     for (int number : {1, 2}) {
@@ -396,7 +411,7 @@ void TestShrinkageGraphDialog::curvesCrossZeroAtInitialHumidity()
 {
     Bench bench;
     MainWindowInputs inputs = workedInputs();
-    inputs.InitRH = reading(65);
+    inputs.initialHumidity = reading(65);
     bench.form.computeShrinkageGraph(inputs);
 
     for (int number : {1, 2}) {
@@ -410,21 +425,13 @@ void TestShrinkageGraphDialog::curvesCrossZeroAtInitialHumidity()
 void TestShrinkageGraphDialog::writesNothingIntoTheState()
 {
     Bench bench;
-    bench.state.InitialEMC = 1.5f;
-    bench.state.FinalEMC = 2.5f;
     bench.state.InitialRadialLength = 3.5f;
     bench.state.InitialTangentialLength = 4.5f;
-    bench.state.FinalRadialLength = 5.5f;
-    bench.state.FinalTangentialLength = 6.5f;
 
     bench.form.computeShrinkageGraph(workedInputs());
 
-    QCOMPARE(bench.state.InitialEMC, 1.5f);
-    QCOMPARE(bench.state.FinalEMC, 2.5f);
     QCOMPARE(bench.state.InitialRadialLength, 3.5f);
     QCOMPARE(bench.state.InitialTangentialLength, 4.5f);
-    QCOMPARE(bench.state.FinalRadialLength, 5.5f);
-    QCOMPARE(bench.state.FinalTangentialLength, 6.5f);
 }
 
 void TestShrinkageGraphDialog::markupInSpeciesNameStaysText()
@@ -445,7 +452,7 @@ void TestShrinkageGraphDialog::floatingPointFaultStopsRunAndNextRunClears()
     bench.state.TempRHMode = false;
     bench.state.SelectedRadialShrinkage = 100.0f;
     MainWindowInputs faulty = workedInputs();
-    faulty.InitMC = reading(0);
+    faulty.initialMoisture = reading(0);
     QVERIFY_THROWS_EXCEPTION(AppError, bench.form.computeShrinkageGraph(faulty));
     QVERIFY(bench.series(1).points().size() < 19);
 
@@ -462,7 +469,7 @@ void TestShrinkageGraphDialog::faultKeepsThePointsBeforeIt()
 {
     Bench bench;
     MainWindowInputs inputs = workedInputs();
-    inputs.InitialRadialLength = reading(FLT_MAX);
+    inputs.initialRadialLength = reading(FLT_MAX);
     try {
         bench.form.computeShrinkageGraph(inputs);
         QFAIL("no fault raised");

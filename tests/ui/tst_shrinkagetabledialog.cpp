@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include <cfloat>
+#include <cmath>
 
 namespace {
 
@@ -38,14 +39,14 @@ namespace {
 MainWindowInputs inputsOf(const Run &run)
 {
     MainWindowInputs inputs;
-    inputs.InitTemp = {run.initTemp, run.initTemp.toDouble()};
-    inputs.InitRH = {run.initRH, run.initRH.toDouble()};
-    inputs.InitMC = {QString::number(run.initMC), run.initMC};
-    inputs.InitialRadialLength = {QString::number(run.radialLength), run.radialLength};
-    inputs.InitialTangentialLength = {QString::number(run.tangentialLength), run.tangentialLength};
-    inputs.FinalTemp = {"90", 90};
-    inputs.FinalRH = {"80", 80};
-    inputs.FinalMC = {"20", 20};
+    inputs.initialTemperature = {run.initTemp, run.initTemp.toDouble()};
+    inputs.initialHumidity = {run.initRH, run.initRH.toDouble()};
+    inputs.initialMoisture = {QString::number(run.initMC), run.initMC};
+    inputs.initialRadialLength = {QString::number(run.radialLength), run.radialLength};
+    inputs.initialTangentialLength = {QString::number(run.tangentialLength), run.tangentialLength};
+    inputs.finalTemperature = {"90", 90};
+    inputs.finalHumidity = {"80", 80};
+    inputs.finalMoisture = {"20", 20};
     return inputs;
 }
 
@@ -198,33 +199,49 @@ private slots:
         QTest::addColumn<Run>("run");
         QTest::addColumn<QString>("message");
         QTest::addColumn<int>("filledCells"); // radial cells written before the fault
+        // The new lengths computed last, worked out by hand with the model's
+        // formulas (EMC of the cell's climate, L (1 - S(M)) / (1 - S(M0)),
+        // S(M) = (30 - M) c / 3000); -1 where none was computed.
+        QTest::addColumn<double>("lastRadial");
+        QTest::addColumn<double>("lastTangential");
 
         Run radialOvenDry; // 1 - S(0 %, 100) is 0: the first radial length divides by zero
         radialOvenDry.tempRHMode = false;
         radialOvenDry.initMC = 0;
         radialOvenDry.radialShrinkage = 100;
-        QTest::newRow("radial length, first cell") << radialOvenDry << "Floating point division by zero" << 0;
+        QTest::newRow("radial length, first cell")
+            << radialOvenDry << "Floating point division by zero" << 0 << -1.0 << -1.0;
 
-        Run tangentialOvenDry = radialOvenDry; // the radial length of the first cell is kept
+        // The radial length of the first cell is kept: EMC at 30 F and 5 %
+        // 1.40032, so (1 - 28.59968 * 4 / 3000) / (1 - 30 * 4 / 3000) = 1.001945.
+        Run tangentialOvenDry = radialOvenDry;
         tangentialOvenDry.radialShrinkage = 4;
         tangentialOvenDry.tangentialShrinkage = 100;
-        QTest::newRow("tangential length, first cell") << tangentialOvenDry << "Floating point division by zero" << 0;
+        QTest::newRow("tangential length, first cell")
+            << tangentialOvenDry << "Floating point division by zero" << 0 << 1.001945 << -1.0;
 
         // The largest float swells beyond float range once the wood takes up
         // moisture: the cells of the drier columns of the first row are filled.
+        // At 60 % the EMC is 11.33545, below the initial 12 %: FLT_MAX shrinks
+        // to 3.399734e38 (tangential 1 to 0.9981385); at 65 % (12.37845 %) it
+        // would grow to 3.404583e38, beyond the largest float.
         Run largest;
         largest.tempRHMode = false;
         largest.radialLength = FLT_MAX;
-        QTest::newRow("radial length, mid-row") << largest << "Floating point overflow" << 12;
+        QTest::newRow("radial length, mid-row")
+            << largest << "Floating point overflow" << 12 << 3.399734e38 << 0.9981385;
 
         // Beyond 100 % shrinkage the new length changes sign; the change
-        // then leaves float range while both new lengths are kept.
+        // then leaves float range while both new lengths are kept: 1.5e38
+        // (1 - 28.59968 * 300 / 3000) = -2.789953e38, and the tangential
+        // 1 - 28.59968 * 8 / 3000 = 0.9237342.
         Run signChange;
         signChange.tempRHMode = false;
         signChange.initMC = 30;
         signChange.radialShrinkage = 300;
         signChange.radialLength = 1.5e38;
-        QTest::newRow("radial change, first cell") << signChange << "Floating point overflow" << 0;
+        QTest::newRow("radial change, first cell")
+            << signChange << "Floating point overflow" << 0 << -2.789953e38 << 0.9237342;
     }
 
     // A floating-point fault stops the run where it arose: the texts and the
@@ -235,9 +252,17 @@ private slots:
         QFETCH(Run, run);
         QFETCH(QString, message);
         QFETCH(int, filledCells);
+        QFETCH(double, lastRadial);
+        QFETCH(double, lastTangential);
 
         const Stopped expected = stoppedRun(run);
         QCOMPARE(expected.message, message);
+        // Seven digits of the worked values: a fault shared by the model and
+        // the step-by-step expectation would not pass.
+        auto near = [](double value, double worked) { return std::fabs(value - worked) <= 1e-6 * std::fabs(worked); };
+        QVERIFY2(near(expected.finalRadial, lastRadial), qPrintable(QString::number(expected.finalRadial, 'g', 9)));
+        QVERIFY2(near(expected.finalTangential, lastTangential),
+                 qPrintable(QString::number(expected.finalTangential, 'g', 9)));
         int filled = 0;
         for (int row = 0; row < StringGrid::DataRowCount; ++row)
             for (int col = 1; col < StringGrid::ColCount; ++col)
@@ -245,8 +270,6 @@ private slots:
         QCOMPARE(filled, filledCells);
 
         CalculationState state;
-        state.FinalRadialLength = -1;
-        state.FinalTangentialLength = -1;
         ShrinkageTableDialog window(state, printer_, dialogs_);
         try {
             compute(window, state, run);
@@ -256,9 +279,10 @@ private slots:
         }
         QCOMPARE(allTexts(*radialGrid(window)), expected.radial);
         QCOMPARE(allTexts(*tangentialGrid(window)), expected.tangential);
-        QCOMPARE(state.FinalRadialLength, expected.finalRadial);
-        QCOMPARE(state.FinalTangentialLength, expected.finalTangential);
-        QCOMPARE(state.InitialEMC, static_cast<float>(run.initMC));
+        const ShrinkageTableResult &result = window.result();
+        QCOMPARE(result.tables.lastRadialLength.value_or(-1), expected.finalRadial);
+        QCOMPARE(result.tables.lastTangentialLength.value_or(-1), expected.finalTangential);
+        QCOMPARE(result.initialEmc, static_cast<float>(run.initMC));
         QCOMPARE(state.InitialRadialLength, static_cast<float>(run.radialLength));
         QCOMPARE(labelText(window, "tangentialLengthLabel"), QString("1.000"));
     }
@@ -366,10 +390,10 @@ private slots:
         QCOMPARE(state.InitialRadialLength, 1.0f);
         QCOMPARE(state.InitialTangentialLength, 1.0f);
         if (tempRHMode)
-            QVERIFY(state.InitialEMC > 8 && state.InitialEMC < 13);
+            QVERIFY(window.result().initialEmc > 8 && window.result().initialEmc < 13);
         else
-            QCOMPARE(state.InitialEMC, 12.0f);
-        QCOMPARE(window.inputs().InitTemp.text, initTemp);
+            QCOMPARE(window.result().initialEmc, 12.0f);
+        QCOMPARE(window.inputs().initialTemperature.text, initTemp);
     }
 
     // A name from a species file is shown as it is, never as markup.
@@ -415,7 +439,7 @@ private slots:
         QVERIFY(allTexts(*radialGrid(reused)) != firstRadial);
         QCOMPARE(labelText(reused, "radialLengthLabel"), QString("2.500"));
         QCOMPARE(labelText(reused, "tangentialLengthLabel"), QString("3.000"));
-        QCOMPARE(reusedState.InitialEMC, 7.5f);
+        QCOMPARE(reused.result().initialEmc, 7.5f);
     }
 
     // The caller shows the window modally; Close ends it with OK.

@@ -4,6 +4,7 @@
 // when they are shown and released when they close (resultwindows.h).
 
 #include "mainwindow.h"
+#include "programfiles.h"
 
 #include <memory>
 

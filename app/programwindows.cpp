@@ -1,11 +1,12 @@
 #include "programwindows.h"
 
+#include "screenplacement.h"
+
 #include <QApplication>
 #include <QBuffer>
 #include <QEvent>
 #include <QIcon>
 #include <QImageReader>
-#include <QScreen>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -144,11 +145,7 @@ ProgramWindows::~ProgramWindows() = default;
 void ProgramWindows::showMainWindow()
 {
     mainWindow->adjustSize();
-    if (const QScreen *screen = mainWindow->screen()) {
-        QRect frame = mainWindow->frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        mainWindow->move(frame.topLeft());
-    }
+    centreOnScreen(*mainWindow);
     if (QApplication::windowIcon().isNull())
         new IconAfterFirstPaint(mainWindow.get(), *pluginsAfterFirstPaint_);
     mainWindow->show();

@@ -1,0 +1,10 @@
+#include "woodstate.h"
+
+#include "movement.h"
+
+float stateEmc(const WoodState &state, bool celsius)
+{
+    if (state.byMoistureContent)
+        return state.moistureContent;
+    return computeEmc(celsius, state.temperature, state.relativeHumidity);
+}
