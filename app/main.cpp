@@ -34,6 +34,9 @@ int main(int argc, char *argv[])
         &application, &QGuiApplication::commitDataRequest, windows.mainWindow.get(),
         [&windows](QSessionManager &) { windows.mainWindow->commitSettings(); }, Qt::DirectConnection);
     windows.showMainWindow();
-    QTimer::singleShot(0, windows.mainWindow.get(), [&windows] { windows.mainWindow->reportTruncatedSpeciesFiles(); });
+    QTimer::singleShot(0, windows.mainWindow.get(), [&windows] {
+        windows.mainWindow->reportSettingsMove();
+        windows.mainWindow->reportTruncatedSpeciesFiles();
+    });
     return application.exec();
 }

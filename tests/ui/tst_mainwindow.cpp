@@ -64,6 +64,7 @@ private slots:
     void computeWithoutSpecies();
     void speciesPickedThenGroupChanged();
     void blankNameCountsAsNoSelection();
+    void impossibleAndExtrapolatedTemperatures();
     void listClickWithoutSelectionKeepsSpecies();
     void speciesNamesArePlainText();
     void typedLengthShownWithThreeDecimals();
@@ -282,6 +283,40 @@ void TestMainWindow::speciesPickedThenGroupChanged()
     onNextModal([&species](QWidget *modal) { species = modal->findChild<QLineEdit *>("selectedWoodEdit")->text(); });
     ui.computeButton->click();
     QCOMPARE(species, QString("Alder, red"));
+}
+
+// A temperature below absolute zero is refused with a message naming the
+// field; one outside the range the equation was fitted for is computed, and
+// the result window's title says that it is an extrapolation.
+void TestMainWindow::impossibleAndExtrapolatedTemperatures()
+{
+    ProgramFolder folder;
+    ProgramWindows windows(folder.files(), printer_, dialogs_);
+    MainWindow &form = *windows.mainWindow;
+    const MainWindowControls ui(&form);
+    windows.showMainWindow();
+    form.selectWoodGroup(DomesticHardwoods);
+    ui.woodList->setCurrentRow(0);
+    ui.initTempEdit->setText("-500");
+    ui.initRHEdit->setText("50");
+    ui.finalTempEdit->setText("70");
+    ui.finalRHEdit->setText("50");
+    dialogs_.answerNextBox();
+    ui.computeButton->click();
+    QCOMPARE(dialogs_.takeBoxes(),
+             QStringList{"message: Initial temperature: -500 is below absolute zero (-459.67 deg F)"});
+
+    ui.initTempEdit->setText("250");
+    QString title;
+    onNextModal([&title](QWidget *modal) { title = modal->windowTitle(); });
+    ui.computeButton->click();
+    QVERIFY2(title.endsWith(" (extrapolated: a temperature is outside 30 to 210 deg F)"), qPrintable(title));
+
+    ui.initTempEdit->setText("70");
+    onNextModal([&title](QWidget *modal) { title = modal->windowTitle(); });
+    ui.computeButton->click();
+    QVERIFY2(!title.contains("extrapolated"), qPrintable(title));
+    QCOMPARE(dialogs_.takeBoxes(), QStringList());
 }
 
 void TestMainWindow::blankNameCountsAsNoSelection()
