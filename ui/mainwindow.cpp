@@ -526,7 +526,9 @@ bool MainWindow::temperaturesPossible()
     for (const InputField &field : inputFields()) {
         if (field.edit != ui_->initTempEdit && field.edit != ui_->finalTempEdit)
             continue;
-        if (!inReach(field.edit))
+        // A number beyond the 32-bit range overflows in the calculation, as
+        // any other does.
+        if (!inReach(field.edit) || inputlimits::tooLargeForSingle(field.edit->value()))
             continue;
         const std::optional<std::string> problem =
             inputlimits::temperatureProblem(field.edit->value(), state_.Celsius);

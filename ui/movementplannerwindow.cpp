@@ -62,10 +62,10 @@ const char *const GroupNames[] = {"Domestic hardwoods", "Domestic softwoods", "I
 // megabytes long.
 constexpr qsizetype MaxShownNameLength = 1024;
 
-// The rule a number must keep.
 // A field's own rule on top of its range (see inputlimits.h).
 enum class Limit { None, PositiveLength, Depth, Temperature };
 
+// The rule a number must keep.
 struct Range {
     double min;
     double max;

@@ -65,6 +65,7 @@ private slots:
     void speciesPickedThenGroupChanged();
     void blankNameCountsAsNoSelection();
     void impossibleAndExtrapolatedTemperatures();
+    void settingsMoveToldOnce();
     void listClickWithoutSelectionKeepsSpecies();
     void speciesNamesArePlainText();
     void typedLengthShownWithThreeDecimals();
@@ -525,6 +526,27 @@ void TestMainWindow::truncatedFileToldOnce()
     QCOMPARE(told.size(), 1);
     QVERIFY2(told[0].contains("SoftwoodTable.txt") && told[0].contains(" 9 lines"), qPrintable(told[0]));
     QCOMPARE(windows.mainWindow->species().group(DomesticSoftwoods).count, 501);
+}
+
+// Settings that moved to the configuration folder at this start are told
+// once, with both places; without a move nothing is told.
+void TestMainWindow::settingsMoveToldOnce()
+{
+    ProgramFolder folder;
+    ProgramFiles files = folder.files();
+    {
+        ProgramWindows windows(files, printer_, dialogs_);
+        windows.mainWindow->reportSettingsMove();
+        QCOMPARE(dialogs_.takeBoxes(), QStringList());
+        windows.mainWindow->close();
+    }
+    files.settingsMovedFrom = "/opt/tarvello/tarvello.ini";
+    ProgramWindows windows(files, printer_, dialogs_);
+    dialogs_.answerNextBox();
+    windows.mainWindow->reportSettingsMove();
+    QCOMPARE(dialogs_.takeBoxes(), QStringList{"message: Tarvello cannot write to /opt/tarvello/tarvello.ini, so its "
+                                               "settings now live in " +
+                                               QString::fromStdString(files.settingsPath) + "."});
 }
 
 void TestMainWindow::accessibleNames()

@@ -155,6 +155,7 @@ private slots:
     void hugeDesignLengths_data();
     void hugeDesignLengths();
     void extrapolationNoted();
+    void seasonsStopAtTheLimit();
     void humidityForMoisture_data();
     void humidityForMoisture();
     void unitSwitchKeepsTheSizes();
@@ -412,6 +413,20 @@ void TestMovementPlannerWindow::hugeDesignLengths()
         edit->setText(before);
     }
     QCOMPARE(dialogs_.takeBoxes(), QStringList());
+}
+
+// "Add season" stops at the number of seasons the settings keep, and says so.
+void TestMovementPlannerWindow::seasonsStopAtTheLimit()
+{
+    auto planner = makePlanner();
+    const PlannerControls ui(planner.get());
+    while (ui.seasonsTable->rowCount() < MaxPlannerSeasons)
+        QTest::mouseClick(ui.addSeasonButton, Qt::LeftButton);
+    QCOMPARE(dialogs_.takeBoxes(), QStringList());
+    dialogs_.answerNextBox();
+    QTest::mouseClick(ui.addSeasonButton, Qt::LeftButton);
+    QCOMPARE(ui.seasonsTable->rowCount(), MaxPlannerSeasons);
+    QCOMPARE(dialogs_.takeBoxes(), QStringList{"message: The planner holds at most 100 seasons."});
 }
 
 // A temperature outside the range the equation was fitted for gives results
