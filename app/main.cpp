@@ -63,7 +63,10 @@ int main(int argc, char *argv[])
         &application, &QGuiApplication::commitDataRequest, windows.mainWindow.get(),
         [&windows](QSessionManager &) { windows.mainWindow->commitSettings(); }, Qt::DirectConnection);
     windows.showMainWindow();
-    QTimer::singleShot(0, windows.mainWindow.get(), [&windows] { windows.mainWindow->reportTruncatedSpeciesFiles(); });
+    QTimer::singleShot(0, windows.mainWindow.get(), [&windows] {
+        windows.mainWindow->reportSettingsMove();
+        windows.mainWindow->reportTruncatedSpeciesFiles();
+    });
     // A climate log named on the command line opens in the movement planner.
     for (const QString &file : commandLine.files) {
         if (file.endsWith(QLatin1String(".tarvello"), Qt::CaseInsensitive))

@@ -5,5 +5,11 @@
 ProgramFiles programFilesBesideExecutable()
 {
     const SettingsLocation settings = chooseSettingsLocation(settingsFilePath());
-    return ProgramFiles{applicationDirectory(), settings.path, settings.inConfigFolder};
+    if (settings.moveFrom.empty())
+        return ProgramFiles{applicationDirectory(), settings.path, settings.inConfigFolder, {}};
+    // Settings beside a program that cannot write there move to the
+    // configuration folder; where they cannot, they are still read.
+    if (!moveSettingsFile(settings))
+        return ProgramFiles{applicationDirectory(), settings.moveFrom, false, {}};
+    return ProgramFiles{applicationDirectory(), settings.path, true, settings.moveFrom};
 }

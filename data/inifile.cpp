@@ -1,18 +1,11 @@
 #include "inifile.h"
 
 #include "apperror.h"
+#include "safefile.h"
 
-#include <cerrno>
 #include <cstdint>
-#include <cstdlib>
-#include <dirent.h>
-#include <fcntl.h>
-#include <limits>
 #include <optional>
-#include <signal.h>
 #include <string>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <utility>
 
 namespace {
@@ -113,155 +106,18 @@ std::string onOneLine(std::string value)
     return value;
 }
 
-enum class ReadResult { Read, Unreadable, TooLarge };
-
-// Reads the whole file, at most `limit` bytes of it. A missing file reads as
-// empty; a file that exists but cannot be read as a regular file is
-// Unreadable; a larger one is TooLarge and reads as empty.
-ReadResult readWholeFile(const std::string &path, std::string &content, std::size_t limit)
-{
-    content.clear();
-    // Non-blocking, so that a pipe put in the file's place cannot stall the
-    // start; anything but a regular file is refused below.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0)
-        return errno == ENOENT || errno == ENOTDIR ? ReadResult::Read : ReadResult::Unreadable;
-    struct stat info {};
-    ReadResult result = ReadResult::Read;
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))
-        result = ReadResult::Unreadable;
-    else if (static_cast<unsigned long long>(info.st_size) > limit)
-        result = ReadResult::TooLarge;
-    char buffer[16384];
-    while (result == ReadResult::Read) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0)
-            result = ReadResult::Unreadable;
-        else if (got == 0)
-            break;
-        else if (content.size() + static_cast<std::size_t>(got) > limit)
-            result = ReadResult::TooLarge; // it grew while being read
-        else
-            content.append(buffer, static_cast<std::size_t>(got));
-    }
-    ::close(fd);
-    if (result != ReadResult::Read)
-        content.clear();
-    return result;
-}
-
-bool writeAll(int fd, const std::string &content)
-{
-    std::size_t done = 0;
-    while (done < content.size()) {
-        const ssize_t put = ::write(fd, content.data() + done, content.size() - done);
-        if (put < 0 && errno == EINTR)
-            continue;
-        if (put <= 0)
-            return false;
-        done += static_cast<std::size_t>(put);
-    }
-    return true;
-}
-
-// The file that a save replaces: the target of a symbolic link rather than
-// the link, so that the link survives.
-std::string replacedFile(const std::string &path)
-{
-    struct stat info {};
-    if (::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) {
-        if (char *resolved = ::realpath(path.c_str(), nullptr)) {
-            std::string target = resolved;
-            std::free(resolved);
-            return target;
-        }
-    }
-    return path;
-}
-
-std::string directoryOf(const std::string &path)
-{
-    const std::size_t slash = path.rfind('/');
-    if (slash == std::string::npos)
-        return ".";
-    if (slash == 0)
-        return "/";
-    return path.substr(0, slash);
-}
-
-const char *const TemporaryMark = ".tmp";
-
-// Creates a new, empty file beside `target` for the new contents; returns its
-// descriptor and name, or -1.
-int createTemporaryBeside(const std::string &target, std::string &name)
-{
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        name = target + TemporaryMark + std::to_string(::getpid()) + "-" + std::to_string(attempt);
-        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0 || errno != EEXIST)
-            return fd;
-    }
-    return -1;
-}
-
-// The process id in a temporary file's name: `name` is `base` + ".tmp" +
-// digits + "-" + digits. Returns 0 for any other name.
-pid_t temporaryFileProcess(const std::string &name, const std::string &base)
-{
-    const std::string prefix = base + TemporaryMark;
-    if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0)
-        return 0;
-    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
-    std::size_t at = prefix.size();
-    long long pid = 0;
-    const std::size_t pidStart = at;
-    while (at < name.size() && isDigit(name[at]) && at - pidStart < 10)
-        pid = pid * 10 + (name[at++] - '0');
-    if (at == pidStart || at >= name.size() || name[at] != '-')
-        return 0;
-    const std::size_t numberStart = ++at;
-    while (at < name.size() && isDigit(name[at]))
-        ++at;
-    if (at == numberStart || at != name.size())
-        return 0;
-    if (pid <= 0 || pid > std::numeric_limits<pid_t>::max())
-        return 0;
-    return static_cast<pid_t>(pid);
-}
-
 } // namespace
 
 void IniFile::removeStaleTemporaryFiles(const std::string &path)
 {
-    if (path.empty())
-        return;
-    // save() makes its temporary files beside the file it replaces.
-    const std::string target = replacedFile(path);
-    const std::string directory = directoryOf(target);
-    const std::string base = target.substr(target.rfind('/') == std::string::npos ? 0 : target.rfind('/') + 1);
-    DIR *folder = ::opendir(directory.c_str());
-    if (!folder)
-        return;
-    while (const dirent *entry = ::readdir(folder)) {
-        const std::string name = entry->d_name;
-        const pid_t pid = temporaryFileProcess(name, base);
-        // kill(pid, 0) sends nothing; ESRCH says that no such process runs.
-        if (pid == 0 || pid == ::getpid() || ::kill(pid, 0) == 0 || errno != ESRCH)
-            continue;
-        const std::string file = directory + "/" + name;
-        struct stat info {};
-        if (::lstat(file.c_str(), &info) == 0 && S_ISREG(info.st_mode))
-            ::unlink(file.c_str());
-    }
-    ::closedir(folder);
+    ::removeStaleTemporaryFiles(path);
 }
 
 IniFile::IniFile(std::string path) : path_(std::move(path))
 {
-    std::string content;
-    unreadable_ = readWholeFile(path_, content, MaxFileSize) == ReadResult::Unreadable;
+    WholeFile file = readWholeFile(path_, MaxFileSize);
+    unreadable_ = file.status == WholeFile::Status::NotRegular || file.status == WholeFile::Status::Failed;
+    const std::string content = file.status == WholeFile::Status::Read ? std::move(file.content) : std::string();
 
     std::size_t start = 0;
     while (start < content.size()) {
@@ -441,31 +297,7 @@ void IniFile::save() const
     for (const Line &line : lines_)
         content += line.text + line.ending;
 
-    const std::string target = replacedFile(path_);
-    struct stat old {};
-    const bool exists = ::stat(target.c_str(), &old) == 0;
-    if (exists && !S_ISREG(old.st_mode))
+    // A file the reader would refuse as too large must never be written.
+    if (content.size() > MaxFileSize || replaceFileContents(path_, content) != 0)
         throw failure;
-
-    std::string temporary;
-    const int fd = createTemporaryBeside(target, temporary);
-    if (fd < 0)
-        throw failure;
-    bool ok = writeAll(fd, content);
-    if (ok && exists)
-        ok = ::fchmod(fd, old.st_mode & 07777) == 0;
-    ok = ok && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    ok = ok && ::rename(temporary.c_str(), target.c_str()) == 0;
-    if (!ok) {
-        ::unlink(temporary.c_str());
-        throw failure;
-    }
-    // Make the rename itself durable; the new contents are in place already,
-    // so a failure here is not worth an error.
-    const int directory = ::open(directoryOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (directory >= 0) {
-        ::fsync(directory);
-        ::close(directory);
-    }
 }

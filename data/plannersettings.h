@@ -5,6 +5,7 @@
 // The other sections of the file are not touched, and a file without this
 // section reads as the planner's defaults.
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -41,8 +42,15 @@ struct PlannerSettings {
 };
 
 inline constexpr const char *PlannerSection = "MovementPlanner";
-// Seasons beyond this count are not read back.
-inline constexpr int MaxPlannerSeasons = 24;
+// The most seasons the planner holds; all of them are written and read back.
+inline constexpr int MaxPlannerSeasons = 100;
+// The longest text a field keeps, in bytes of UTF-8: far more than a number
+// or a season's name needs, and small enough that the whole section stays
+// well inside the size the settings file is read at (IniFile::MaxFileSize).
+// A longer text is cut when written.
+inline constexpr std::size_t MaxPlannerTextLength = 80;
+// The species' name, as its file lists it, may be longer.
+inline constexpr std::size_t MaxPlannerSpeciesLength = 255;
 
 PlannerSettings loadPlannerSettings(const std::string &path);
 

@@ -1,5 +1,8 @@
 #include "settingslocation.h"
 
+#include "inifile.h"
+#include "safefile.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
@@ -46,9 +49,8 @@ SettingsLocationProbe systemProbe()
 
 SettingsLocation chooseSettingsLocation(const std::string &besideExecutable, const SettingsLocationProbe &probe)
 {
-    const SettingsLocation beside{besideExecutable, false};
-    if (besideExecutable.empty() || probe.fileExists(besideExecutable) ||
-        probe.folderWritable(folderOf(besideExecutable)))
+    const SettingsLocation beside{besideExecutable, false, {}};
+    if (besideExecutable.empty() || probe.folderWritable(folderOf(besideExecutable)))
         return beside;
 
     std::optional<std::string> config = absoluteFolder(probe, "XDG_CONFIG_HOME");
@@ -60,7 +62,21 @@ SettingsLocation chooseSettingsLocation(const std::string &besideExecutable, con
     }
     if (config->back() != '/')
         *config += '/';
-    return {*config + "tarvello/tarvello.ini", true};
+    SettingsLocation inConfig{*config + "tarvello/tarvello.ini", true, {}};
+    if (!probe.fileExists(inConfig.path) && probe.fileExists(besideExecutable))
+        inConfig.moveFrom = besideExecutable;
+    return inConfig;
+}
+
+bool moveSettingsFile(const SettingsLocation &location)
+{
+    if (location.moveFrom.empty())
+        return false;
+    const WholeFile old = readWholeFile(location.moveFrom, IniFile::MaxFileSize);
+    if (old.status != WholeFile::Status::Read)
+        return false;
+    makeSettingsFolder(location.path);
+    return replaceFileContents(location.path, old.content) == 0;
 }
 
 void makeSettingsFolder(const std::string &settingsPath)

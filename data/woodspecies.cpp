@@ -1,13 +1,12 @@
 #include "woodspecies.h"
 
 #include "apperror.h"
+#include "safefile.h"
 #include "texttosingle.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -69,68 +68,29 @@ void storeLine(SpeciesTable &table, int index, std::string_view line)
     table.tangential[i] = textToSingle(trimmed(line));
 }
 
-// Closes a file descriptor when leaving the scope.
-class FileHandle {
-public:
-    explicit FileHandle(int fd) : fd_(fd) {}
-    ~FileHandle() { ::close(fd_); }
-    FileHandle(const FileHandle &) = delete;
-    FileHandle &operator=(const FileHandle &) = delete;
-    int fd() const { return fd_; }
-
-private:
-    int fd_;
-};
-
 [[noreturn]] void raiseInOutError(int systemError)
 {
     throw AppError(inOutErrorMessage(systemError));
-}
-
-int openForReading(const std::string &path)
-{
-    // An inner NUL would silently cut the path short.
-    if (path.find('\0') != std::string::npos)
-        raiseInOutError(EINVAL);
-    // Non-blocking, so that a named pipe put in the file's place cannot stall
-    // the start; anything but a regular file is refused after opening.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0)
-        raiseInOutError(errno);
-    return fd;
 }
 
 // Reads one group's file into `table` (see SpeciesFileReader).
 void loadSpeciesFile(SpeciesTable &table, const std::string &path, const char *fileName,
                      std::vector<TruncatedFile> &truncated)
 {
-    const FileHandle file(openForReading(path));
-    struct stat status {};
-    // A folder, a pipe or a device in the file's place is no species file
-    // (a device such as /dev/zero would never end).
-    if (::fstat(file.fd(), &status) == 0 && !S_ISREG(status.st_mode))
-        raiseInOutError(S_ISDIR(status.st_mode) ? EISDIR : EACCES);
     // A file far larger than a table can use is refused before it is read:
     // reading gigabytes would stall the start or run out of memory.
-    if (static_cast<unsigned long long>(status.st_size) > MaxSpeciesFileSize)
-        raiseInOutError(EFBIG);
+    const WholeFile file = readWholeFile(path, MaxSpeciesFileSize);
+    switch (file.status) {
+    case WholeFile::Status::Read:
+        break;
+    case WholeFile::Status::TooLarge:
+        throw AppError(path + " is larger than 16 MB: no species file is that large, so it was not read");
+    default:
+        raiseInOutError(file.systemError);
+    }
 
     SpeciesFileReader reader(table);
-    char buffer[65536];
-    unsigned long long total = 0;
-    for (;;) {
-        const ssize_t got = ::read(file.fd(), buffer, sizeof buffer);
-        if (got < 0) {
-            if (errno == EINTR)
-                continue;
-            raiseInOutError(errno);
-        }
-        total += static_cast<unsigned long long>(got);
-        if (total > MaxSpeciesFileSize) // it grew while being read
-            raiseInOutError(EFBIG);
-        if (got == 0 || !reader.read({buffer, static_cast<std::size_t>(got)}))
-            break;
-    }
+    reader.read(file.content);
     const long long linesLeftOut = reader.finish();
     if (linesLeftOut > 0)
         truncated.push_back({fileName, linesLeftOut});

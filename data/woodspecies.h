@@ -84,8 +84,8 @@ std::string applicationDirectory();
 
 // Reads the three files from `directory` (ending with '/') into `tables`, in
 // group order. A file that cannot be opened or read raises an AppError
-// ("File not found", "File access denied", ...; "I/O error 27", the system's
-// "file too large", for a file above MaxSpeciesFileSize): the groups read before keep
+// ("File not found", "File access denied", ...; a file above
+// MaxSpeciesFileSize is named in its message): the groups read before keep
 // their entries, the failing group keeps the count it had, later groups are
 // not read.
 void loadSpeciesTables(SpeciesTables &tables, const std::string &directory);

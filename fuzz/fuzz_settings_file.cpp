@@ -9,6 +9,7 @@
 // value of a file it read, leaves no temporary file behind, and writes the
 // same bytes when saved twice.
 
+#include "apperror.h"
 #include "fuzzsupport.h"
 #include "inifile.h"
 #include "settings.h"
@@ -346,7 +347,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     wanted.tableOrientation = input.ConsumeIntegral<std::uint8_t>();
     wanted.celsius = input.ConsumeBool();
 
-    saveSettings(path, wanted);
+    try {
+        saveSettings(path, wanted);
+    } catch (const AppError &) {
+        // Only a file the reader would refuse as too large is not written,
+        // and then the old one stays as it was.
+        FUZZ_CHECK(content.size() + 2048 > IniFile::MaxFileSize);
+        FUZZ_CHECK(readFile(path) == content);
+        FUZZ_CHECK(scratch->fileCount() == 1);
+        return 0;
+    }
     FUZZ_CHECK(scratch->fileCount() == 1);
     FUZZ_CHECK(sameSettings(loadSettings(path), asStored(wanted)));
 

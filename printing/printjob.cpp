@@ -1,10 +1,12 @@
 #include "printjob.h"
 
 #include "apperror.h"
+#include "pdfjob.h"
 #include "printsystem.h"
 #include "textprintdevice.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -93,8 +95,8 @@ PrintDialogAnswer showPrintDialog(QWidget *parent, QPrinter &printer)
     return PrintDialogAnswer{accepted, printer.copyCount(), {}};
 }
 
-PrintedJob printTextDocument(QPrinter &printer, const PrintDocument &document, const PrintFont &normalFont,
-                             const PrintFont &tableFont)
+void paintTextDocument(QPrinter &printer, const PrintDocument &document, const PrintFont &normalFont,
+                       const PrintFont &tableFont)
 {
     TextPrintDevice device;
     device.open(printer);
@@ -110,15 +112,30 @@ PrintedJob printTextDocument(QPrinter &printer, const PrintDocument &document, c
         device.abort();
         throw;
     }
-    checkHandedOverJob(printer);
-    return PrintedJob{printer.printerName(),
-                      printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : QString(),
+}
+
+PrintedJob printJob(QPrinter &printer, const std::function<void(QPrinter &)> &job)
+{
+    const bool toFile = printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty();
+    if (toFile) {
+        printPdfJob(printer, printer.outputFileName(), job);
+    } else {
+        job(printer);
+        checkHandedOverJob(printer);
+    }
+    return PrintedJob{printer.printerName(), toFile ? printer.outputFileName() : QString(),
                       printer.pageLayout().orientation(), printer.copyCount()};
 }
 
-void runTextPrintout(QPrinter &printer, Dialogs &dialogs, QWidget *parent, std::uint8_t orientation,
-                     const std::vector<PrintDocument> &documentsPerCopy, const PrintFont &normalFont,
-                     const PrintFont &tableFont)
+PrintedJob printTextDocument(QPrinter &printer, const PrintDocument &document, const PrintFont &normalFont,
+                             const PrintFont &tableFont)
+{
+    return printJob(printer, [&](QPrinter &target) { paintTextDocument(target, document, normalFont, tableFont); });
+}
+
+void runPrintout(QPrinter &printer, Dialogs &dialogs, QWidget *parent,
+                 const std::function<void(QPrinter &)> &prepareCopy,
+                 const std::vector<std::function<void(QPrinter &)>> &jobsPerCopy)
 {
     const PrintDialogAnswer answer = dialogs.askPrint(parent, printer);
     if (!answer.accepted || answer.copies <= 0)
@@ -129,20 +146,48 @@ void runTextPrintout(QPrinter &printer, Dialogs &dialogs, QWidget *parent, std::
 
     const OutputFileNameKeeper chosenName(printer);
     const bool toFile = printer.outputFormat() == QPrinter::PdfFormat && !chosenName.fileName().isEmpty();
+    // The print dialog asks before replacing a file, but a link that points
+    // nowhere is no file to it: a link is replaced only when allowed.
+    if (toFile && !QFileInfo::exists(chosenName.fileName()) && fileNameTaken(chosenName.fileName()) &&
+        !dialogs.confirmReplace(parent, chosenName.fileName()))
+        return;
     int fileNumber = 0; // the number of the last job's file name
     for (int copy = 0; copy < answer.copies; ++copy) {
-        setPrinterOrientation(printer, orientation);
-        for (const PrintDocument &document : documentsPerCopy) {
+        if (prepareCopy)
+            prepareCopy(printer);
+        for (const std::function<void(QPrinter &)> &job : jobsPerCopy) {
             ++fileNumber;
+            bool created = false;
             if (toFile && fileNumber > 1)
-                printer.setOutputFileName(createJobFile(chosenName.fileName(), fileNumber));
-            dialogs.jobPrinted(printTextDocument(printer, document, normalFont, tableFont));
+                printer.setOutputFileName(createJobFile(chosenName.fileName(), fileNumber, &created));
+            try {
+                dialogs.jobPrinted(printJob(printer, job));
+            } catch (...) {
+                // The name taken for a failed job is given back.
+                if (created)
+                    QFile::remove(printer.outputFileName());
+                throw;
+            }
         }
     }
 }
 
+void runTextPrintout(QPrinter &printer, Dialogs &dialogs, QWidget *parent, std::uint8_t orientation,
+                     const std::vector<PrintDocument> &documentsPerCopy, const PrintFont &normalFont,
+                     const PrintFont &tableFont)
+{
+    std::vector<std::function<void(QPrinter &)>> jobs;
+    for (const PrintDocument &document : documentsPerCopy)
+        jobs.emplace_back([&document, &normalFont, &tableFont](QPrinter &target) {
+            paintTextDocument(target, document, normalFont, tableFont);
+        });
+    runPrintout(
+        printer, dialogs, parent, [orientation](QPrinter &target) { setPrinterOrientation(target, orientation); },
+        jobs);
+}
+
 void runSingleJobPrintout(QPrinter &printer, Dialogs &dialogs, QWidget *parent,
-                          const std::function<void(QPrinter &)> &printJob)
+                          const std::function<void(QPrinter &)> &job)
 {
     bool asked = false;
     if (!canPrint(printer)) {
@@ -160,12 +205,11 @@ void runSingleJobPrintout(QPrinter &printer, Dialogs &dialogs, QWidget *parent,
         printer.setOutputFileName(createJobFile(chosenName.fileName(), number, &created));
     }
     try {
-        printJob(printer);
+        printJob(printer, job);
     } catch (...) {
         // Nothing of a failed job stays behind in the file made for it.
         if (created)
             QFile::remove(printer.outputFileName());
         throw;
     }
-    checkHandedOverJob(printer);
 }

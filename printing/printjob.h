@@ -11,6 +11,8 @@
 //
 // A job handed to the print system is checked there: a job that the queue
 // refuses or aborts at once raises an error with the print system's reason.
+// A job to a PDF file is made in memory and replaces the file in one step
+// (pdfjob.h): a full disk leaves any file that was there as it was.
 
 #include "dialogs.h"
 #include "printdocument.h"
@@ -34,30 +36,47 @@ void setPrinterOrientation(QPrinter &printer, std::uint8_t orientation);
 // to file, page size): the program's own answer to Dialogs::askPrint.
 PrintDialogAnswer showPrintDialog(QWidget *parent, QPrinter &printer);
 
-// Prints one document as one job: opened, the printer font given, the lines
+// Paints one document as one job: opened, the printer font given, the lines
 // written (table pieces in the table font), closed. A job that fails is
-// abandoned and the error raised again. Returns the job printed.
+// abandoned and the error raised again.
+void paintTextDocument(QPrinter &printer, const PrintDocument &document, const PrintFont &normalFont,
+                       const PrintFont &tableFont);
+
+// Prints one job painted by `job`: to a PDF file in memory first, then
+// replacing the file in one step (pdfjob.h); to a print queue with the print
+// system's answer checked. Returns the job printed.
+PrintedJob printJob(QPrinter &printer, const std::function<void(QPrinter &)> &job);
+
+// paintTextDocument as a job of printJob.
 PrintedJob printTextDocument(QPrinter &printer, const PrintDocument &document, const PrintFont &normalFont,
                              const PrintFont &tableFont);
 
-// The print-job scheme of the text printouts: the print dialog (asked
-// through `dialogs`); if it is confirmed with one copy or more, for each copy
-// the orientation, then each document as a job of its own, each told to
-// `dialogs` when printed. An error ends the printout (the remaining documents
-// and copies are not printed) and reaches the caller.
+// The print-job scheme of every printout with a print dialog: the dialog
+// (asked through `dialogs`); if it is confirmed with one copy or more, for
+// each copy `prepareCopy` (when given), then each job as a print job of its
+// own, each told to `dialogs` when printed. A symbolic link chosen as the
+// file that points nowhere is replaced only when `dialogs` allows it. An
+// error ends the printout (the remaining jobs and copies are not printed)
+// and reaches the caller.
+void runPrintout(QPrinter &printer, Dialogs &dialogs, QWidget *parent,
+                 const std::function<void(QPrinter &)> &prepareCopy,
+                 const std::vector<std::function<void(QPrinter &)>> &jobsPerCopy);
+
+// The text printouts: runPrintout with the orientation set for each copy and
+// one job per document.
 void runTextPrintout(QPrinter &printer, Dialogs &dialogs, QWidget *parent, std::uint8_t orientation,
                      const std::vector<PrintDocument> &documentsPerCopy, const PrintFont &normalFont,
                      const PrintFont &tableFont);
 
 // A printout that is one job and has no print dialog of its own (the graph):
-// `printJob` prints it on the current printer. When that printer cannot print
+// `job` paints it on the current printer. When that printer cannot print
 // (no print queue and no output file), the print dialog is asked through
 // `dialogs` first and the job printed only when it is confirmed. A file
 // chosen in an earlier print is never written over: the job then goes to the
 // first free numbered name beside it. The printer gets its file name back
 // afterwards.
 void runSingleJobPrintout(QPrinter &printer, Dialogs &dialogs, QWidget *parent,
-                          const std::function<void(QPrinter &)> &printJob);
+                          const std::function<void(QPrinter &)> &job);
 
 // Creates a new, empty file for a job: the first of `fileName` numbered
 // `number`, `number` + 1 ... (1 is the name itself, 2 gives "name-2.ext") that

@@ -86,6 +86,8 @@ void CloseOnSignal::closeProgram()
         if (modal->isVisible())
             modal->hide(); // a window that refuses to close is hidden all the same
     }
-    if (mainWindow_)
+    if (mainWindow_) {
+        mainWindow_->setProperty(ClosingOnSignal, true);
         mainWindow_->close();
+    }
 }

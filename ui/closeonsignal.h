@@ -15,6 +15,11 @@
 class QSocketNotifier;
 class QWidget;
 
+// Set on the main window (true) before a signal closes it: an error met by
+// that close (a settings file that cannot be written) goes to standard
+// error, for no one may be there to answer a box.
+inline constexpr char ClosingOnSignal[] = "closingOnSignal";
+
 class CloseOnSignal : public QObject {
     Q_OBJECT
 public:

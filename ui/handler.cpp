@@ -1,12 +1,34 @@
 #include "handler.h"
 
+#include "closeonsignal.h"
+
+#include <QWidget>
+#include <cstdio>
 #include <new>
 
-void reportError(Dialogs &dialogs, QWidget *parent, const std::exception &error)
+namespace {
+
+QString messageOf(const std::exception &error)
 {
     // The library's own text for want of memory ("std::bad_alloc") means
     // nothing to a user.
-    const QString message = dynamic_cast<const std::bad_alloc *>(&error) ? QStringLiteral("Out of memory")
-                                                                         : QString::fromUtf8(error.what());
-    dialogs.showError(parent, message + ".");
+    return dynamic_cast<const std::bad_alloc *>(&error) ? QStringLiteral("Out of memory")
+                                                        : QString::fromUtf8(error.what());
+}
+
+} // namespace
+
+void reportError(Dialogs &dialogs, QWidget *parent, const std::exception &error)
+{
+    dialogs.showError(parent, messageOf(error) + ".");
+}
+
+void reportClosingError(Dialogs &dialogs, QWidget *window, const std::exception &error)
+{
+    if (window && window->property(ClosingOnSignal).toBool()) {
+        const QByteArray text = (messageOf(error) + ".").toLocal8Bit();
+        std::fprintf(stderr, "tarvello: %s\n", text.constData());
+        return;
+    }
+    reportError(dialogs, window, error);
 }

@@ -18,6 +18,11 @@ class QWidget;
 // and a point; want of memory as "Out of memory.".
 void reportError(Dialogs &dialogs, QWidget *parent, const std::exception &error);
 
+// An error met while `window` closes: on standard error when a signal closes
+// it (the ClosingOnSignal property), for the program must end without
+// waiting on a box; otherwise as reportError.
+void reportClosingError(Dialogs &dialogs, QWidget *window, const std::exception &error);
+
 // Calls a handler with the signal's arguments, or with none when it takes
 // none of them.
 template <typename Handler, typename... Args> void callHandler(const Handler &handler, Args &&...args)

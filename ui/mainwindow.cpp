@@ -1,12 +1,14 @@
 #include "mainwindow.h"
 
 #include "aboutdialog.h"
+#include "closeonsignal.h"
 #include "creditsdialog.h"
 #include "displaytext.h"
 #include "emctabledialog.h"
 #include "floatcheck.h"
 #include "handler.h"
 #include "mainwindowsettings.h"
+#include "inputlimits.h"
 #include "movementplannerwindow.h"
 #include "numberformat.h"
 #include "printjob.h"
@@ -238,13 +240,23 @@ void MainWindow::closeEvent(QCloseEvent *event)
         try {
             saveSettings();
         } catch (const std::exception &error) {
-            reportError(dialogs_, this, error);
+            reportClosingError(dialogs_, this, error);
         }
         // The planner goes with the main window; it keeps its own inputs.
-        if (planner_)
+        if (planner_) {
+            planner_->setProperty(ClosingOnSignal, property(ClosingOnSignal));
             planner_->close();
+        }
     }
     event->accept();
+}
+
+void MainWindow::reportSettingsMove()
+{
+    if (!files_.settingsMovedFrom.empty())
+        dialogs_.showMessage(this, tr("Tarvello cannot write to %1, so its settings now live in %2.")
+                                       .arg(QString::fromStdString(files_.settingsMovedFrom),
+                                            QString::fromStdString(files_.settingsPath)));
 }
 
 void MainWindow::reportTruncatedSpeciesFiles()
@@ -441,24 +453,41 @@ void MainWindow::compute()
         if (inReach(field.edit))
             field.edit->applyRange();
     }
+    if (!temperaturesPossible())
+        return;
+    // A result for a temperature outside the range the equation was fitted
+    // for is an extrapolation: the result window's title says so.
+    const auto noteExtrapolation = [this](QWidget &window) {
+        for (const SpinEdit *edit : {ui_->initTempEdit, ui_->finalTempEdit}) {
+            if (inReach(edit) && inputlimits::outsideFittedRange(edit->value(), state_.Celsius)) {
+                window.setWindowTitle(tr("%1 (extrapolated: a temperature is %2)")
+                                          .arg(window.windowTitle(), state_.Celsius ? tr("outside 0 to 90 deg C")
+                                                                                    : tr("outside 30 to 210 deg F")));
+                return;
+            }
+        }
+    };
     // Each result window lives from its calculation until it closes; after a
     // fault it is released unshown.
     switch (calculation) {
     case InitialFinal: {
         const auto window = windows_.newResultsDialog();
         window->computeInitialFinal(inputs());
+        noteExtrapolation(*window);
         windows_.showModal(*window);
         break;
     }
     case ShrinkageTable: {
         const auto window = windows_.newShrinkageTableDialog();
         window->computeShrinkageTable(inputs());
+        noteExtrapolation(*window);
         windows_.showModal(*window);
         break;
     }
     case ShrinkageGraph: {
         const auto window = windows_.newShrinkageGraphDialog();
         window->computeShrinkageGraph(inputs());
+        noteExtrapolation(*window);
         windows_.showModal(*window);
         break;
     }
@@ -477,6 +506,27 @@ void MainWindow::compute()
 bool MainWindow::inReach(const SpinEdit *edit) const
 {
     return edit->isVisibleTo(this) && edit->isEnabled();
+}
+
+bool MainWindow::temperaturesPossible()
+{
+    for (const InputField &field : inputFields()) {
+        if (field.edit != ui_->initTempEdit && field.edit != ui_->finalTempEdit)
+            continue;
+        // A number beyond the 32-bit range overflows in the calculation, as
+        // any other does.
+        if (!inReach(field.edit) || inputlimits::tooLargeForSingle(field.edit->value()))
+            continue;
+        const std::optional<std::string> problem =
+            inputlimits::temperatureProblem(field.edit->value(), state_.Celsius);
+        if (!problem)
+            continue;
+        dialogs_.showMessage(this, tr("%1: %2 %3")
+                                       .arg(field.name, field.edit->text().trimmed(), QString::fromStdString(*problem)));
+        field.edit->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+    return true;
 }
 
 bool MainWindow::inputsReadable()
@@ -545,6 +595,10 @@ void MainWindow::showAbout()
 
 void MainWindow::showMovementPlanner()
 {
+    // The planner writes its inputs to the settings file when it closes,
+    // which may be before the program's own save makes the folder.
+    if (!planner_ && files_.makeSettingsFolder)
+        makeSettingsFolder(files_.settingsPath);
     if (!planner_)
         planner_ = std::make_unique<MovementPlannerWindow>(species_, state_.Celsius, printer_, dialogs_,
                                                            files_.settingsPath, this);

@@ -30,6 +30,9 @@ struct MainWindowFiles {
     std::string speciesDirectory; // ends with '/'
     std::string settingsPath;
     bool makeSettingsFolder = false; // the settings file's folder is made at close
+    // The settings file beside the executable whose settings moved to
+    // settingsPath at this start, or empty.
+    std::string settingsMovedFrom{};
 };
 
 class MainWindow : public QMainWindow {
@@ -62,6 +65,9 @@ public:
 
     // A plain message for each species file cut at its table's capacity.
     void reportTruncatedSpeciesFiles();
+    // A plain message, once, when the settings moved to the configuration
+    // folder because the program's folder cannot be written.
+    void reportSettingsMove();
 
     void refreshControls();
     void chooseWoodGroup();
@@ -102,6 +108,9 @@ private:
     // False, after telling the user and putting the focus on the field, when
     // a field in reach holds text that is neither empty nor a number.
     bool inputsReadable();
+    // Whether the temperatures in reach are above absolute zero; the first
+    // that is not is named in a message and gets the focus.
+    bool temperaturesPossible();
 
     void loadSettingsAndSpecies();
     void saveSettings();

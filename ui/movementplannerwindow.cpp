@@ -5,21 +5,24 @@
 #include "displaytext.h"
 #include "handler.h"
 #include "inchfraction.h"
+#include "inputlimits.h"
 #include "numberformat.h"
+#include "pdfjob.h"
 #include "planner.h"
 #include "plannerreport.h"
 #include "printjob.h"
+#include "safefile.h"
 #include "shopcard.h"
 #include "ui_movementplannerwindow.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLocale>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QSignalBlocker>
 
 #include <algorithm>
@@ -56,20 +59,24 @@ const char *const PresetSource = "Wood Handbook (FPL-GTR-190, 2010), Fig. 13-1";
 
 const char *const GroupNames[] = {"Domestic hardwoods", "Domestic softwoods", "Imported woods"};
 
+// A field's own rule on top of its range (see inputlimits.h).
+enum class Limit { None, PositiveLength, Depth, Temperature };
+
 // The rule a number must keep.
 struct Range {
     double min;
     double max;
     bool minOpen; // the minimum itself is refused
     const char *rule;
+    Limit limit = Limit::None;
 };
 constexpr double Huge = std::numeric_limits<float>::max();
-constexpr Range AnyTemperature{-Huge, Huge, false, ""};
+constexpr Range AnyTemperature{-Huge, Huge, false, "", Limit::Temperature};
 constexpr Range Humidity{0, 100, false, "must be from 0 to 100"};
 constexpr Range Moisture{0, 30, false, "must be from 0 to 30"};
 constexpr Range AnyMoisture{-Huge, Huge, false, ""};
-constexpr Range PositiveLength{0, Huge, true, "must be more than 0"};
-constexpr Range Depth{0, Huge, false, "must not be negative"};
+constexpr Range PositiveLength{-Huge, Huge, false, "", Limit::PositiveLength};
+constexpr Range Depth{-Huge, Huge, false, "", Limit::Depth};
 constexpr Range Angle{0, 90, false, "must be from 0 to 90"};
 constexpr Range Shrinkage{0, 99, false, "must be from 0 to 99"};
 
@@ -133,6 +140,8 @@ QString q(const std::string &text)
 // Reads the fields of one recompute, marking and naming the bad ones.
 struct MovementPlannerWindow::Reading {
     QStringList problems;
+    QStringList notes; // temperatures outside the range the equation was fitted for
+    bool celsius = false;
 
     std::optional<float> field(QLineEdit *edit, const Range &range, bool fractions, bool optional = false)
     {
@@ -166,6 +175,22 @@ private:
             problems << QObject::tr("%1 is not a number").arg(name);
             return std::nullopt;
         }
+        // Lengths typed in inches allow fractions; those in millimetres do not.
+        std::optional<std::string> limitProblem;
+        if (range.limit == Limit::PositiveLength || range.limit == Limit::Depth)
+            limitProblem = inputlimits::lengthProblem(*value, fractions,
+                                                      range.limit == Limit::Depth ? inputlimits::LengthKind::Depth
+                                                                                  : inputlimits::LengthKind::Positive);
+        else if (range.limit == Limit::Temperature)
+            limitProblem = inputlimits::temperatureProblem(*value, celsius);
+        else if (inputlimits::tooLargeForSingle(*value))
+            limitProblem = inputlimits::tooLargeRule();
+        if (limitProblem) {
+            problems << QObject::tr("%1 %2").arg(name, QString::fromStdString(*limitProblem));
+            return std::nullopt;
+        }
+        if (range.limit == Limit::Temperature && inputlimits::outsideFittedRange(*value, celsius))
+            notes << QObject::tr("%1 is %2").arg(name, QString::fromStdString(inputlimits::extrapolationNote(celsius)));
         if (*value < range.min || *value > range.max || (range.minOpen && *value == range.min)) {
             problems << QObject::tr("%1 %2").arg(name, QString::fromLatin1(range.rule));
             return std::nullopt;
@@ -295,9 +320,12 @@ QString MovementPlannerWindow::selectedSpecies() const
 void MovementPlannerWindow::connectInputs()
 {
     auto recomputeGuarded = guarded(dialogs_, this, [this] { recompute(); });
-    for (QLineEdit *edit : findChildren<QLineEdit *>())
+    for (QLineEdit *edit : findChildren<QLineEdit *>()) {
+        // What a field can mean fits in the settings file: see plannersettings.h.
+        edit->setMaxLength(static_cast<int>(MaxPlannerTextLength));
         if (edit != ui_->speciesFilterEdit)
             connect(edit, &QLineEdit::textChanged, this, recomputeGuarded);
+    }
     connect(ui_->speciesFilterEdit, &QLineEdit::textChanged, this,
             [this](const QString &text) { filterSpecies(text); });
     connect(ui_->speciesList, &QListWidget::itemSelectionChanged, this, recomputeGuarded);
@@ -311,6 +339,11 @@ void MovementPlannerWindow::connectInputs()
             guarded(dialogs_, this, [this] { temperatureUnitChanged(); }));
     connect(ui_->addSeasonButton, &QPushButton::clicked, this, guarded(dialogs_, this, [this] {
                 const int row = ui_->seasonsTable->rowCount();
+                // No more than the settings file keeps.
+                if (row >= MaxPlannerSeasons) {
+                    dialogs_.showMessage(this, tr("The planner holds at most %1 seasons.").arg(MaxPlannerSeasons));
+                    return;
+                }
                 PlannerSeasonSettings season;
                 season.name = tr("Season %1").arg(row + 1).toStdString();
                 if (row > 0)
@@ -604,7 +637,7 @@ void MovementPlannerWindow::closeEvent(QCloseEvent *event)
     try {
         saveInputs();
     } catch (const std::exception &error) {
-        reportError(dialogs_, this, error);
+        reportClosingError(dialogs_, this, error);
     }
     event->accept();
 }
@@ -620,6 +653,7 @@ void MovementPlannerWindow::recompute()
         return;
     showTemperatureCaptions();
     Reading reading;
+    reading.celsius = celsiusChosen();
     const std::optional<SpeciesReading> species = readSpecies(reading);
     const auto width = reading.field(ui_->widthEdit, PositiveLength, inchesChosen());
     const auto thickness = reading.field(ui_->thicknessEdit, PositiveLength, inchesChosen());
@@ -641,17 +675,29 @@ void MovementPlannerWindow::recompute()
             reading.problems << tr("These climates give no moisture content (%1)").arg(q(error.message()));
         }
     }
-    showMessage(reading.problems);
+    const planner::LengthUnit unit = inchesChosen() ? planner::LengthUnit::Inches : planner::LengthUnit::Millimetres;
+    const QString cut = ui_->cutCombo->currentIndex() == RingAngle ? tr("Ring angle") : ui_->cutCombo->currentText();
+    planner::Report report;
+    if (plan) {
+        // A fault while typing (an overflow) is told like a bad field, never
+        // in a box, and leaves no results behind.
+        try {
+            report = planner::describePlan(
+                *plan, board, {species->text.toStdString(), cut.toStdString(), madeAt->text.toStdString()}, unit);
+            planner::answerDesign(*plan, design, unit, report);
+        } catch (const AppError &error) {
+            reading.problems << tr("These inputs give no result (%1)").arg(q(error.message()));
+            plan.reset();
+        }
+    }
+    showMessage(reading.problems.isEmpty() && !reading.notes.isEmpty()
+                    ? tr("Note: %1.").arg(reading.notes.join("; "))
+                    : QString(),
+                reading.problems);
     if (!plan) {
         clearResults();
         return;
     }
-
-    const planner::LengthUnit unit = inchesChosen() ? planner::LengthUnit::Inches : planner::LengthUnit::Millimetres;
-    const QString cut = ui_->cutCombo->currentIndex() == RingAngle ? tr("Ring angle") : ui_->cutCombo->currentText();
-    planner::Report report = planner::describePlan(
-        *plan, board, {species->text.toStdString(), cut.toStdString(), madeAt->text.toStdString()}, unit);
-    planner::answerDesign(*plan, design, unit, report);
     report.humidity = humidity.toStdString();
     report.climateLog = logPanel_->reportText();
     logPanel_->showBoard(ClimateYearChart::Board{plan->madeAt.emc, plan->madeAt.width, plan->widthShrinkage,
@@ -799,8 +845,13 @@ QString MovementPlannerWindow::answerHumidity(Reading &reading)
     return q(planner::describeHumidity(answer, *wanted, temperatureText.toStdString()));
 }
 
-void MovementPlannerWindow::showMessage(const QStringList &problems)
+void MovementPlannerWindow::showMessage(const QString &note, const QStringList &problems)
 {
+    if (problems.isEmpty() && !note.isEmpty()) {
+        ui_->messageLine->setPalette(QApplication::palette(ui_->messageLine));
+        ui_->messageLine->setText(note);
+        return;
+    }
     QPalette palette = QApplication::palette(ui_->messageLine);
     if (!problems.isEmpty()) {
         const bool dark = palette.color(QPalette::Window).lightness() < 128;
@@ -975,7 +1026,8 @@ namespace {
 
 bool mayWrite(Dialogs &dialogs, QWidget *parent, const QString &path)
 {
-    return !QFileInfo::exists(path) || dialogs.confirmReplace(parent, path);
+    // A link is a file too, even one that points nowhere.
+    return !fileNameTaken(path) || dialogs.confirmReplace(parent, path);
 }
 
 } // namespace
@@ -987,25 +1039,20 @@ void MovementPlannerWindow::saveCsv()
     const QString path = dialogs_.askSaveFileName(this, tr("Save as CSV"), tr("CSV files (*.csv)"));
     if (path.isEmpty() || !mayWrite(dialogs_, this, path))
         return;
-    QSaveFile file(path);
+    // Through a new file beside it: a full disk leaves the old file as it was.
     const QByteArray bytes = csvText().toUtf8();
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw AppError("Unable to write to " + path.toStdString());
+    if (const int error = replaceFileContents(QFile::encodeName(path).toStdString(), bytes.toStdString()))
+        throw AppError("Unable to write to " + path.toStdString() + ": " + systemErrorText(error));
 }
 
 void MovementPlannerWindow::printCard()
 {
     if (!results_)
         return;
-    QPrinter &printer = printer_.get();
-    const PrintDialogAnswer answer = dialogs_.askPrint(this, printer);
-    if (!answer.accepted || answer.copies < 1)
-        return;
-    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty() &&
-        !mayWrite(dialogs_, this, printer.outputFileName()))
-        return;
-    printer.setCopyCount(answer.copies);
-    paintCard(printer);
+    // The print flow of every printout: the print dialog (which asks before
+    // replacing a file), each copy a job of its own, a refused job reported,
+    // a PDF file replaced in one step.
+    runPrintout(printer_.get(), dialogs_, this, {}, {[this](QPrinter &printer) { paintCard(printer); }});
 }
 
 void MovementPlannerWindow::paintCard(QPrinter &printer) const

@@ -112,7 +112,8 @@ private:
     void unitChanged();
     void temperatureUnitChanged();
     void showTemperatureCaptions();
-    void showMessage(const QStringList &problems);
+    // The problems in red; without problems, the note (an extrapolation).
+    void showMessage(const QString &note, const QStringList &problems);
     void showResults();
     void clearResults();
     void setUpChart();

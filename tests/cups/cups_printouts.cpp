@@ -6,10 +6,13 @@
 //
 // With the argument "refused" the queue is expected to refuse every job: each
 // printout must end with the print system's reason in the error box, no job
-// may pass for printed, and the results window must stay open. Prints one
+// may pass for printed, and the results window must stay open; the planner's
+// shop card is refused likewise. Prints one
 // line per refusal:
 //   refused <document>: <message>
 #include "emctabledialog.h"
+#include "mainwindow.h"
+#include "movementplannerwindow.h"
 #include "printjob.h"
 #include "programdialogs.h"
 #include "programwindows.h"
@@ -107,6 +110,19 @@ int main(int argc, char *argv[])
         dialogs.answerNextBox();
         shrinkageGraph->findChild<QPushButton *>("printButton")->click();
         refused("graph");
+
+        // The planner's shop card takes the same print flow.
+        form.showMovementPlanner();
+        MovementPlannerWindow *planner = form.planner();
+        if (!planner->selectSpecies("Alder, red") || !planner->results()) {
+            std::fprintf(stderr, "shop card: the planner has no results to print\n");
+            ++failures;
+        }
+        dialogs.answerNextPrintDialog({true, 1});
+        dialogs.answerNextBox();
+        dialogs.answerNextBox();
+        planner->findChild<QPushButton *>("printButton")->click();
+        refused("shop card");
         std::fflush(stdout);
         form.close();
         return failures == 0 ? 0 : 1;

@@ -123,7 +123,7 @@ cupsreject -r "closed for the test" TarvelloPDF || fail "the queue could not be 
 for _ in $(seq 50); do lpstat -a TarvelloPDF 2>/dev/null | grep -q 'not accepting' && break; sleep 0.1; done
 refused=$("$program" refused 2>&1) || { echo "$refused"; fail "a refused job went unreported"; }
 echo "$refused"
-[ "$(echo "$refused" | grep -c '^refused ')" -eq 3 ] || fail "expected three refusals"
+[ "$(echo "$refused" | grep -c '^refused ')" -eq 4 ] || fail "expected four refusals"
 jobs_after=$(lpstat -W all -o TarvelloPDF | wc -l)
 [ "$jobs_after" -eq "$jobs_before" ] || fail "$((jobs_after - jobs_before)) jobs reached the refusing queue"
 echo "all refusals reported"

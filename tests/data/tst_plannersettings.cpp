@@ -2,6 +2,7 @@
 // as typed, the program's own keys stay as they were, and files written
 // before the planner existed still load.
 #include "apperror.h"
+#include "inifile.h"
 #include "plannersettings.h"
 #include "settings.h"
 
@@ -53,6 +54,8 @@ private slots:
     void programKeysUntouched();
     void seasonsCapped();
     void valuesStayOnOneLine();
+    void allSeasonsComeBack();
+    void whatIsWrittenIsReadBack();
     void unwritableFileRaises();
 
 private:
@@ -129,6 +132,54 @@ void TestPlannerSettings::valuesStayOnOneLine()
     savePlannerSettings(path.toStdString(), settings);
     QCOMPARE(loadPlannerSettings(path.toStdString()).width, std::string("8 [Miscellaneous]  Celsius=1"));
     QCOMPARE(loadSettings(path.toStdString()).celsius, false);
+}
+
+// Every season the planner holds is written and read back.
+void TestPlannerSettings::allSeasonsComeBack()
+{
+    const QString path = dir_.filePath("seasons.ini");
+    PlannerSettings settings = example();
+    settings.seasons.clear();
+    for (int number = 1; number <= MaxPlannerSeasons; ++number) {
+        const std::string n = std::to_string(number);
+        settings.seasons.push_back({"Season " + n, n, "50", ""});
+    }
+    savePlannerSettings(path.toStdString(), settings);
+    const PlannerSettings back = loadPlannerSettings(path.toStdString());
+    QCOMPARE(int(back.seasons.size()), MaxPlannerSeasons);
+    QCOMPARE(back.seasons.back().name, "Season " + std::to_string(MaxPlannerSeasons));
+    QCOMPARE(back.seasons.back().temperature, std::to_string(MaxPlannerSeasons));
+}
+
+// Every field and every season at its longest (and far beyond: 32 767
+// characters, what a line edit holds by default) still makes a file that is
+// read back whole, with the program's own keys.
+void TestPlannerSettings::whatIsWrittenIsReadBack()
+{
+    const QString path = dir_.filePath("long.ini");
+    Settings program;
+    program.celsius = true;
+    program.normalFont.size = 20;
+    saveSettings(path.toStdString(), program);
+
+    const std::string huge(32767, '9');
+    PlannerSettings settings = example();
+    settings.width = settings.thickness = settings.opening = huge;
+    // 79 ASCII bytes and a two-byte letter: cut before the letter, not in it.
+    settings.clearance = std::string(79, 'x') + "\xC3\xA9" + "tail";
+    settings.seasons.clear();
+    for (int number = 0; number < MaxPlannerSeasons; ++number)
+        settings.seasons.push_back({huge, huge, huge, huge});
+    savePlannerSettings(path.toStdString(), settings);
+    QVERIFY(QFileInfo(path).size() <= qint64(IniFile::MaxFileSize));
+
+    const PlannerSettings back = loadPlannerSettings(path.toStdString());
+    QCOMPARE(back.width, std::string(MaxPlannerTextLength, '9'));
+    QCOMPARE(back.clearance, std::string(79, 'x'));
+    QCOMPARE(int(back.seasons.size()), MaxPlannerSeasons);
+    QCOMPARE(back.seasons.back().name, std::string(MaxPlannerTextLength, '9'));
+    QCOMPARE(loadSettings(path.toStdString()).celsius, true);
+    QCOMPARE(loadSettings(path.toStdString()).normalFont.size, 20);
 }
 
 void TestPlannerSettings::unwritableFileRaises()

@@ -41,6 +41,7 @@ class TestSettingsLocation : public QObject {
 private slots:
     void choice_data();
     void choice();
+    void settingsMoveOnce();
     void readOnlyFolderOnDisk();
     void configFolderMadeAtSave();
 };
@@ -57,8 +58,10 @@ void TestSettingsLocation::choice_data()
     const QString beside = "/opt/tarvello/tarvello.ini";
     QTest::newRow("portable: writable folder") << false << true << "/x/cfg"
                                                << "/home/u" << beside << false;
-    QTest::newRow("settings file beside a read-only folder") << true << false << "/x/cfg"
-                                                             << "/home/u" << beside << false;
+    QTest::newRow("settings file beside a read-only folder: they move")
+        << true << false << "/x/cfg"
+        << "/home/u"
+        << "/x/cfg/tarvello/tarvello.ini" << true;
     QTest::newRow("read-only folder, XDG_CONFIG_HOME") << false << false << "/x/cfg"
                                                        << "/home/u"
                                                        << "/x/cfg/tarvello/tarvello.ini" << true;
@@ -96,6 +99,41 @@ void TestSettingsLocation::choice()
         chooseSettingsLocation("/opt/tarvello/tarvello.ini", probe(fileBeside, writable, environment));
     QCOMPARE(QString::fromStdString(location.path), expected);
     QCOMPARE(location.inConfigFolder, inConfigFolder);
+    // Settings beside the program move when the configuration folder has none.
+    QCOMPARE(location.moveFrom, std::string(fileBeside && inConfigFolder ? "/opt/tarvello/tarvello.ini" : ""));
+}
+
+// Settings beside a read-only program move once: the first start copies
+// them to the configuration folder; later starts find them there and read
+// that file, however the one beside the program changes.
+void TestSettingsLocation::settingsMoveOnce()
+{
+    QTemporaryDir program;
+    QTemporaryDir config;
+    const std::string beside = program.filePath("tarvello.ini").toStdString();
+    Settings old;
+    old.celsius = true;
+    old.normalFont.size = 22;
+    saveSettings(beside, old);
+    SettingsLocationProbe probe = systemProbe();
+    probe.folderWritable = [](const std::string &) { return false; };
+    probe.environment = [&config](const char *name) -> std::optional<std::string> {
+        if (std::string(name) == "XDG_CONFIG_HOME")
+            return config.path().toStdString();
+        return std::nullopt;
+    };
+
+    const SettingsLocation first = chooseSettingsLocation(beside, probe);
+    QCOMPARE(QString::fromStdString(first.path), config.filePath("tarvello/tarvello.ini"));
+    QCOMPARE(first.moveFrom, beside);
+    QVERIFY(moveSettingsFile(first));
+    QCOMPARE(loadSettings(first.path).normalFont.size, 22);
+    QVERIFY(loadSettings(first.path).celsius);
+
+    const SettingsLocation second = chooseSettingsLocation(beside, probe);
+    QCOMPARE(second.path, first.path);
+    QCOMPARE(second.moveFrom, std::string());
+    QVERIFY(!moveSettingsFile(second));
 }
 
 // The system's own check on a real read-only folder. Permission bits do not

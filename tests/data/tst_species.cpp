@@ -300,7 +300,9 @@ void TestSpecies::failures_data()
     QTest::newRow("folder name too long") << "longFolderName" << 0 << "Invalid filename";
     QTest::newRow("no free file descriptor") << "noDescriptors" << 0 << "Too many open files";
     // More than any 501 lines need: refused at once, never read into memory.
-    QTest::newRow("file just above 16 MB") << "oversized" << 1 << QString("I/O error %1").arg(EFBIG);
+    // The message names the file (%1 here).
+    QTest::newRow("file just above 16 MB")
+        << "oversized" << 1 << "%1 is larger than 16 MB: no species file is that large, so it was not read";
 }
 
 void TestSpecies::failures()
@@ -351,7 +353,7 @@ void TestSpecies::failures()
             raised = QString::fromStdString(error.message());
         }
     }
-    QCOMPARE(raised, message);
+    QCOMPARE(raised, message.contains("%1") ? message.arg(failingPath) : message);
 
     const int expectedBefore[WoodGroupCount] = {3, 2, 1};
     for (int g = 0; g < WoodGroupCount; ++g) {

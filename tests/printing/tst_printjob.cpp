@@ -4,10 +4,12 @@
 #include "apperror.h"
 #include "printjob.h"
 #include "scripteddialogs.h"
+#include "smallfilesystem.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
@@ -133,6 +135,11 @@ private slots:
     void laterJobsNeverReplaceAFile_data();
     void laterJobsNeverReplaceAFile();
     void createJobFile();
+    void fullDiskLeavesTheFileAsItWas_data();
+    void fullDiskLeavesTheFileAsItWas();
+    void printoutAfterAFailedOne();
+    void linkThatPointsNowhere_data();
+    void linkThatPointsNowhere();
     void orientation_data();
     void orientation();
     void realDialog_data();
@@ -263,10 +270,10 @@ void TestPrintJob::fileNames()
     }
 }
 
-// A job that cannot be started (here: the second job's file name, with its
-// "-2", is too long for the file system) ends the printout with the
-// printer's error; the first job stays printed, nothing after the failing job
-// is printed.
+// A job that cannot be written (here: the second job's file name, with its
+// "-2", is too long for the file system) ends the printout with the system's
+// reason; the first job stays printed, nothing after the failing job is
+// printed.
 void TestPrintJob::failedJobEndsThePrintout()
 {
     QTemporaryDir dir;
@@ -275,12 +282,12 @@ void TestPrintJob::failedJobEndsThePrintout()
     setUpPdf(printer, dir.filePath(chosen));
 
     dialogs_.answerNextPrintDialog(PrintDialogAnswer{true, 2});
-    QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
     try {
         runTextPrintout(printer, dialogs_, nullptr, 1, documentsOf("shrinkage table"), NormalFont, TableFont);
         QFAIL("the printout went through");
     } catch (const AppError &error) {
-        QCOMPARE(message(error), QString("Printer selected is not valid"));
+        QCOMPARE(message(error).right(60), ("Unable to write to " + dir.filePath(QString(251, 'o') + "-2.pdf") +
+                                            ": File name too long").right(60));
     }
     const std::vector<PrintedJob> jobs = dialogs_.takePrintedJobs();
     QCOMPARE(jobs.size(), std::size_t(1));
@@ -376,6 +383,115 @@ void TestPrintJob::createJobFile()
     number = 1;
     QCOMPARE(::createJobFile(dir.filePath("missing/plan.pdf"), number, &created), dir.filePath("missing/plan.pdf"));
     QVERIFY(!created);
+}
+
+void TestPrintJob::fullDiskLeavesTheFileAsItWas_data()
+{
+    QTest::addColumn<QByteArray>("existing"); // empty: no file there
+    QTest::addColumn<int>("copies");
+    QTest::newRow("a new file") << QByteArray() << 1;
+    QTest::newRow("replacing a file") << QByteArray("an earlier printout\n") << 1;
+    QTest::newRow("two copies, the first fails") << QByteArray("an earlier printout\n") << 2;
+}
+
+// On a file system with room for a few kilobytes (a PDF of the results takes
+// more), the printout fails with the system's reason; a file that was there
+// is left as it was, and no empty or cut-off file stays behind.
+void TestPrintJob::fullDiskLeavesTheFileAsItWas()
+{
+    QFETCH(QByteArray, existing);
+    QFETCH(int, copies);
+    SmallFilesystem disk(8);
+    if (!disk.mounted())
+        QSKIP("mounting a small tmpfs needs root");
+    const QString chosen = disk.filePath("out.pdf");
+    if (!existing.isEmpty())
+        writeFile(chosen, existing);
+    QPrinter printer(QPrinter::HighResolution);
+    setUpPdf(printer, chosen);
+
+    dialogs_.answerNextPrintDialog(PrintDialogAnswer{true, copies});
+    try {
+        runTextPrintout(printer, dialogs_, nullptr, 0, documentsOf("results"), NormalFont, TableFont);
+        QFAIL("the printout went through");
+    } catch (const AppError &error) {
+        QCOMPARE(message(error), "Unable to write to " + chosen + ": No space left on device");
+    }
+    QVERIFY(dialogs_.takePrintedJobs().empty());
+    QCOMPARE(disk.entries(), existing.isEmpty() ? QStringList{} : QStringList{"out.pdf"});
+    if (!existing.isEmpty())
+        QCOMPARE(readFile(chosen), existing);
+    QCOMPARE(printer.outputFileName(), chosen);
+}
+
+// A printout that failed on a full disk leaves the printer as it was: the
+// next printout, of any kind, into a folder with room is whole.
+void TestPrintJob::printoutAfterAFailedOne()
+{
+    SmallFilesystem disk(8);
+    if (!disk.mounted())
+        QSKIP("mounting a small tmpfs needs root");
+    QPrinter printer(QPrinter::HighResolution);
+    setUpPdf(printer, disk.filePath("card.pdf"));
+    // A painted printout with no text device, as the shop card is.
+    const auto paintPage = [](QPrinter &target) {
+        QPainter painter;
+        if (!painter.begin(&target))
+            throw AppError("Printer selected is not valid");
+        painter.setFont(QFont("Times New Roman", 12));
+        for (int line = 0; line < 200; ++line)
+            painter.drawText(100, 100 + line * 60, QString("Line %1 of a painted page").arg(line));
+        painter.end();
+    };
+    dialogs_.answerNextPrintDialog(PrintDialogAnswer{true, 1});
+    QVERIFY_THROWS_EXCEPTION(AppError, runPrintout(printer, dialogs_, nullptr, {}, {paintPage}));
+    QVERIFY(disk.entries().isEmpty());
+
+    QTemporaryDir dir;
+    setUpPdf(printer, dir.filePath("card.pdf"));
+    dialogs_.answerNextPrintDialog(PrintDialogAnswer{true, 1});
+    runPrintout(printer, dialogs_, nullptr, {}, {paintPage});
+    QVERIFY(tool("pdftotext", {dir.filePath("card.pdf"), "-"}).contains("Line 199 of a painted page"));
+
+    setUpPdf(printer, dir.filePath("table.pdf"));
+    dialogs_.answerNextPrintDialog(PrintDialogAnswer{true, 1});
+    runTextPrintout(printer, dialogs_, nullptr, 1, documentsOf("EMC table"), NormalFont, TableFont);
+    QCOMPARE(firstTextLine(dir.filePath("table.pdf")), QString("Estimated Equilibrium Moisture Content"));
+    QCOMPARE(dialogs_.takePrintedJobs().size(), std::size_t(2));
+}
+
+void TestPrintJob::linkThatPointsNowhere_data()
+{
+    QTest::addColumn<bool>("replace");
+    QTest::newRow("replaced when allowed") << true;
+    QTest::newRow("kept when not") << false;
+}
+
+// A link that points nowhere is a name that is taken: the printout asks once
+// whether to replace it. Replaced, the link becomes the PDF; nothing is
+// written where it pointed, not even an empty file.
+void TestPrintJob::linkThatPointsNowhere()
+{
+    QFETCH(bool, replace);
+    QTemporaryDir dir;
+    const QString link = dir.filePath("out.pdf");
+    const QString nowhere = dir.filePath("gone/away.pdf");
+    QVERIFY(QFile::link(nowhere, link));
+    QPrinter printer(QPrinter::HighResolution);
+    setUpPdf(printer, link);
+
+    dialogs_.answerNextPrintDialog(PrintDialogAnswer{true, 1});
+    dialogs_.answerNextReplace(replace);
+    runTextPrintout(printer, dialogs_, nullptr, 0, documentsOf("results"), NormalFont, TableFont);
+
+    QCOMPARE(dialogs_.takeReplaceQuestions(), QStringList{link});
+    QCOMPARE(dialogs_.takePrintedJobs().size(), std::size_t(replace ? 1 : 0));
+    QCOMPARE(QFileInfo(link).isSymLink(), !replace);
+    if (replace)
+        QCOMPARE(firstTextLine(link), QString("Initial to Final Shrinkage for Example Wood"));
+    QVERIFY(!QFileInfo::exists(nowhere));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+             QStringList{"out.pdf"});
 }
 
 void TestPrintJob::orientation_data()

@@ -403,7 +403,9 @@ struct Session {
 void checkSound(const Outcome &outcome)
 {
     for (const QString &message : outcome.messages)
-        QVERIFY2(FloatingPointErrors.contains(message) || isNotANumberMessage(message), qPrintable(message));
+        QVERIFY2(FloatingPointErrors.contains(message) || isNotANumberMessage(message) ||
+                     message.contains(" is below absolute zero ("),
+                 qPrintable(message));
     QVERIFY2(outcome.messages.isEmpty() || outcome.window.isEmpty(), "a fault was reported, yet the window was shown");
     for (const QString &text : outcome.texts)
         QVERIFY2(!showsInfOrNaN(text), qPrintable(text.left(200)));
@@ -549,9 +551,11 @@ void TestBadInput::badSpeciesFile_data()
                                    << QStringList{"message: SoftwoodTable.txt lists more species than Tarvello can "
                                                   "hold: the first 501 lines were read and 99499 lines were left out"};
     // Larger than any 501 lines need: refused at once, the start goes on.
-    QTest::newRow("20 MB file") << SpeciesFile::Oversized << QString()
-                                << QStringList{QString("error: I/O error %1.").arg(EFBIG)} << 0 << 0 << none
-                                << unchecked << none;
+    // The message names the file (%1 here).
+    QTest::newRow("20 MB file")
+        << SpeciesFile::Oversized << QString()
+        << QStringList{"error: %1 is larger than 16 MB: no species file is that large, so it was not read."} << 0
+        << 0 << none << unchecked << none;
     QTest::newRow("random binary") << SpeciesFile::RandomBytes << QString() << none << -1 << ShippedImported << none
                                    << unchecked << none;
     QTest::newRow("folder in place of the file")
@@ -648,7 +652,10 @@ void TestBadInput::badSpeciesFile()
     unblocker.reset();
     bind.reset();
     restorer.reset();
-    QCOMPARE(dialogs_.takeBoxes(), startMessages);
+    QStringList expectedStart;
+    for (const QString &message : startMessages)
+        expectedStart << (message.contains("%1") ? message.arg(bad) : message);
+    QCOMPARE(dialogs_.takeBoxes(), expectedStart);
     QVERIFY(session.ready());
     MainWindow &form = session.form;
 
@@ -1002,8 +1009,10 @@ void TestBadInput::initialFinalWithBadValues_data()
 
     QTest::newRow("initial temperature 1e30")
         << 0 << climates("1e30", "50", "70", "80") + typedLengths("10", "10") << none << dryToDamp;
+    // Below absolute zero: refused, the field named.
     QTest::newRow("initial temperature -1e30")
-        << 0 << climates("-1e30", "50", "70", "80") + typedLengths("10", "10") << none << dryToDamp;
+        << 0 << climates("-1e30", "50", "70", "80") + typedLengths("10", "10")
+        << QStringList{"message: Initial temperature: -1e30 is below absolute zero (-459.67 deg F)"} << QStringList();
     QTest::newRow("final temperature 1e30")
         << 0 << climates("70", "50", "1e30", "80") + typedLengths("10", "10") << none
         << QStringList{"9.25", "0.00", "10.000", "10.000", "9.873", "9.739", "-0.127", "-0.261"};
@@ -1080,8 +1089,21 @@ void TestBadInput::everyCalculationWithBadValues_data()
     const QStringList mcAbc = {notANumber("Initial moisture content", "abc")};
     const QList<Case> cases = {
         {"temperatures 1e30", 0, false, temperatures("1e30", "1e30"), {}, {}, {}},
-        {"temperatures -1e30, Celsius", 0, true, temperatures("-1e30", "-1e30"), {}, {}, {}},
-        {"temperatures 3.4e38", 0, false, temperatures("3.4e38", "-3.4e38"), {}, {}, {}},
+        {"temperatures -1e30, Celsius",
+         0,
+         true,
+         temperatures("-1e30", "-1e30"),
+         {},
+         {"message: Initial temperature: -1e30 is below absolute zero (-273.15 deg C)"},
+         {"message: Initial temperature: -1e30 is below absolute zero (-273.15 deg C)"}},
+        {"temperatures 3.4e38", 0, false, temperatures("3.4e38", "3.4e38"), {}, {}, {}},
+        {"temperature -3.4e38",
+         0,
+         false,
+         temperatures("-3.4e38", "70"),
+         {},
+         {"message: Initial temperature: -3.4e38 is below absolute zero (-459.67 deg F)"},
+         {"message: Initial temperature: -3.4e38 is below absolute zero (-459.67 deg F)"}},
         // Beyond float range: every calculation reads the field's value,
         // which overflows when rounded to 32 bits.
         {"temperatures 1e39", 0, false, temperatures("1e39", "-1e39"), {}, overflow, overflow},

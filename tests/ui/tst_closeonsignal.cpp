@@ -3,6 +3,7 @@
 // settings file.
 #include "aboutdialog.h"
 #include "closeonsignal.h"
+#include "movementplannerwindow.h"
 #include "programwindows.h"
 #include "testsupport.h"
 
@@ -44,6 +45,7 @@ private slots:
     void initTestCase();
     void closesAndSaves_data();
     void closesAndSaves();
+    void saveErrorGoesToStandardError();
     void defaultActionsComeBack();
 
 private:
@@ -105,6 +107,34 @@ void TestCloseOnSignal::closesAndSaves()
     QVERIFY(!windows.mainWindow->findChild<QDialog *>("AboutDialog"));
     // The fifteen settings and the twelve keys of the main window's last inputs.
     QCOMPARE(keyCount(folder.settingsPath), 15 + 12);
+    QCOMPARE(dialogs_.takeBoxes(), QStringList());
+}
+
+// A close by a signal that cannot write the settings (their folder is a
+// file) reports it on standard error and ends: no box waits for an answer,
+// for the main window nor for the planner.
+void TestCloseOnSignal::saveErrorGoesToStandardError()
+{
+    ProgramFolder folder;
+    QFile blocker(folder.dir.filePath("blocker"));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const QString settingsPath = folder.dir.filePath("blocker/tarvello.ini");
+    QPrinter printer;
+    ProgramWindows windows(ProgramFiles{(folder.dir.path() + "/").toStdString(), settingsPath.toStdString()},
+                           printer, dialogs_);
+    const CloseOnSignal closeOnSignal(*windows.mainWindow);
+    windows.showMainWindow();
+    windows.mainWindow->showMovementPlanner();
+    QVERIFY(QTest::qWaitForWindowExposed(windows.mainWindow.get()));
+
+    // A box would wait for an answer: it is closed here and noted.
+    QString boxShown;
+    onNextModal([&boxShown](QWidget *modal) { boxShown = modal->metaObject()->className(); });
+    std::raise(SIGTERM);
+    QTRY_VERIFY(!windows.mainWindow->isVisible());
+    QVERIFY(!windows.mainWindow->planner()->isVisible());
+    QCOMPARE(boxShown, QString());
     QCOMPARE(dialogs_.takeBoxes(), QStringList());
 }
 

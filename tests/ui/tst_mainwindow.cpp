@@ -64,6 +64,8 @@ private slots:
     void computeWithoutSpecies();
     void speciesPickedThenGroupChanged();
     void blankNameCountsAsNoSelection();
+    void impossibleAndExtrapolatedTemperatures();
+    void settingsMoveToldOnce();
     void listClickWithoutSelectionKeepsSpecies();
     void speciesNamesArePlainText();
     void typedLengthShownWithThreeDecimals();
@@ -284,6 +286,40 @@ void TestMainWindow::speciesPickedThenGroupChanged()
     QCOMPARE(species, QString("Alder, red"));
 }
 
+// A temperature below absolute zero is refused with a message naming the
+// field; one outside the range the equation was fitted for is computed, and
+// the result window's title says that it is an extrapolation.
+void TestMainWindow::impossibleAndExtrapolatedTemperatures()
+{
+    ProgramFolder folder;
+    ProgramWindows windows(folder.files(), printer_, dialogs_);
+    MainWindow &form = *windows.mainWindow;
+    const MainWindowControls ui(&form);
+    windows.showMainWindow();
+    form.selectWoodGroup(DomesticHardwoods);
+    ui.woodList->setCurrentRow(0);
+    ui.initTempEdit->setText("-500");
+    ui.initRHEdit->setText("50");
+    ui.finalTempEdit->setText("70");
+    ui.finalRHEdit->setText("50");
+    dialogs_.answerNextBox();
+    ui.computeButton->click();
+    QCOMPARE(dialogs_.takeBoxes(),
+             QStringList{"message: Initial temperature: -500 is below absolute zero (-459.67 deg F)"});
+
+    ui.initTempEdit->setText("250");
+    QString title;
+    onNextModal([&title](QWidget *modal) { title = modal->windowTitle(); });
+    ui.computeButton->click();
+    QVERIFY2(title.endsWith(" (extrapolated: a temperature is outside 30 to 210 deg F)"), qPrintable(title));
+
+    ui.initTempEdit->setText("70");
+    onNextModal([&title](QWidget *modal) { title = modal->windowTitle(); });
+    ui.computeButton->click();
+    QVERIFY2(!title.contains("extrapolated"), qPrintable(title));
+    QCOMPARE(dialogs_.takeBoxes(), QStringList());
+}
+
 void TestMainWindow::blankNameCountsAsNoSelection()
 {
     ProgramFolder folder(QStringLiteral(TEST_FIXTURES "/blankline"));
@@ -494,6 +530,27 @@ void TestMainWindow::truncatedFileToldOnce()
     QCOMPARE(told.size(), 1);
     QVERIFY2(told[0].contains("SoftwoodTable.txt") && told[0].contains(" 9 lines"), qPrintable(told[0]));
     QCOMPARE(windows.mainWindow->species().group(DomesticSoftwoods).count, 501);
+}
+
+// Settings that moved to the configuration folder at this start are told
+// once, with both places; without a move nothing is told.
+void TestMainWindow::settingsMoveToldOnce()
+{
+    ProgramFolder folder;
+    ProgramFiles files = folder.files();
+    {
+        ProgramWindows windows(files, printer_, dialogs_);
+        windows.mainWindow->reportSettingsMove();
+        QCOMPARE(dialogs_.takeBoxes(), QStringList());
+        windows.mainWindow->close();
+    }
+    files.settingsMovedFrom = "/opt/tarvello/tarvello.ini";
+    ProgramWindows windows(files, printer_, dialogs_);
+    dialogs_.answerNextBox();
+    windows.mainWindow->reportSettingsMove();
+    QCOMPARE(dialogs_.takeBoxes(), QStringList{"message: Tarvello cannot write to /opt/tarvello/tarvello.ini, so its "
+                                               "settings now live in " +
+                                               QString::fromStdString(files.settingsPath) + "."});
 }
 
 void TestMainWindow::accessibleNames()

@@ -13,6 +13,7 @@
 #include "mainwindow.h"
 #include "movementplannerwindow.h"
 #include "printjob.h"
+#include "smallfilesystem.h"
 #include "testsupport.h"
 #include "xygraph.h"
 
@@ -151,10 +152,16 @@ private slots:
     void shopCardFitsOnePage();
     void badFieldIsMarkedAndNamed_data();
     void badFieldIsMarkedAndNamed();
+    void hugeDesignLengths_data();
+    void hugeDesignLengths();
+    void extrapolationNoted();
+    void seasonsStopAtTheLimit();
     void humidityForMoisture_data();
     void humidityForMoisture();
     void unitSwitchKeepsTheSizes();
     void csvNeverOverwritesWithoutAsking();
+    void csvOntoALinkThatPointsNowhere();
+    void fullDiskKeepsTheFile();
     void inputsRemembered();
     void oldSettingsFileLoads();
     void menuOpensPlannerBesideMainWindow();
@@ -362,6 +369,79 @@ void TestMovementPlannerWindow::badFieldIsMarkedAndNamed_data()
     QTest::newRow("empty width") << "widthEdit"
                                  << ""
                                  << "Check: Board width is empty.";
+    QTest::newRow("width 1e-50 is 0 once held") << "widthEdit"
+                                                << "1e-50"
+                                                << "Check: Board width must be more than 0.";
+    QTest::newRow("width 1e20 in") << "widthEdit"
+                                   << "1e20"
+                                   << "Check: Board width is too large (at most 100 m, 3937 in).";
+    QTest::newRow("width 1e39") << "widthEdit"
+                                << "1e39"
+                                << "Check: Board width is too large.";
+    QTest::newRow("below absolute zero") << "madeAtTempEdit"
+                                         << "-500"
+                                         << "Check: Made at temperature is below absolute zero (-459.67 deg F).";
+}
+
+// The breadboard's fields take numbers far too large for a board as bad
+// fields, named in the message line while typing: no box, no overflow.
+void TestMovementPlannerWindow::hugeDesignLengths_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("rule");
+    QTest::newRow("3.4e38") << "3.4e38"
+                            << "is too large (at most 100 m, 3937 in)";
+    QTest::newRow("3e38") << "3e38"
+                          << "is too large (at most 100 m, 3937 in)";
+    QTest::newRow("1e39") << "1e39"
+                          << "is too large";
+}
+
+void TestMovementPlannerWindow::hugeDesignLengths()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, rule);
+    auto planner = makePlanner();
+    typeWorkedCase(*planner);
+    for (const char *name : {"pegDistanceEdit", "pegDiameterEdit"}) {
+        auto *edit = planner->findChild<QLineEdit *>(name);
+        QVERIFY(edit);
+        const QString before = edit->text();
+        edit->setText(text);
+        QCOMPARE(planner->messageText(), "Check: " + edit->accessibleName() + " " + rule + ".");
+        QCOMPARE(edit->property("invalid").toBool(), true);
+        edit->setText(before);
+    }
+    QCOMPARE(dialogs_.takeBoxes(), QStringList());
+}
+
+// "Add season" stops at the number of seasons the settings keep, and says so.
+void TestMovementPlannerWindow::seasonsStopAtTheLimit()
+{
+    auto planner = makePlanner();
+    const PlannerControls ui(planner.get());
+    while (ui.seasonsTable->rowCount() < MaxPlannerSeasons)
+        QTest::mouseClick(ui.addSeasonButton, Qt::LeftButton);
+    QCOMPARE(dialogs_.takeBoxes(), QStringList());
+    dialogs_.answerNextBox();
+    QTest::mouseClick(ui.addSeasonButton, Qt::LeftButton);
+    QCOMPARE(ui.seasonsTable->rowCount(), MaxPlannerSeasons);
+    QCOMPARE(dialogs_.takeBoxes(), QStringList{"message: The planner holds at most 100 seasons."});
+}
+
+// A temperature outside the range the equation was fitted for gives results
+// with a note that they are an extrapolation.
+void TestMovementPlannerWindow::extrapolationNoted()
+{
+    auto planner = makePlanner();
+    typeWorkedCase(*planner);
+    auto *edit = planner->findChild<QLineEdit *>("madeAtTempEdit");
+    edit->setText("250");
+    QVERIFY(planner->results());
+    QCOMPARE(planner->messageText(), QString("Note: Made at temperature is outside 30 to 210 deg F, the range the "
+                                             "equation was fitted for: the result is an extrapolation."));
+    edit->setText("70");
+    QCOMPARE(planner->messageText(), QString());
 }
 
 void TestMovementPlannerWindow::badFieldIsMarkedAndNamed()
@@ -484,14 +564,83 @@ void TestMovementPlannerWindow::csvNeverOverwritesWithoutAsking()
     QVERIFY(kept.readAll().startsWith("Species,"));
     kept.close();
 
-    // Printing to an existing file asks too; refused, nothing is printed.
+    kept.close();
+
+    // Printing onto an existing file asks once, in the print dialog (here
+    // answered by the test): the card asks no second time.
     printer_.setOutputFileName(path);
     dialogs_.answerNextPrintDialog({true, 1});
-    dialogs_.answerNextReplace(false);
     planner->printCard();
-    QCOMPARE(dialogs_.takeReplaceQuestions(), QStringList{path});
+    QCOMPARE(dialogs_.takeReplaceQuestions(), QStringList());
     QVERIFY(kept.open(QIODevice::ReadOnly));
-    QVERIFY(kept.readAll().startsWith("Species,"));
+    QVERIFY(kept.readAll().startsWith("%PDF-"));
+}
+
+// A link that points nowhere is a file to be asked about, and saving never
+// leaves an empty file where it pointed.
+void TestMovementPlannerWindow::csvOntoALinkThatPointsNowhere()
+{
+    auto planner = makePlanner();
+    typeWorkedCase(*planner);
+    const QString link = dir_.filePath("nowhere.csv");
+    QVERIFY(QFile::link(dir_.filePath("gone/nowhere.csv"), link));
+    dialogs_.answerNextSaveFileName(link);
+    dialogs_.answerNextReplace(false);
+    planner->saveCsv();
+    QCOMPARE(dialogs_.takeReplaceQuestions(), QStringList{link});
+    QVERIFY(QFileInfo(link).isSymLink());
+
+    dialogs_.answerNextSaveFileName(link);
+    dialogs_.answerNextReplace(true);
+    planner->saveCsv();
+    QCOMPARE(dialogs_.takeReplaceQuestions(), QStringList{link});
+    QVERIFY(!QFileInfo(link).isSymLink());
+    QFile saved(link);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QVERIFY(saved.readAll().startsWith("Species,"));
+    QVERIFY(!QFileInfo::exists(dir_.filePath("gone")));
+}
+
+// On a full disk the CSV and the shop card fail with the system's reason in
+// an error box; the file that was there is left as it was, and nothing else
+// is left behind. The next shop card, into a folder with room, is whole.
+void TestMovementPlannerWindow::fullDiskKeepsTheFile()
+{
+    SmallFilesystem disk(4);
+    if (!disk.mounted())
+        QSKIP("mounting a small tmpfs needs root");
+    auto planner = makePlanner();
+    typeWorkedCase(*planner);
+    const PlannerControls ui(planner.get());
+    const QString csv = disk.filePath("plan.csv");
+    {
+        QFile file(csv);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("keep me");
+    }
+    // The small file takes the one page of the disk.
+    dialogs_.answerNextSaveFileName(csv);
+    dialogs_.answerNextReplace(true);
+    dialogs_.answerNextBox();
+    QTest::mouseClick(ui.saveButton, Qt::LeftButton);
+    QCOMPARE(dialogs_.takeBoxes(), QStringList{"error: Unable to write to " + csv + ": No space left on device."});
+    const QString card = disk.filePath("card.pdf");
+    printer_.setOutputFileName(card);
+    dialogs_.answerNextPrintDialog({true, 1});
+    dialogs_.answerNextBox();
+    QTest::mouseClick(ui.printButton, Qt::LeftButton);
+    QCOMPARE(dialogs_.takeBoxes(), QStringList{"error: Unable to write to " + card + ": No space left on device."});
+    QCOMPARE(disk.entries(), QStringList{"plan.csv"});
+    QFile kept(csv);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), QByteArray("keep me"));
+
+    const QString healthy = dir_.filePath("after.pdf");
+    printer_.setOutputFileName(healthy);
+    dialogs_.answerNextPrintDialog({true, 1});
+    QTest::mouseClick(ui.printButton, Qt::LeftButton);
+    QCOMPARE(dialogs_.takeBoxes(), QStringList());
+    QCOMPARE(pdfPages(healthy), 1);
 }
 
 void TestMovementPlannerWindow::inputsRemembered()

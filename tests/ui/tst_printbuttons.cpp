@@ -169,7 +169,6 @@ void TestPrintButtons::resultsStayOpenWhenPrintingFails()
     results.computeInitialFinal(workedCase());
     dialogs_.answerNextPrintDialog({true, 1});
     dialogs_.answerNextBox();
-    QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
     bool stillOpen = false;
     QTimer::singleShot(0, &results, [&] {
         child<QPushButton>(&results, "printButton")->click();
@@ -178,7 +177,8 @@ void TestPrintButtons::resultsStayOpenWhenPrintingFails()
     });
     results.exec();
     QVERIFY(stillOpen);
-    QCOMPARE(dialogs_.takeBoxes(), QStringList{"error: Printer selected is not valid."});
+    QCOMPARE(dialogs_.takeBoxes(),
+             QStringList{"error: Unable to write to " + dir_.filePath("missing/out.pdf") + ": No such file or directory."});
     QVERIFY(dialogs_.takePrintedJobs().empty());
 }
 

@@ -560,7 +560,6 @@ void TestShrinkageGraphDialog::printerErrorIsReportedAndWindowStaysOpen()
     bench.printer.setOutputFileName("/nonexistent-folder/graph.pdf");
     bench.form.computeShrinkageGraph(workedInputs());
     bench.dialogs.answerNextBox();
-    QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
 
     bool stillShown = false;
     QTimer::singleShot(0, &bench.form, [&] {
@@ -571,7 +570,8 @@ void TestShrinkageGraphDialog::printerErrorIsReportedAndWindowStaysOpen()
     bench.form.exec();
 
     QVERIFY(stillShown);
-    QCOMPARE(bench.dialogs.takeBoxes(), QStringList({"error: Printer selected is not valid."}));
+    QCOMPARE(bench.dialogs.takeBoxes(),
+             QStringList({"error: Unable to write to /nonexistent-folder/graph.pdf: No such file or directory."}));
     QCOMPARE(bench.series(1).points().size(), 19); // the chart is unchanged
 }
 
