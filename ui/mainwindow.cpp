@@ -1,5 +1,6 @@
 #include "mainwindow.h"
 
+#include "fontscale.h"
 #include "aboutdialog.h"
 #include "creditsdialog.h"
 #include "displaytext.h"
@@ -146,6 +147,7 @@ MainWindow::MainWindow(ProgramFiles files, ProgramPrinter printer, Dialogs &dial
     } catch (const std::exception &error) {
         reportError(dialogs_, this, error);
     }
+    scaleForFont(this);
 }
 
 MainWindow::~MainWindow() = default;
@@ -542,9 +544,11 @@ void MainWindow::showAbout()
 
 void MainWindow::showMovementPlanner()
 {
-    if (!planner_)
+    if (!planner_) {
         planner_ = std::make_unique<MovementPlannerWindow>(species_, state_.Celsius, printer_, dialogs_,
                                                            files_.settingsPath, this);
+        planner_->placeBeside(this);
+    }
     planner_->show();
     planner_->raise();
     planner_->activateWindow();

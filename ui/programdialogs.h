@@ -14,6 +14,8 @@ public:
     bool chooseFont(QWidget *parent, PrintFont &font) override;
     void setUpPrinter(QWidget *parent, QPrinter &printer) override;
     QString askSaveFileName(QWidget *parent, const QString &caption, const QString &filter) override;
+    QString askSaveFileNameSuggesting(QWidget *parent, const QString &caption, const QString &filter,
+                                      const QString &suggestedName) override;
     bool confirmReplace(QWidget *parent, const QString &path) override;
     void jobPrinted(const PrintedJob &) override {}
 };

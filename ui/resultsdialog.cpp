@@ -1,5 +1,6 @@
 #include "resultsdialog.h"
 
+#include "fontscale.h"
 #include "displaytext.h"
 #include "floatcheck.h"
 #include "handler.h"
@@ -52,6 +53,7 @@ ResultsDialog::ResultsDialog(CalculationState &state, ProgramPrinter printer, Di
         accept();
     });
     connect(ui_->closeButton, &QPushButton::clicked, this, &QDialog::accept);
+    scaleForFont(this);
 }
 
 ResultsDialog::~ResultsDialog() = default;

@@ -1,5 +1,6 @@
 #include "shrinkagetabledialog.h"
 
+#include "fontscale.h"
 #include "apperror.h"
 #include "climatetables.h"
 #include "displaytext.h"
@@ -43,6 +44,7 @@ ShrinkageTableDialog::ShrinkageTableDialog(CalculationState &state, ProgramPrint
 
     connect(ui_->printButton, &QPushButton::clicked, this, guarded(dialogs_, this, [this] { print(); }));
     connect(ui_->closeButton, &QPushButton::clicked, this, &QDialog::accept);
+    scaleForFont(this);
 }
 
 ShrinkageTableDialog::~ShrinkageTableDialog() = default;
