@@ -691,7 +691,10 @@ void TestMovementPlannerWindow::helpNamesTheSources()
     const QStringList boxes = dialogs_.takeBoxes();
     QCOMPARE(boxes.size(), 1);
     for (const char *part : {"S(θ) = S_T·cos²θ + S_R·sin²θ", "MacLean", "Report R1473", "complementary angle",
-                             "Wood Handbook (FPL-GTR-190, 2010), Fig. 13-1", "8 1/4"})
+                             "Wood Handbook (FPL-GTR-190, 2010), Fig. 13-1", "8 1/4",
+                             "clearances, gaps, the peg's room and slot lengths round up",
+                             "widths to cut and the depth a panel keeps in its groove round down", "press F2",
+                             "double-click", "Tab leaves the table", "greyed as not used"})
         QVERIFY2(boxes.first().contains(QString::fromUtf8(part)), part);
 }
 
