@@ -38,7 +38,7 @@ void coreUpdate(benchmark::State &state)
     const planner::Board board{3.7f, 7.1f, planner::RiftsawnAngle, 8.25f, 0.875f};
     const planner::WoodState madeAt{false, 70.f, 45.f, 0};
     const std::vector<planner::Season> months = monthlySeasons();
-    const planner::ReportNames names{"Cherry, black (Domestic hardwoods)", "Riftsawn", "70 deg F and 45 % RH"};
+    const planner::ReportNames names{"Cherry, black (Domestic hardwoods)", "Riftsawn", "70 deg F and 45 % RH", ""};
     const planner::DesignInputs design{{0.375f, false}, {0.25f, false}, {3.f, false}, {8.5f, false}, 0.0625f, true};
     for (auto _ : state) {
         const planner::Plan plan = planner::makePlan(board, madeAt, months, false);

@@ -26,13 +26,14 @@ float clean(long double value)
     return single;
 }
 
-StateResult measure(const Board &board, const Plan &plan, const StateResult &madeAt, std::string name, float emc)
+StateResult measure(const Board &board, const Plan &plan, const StateResult &madeAt, const Season &season)
 {
     StateResult result;
-    result.name = std::move(name);
-    result.emc = emc;
-    result.width = finalLength(board.width, madeAt.emc, emc, plan.widthShrinkage);
-    result.thickness = finalLength(board.thickness, madeAt.emc, emc, plan.thicknessShrinkage);
+    result.name = season.name;
+    result.given = season.state;
+    result.emc = stateEmc(season.state, plan.celsius);
+    result.width = finalLength(board.width, madeAt.emc, result.emc, plan.widthShrinkage);
+    result.thickness = finalLength(board.thickness, madeAt.emc, result.emc, plan.thicknessShrinkage);
     result.widthChange = lengthChange(result.width, board.width);
     result.thicknessChange = lengthChange(result.thickness, board.thickness);
     return result;
@@ -58,19 +59,21 @@ Plan makePlan(const Board &board, const WoodState &madeAt, const std::vector<Sea
     if (seasons.empty())
         throw AppError("A plan needs at least one season");
     Plan plan;
+    plan.celsius = celsius;
     plan.widthShrinkage = ringAngleShrinkage(board.tangentialShrinkage, board.radialShrinkage, board.ringAngle);
     // The thickness faces meet the rings at the complementary angle.
     plan.thicknessShrinkage =
         ringAngleShrinkage(board.tangentialShrinkage, board.radialShrinkage, QuartersawnAngle - board.ringAngle);
 
     plan.madeAt.name = "Made at";
+    plan.madeAt.given = madeAt;
     plan.madeAt.emc = stateEmc(madeAt, celsius);
     plan.madeAt.width = board.width;
     plan.madeAt.thickness = board.thickness;
 
     plan.seasons.reserve(seasons.size());
     for (const Season &season : seasons)
-        plan.seasons.push_back(measure(board, plan, plan.madeAt, season.name, stateEmc(season.state, celsius)));
+        plan.seasons.push_back(measure(board, plan, plan.madeAt, season));
 
     auto byEMC = [](const StateResult &a, const StateResult &b) { return a.emc < b.emc; };
     const auto [driest, mostHumid] = std::minmax_element(plan.seasons.begin(), plan.seasons.end(), byEMC);
@@ -105,8 +108,15 @@ BreadboardSlot breadboardAnswer(const Plan &plan, float pegDiameter, float pegDi
 {
     BreadboardSlot answer;
     // A point at distance d from the fixed centre moves by d times the
-    // width's relative swing.
-    answer.movement = clean(static_cast<long double>(pegDistance) * plan.swing / plan.madeAt.width);
+    // width's relative change. The peg goes in at the made-at width, which
+    // may lie outside the seasons' widths: the slot covers both.
+    auto byWidth = [](const StateResult &a, const StateResult &b) { return a.width < b.width; };
+    const auto [narrowest, widest] = std::minmax_element(plan.seasons.begin(), plan.seasons.end(), byWidth);
+    const long double made = plan.madeAt.width;
+    const long double distance = pegDistance;
+    answer.outward = clean(distance * std::max(0.0L, widest->width - made) / made);
+    answer.inward = clean(distance * std::max(0.0L, made - narrowest->width) / made);
+    answer.movement = clean(static_cast<long double>(answer.outward) + answer.inward);
     answer.slotLength = clean(static_cast<long double>(pegDiameter) + answer.movement);
     return answer;
 }
@@ -162,10 +172,10 @@ double convertedTemperature(double temperature, bool toCelsius)
     return toCelsius ? (temperature - 32) * 5 / 9 : temperature * 9 / 5 + 32;
 }
 
-std::string formatLength(float length, LengthUnit unit)
+std::string formatLength(float length, LengthUnit unit, FractionRounding rounding)
 {
     if (unit == LengthUnit::Inches)
-        return formatInches(length, InchDecimals);
+        return formatInches(length, InchDecimals, false, rounding);
     return formatFixed(length, 1, MillimetreDecimals) + " mm";
 }
 

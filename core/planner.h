@@ -9,6 +9,7 @@
 // lengths are in whatever unit the board is given in.
 
 #include "woodstate.h"
+#include "fractionformat.h"
 
 #include <string>
 #include <vector>
@@ -47,6 +48,7 @@ struct Board {
 
 struct StateResult {
     std::string name;
+    WoodState given; // the climate or moisture content the state was given by
     float emc = 0;
     float width = 0;
     float thickness = 0;
@@ -55,6 +57,7 @@ struct StateResult {
 };
 
 struct Plan {
+    bool celsius = false;         // the unit of the states' temperatures
     float widthShrinkage = 0;     // total shrinkage across the width, percent
     float thicknessShrinkage = 0; // across the thickness (the complementary angle)
     StateResult madeAt;
@@ -78,9 +81,16 @@ struct PanelInGroove {
 };
 PanelInGroove panelAnswer(const Plan &plan, float grooveDepth);
 
-// The slot of a breadboard end's outermost peg, the centre peg fixed.
+// The slot of a breadboard end's outermost peg, the centre peg fixed. The
+// peg goes in at the made-at state; from there the board moves outward at
+// the peg as it swells and inward as it shrinks, rarely by the same amount,
+// so the peg is set off the slot's centre: the slot's room on the centre side
+// of the peg takes the outward movement, the room on the outer side the
+// inward one.
 struct BreadboardSlot {
-    float movement = 0;   // seasonal movement at the peg's distance from the centre peg
+    float outward = 0;    // from assembly to the widest state, at the peg
+    float inward = 0;     // from assembly to the narrowest state, at the peg
+    float movement = 0;   // outward plus inward
     float slotLength = 0; // peg diameter plus that movement
 };
 BreadboardSlot breadboardAnswer(const Plan &plan, float pegDiameter, float pegDistance);
@@ -115,8 +125,9 @@ enum class LengthUnit { Millimetres, Inches };
 double convertedLength(double length, LengthUnit to);
 double convertedTemperature(double temperature, bool toCelsius);
 
-// A length: "254.00 mm", or for inches "10.000\" (10\")".
-std::string formatLength(float length, LengthUnit unit);
+// A length: "254.00 mm", or for inches "10.000\" (10\")", its 64th rounded
+// as `rounding` says (clearances up, widths to cut down).
+std::string formatLength(float length, LengthUnit unit, FractionRounding rounding = FractionRounding::Nearest);
 // A change, signed and in words: "+2.72 mm (swells)", "-1.42 mm (shrinks)",
 // "0.00 mm (no change)"; for inches "+0.107\" (+7/64\") (swells)". The word
 // follows the shown digits, so a change too small to show is no change.

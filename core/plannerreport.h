@@ -17,6 +17,7 @@ struct ReportNames {
     std::string species; // "Cherry, black (Domestic hardwoods)", "Custom"
     std::string cut;     // "Riftsawn", "Ring angle"
     std::string madeAt;  // "70 deg F and 45 % RH", "8 % moisture content"
+    std::string date;    // the day of the report, "2026-03-14"; empty for none
 };
 
 // A length a design question takes: its value when it reads well, or
@@ -38,13 +39,22 @@ struct DesignInputs {
 };
 
 struct Report {
+    std::string date;
     std::string species;
     std::string cut;
     std::string board;
     std::string madeAt;
     std::string climateLog; // the log the seasons came from, when one did
+    // The states table as it is shown: lengths with their unit (and 1/64
+    // for inches), changes in words. One row per state: made at, then each
+    // season.
     std::vector<std::string> header;
-    std::vector<std::vector<std::string>> rows; // one per state: made at, then each season
+    std::vector<std::vector<std::string>> rows;
+    // The same states as plain numbers for a spreadsheet, one value to a
+    // column; for inches each length also as a fraction in a column of its
+    // own.
+    std::vector<std::string> dataHeader;
+    std::vector<std::vector<std::string>> dataRows;
     std::string swing;
     // The answers, each empty when there is nothing to say.
     std::string panel;
@@ -59,6 +69,8 @@ Report describePlan(const Plan &plan, const Board &board, const ReportNames &nam
 
 // Fills the three design answers of `report`: each one its sentence, a
 // request for the lengths it lacks, or nothing when a length is unreadable.
+// Their fractions of an inch round the safe way: clearances, gaps and slot
+// lengths up, widths to cut and the depth a panel keeps in its groove down.
 void answerDesign(const Plan &plan, const DesignInputs &inputs, LengthUnit unit, Report &report);
 
 // The sentence for the humidity that keeps wood at `moistureContent`;
@@ -71,14 +83,16 @@ struct ReportLine {
     std::string text;
 };
 
-// Species, Cut, Board and Made at, and the climate log when there is one.
+// Date (when given), Species, Cut, Board and Made at, and the climate log
+// when there is one.
 std::vector<ReportLine> reportFacts(const Report &report);
 // The seasonal swing and each answer that says something, in the order the
 // outputs list them.
 std::vector<ReportLine> reportAnswers(const Report &report);
 
 // The report as lines of tab-separated fields, each line ended by "\n":
-// the facts, a blank line, the states table, a blank line, the answers.
+// the facts, a blank line, the states table in plain numbers, a blank line,
+// the answers.
 std::string tabSeparatedText(const Report &report);
 
 // The same fields as CSV: fields holding a comma or a quote are quoted

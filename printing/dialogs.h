@@ -57,6 +57,13 @@ public:
     // leaves replacing a file to confirmReplace: the name chosen, or an empty
     // one when cancelled.
     virtual QString askSaveFileName(QWidget *parent, const QString &caption, const QString &filter) = 0;
+    // The same, offering `suggestedName` to start from.
+    virtual QString askSaveFileNameSuggesting(QWidget *parent, const QString &caption, const QString &filter,
+                                              const QString &suggestedName)
+    {
+        (void)suggestedName;
+        return askSaveFileName(parent, caption, filter);
+    }
     // Whether the file `path`, which exists, may be replaced: "<path> already
     // exists. Replace it?", No unless the person says Yes.
     virtual bool confirmReplace(QWidget *parent, const QString &path) = 0;

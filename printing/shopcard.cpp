@@ -1,15 +1,16 @@
 #include "shopcard.h"
 
 #include "apperror.h"
+#include "seasonchart.h"
 
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPrinter>
 #include <QStringList>
+#include <QTextOption>
 
 #include <algorithm>
-#include <limits>
 
 namespace {
 
@@ -26,10 +27,17 @@ QStringList cells(const std::vector<std::string> &texts)
     return cells;
 }
 
+// The share of the page's width a column of names may take; a longer name
+// is shortened with an ellipsis.
+constexpr qreal NameColumnShare = 0.3;
+// The chart's height at the least, in lines of body text.
+constexpr qreal MinChartLines = 12;
+
 // Lays out the shop card at a font size of `points` in `area` and, with
-// `draw`, paints it. Returns the height it takes, or infinity when the states
-// table is wider than the page.
-qreal layOutCard(QPainter &painter, const QRectF &area, const planner::Report &report, qreal points, bool draw)
+// `draw`, paints it. Returns the height it takes with the chart at its
+// least.
+qreal layOutCard(QPainter &painter, const QRectF &area, const planner::Report &report, const SeasonChart *chart,
+                 qreal points, bool draw)
 {
     QFont body = QApplication::font();
     body.setPointSizeF(points);
@@ -45,16 +53,25 @@ qreal layOutCard(QPainter &painter, const QRectF &area, const planner::Report &r
     const qreal columnGap = bodyMetrics.horizontalAdvance(QStringLiteral("MM"));
 
     qreal y = area.top();
-    auto text = [&](const QFont &font, const QString &line, qreal left, qreal width, int flags) {
+    // Text wraps at word boundaries, and inside a word too long for a line.
+    QTextOption wrapping(Qt::AlignLeft | Qt::AlignTop);
+    wrapping.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    auto text = [&](const QFont &font, const QString &line, qreal left, qreal width) {
         painter.setFont(font);
-        const QRectF box = painter.boundingRect(QRectF(left, y, width, 1e6), flags, line);
+        const QRectF box = painter.boundingRect(QRectF(left, y, width, 1e6), line, wrapping);
         if (draw)
-            painter.drawText(QRectF(left, y, width, box.height()), flags, line);
+            painter.drawText(QRectF(left, y, width, box.height()), line, wrapping);
         return box.height();
     };
-    const int wrap = Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop;
+    auto cell = [&](const QFont &font, const QString &line, qreal left, qreal width, int align) {
+        painter.setFont(font);
+        const QFontMetricsF metrics(font, painter.device());
+        if (draw)
+            painter.drawText(QRectF(left, y, width, metrics.height()), align | Qt::AlignTop, line);
+        return metrics.height();
+    };
 
-    y += text(title, QObject::tr("Movement Planner: shop card"), area.left(), area.width(), wrap) + gap;
+    y += text(title, QObject::tr("Movement Planner: shop card"), area.left(), area.width()) + gap;
 
     const std::vector<planner::ReportLine> facts = planner::reportFacts(report);
     qreal labelWidth = 0;
@@ -62,14 +79,14 @@ qreal layOutCard(QPainter &painter, const QRectF &area, const planner::Report &r
         labelWidth = std::max(labelWidth, boldMetrics.horizontalAdvance(toQString(fact.title)));
     labelWidth += columnGap;
     for (const planner::ReportLine &fact : facts) {
-        const qreal labelHeight = text(bold, toQString(fact.title), area.left(), labelWidth, wrap);
-        const qreal valueHeight =
-            text(body, toQString(fact.text), area.left() + labelWidth, area.width() - labelWidth, wrap);
+        const qreal labelHeight = cell(bold, toQString(fact.title), area.left(), labelWidth, Qt::AlignLeft);
+        const qreal valueHeight = text(body, toQString(fact.text), area.left() + labelWidth, area.width() - labelWidth);
         y += std::max(labelHeight, valueHeight) + gap / 3;
     }
     y += gap;
 
-    // The states table: each column as wide as its widest text.
+    // The states table: each column as wide as its widest text, the names
+    // and climates shortened to their share of the page.
     const QStringList header = cells(report.header);
     std::vector<QStringList> rows;
     for (const std::vector<std::string> &row : report.rows)
@@ -81,46 +98,65 @@ qreal layOutCard(QPainter &painter, const QRectF &area, const planner::Report &r
         width = boldMetrics.horizontalAdvance(header[column]);
         for (const QStringList &row : rows)
             width = std::max(width, bodyMetrics.horizontalAdvance(row.value(column)));
+        if (column <= 1)
+            width = std::min(width, area.width() * NameColumnShare * (column == 0 ? 1.0 : 0.8));
     }
     qreal tableWidth = columnGap * (columns - 1);
     for (qreal width : widths)
         tableWidth += width;
-    if (tableWidth > area.width())
-        return std::numeric_limits<qreal>::infinity();
-    auto tableRow = [&](const QStringList &cells, const QFont &font) {
+    const bool tableFits = tableWidth <= area.width();
+    auto tableRow = [&](const QStringList &texts, const QFont &font) {
+        const QFontMetricsF metrics(font, painter.device());
         qreal x = area.left();
         qreal height = 0;
         for (int column = 0; column < columns; ++column) {
             const qreal width = widths[static_cast<std::size_t>(column)];
-            const int align = (column == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignTop;
-            height = std::max(height, text(font, cells.value(column), x, width, align));
+            const QString shown = metrics.elidedText(texts.value(column), Qt::ElideRight, width);
+            height = std::max(height, cell(font, shown, x, width, column <= 1 ? Qt::AlignLeft : Qt::AlignRight));
             x += width + columnGap;
         }
         y += height;
     };
     tableRow(header, bold);
     if (draw)
-        painter.drawLine(QPointF(area.left(), y + 1), QPointF(area.left() + tableWidth, y + 1));
+        painter.drawLine(QPointF(area.left(), y + 1), QPointF(area.left() + std::min(tableWidth, area.width()), y + 1));
     y += gap / 3;
     for (const QStringList &row : rows)
         tableRow(row, body);
     y += gap;
 
     for (const planner::ReportLine &answer : planner::reportAnswers(report)) {
-        y += text(bold, toQString(answer.title), area.left(), area.width(), wrap);
-        y += text(body, toQString(answer.text), area.left(), area.width(), wrap) + gap / 2;
+        y += cell(bold, toQString(answer.title), area.left(), area.width(), Qt::AlignLeft);
+        y += text(body, toQString(answer.text), area.left(), area.width()) + gap / 2;
+    }
+
+    const QString footer =
+        QObject::tr("Tarvello. Width moves with S = S_T·cos²θ + S_R·sin²θ (MacLean 1945, FPL report R1473); "
+                    "moisture contents from the Wood Handbook's sorption equation. Fractions of an inch: clearances, "
+                    "gaps and slots rounded up, widths to cut rounded down.");
+    painter.setFont(small);
+    const qreal footerHeight =
+        painter.boundingRect(QRectF(area.left(), 0, area.width(), 1e6), footer, wrapping).height();
+
+    // The chart takes the room left above the footer, within reason.
+    const qreal minChart = chart ? bodyMetrics.height() * MinChartLines : 0;
+    if (chart) {
+        y += gap;
+        const qreal room = area.bottom() - y - gap - footerHeight;
+        const qreal height = std::clamp(room, minChart, std::max(minChart, area.width() * 0.6));
+        if (draw)
+            paintSeasonChart(painter, QRectF(area.left(), y, area.width(), height), *chart, body,
+                             {Qt::white, Qt::black, QColor(200, 200, 200), QColor(0, 90, 200), QColor(200, 90, 0)});
+        y += draw ? height : minChart;
     }
     y += gap;
-    y += text(small,
-              QObject::tr("Tarvello. Width moves with S = S_T·cos²θ + S_R·sin²θ (MacLean 1945, FPL report R1473); "
-                          "moisture contents from the Wood Handbook's sorption equation."),
-              area.left(), area.width(), wrap);
-    return y - area.top();
+    y += text(small, footer, area.left(), area.width());
+    return tableFits ? y - area.top() : area.height() * 2;
 }
 
 } // namespace
 
-void printShopCard(QPrinter &printer, const planner::Report &report)
+void printShopCard(QPrinter &printer, const planner::Report &report, const SeasonChart *chart)
 {
     printer.setPageOrientation(QPageLayout::Portrait);
     QPainter painter;
@@ -128,9 +164,9 @@ void printShopCard(QPrinter &printer, const planner::Report &report)
         throw AppError("Operation not supported on selected printer");
     const QRectF area(QPointF(0, 0), printer.pageLayout().paintRectPixels(printer.resolution()).size());
     // The largest type that fits the one page.
-    qreal points = 10;
-    while (points > 4 && layOutCard(painter, area, report, points, false) > area.height())
+    qreal points = 11;
+    while (points > 4 && layOutCard(painter, area, report, chart, points, false) > area.height())
         points -= 0.5;
-    layOutCard(painter, area, report, points, true);
+    layOutCard(painter, area, report, chart, points, true);
     painter.end();
 }

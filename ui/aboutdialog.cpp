@@ -1,5 +1,6 @@
 #include "aboutdialog.h"
 
+#include "fontscale.h"
 #include "ui_aboutdialog.h"
 
 #include <QApplication>
@@ -25,6 +26,7 @@ AboutDialog::AboutDialog(QWidget *parent)
     ui_->programIcon->setPixmap(icon.pixmap(41, 41));
     connect(ui_->okButton, &QPushButton::clicked, this, &QDialog::accept);
     showProgramTexts();
+    scaleForFont(this);
 }
 
 AboutDialog::~AboutDialog() = default;

@@ -1,5 +1,6 @@
 #include "creditsdialog.h"
 
+#include "fontscale.h"
 #include "ui_creditsdialog.h"
 
 CreditsDialog::CreditsDialog(QWidget *parent)
@@ -25,6 +26,7 @@ CreditsDialog::CreditsDialog(QWidget *parent)
            "are the recommended average moisture contents for interior use of wood products in the United "
            "States, Wood Handbook (FPL-GTR-190, 2010), Figure 13-1."));
     connect(ui_->okButton, &QPushButton::clicked, this, &QDialog::accept);
+    scaleForFont(this);
 }
 
 CreditsDialog::~CreditsDialog() = default;

@@ -1,5 +1,6 @@
 #include "emctabledialog.h"
 
+#include "fontscale.h"
 #include "apperror.h"
 #include "displaytext.h"
 #include "handler.h"
@@ -28,6 +29,7 @@ EmcTableDialog::EmcTableDialog(CalculationState &state, ProgramPrinter printer, 
 
     connect(ui_->printButton, &QPushButton::clicked, this, guarded(dialogs_, this, [this] { print(); }));
     connect(ui_->closeButton, &QPushButton::clicked, this, &QDialog::accept);
+    scaleForFont(this);
 }
 
 EmcTableDialog::~EmcTableDialog() = default;

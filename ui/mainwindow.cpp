@@ -1,5 +1,6 @@
 #include "mainwindow.h"
 
+#include "fontscale.h"
 #include "aboutdialog.h"
 #include "closeonsignal.h"
 #include "creditsdialog.h"
@@ -135,6 +136,7 @@ MainWindow::MainWindow(MainWindowFiles files, ProgramPrinter printer, Dialogs &d
     } catch (const std::exception &error) {
         reportError(dialogs_, this, error);
     }
+    scaleForFont(this);
 }
 
 MainWindow::~MainWindow() = default;
@@ -599,9 +601,11 @@ void MainWindow::showMovementPlanner()
     // which may be before the program's own save makes the folder.
     if (!planner_ && files_.makeSettingsFolder)
         makeSettingsFolder(files_.settingsPath);
-    if (!planner_)
+    if (!planner_) {
         planner_ = std::make_unique<MovementPlannerWindow>(species_, state_.Celsius, printer_, dialogs_,
                                                            files_.settingsPath, this);
+        planner_->placeBeside(this);
+    }
     planner_->show();
     planner_->raise();
     planner_->activateWindow();

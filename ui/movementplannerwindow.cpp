@@ -3,45 +3,45 @@
 #include "apperror.h"
 #include "climatelogpanel.h"
 #include "displaytext.h"
+#include "fieldreading.h"
 #include "handler.h"
-#include "inchfraction.h"
-#include "inputlimits.h"
 #include "numberformat.h"
 #include "pdfjob.h"
 #include "planner.h"
+#include "plannerchart.h"
 #include "plannerreport.h"
 #include "printjob.h"
 #include "safefile.h"
+#include "seasonseditor.h"
 #include "shopcard.h"
+#include "speciespicker.h"
 #include "ui_movementplannerwindow.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QFile>
+#include <QDate>
 #include <QFileInfo>
 #include <QHeaderView>
-#include <QLocale>
 #include <QPrinter>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QScreen>
+#include <QScrollBar>
 #include <QSignalBlocker>
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace {
 
 enum Cut { Flatsawn = 0, Riftsawn = 1, Quartersawn = 2, RingAngle = 3 };
 constexpr double CutAngles[] = {planner::FlatsawnAngle, planner::RiftsawnAngle, planner::QuartersawnAngle};
 const char *const CutKeys[] = {"flatsawn", "riftsawn", "quartersawn", "angle"};
-enum SeasonColumn { SeasonName = 0, SeasonTemperature = 1, SeasonHumidity = 2, SeasonMoisture = 3 };
 enum MadeAtMode { ByClimate = 0, ByMoisture = 1 };
-constexpr int MinSeasons = 2;
-constexpr int CustomGroup = -1;
-constexpr int GroupRole = Qt::UserRole;
-constexpr int NameRole = Qt::UserRole + 1;
-constexpr int IndexRole = Qt::UserRole + 2; // the entry within its group
-const QString CustomName = QStringLiteral("Custom");
 
 // Recommended average moisture contents for interior use of wood products in
 // three regions of the United States, Wood Handbook (FPL-GTR-190, 2010),
@@ -57,154 +57,57 @@ constexpr Preset Presets[] = {
 };
 const char *const PresetSource = "Wood Handbook (FPL-GTR-190, 2010), Fig. 13-1";
 
-const char *const GroupNames[] = {"Domestic hardwoods", "Domestic softwoods", "Imported woods"};
-
-// A field's own rule on top of its range (see inputlimits.h).
-enum class Limit { None, PositiveLength, Depth, Temperature };
-
-// The rule a number must keep.
-struct Range {
-    double min;
-    double max;
-    bool minOpen; // the minimum itself is refused
-    const char *rule;
-    Limit limit = Limit::None;
-};
-constexpr double Huge = std::numeric_limits<float>::max();
-constexpr Range AnyTemperature{-Huge, Huge, false, "", Limit::Temperature};
-constexpr Range Humidity{0, 100, false, "must be from 0 to 100"};
-constexpr Range Moisture{0, 30, false, "must be from 0 to 30"};
-constexpr Range AnyMoisture{-Huge, Huge, false, ""};
-constexpr Range PositiveLength{-Huge, Huge, false, "", Limit::PositiveLength};
-constexpr Range Depth{-Huge, Huge, false, "", Limit::Depth};
-constexpr Range Angle{0, 90, false, "must be from 0 to 90"};
-constexpr Range Shrinkage{0, 99, false, "must be from 0 to 99"};
-
-QLocale numberLocale()
-{
-    QLocale locale = QLocale::c();
-    locale.setNumberOptions(QLocale::RejectGroupSeparator);
-    return locale;
-}
-
-// A plain decimal number, or with `fractions` a length in inches as a
-// woodworker writes it.
-std::optional<double> parseNumber(const QString &text, bool fractions)
-{
-    const QString trimmed = text.trimmed();
-    if (fractions) {
-        const std::optional<long double> value = parseInchFraction(trimmed.toStdString());
-        if (!value || !std::isfinite(static_cast<double>(*value)))
-            return std::nullopt;
-        return static_cast<double>(*value);
-    }
-    bool ok = false;
-    const double value = numberLocale().toDouble(trimmed, &ok);
-    if (!ok || !std::isfinite(value))
-        return std::nullopt;
-    return value;
-}
-
-// A number for a field, without trailing zeros: 7.874, 209.55, 70.
-QString plainNumber(double value, int decimals)
-{
-    return QString::fromStdString(formatPlain(value, decimals));
-}
-
-QColor markColour(const QPalette &palette)
-{
-    const QColor base = palette.color(QPalette::Base);
-    const QColor red(220, 40, 40);
-    const double share = base.lightness() > 128 ? 0.3 : 0.45;
-    return QColor::fromRgbF(base.redF() + (red.redF() - base.redF()) * share,
-                            base.greenF() + (red.greenF() - base.greenF()) * share,
-                            base.blueF() + (red.blueF() - base.blueF()) * share);
-}
-
-void markEdit(QLineEdit *edit, bool invalid)
-{
-    QPalette palette = QApplication::palette(edit);
-    if (invalid)
-        palette.setColor(QPalette::Base, markColour(palette));
-    edit->setPalette(palette);
-    edit->setProperty("invalid", invalid);
-}
+constexpr FieldRange Humidity{0, 100, false, "must be from 0 to 100"};
+constexpr FieldRange Moisture{0, 30, false, "must be from 0 to 30"};
+constexpr FieldRange AnyTemperature{-HugeField, HugeField, false, "", FieldLimit::Temperature};
+constexpr FieldRange PositiveLength{-HugeField, HugeField, false, "", FieldLimit::PositiveLength};
+constexpr FieldRange Depth{-HugeField, HugeField, false, "", FieldLimit::Depth};
+constexpr FieldRange Angle{0, 90, false, "must be from 0 to 90"};
+constexpr FieldRange Shrinkage{0, 99, false, "must be from 0 to 99"};
 
 QString q(const std::string &text)
 {
     return QString::fromStdString(text);
 }
 
-} // namespace
-
-// Reads the fields of one recompute, marking and naming the bad ones.
-struct MovementPlannerWindow::Reading {
-    QStringList problems;
-    QStringList notes; // temperatures outside the range the equation was fitted for
-    bool celsius = false;
-
-    std::optional<float> field(QLineEdit *edit, const Range &range, bool fractions, bool optional = false)
+// A screen reader meets the planner as a window with its title, as it does
+// the program's other windows, not as a pane of some other one.
+class PlannerAccessible : public QAccessibleWidget {
+public:
+    explicit PlannerAccessible(QWidget *window) : QAccessibleWidget(window, QAccessible::Window) {}
+    QString text(QAccessible::Text kind) const override
     {
-        const std::optional<float> value = check(edit->text(), edit->accessibleName(), range, fractions, optional);
-        markEdit(edit, !value && !(optional && edit->text().trimmed().isEmpty()));
-        return value;
-    }
-
-    std::optional<float> cell(QTableWidgetItem *item, const QString &name, const Range &range, bool optional = false)
-    {
-        const QString text = item ? item->text() : QString();
-        const std::optional<float> value = check(text, name, range, false, optional);
-        if (item) {
-            const bool invalid = !value && !(optional && text.trimmed().isEmpty());
-            item->setData(Qt::BackgroundRole, invalid ? QVariant(markColour(QApplication::palette())) : QVariant());
-        }
-        return value;
-    }
-
-private:
-    std::optional<float> check(const QString &text, const QString &name, const Range &range, bool fractions,
-                               bool optional)
-    {
-        if (text.trimmed().isEmpty()) {
-            if (!optional)
-                problems << QObject::tr("%1 is empty").arg(name);
-            return std::nullopt;
-        }
-        const std::optional<double> value = parseNumber(text, fractions);
-        if (!value) {
-            problems << QObject::tr("%1 is not a number").arg(name);
-            return std::nullopt;
-        }
-        // Lengths typed in inches allow fractions; those in millimetres do not.
-        std::optional<std::string> limitProblem;
-        if (range.limit == Limit::PositiveLength || range.limit == Limit::Depth)
-            limitProblem = inputlimits::lengthProblem(*value, fractions,
-                                                      range.limit == Limit::Depth ? inputlimits::LengthKind::Depth
-                                                                                  : inputlimits::LengthKind::Positive);
-        else if (range.limit == Limit::Temperature)
-            limitProblem = inputlimits::temperatureProblem(*value, celsius);
-        else if (inputlimits::tooLargeForSingle(*value))
-            limitProblem = inputlimits::tooLargeRule();
-        if (limitProblem) {
-            problems << QObject::tr("%1 %2").arg(name, QString::fromStdString(*limitProblem));
-            return std::nullopt;
-        }
-        if (range.limit == Limit::Temperature && inputlimits::outsideFittedRange(*value, celsius))
-            notes << QObject::tr("%1 is %2").arg(name, QString::fromStdString(inputlimits::extrapolationNote(celsius)));
-        if (*value < range.min || *value > range.max || (range.minOpen && *value == range.min)) {
-            problems << QObject::tr("%1 %2").arg(name, QString::fromLatin1(range.rule));
-            return std::nullopt;
-        }
-        return static_cast<float>(*value);
+        if (kind == QAccessible::Name)
+            return widget()->windowTitle();
+        return QAccessibleWidget::text(kind);
     }
 };
 
+QAccessibleInterface *plannerAccessible(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("MovementPlannerWindow") && object && object->isWidgetType())
+        return new PlannerAccessible(static_cast<QWidget *>(object));
+    return nullptr;
+}
+
+} // namespace
+
 MovementPlannerWindow::MovementPlannerWindow(const SpeciesTables &species, bool celsius, ProgramPrinter printer,
                                              Dialogs &dialogs, std::string settingsPath, QWidget *parent)
-    : QWidget(parent, Qt::Window), ui_(std::make_unique<Ui::MovementPlannerWindow>()), species_(species),
-      printer_(std::move(printer)), dialogs_(dialogs), settingsPath_(std::move(settingsPath))
+    : QWidget(parent, Qt::Window), ui_(std::make_unique<Ui::MovementPlannerWindow>()), printer_(std::move(printer)),
+      dialogs_(dialogs), settingsPath_(std::move(settingsPath))
 {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(plannerAccessible);
+        return true;
+    }();
+    (void)factoryInstalled;
     ui_->setupUi(this);
+    speciesPicker_ = new SpeciesPicker(species,
+                                       {ui_->speciesFilterEdit, ui_->speciesList, ui_->customRadialLabel,
+                                        ui_->customRadialEdit, ui_->customTangentialLabel, ui_->customTangentialEdit},
+                                       this);
+    seasonsEditor_ = new SeasonsEditor(ui_->seasonsTable, ui_->addSeasonButton, ui_->removeSeasonButton, this);
     logPanel_ = new ClimateLogPanel(dialogs_, ui_->livesInBox);
     ui_->livesInLayout->addWidget(logPanel_);
     logPanel_->onSeasons([this](const std::vector<PlannerSeasonSettings> &seasons) { replaceSeasons(seasons); });
@@ -222,17 +125,26 @@ MovementPlannerWindow::MovementPlannerWindow(const SpeciesTables &species, bool 
         table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
         table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 8);
         table->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+        // Tab leaves the table; the arrow keys move inside it.
+        table->setTabKeyNavigation(false);
     }
-    ui_->seasonsTable->horizontalHeader()->setStretchLastSection(true);
+    // The season names take the room left by the numbers.
+    ui_->seasonsTable->horizontalHeader()->setSectionResizeMode(SeasonsEditor::Name, QHeaderView::Stretch);
     // The results table asks for room for all its text.
     ui_->resultsTable->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     ui_->resultsTable->setSelectionMode(QAbstractItemView::NoSelection);
-    ui_->widthChart->setMinimumSize(380, 240);
-    ui_->speciesList->setMinimumWidth(280);
+    ui_->speciesList->setMinimumWidth(fontMetrics().averageCharWidth() * 36);
+    // Length fields wide enough for "8 11/32" and more at any scale.
+    for (QLineEdit *edit : findChildren<QLineEdit *>())
+        if (edit != ui_->speciesFilterEdit)
+            edit->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("88 88/88 mm")));
 
-    fillSpeciesList();
     fillPresets();
-    setUpChart();
+    // Redrawing the chart takes far longer than the numbers: it follows once
+    // the typing pauses for an event loop turn.
+    chartTimer_.setSingleShot(true);
+    chartTimer_.setInterval(0);
+    connect(&chartTimer_, &QTimer::timeout, this, guarded(dialogs_, this, [this] { showChart(); }));
     connectInputs();
 
     const PlannerSettings saved = loadPlannerSettings(settingsPath_);
@@ -243,6 +155,7 @@ MovementPlannerWindow::MovementPlannerWindow(const SpeciesTables &species, bool 
     updating_ = false;
     recompute();
     ui_->seasonsTable->resizeColumnsToContents();
+    ui_->seasonsTable->horizontalHeader()->setSectionResizeMode(SeasonsEditor::Name, QHeaderView::Stretch);
 }
 
 MovementPlannerWindow::~MovementPlannerWindow() = default;
@@ -255,38 +168,9 @@ bool MovementPlannerWindow::inchesChosen() const
 {
     return ui_->unitCombo->currentIndex() == 1;
 }
-
-void MovementPlannerWindow::fillSpeciesList()
+planner::LengthUnit MovementPlannerWindow::lengthUnit() const
 {
-    auto *custom = new QListWidgetItem(tr("Custom (type the radial and tangential totals)"), ui_->speciesList);
-    custom->setData(GroupRole, CustomGroup);
-    custom->setData(NameRole, CustomName);
-    for (int group = 0; group < WoodGroupCount; ++group) {
-        const SpeciesTable &table = species_.group(group);
-        for (int i = 0; i < table.count; ++i) {
-            const auto entry = static_cast<std::size_t>(i);
-            const QString name = q(table.names[entry]).left(MaxShownNameLength);
-            if (name.isEmpty())
-                continue;
-            auto *item = new QListWidgetItem(tr("%1 (%2; R %3 %, T %4 %)")
-                                                 .arg(name, tr(GroupNames[group]), fixed(table.radial[entry], 1, 1),
-                                                      fixed(table.tangential[entry], 1, 1)),
-                                             ui_->speciesList);
-            item->setData(GroupRole, group);
-            item->setData(NameRole, name);
-            item->setData(IndexRole, i);
-        }
-    }
-}
-
-void MovementPlannerWindow::filterSpecies(const QString &text)
-{
-    const QString wanted = text.trimmed();
-    for (int row = 0; row < ui_->speciesList->count(); ++row) {
-        QListWidgetItem *item = ui_->speciesList->item(row);
-        const bool custom = item->data(GroupRole).toInt() == CustomGroup;
-        item->setHidden(!custom && !wanted.isEmpty() && !item->text().contains(wanted, Qt::CaseInsensitive));
-    }
+    return inchesChosen() ? planner::LengthUnit::Inches : planner::LengthUnit::Millimetres;
 }
 
 void MovementPlannerWindow::fillPresets()
@@ -299,22 +183,12 @@ void MovementPlannerWindow::fillPresets()
 
 bool MovementPlannerWindow::selectSpecies(const QString &name)
 {
-    for (int row = 0; row < ui_->speciesList->count(); ++row) {
-        QListWidgetItem *item = ui_->speciesList->item(row);
-        if (item->data(NameRole).toString() == name) {
-            ui_->speciesList->setCurrentItem(item);
-            item->setSelected(true);
-            ui_->speciesList->scrollToItem(item);
-            return true;
-        }
-    }
-    return false;
+    return speciesPicker_->select(name);
 }
 
 QString MovementPlannerWindow::selectedSpecies() const
 {
-    const QList<QListWidgetItem *> selected = ui_->speciesList->selectedItems();
-    return selected.isEmpty() ? QString() : selected.first()->data(NameRole).toString();
+    return speciesPicker_->selectedName();
 }
 
 void MovementPlannerWindow::connectInputs()
@@ -326,10 +200,11 @@ void MovementPlannerWindow::connectInputs()
         if (edit != ui_->speciesFilterEdit)
             connect(edit, &QLineEdit::textChanged, this, recomputeGuarded);
     }
-    connect(ui_->speciesFilterEdit, &QLineEdit::textChanged, this,
-            [this](const QString &text) { filterSpecies(text); });
-    connect(ui_->speciesList, &QListWidget::itemSelectionChanged, this, recomputeGuarded);
-    connect(ui_->seasonsTable, &QTableWidget::itemChanged, this, recomputeGuarded);
+    connect(speciesPicker_, &SpeciesPicker::changed, this, recomputeGuarded);
+    connect(seasonsEditor_, &SeasonsEditor::changed, this, recomputeGuarded);
+    connect(seasonsEditor_, &SeasonsEditor::full, this, guarded(dialogs_, this, [this] {
+                dialogs_.showMessage(this, tr("The planner holds at most %1 seasons.").arg(MaxPlannerSeasons));
+            }));
     connect(ui_->cutCombo, &QComboBox::currentIndexChanged, this, guarded(dialogs_, this, [this] { cutChanged(); }));
     connect(ui_->madeAtModeCombo, &QComboBox::currentIndexChanged, this,
             guarded(dialogs_, this, [this] { madeAtModeChanged(); }));
@@ -337,25 +212,6 @@ void MovementPlannerWindow::connectInputs()
     connect(ui_->unitCombo, &QComboBox::currentIndexChanged, this, guarded(dialogs_, this, [this] { unitChanged(); }));
     connect(ui_->temperatureUnitCombo, &QComboBox::currentIndexChanged, this,
             guarded(dialogs_, this, [this] { temperatureUnitChanged(); }));
-    connect(ui_->addSeasonButton, &QPushButton::clicked, this, guarded(dialogs_, this, [this] {
-                const int row = ui_->seasonsTable->rowCount();
-                // No more than the settings file keeps.
-                if (row >= MaxPlannerSeasons) {
-                    dialogs_.showMessage(this, tr("The planner holds at most %1 seasons.").arg(MaxPlannerSeasons));
-                    return;
-                }
-                PlannerSeasonSettings season;
-                season.name = tr("Season %1").arg(row + 1).toStdString();
-                if (row > 0)
-                    for (auto [column, field] : {std::pair{SeasonTemperature, &PlannerSeasonSettings::temperature},
-                                                 std::pair{SeasonHumidity, &PlannerSeasonSettings::humidity},
-                                                 std::pair{SeasonMoisture, &PlannerSeasonSettings::moisture}})
-                        if (QTableWidgetItem *item = ui_->seasonsTable->item(row - 1, column))
-                            season.*field = item->text().toStdString();
-                addSeason(season);
-                recompute();
-            }));
-    connect(ui_->removeSeasonButton, &QPushButton::clicked, this, guarded(dialogs_, this, [this] { removeSeason(); }));
     connect(ui_->helpButton, &QPushButton::clicked, this,
             guarded(dialogs_, this, [this] { dialogs_.showMessage(this, helpText()); }));
     connect(ui_->copyButton, &QPushButton::clicked, this, guarded(dialogs_, this, [this] { copyResults(); }));
@@ -364,31 +220,12 @@ void MovementPlannerWindow::connectInputs()
     connect(ui_->closeButton, &QPushButton::clicked, this, &QWidget::close);
 }
 
-void MovementPlannerWindow::addSeason(const PlannerSeasonSettings &season)
-{
-    const QSignalBlocker blocker(ui_->seasonsTable);
-    const int row = ui_->seasonsTable->rowCount();
-    ui_->seasonsTable->insertRow(row);
-    ui_->seasonsTable->setItem(row, SeasonName, new QTableWidgetItem(q(season.name)));
-    ui_->seasonsTable->setItem(row, SeasonTemperature, new QTableWidgetItem(q(season.temperature)));
-    ui_->seasonsTable->setItem(row, SeasonHumidity, new QTableWidgetItem(q(season.humidity)));
-    ui_->seasonsTable->setItem(row, SeasonMoisture, new QTableWidgetItem(q(season.moisture)));
-    ui_->removeSeasonButton->setEnabled(ui_->seasonsTable->rowCount() > MinSeasons);
-}
-
 void MovementPlannerWindow::replaceSeasons(const std::vector<PlannerSeasonSettings> &seasons)
 {
-    if (seasons.empty()) { // only the log's name in the results changes
-        recompute();
-        return;
+    if (!seasons.empty()) { // otherwise only the log's name in the results changes
+        seasonsEditor_->setSeasons(seasons);
+        ui_->seasonsTable->resizeColumnsToContents();
     }
-    {
-        const QSignalBlocker blocker(ui_->seasonsTable);
-        ui_->seasonsTable->setRowCount(0);
-    }
-    for (const PlannerSeasonSettings &season : seasons)
-        addSeason(season);
-    ui_->seasonsTable->resizeColumnsToContents();
     recompute();
 }
 
@@ -397,25 +234,13 @@ bool MovementPlannerWindow::readClimateLog(const QString &path)
     return logPanel_->readFile(path);
 }
 
-void MovementPlannerWindow::removeSeason()
-{
-    if (ui_->seasonsTable->rowCount() <= MinSeasons)
-        return;
-    int row = ui_->seasonsTable->currentRow();
-    if (row < 0)
-        row = ui_->seasonsTable->rowCount() - 1;
-    ui_->seasonsTable->removeRow(row);
-    ui_->removeSeasonButton->setEnabled(ui_->seasonsTable->rowCount() > MinSeasons);
-    recompute();
-}
-
 void MovementPlannerWindow::cutChanged()
 {
     const int cut = ui_->cutCombo->currentIndex();
     const bool fixedAngle = cut >= Flatsawn && cut < RingAngle;
     if (fixedAngle) {
         const QSignalBlocker blocker(ui_->ringAngleEdit);
-        ui_->ringAngleEdit->setText(plainNumber(CutAngles[cut], 0));
+        ui_->ringAngleEdit->setText(plainFieldNumber(CutAngles[cut], 0));
     }
     ui_->ringAngleEdit->setReadOnly(fixedAngle);
     recompute();
@@ -439,9 +264,22 @@ void MovementPlannerWindow::presetChosen()
         return;
     updating_ = true;
     ui_->madeAtModeCombo->setCurrentIndex(ByMoisture);
-    ui_->madeAtMCEdit->setText(plainNumber(Presets[preset].moisture, 1));
+    ui_->madeAtMCEdit->setText(plainFieldNumber(Presets[preset].moisture, 1));
     updating_ = false;
     madeAtModeChanged();
+}
+
+void MovementPlannerWindow::showPreset()
+{
+    // A preset stays shown only while the made-at state is its moisture
+    // content.
+    const int preset = ui_->presetCombo->currentIndex() - 1;
+    if (preset < 0 || preset >= static_cast<int>(std::size(Presets)))
+        return;
+    const std::optional<double> moisture = parseFieldNumber(ui_->madeAtMCEdit->text(), false);
+    if (ui_->madeAtModeCombo->currentIndex() != ByMoisture || !moisture ||
+        static_cast<float>(*moisture) != Presets[preset].moisture)
+        ui_->presetCombo->setCurrentIndex(0);
 }
 
 void MovementPlannerWindow::unitChanged()
@@ -452,11 +290,10 @@ void MovementPlannerWindow::unitChanged()
         updating_ = true;
         for (QLineEdit *edit : {ui_->widthEdit, ui_->thicknessEdit, ui_->grooveDepthEdit, ui_->pegDiameterEdit,
                                 ui_->pegDistanceEdit, ui_->openingEdit, ui_->clearanceEdit}) {
-            const std::optional<double> value = parseNumber(edit->text(), lastInches_);
+            const std::optional<double> value = parseFieldNumber(edit->text(), lastInches_);
             if (!value)
                 continue;
-            const planner::LengthUnit unit = inches ? planner::LengthUnit::Inches : planner::LengthUnit::Millimetres;
-            edit->setText(plainNumber(planner::convertedLength(*value, unit), inches ? 3 : 2));
+            edit->setText(plainFieldNumber(planner::convertedLength(*value, lengthUnit()), inches ? 3 : 2));
         }
         updating_ = false;
         lastInches_ = inches;
@@ -468,23 +305,11 @@ void MovementPlannerWindow::temperatureUnitChanged()
 {
     const bool celsius = celsiusChosen();
     if (celsius != lastCelsius_) {
-        auto convert = [celsius](const QString &text) -> std::optional<QString> {
-            const std::optional<double> value = parseNumber(text, false);
-            if (!value)
-                return std::nullopt;
-            return plainNumber(planner::convertedTemperature(*value, celsius), 1);
-        };
         updating_ = true;
         for (QLineEdit *edit : {ui_->madeAtTempEdit, ui_->reverseTempEdit})
-            if (const auto text = convert(edit->text()))
-                edit->setText(*text);
-        {
-            const QSignalBlocker blocker(ui_->seasonsTable);
-            for (int row = 0; row < ui_->seasonsTable->rowCount(); ++row)
-                if (QTableWidgetItem *item = ui_->seasonsTable->item(row, SeasonTemperature))
-                    if (const auto text = convert(item->text()))
-                        item->setText(*text);
-        }
+            if (const std::optional<double> value = parseFieldNumber(edit->text(), false))
+                edit->setText(plainFieldNumber(planner::convertedTemperature(*value, celsius), 1));
+        seasonsEditor_->convertTemperatures(celsius);
         updating_ = false;
         lastCelsius_ = celsius;
     }
@@ -496,7 +321,7 @@ void MovementPlannerWindow::showTemperatureCaptions()
     const QString unit = temperatureUnit(celsiusChosen());
     ui_->madeAtTempLabel->setText(tr("Temperature (%1)").arg(unit));
     ui_->reverseTempLabel->setText(tr("At temperature (%1)").arg(unit));
-    ui_->seasonsTable->horizontalHeaderItem(SeasonTemperature)->setText(tr("Temperature (%1)").arg(unit));
+    seasonsEditor_->setTemperatureCaption(unit);
     const QString length = inchesChosen() ? tr("in") : tr("mm");
     for (QLabel *label : {ui_->widthLabel, ui_->thicknessLabel, ui_->grooveDepthLabel, ui_->pegDiameterLabel,
                           ui_->pegDistanceLabel, ui_->openingLabel, ui_->clearanceLabel}) {
@@ -558,14 +383,7 @@ PlannerSettings MovementPlannerWindow::inputs() const
     settings.madeAtTemperature = ui_->madeAtTempEdit->text().toStdString();
     settings.madeAtHumidity = ui_->madeAtRHEdit->text().toStdString();
     settings.madeAtMoisture = ui_->madeAtMCEdit->text().toStdString();
-    for (int row = 0; row < ui_->seasonsTable->rowCount(); ++row) {
-        auto text = [&](int column) {
-            const QTableWidgetItem *item = ui_->seasonsTable->item(row, column);
-            return item ? item->text().toStdString() : std::string();
-        };
-        settings.seasons.push_back(
-            {text(SeasonName), text(SeasonTemperature), text(SeasonHumidity), text(SeasonMoisture)});
-    }
+    settings.seasons = seasonsEditor_->seasons();
     settings.grooveDepth = ui_->grooveDepthEdit->text().toStdString();
     settings.pegDiameter = ui_->pegDiameterEdit->text().toStdString();
     settings.pegDistance = ui_->pegDistanceEdit->text().toStdString();
@@ -606,14 +424,7 @@ void MovementPlannerWindow::applyInputs(const PlannerSettings &settings)
     ui_->madeAtTempEdit->setText(q(settings.madeAtTemperature));
     ui_->madeAtRHEdit->setText(q(settings.madeAtHumidity));
     ui_->madeAtMCEdit->setText(q(settings.madeAtMoisture));
-    {
-        const QSignalBlocker blocker(ui_->seasonsTable);
-        ui_->seasonsTable->setRowCount(0);
-    }
-    for (const PlannerSeasonSettings &season : settings.seasons)
-        addSeason(season);
-    while (ui_->seasonsTable->rowCount() < MinSeasons)
-        addSeason({tr("Season %1").arg(ui_->seasonsTable->rowCount() + 1).toStdString(), "", "", ""});
+    seasonsEditor_->setSeasons(settings.seasons);
     ui_->grooveDepthEdit->setText(q(settings.grooveDepth));
     ui_->pegDiameterEdit->setText(q(settings.pegDiameter));
     ui_->pegDistanceEdit->setText(q(settings.pegDistance));
@@ -652,103 +463,75 @@ void MovementPlannerWindow::recompute()
     if (updating_)
         return;
     showTemperatureCaptions();
-    Reading reading;
-    reading.celsius = celsiusChosen();
-    const std::optional<SpeciesReading> species = readSpecies(reading);
+    showPreset();
+    FieldReading reading;
+    const std::optional<SpeciesPicker::Choice> species = speciesPicker_->read(reading, Shrinkage);
+    reading.setCelsius(celsiusChosen());
     const auto width = reading.field(ui_->widthEdit, PositiveLength, inchesChosen());
     const auto thickness = reading.field(ui_->thicknessEdit, PositiveLength, inchesChosen());
     const auto angle = reading.field(ui_->ringAngleEdit, Angle, false);
     const std::optional<MadeAtReading> madeAt = readMadeAt(reading);
-    const std::optional<std::vector<planner::Season>> seasons = readSeasons(reading);
+    const std::optional<std::vector<planner::Season>> seasons = seasonsEditor_->read(reading, Moisture, Humidity, AnyTemperature);
     const planner::DesignInputs design = readDesign(reading);
     const QString humidity = answerHumidity(reading);
-    ui_->reverseAnswerLabel->setText(humidity);
+    showAnswer(ui_->reverseAnswerLabel, QStringLiteral("%1"), humidity.toStdString());
 
     results_.reset();
-    std::optional<planner::Plan> plan;
+    plan_.reset();
     planner::Board board;
     if (species && width && thickness && angle && madeAt && seasons) {
         board = {species->radial, species->tangential, *angle, *width, *thickness};
         try {
-            plan = planner::makePlan(board, madeAt->state, *seasons, celsiusChosen());
+            plan_ = planner::makePlan(board, madeAt->state, *seasons, celsiusChosen());
         } catch (const AppError &error) {
-            reading.problems << tr("These climates give no moisture content (%1)").arg(q(error.message()));
+            reading.addProblem(tr("These climates give no moisture content (%1)").arg(q(error.message())));
         }
     }
-    const planner::LengthUnit unit = inchesChosen() ? planner::LengthUnit::Inches : planner::LengthUnit::Millimetres;
     const QString cut = ui_->cutCombo->currentIndex() == RingAngle ? tr("Ring angle") : ui_->cutCombo->currentText();
     planner::Report report;
-    if (plan) {
+    if (plan_) {
         // A fault while typing (an overflow) is told like a bad field, never
         // in a box, and leaves no results behind.
         try {
-            report = planner::describePlan(
-                *plan, board, {species->text.toStdString(), cut.toStdString(), madeAt->text.toStdString()}, unit);
-            planner::answerDesign(*plan, design, unit, report);
+            report = planner::describePlan(*plan_, board,
+                                           {species->text.toStdString(), cut.toStdString(),
+                                            madeAt->text.toStdString(),
+                                            QDate::currentDate().toString(Qt::ISODate).toStdString()},
+                                           lengthUnit());
+            planner::answerDesign(*plan_, design, lengthUnit(), report);
         } catch (const AppError &error) {
-            reading.problems << tr("These inputs give no result (%1)").arg(q(error.message()));
-            plan.reset();
+            reading.addProblem(tr("These inputs give no result (%1)").arg(q(error.message())));
+            plan_.reset();
         }
     }
-    showMessage(reading.problems.isEmpty() && !reading.notes.isEmpty()
-                    ? tr("Note: %1.").arg(reading.notes.join("; "))
+    showMessage(reading.problems().isEmpty() && !reading.notes().isEmpty()
+                    ? tr("Note: %1.").arg(reading.notes().join("; "))
                     : QString(),
-                reading.problems);
-    if (!plan) {
+                reading.problems());
+    if (!plan_) {
         clearResults();
         return;
     }
     report.humidity = humidity.toStdString();
     report.climateLog = logPanel_->reportText();
-    logPanel_->showBoard(ClimateYearChart::Board{plan->madeAt.emc, plan->madeAt.width, plan->widthShrinkage,
+    logPanel_->showBoard(ClimateYearChart::Board{plan_->madeAt.emc, plan_->madeAt.width, plan_->widthShrinkage,
                                                  inchesChosen() ? tr("in") : tr("mm")});
     results_ = std::move(report);
-    chartWidths_.assign(1, plan->madeAt.width);
-    for (const planner::StateResult &state : plan->seasons)
-        chartWidths_.push_back(state.width);
-    showResults();
+    showResults(*plan_);
 }
 
-std::optional<MovementPlannerWindow::SpeciesReading> MovementPlannerWindow::readSpecies(Reading &reading)
-{
-    const QString name = selectedSpecies();
-    const bool custom = name == CustomName;
-    for (QWidget *widget :
-         {static_cast<QWidget *>(ui_->customRadialEdit), static_cast<QWidget *>(ui_->customRadialLabel),
-          static_cast<QWidget *>(ui_->customTangentialEdit), static_cast<QWidget *>(ui_->customTangentialLabel)})
-        widget->setEnabled(custom);
-    if (custom) {
-        const auto radial = reading.field(ui_->customRadialEdit, Shrinkage, false);
-        const auto tangential = reading.field(ui_->customTangentialEdit, Shrinkage, false);
-        if (!radial || !tangential)
-            return std::nullopt;
-        return SpeciesReading{*radial, *tangential, tr("Custom")};
-    }
-    markEdit(ui_->customRadialEdit, false);
-    markEdit(ui_->customTangentialEdit, false);
-    const QList<QListWidgetItem *> selected = ui_->speciesList->selectedItems();
-    if (selected.isEmpty()) {
-        reading.problems << tr("Pick a species from the list, or Custom");
-        return std::nullopt;
-    }
-    const int group = selected.first()->data(GroupRole).toInt();
-    const WoodSpecies entry = species_.group(group).entry(selected.first()->data(IndexRole).toInt());
-    return SpeciesReading{entry.RadialShrinkage, entry.TangentialShrinkage,
-                          tr("%1 (%2)").arg(name, tr(GroupNames[group]))};
-}
-
-std::optional<MovementPlannerWindow::MadeAtReading> MovementPlannerWindow::readMadeAt(Reading &reading)
+std::optional<MovementPlannerWindow::MadeAtReading> MovementPlannerWindow::readMadeAt(FieldReading &reading)
 {
     if (ui_->madeAtModeCombo->currentIndex() == ByMoisture) {
-        markEdit(ui_->madeAtTempEdit, false);
-        markEdit(ui_->madeAtRHEdit, false);
+        markField(ui_->madeAtTempEdit, false);
+        markField(ui_->madeAtRHEdit, false);
         const auto moisture = reading.field(ui_->madeAtMCEdit, Moisture, false);
         if (!moisture)
             return std::nullopt;
         return MadeAtReading{{true, 0, 0, *moisture},
                              tr("%1 % moisture content").arg(ui_->madeAtMCEdit->text().trimmed())};
     }
-    markEdit(ui_->madeAtMCEdit, false);
+    markField(ui_->madeAtMCEdit, false);
     const auto temperature = reading.field(ui_->madeAtTempEdit, AnyTemperature, false);
     const auto humidity = reading.field(ui_->madeAtRHEdit, Humidity, false);
     if (!temperature || !humidity)
@@ -759,52 +542,10 @@ std::optional<MovementPlannerWindow::MadeAtReading> MovementPlannerWindow::readM
             .arg(ui_->madeAtTempEdit->text().trimmed(), degrees(), ui_->madeAtRHEdit->text().trimmed())};
 }
 
-std::optional<std::vector<planner::Season>> MovementPlannerWindow::readSeasons(Reading &reading)
-{
-    std::vector<planner::Season> seasons;
-    bool known = true;
-    // Marking cells changes them; that is no edit of the user's.
-    const QSignalBlocker blocker(ui_->seasonsTable);
-    auto unmark = [](QTableWidgetItem *item) {
-        if (item)
-            item->setData(Qt::BackgroundRole, QVariant());
-    };
-    for (int row = 0; row < ui_->seasonsTable->rowCount(); ++row) {
-        QTableWidgetItem *nameItem = ui_->seasonsTable->item(row, SeasonName);
-        QString name = nameItem ? nameItem->text().trimmed() : QString();
-        if (name.isEmpty())
-            name = tr("Season %1").arg(row + 1);
-        QTableWidgetItem *temperatureItem = ui_->seasonsTable->item(row, SeasonTemperature);
-        QTableWidgetItem *humidityItem = ui_->seasonsTable->item(row, SeasonHumidity);
-        QTableWidgetItem *moistureItem = ui_->seasonsTable->item(row, SeasonMoisture);
-        planner::Season season{name.toStdString(), {}};
-        // A moisture content, when given, is used; else the climate.
-        if (moistureItem && !moistureItem->text().trimmed().isEmpty()) {
-            unmark(temperatureItem);
-            unmark(humidityItem);
-            const auto moisture = reading.cell(moistureItem, tr("%1 moisture content").arg(name), Moisture);
-            if (moisture)
-                season.state = {true, 0, 0, *moisture};
-            known = known && moisture;
-        } else {
-            unmark(moistureItem);
-            const auto temperature = reading.cell(temperatureItem, tr("%1 temperature").arg(name), AnyTemperature);
-            const auto humidity = reading.cell(humidityItem, tr("%1 relative humidity").arg(name), Humidity);
-            if (temperature && humidity)
-                season.state = {false, *temperature, *humidity, 0};
-            known = known && temperature && humidity;
-        }
-        seasons.push_back(std::move(season));
-    }
-    if (!known)
-        return std::nullopt;
-    return seasons;
-}
-
-planner::DesignInputs MovementPlannerWindow::readDesign(Reading &reading)
+planner::DesignInputs MovementPlannerWindow::readDesign(FieldReading &reading)
 {
     const bool inches = inchesChosen();
-    auto length = [&](QLineEdit *edit, const Range &range) {
+    auto length = [&](QLineEdit *edit, const FieldRange &range) {
         return planner::DesignLength{reading.field(edit, range, inches, true), edit->text().trimmed().isEmpty()};
     };
     planner::DesignInputs design;
@@ -817,16 +558,16 @@ planner::DesignInputs MovementPlannerWindow::readDesign(Reading &reading)
     design.clearanceUsable = clearance.has_value() || ui_->clearanceEdit->text().trimmed().isEmpty();
     design.clearance = clearance.has_value() ? *clearance : 0.0f;
     if (design.opening.value && design.clearance >= *design.opening.value) {
-        reading.problems << tr("%1 must be less than the opening width").arg(ui_->clearanceEdit->accessibleName());
-        markEdit(ui_->clearanceEdit, true);
+        reading.addProblem(tr("%1 must be less than the opening width").arg(ui_->clearanceEdit->accessibleName()));
+        markField(ui_->clearanceEdit, true);
         design.clearanceUsable = false;
     }
     return design;
 }
 
-QString MovementPlannerWindow::answerHumidity(Reading &reading)
+QString MovementPlannerWindow::answerHumidity(FieldReading &reading)
 {
-    const auto wanted = reading.field(ui_->targetMCEdit, AnyMoisture, false, true);
+    const auto wanted = reading.field(ui_->targetMCEdit, AnyValue, false, true);
     const auto temperature = reading.field(ui_->reverseTempEdit, AnyTemperature, false, true);
     if (!wanted || !temperature) {
         const bool oneGiven =
@@ -837,28 +578,47 @@ QString MovementPlannerWindow::answerHumidity(Reading &reading)
     try {
         answer = planner::humidityForMoisture(*wanted, *temperature, celsiusChosen());
     } catch (const AppError &error) {
-        reading.problems
-            << tr("%1 gives no moisture content (%2)").arg(ui_->reverseTempEdit->accessibleName(), q(error.message()));
+        reading.addProblem(
+            tr("%1 gives no moisture content (%2)").arg(ui_->reverseTempEdit->accessibleName(), q(error.message())));
         return {};
     }
     const QString temperatureText = ui_->reverseTempEdit->text().trimmed() + ' ' + degrees();
     return q(planner::describeHumidity(answer, *wanted, temperatureText.toStdString()));
 }
 
+void MovementPlannerWindow::showAnswer(QLabel *label, const QString &title, const std::string &text)
+{
+    // A screen reader hears the answer itself; an empty one keeps the
+    // label's caption.
+    if (!label->property("caption").isValid())
+        label->setProperty("caption", label->accessibleName());
+    const QString shown = text.empty() ? QString() : title.arg(q(text));
+    if (label->text() == shown)
+        return;
+    label->setText(shown);
+    label->setAccessibleName(shown.isEmpty() ? label->property("caption").toString() : shown);
+    QAccessibleEvent changed(label, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&changed);
+}
+
 void MovementPlannerWindow::showMessage(const QString &note, const QStringList &problems)
 {
-    if (problems.isEmpty() && !note.isEmpty()) {
-        ui_->messageLine->setPalette(QApplication::palette(ui_->messageLine));
-        ui_->messageLine->setText(note);
-        return;
-    }
     QPalette palette = QApplication::palette(ui_->messageLine);
     if (!problems.isEmpty()) {
         const bool dark = palette.color(QPalette::Window).lightness() < 128;
         palette.setColor(QPalette::WindowText, dark ? QColor(255, 120, 120) : QColor(170, 0, 0));
     }
     ui_->messageLine->setPalette(palette);
-    ui_->messageLine->setText(problems.isEmpty() ? QString() : tr("Check: %1.").arg(problems.join("; ")));
+    // Without problems, the note (an extrapolation) or nothing.
+    const QString text = problems.isEmpty() ? note : tr("Check: %1.").arg(problems.join("; "));
+    if (text == ui_->messageLine->text())
+        return;
+    showAnswer(ui_->messageLine, QStringLiteral("%1"), text.toStdString());
+    // A fault found is said at once, wherever the focus is.
+    if (!problems.isEmpty()) {
+        QAccessibleEvent alert(ui_->messageLine, QAccessible::Alert);
+        QAccessible::updateAccessibility(&alert);
+    }
 }
 
 QString MovementPlannerWindow::messageText() const
@@ -870,16 +630,15 @@ void MovementPlannerWindow::clearResults()
 {
     ui_->resultsTable->setRowCount(0);
     for (QLabel *label : {ui_->swingLabel, ui_->panelAnswerLabel, ui_->breadboardAnswerLabel, ui_->openingAnswerLabel})
-        label->clear();
+        showAnswer(label, QString(), {});
     // No stale width may stay on the chart either.
-    chartWidths_.clear();
     logPanel_->showBoard(std::nullopt);
-    showChart();
+    chartTimer_.start();
     for (QPushButton *button : {ui_->copyButton, ui_->saveButton, ui_->printButton})
         button->setEnabled(false);
 }
 
-void MovementPlannerWindow::showResults()
+void MovementPlannerWindow::showResults(const planner::Plan &)
 {
     const planner::Report &report = *results_;
     QStringList header;
@@ -892,6 +651,10 @@ void MovementPlannerWindow::showResults()
             cells << q(text);
     }
     QTableWidget *table = ui_->resultsTable;
+    if (table->columnCount() != header.size()) {
+        table->setColumnCount(static_cast<int>(header.size()));
+        table->setHorizontalHeaderLabels(header);
+    }
     table->setRowCount(static_cast<int>(rows.size()));
     for (int row = 0; row < table->rowCount(); ++row) {
         const QStringList &cells = rows[static_cast<std::size_t>(row)];
@@ -899,7 +662,7 @@ void MovementPlannerWindow::showResults()
             QTableWidgetItem *item = table->item(row, column);
             if (!item) {
                 item = new QTableWidgetItem;
-                item->setTextAlignment(column == 0 ? Qt::AlignLeft | Qt::AlignVCenter
+                item->setTextAlignment(column <= 1 ? Qt::AlignLeft | Qt::AlignVCenter
                                                    : Qt::AlignRight | Qt::AlignVCenter);
                 table->setItem(row, column, item);
             }
@@ -922,62 +685,24 @@ void MovementPlannerWindow::showResults()
         if (table->columnWidth(column) != width + margin)
             table->setColumnWidth(column, width + margin);
     }
-    ui_->swingLabel->setText(tr("Seasonal swing: %1.").arg(q(report.swing)));
-    auto answer = [](const QString &title, const std::string &text) {
-        return text.empty() ? QString() : title.arg(q(text));
-    };
-    ui_->panelAnswerLabel->setText(answer(tr("Panel in a groove: %1"), report.panel));
-    ui_->breadboardAnswerLabel->setText(answer(tr("Breadboard end: %1"), report.breadboard));
-    ui_->openingAnswerLabel->setText(answer(tr("Fit an opening: %1"), report.opening));
+    showAnswer(ui_->swingLabel, tr("Seasonal swing: %1."), report.swing);
+    showAnswer(ui_->panelAnswerLabel, tr("Panel in a groove: %1"), report.panel);
+    showAnswer(ui_->breadboardAnswerLabel, tr("Breadboard end: %1"), report.breadboard);
+    showAnswer(ui_->openingAnswerLabel, tr("Fit an opening: %1"), report.opening);
     chartTimer_.start();
     for (QPushButton *button : {ui_->copyButton, ui_->saveButton, ui_->printButton})
         button->setEnabled(true);
 }
 
-void MovementPlannerWindow::setUpChart()
-{
-    XYGraph *chart = ui_->widthChart;
-    chart->setGraphTitle(tr("Width through the seasons"));
-    chart->setAxisTitle(GraphAxis::Horizontal, tr("Seasons in order, first (0) to last (100)"));
-    XYSeries &widths = chart->series(1);
-    widths.setName(tr("Width"));
-    widths.setLineColor(QColor(0, 90, 200));
-    widths.setPointColor(QColor(0, 90, 200));
-    widths.setPointShape(PointShape::Circle);
-    XYSeries &madeAt = chart->series(2);
-    madeAt.setName(tr("Made at"));
-    madeAt.setLineColor(QColor(200, 90, 0));
-    madeAt.setPointColor(QColor(200, 90, 0));
-    madeAt.setLineStyle(LineStyle::Dashed);
-    madeAt.setPointSize(2);
-    // Redrawing the chart takes far longer than the numbers: it follows once
-    // the typing pauses for an event loop turn, and only when it changed.
-    chartTimer_.setSingleShot(true);
-    chartTimer_.setInterval(0);
-    connect(&chartTimer_, &QTimer::timeout, this, guarded(dialogs_, this, [this] { showChart(); }));
-}
-
 void MovementPlannerWindow::showChart()
 {
     chartTimer_.stop();
-    const QString axis = inchesChosen() ? tr("Width (in)") : tr("Width (mm)");
-    if (chartWidths_ == shownChartWidths_ && axis == ui_->widthChart->axisTitle(GraphAxis::Vertical))
-        return;
-    shownChartWidths_ = chartWidths_;
-    XYGraph *chart = ui_->widthChart;
-    chart->setAxisTitle(GraphAxis::Vertical, axis);
-    XYSeries &widths = chart->series(1);
-    XYSeries &madeAt = chart->series(2);
-    widths.clear();
-    madeAt.clear();
-    if (chartWidths_.size() < 2)
-        return;
-    const std::size_t seasons = chartWidths_.size() - 1;
-    for (std::size_t i = 0; i < seasons; ++i)
-        widths.addPoint(seasons == 1 ? 50.0 : 100.0 * static_cast<double>(i) / static_cast<double>(seasons - 1),
-                        chartWidths_[i + 1]);
-    madeAt.addPoint(0, chartWidths_[0]);
-    madeAt.addPoint(100, chartWidths_[0]);
+    SeasonChart chart;
+    if (plan_)
+        chart = plannerChart(*plan_, lengthUnit());
+    else
+        chart.title = tr("Width through the seasons");
+    ui_->widthChart->setChart(chart);
 }
 
 QString MovementPlannerWindow::tabSeparatedText() const
@@ -996,23 +721,33 @@ QString MovementPlannerWindow::helpText() const
               "Species: type to filter the list; Custom takes radial and tangential shrinkage totals (percent, "
               "green to oven-dry).\n\n"
               "Board: width and thickness in millimetres or inches. Inches accept decimals and fractions: 7/8, "
-              "8 1/4, 8-1/4, 3 5/16\". Results in inches show a decimal and the nearest 1/64.\n\n"
+              "8 1/4, 8-1/4, 3 5/16\". Results in inches show a decimal and a 1/64 fraction. Sizes and changes "
+              "take the nearest 1/64; the answers you cut or mark to round the safe way: clearances, gaps, the "
+              "peg's room and slot lengths round up to the next 1/64, widths to cut and the depth a panel keeps "
+              "in its groove round down.\n\n"
               "Cut: the growth rings meet the face at an angle θ (0 flatsawn, 45 riftsawn, 90 quartersawn). The "
               "width moves with S(θ) = S_T·cos²θ + S_R·sin²θ and the thickness with the complementary angle, S_T "
               "and S_R being the species' tangential and radial totals. Source: J. D. MacLean, Effect of direction "
               "of growth rings on the relative amount of shrinkage in width and thickness of lumber, Report R1473, "
               "USDA Forest Products Laboratory, Madison, Wisconsin, 1945.\n\n"
               "Made at and Lives in: each state is a temperature and relative humidity, or a moisture content "
-              "read with a meter; in the seasons table a moisture content, when given, is used. Moisture contents "
+              "read with a meter. In the seasons table a row with a moisture content uses it, and its temperature "
+              "and humidity are shown greyed as not used; clear the MC cell to use the climate. Add season copies "
+              "the last row's climate, or its moisture content. To edit a cell, select it with the arrow keys and "
+              "type, or press F2 or double-click it to change its text; Tab leaves the table. Moisture contents "
               "come from the Hailwood-Horrobin equation with the Wood Handbook's coefficients; lengths follow the "
               "linear shrinkage model between 30 % and oven-dry. The presets are the recommended average moisture "
               "contents for interior use of wood products in three regions of the United States, %1.\n\n"
               "Design answers: the clearance to leave at each groove bottom for a floating panel (and whether the "
               "driest season pulls it out of a groove of the given depth); the slot length for a breadboard end's "
-              "outermost pegs (peg diameter plus the movement at that peg's distance from the fixed centre peg); "
-              "and the width to cut today so that the board fits an opening with a clearance at its widest.\n\n"
+              "outermost pegs (peg diameter plus the movement at that peg's distance from the fixed centre peg) "
+              "and where in its slot the peg goes at assembly, since the board rarely moves as far outward as "
+              "inward from the day it is made; and the width to cut today so that the board fits an opening with "
+              "a clearance at its widest.\n\n"
               "Humidity for a moisture content: the relative humidity that keeps wood at a moisture content at a "
-              "temperature, solved on the same equation.")
+              "temperature, solved on the same equation.\n\n"
+              "Copy and Save CSV give the states as plain numbers, one to a column (with the 1/64 fraction of "
+              "each length in a column of its own), and each state's climate or moisture content.")
         .arg(PresetSource);
 }
 
@@ -1032,12 +767,28 @@ bool mayWrite(Dialogs &dialogs, QWidget *parent, const QString &path)
 
 } // namespace
 
+QString MovementPlannerWindow::suggestedCsvName() const
+{
+    QString species = selectedSpecies();
+    // No character a file system refuses.
+    species.replace(QRegularExpression(QStringLiteral("[/\\\\:*?\"<>|]")), QStringLiteral(" "));
+    species = species.simplified().left(80);
+    if (species.isEmpty())
+        species = tr("Movement plan");
+    return tr("%1 %2.csv").arg(species, QDate::currentDate().toString(Qt::ISODate));
+}
+
 void MovementPlannerWindow::saveCsv()
 {
     if (!results_)
         return;
-    const QString path = dialogs_.askSaveFileName(this, tr("Save as CSV"), tr("CSV files (*.csv)"));
-    if (path.isEmpty() || !mayWrite(dialogs_, this, path))
+    QString path =
+        dialogs_.askSaveFileNameSuggesting(this, tr("Save as CSV"), tr("CSV files (*.csv)"), suggestedCsvName());
+    if (path.isEmpty())
+        return;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".csv");
+    if (!mayWrite(dialogs_, this, path))
         return;
     // Through a new file beside it: a full disk leaves the old file as it was.
     const QByteArray bytes = csvText().toUtf8();
@@ -1057,6 +808,46 @@ void MovementPlannerWindow::printCard()
 
 void MovementPlannerWindow::paintCard(QPrinter &printer) const
 {
-    if (results_)
-        printShopCard(printer, *results_);
+    if (!results_ || !plan_)
+        return;
+    const SeasonChart chart = plannerChart(*plan_, lengthUnit());
+    printShopCard(printer, *results_, &chart);
+}
+
+QSize MovementPlannerWindow::sizeHint() const
+{
+    const QSize scrolled = ui_->contentsArea->sizeHint();
+    const QSize whole = ui_->contentsWidget->sizeHint() +
+                        QSize(2 * ui_->contentsArea->frameWidth(), 2 * ui_->contentsArea->frameWidth());
+    return QWidget::sizeHint() + (whole - scrolled).expandedTo(QSize(0, 0));
+}
+
+void MovementPlannerWindow::placeBeside(const QWidget *main)
+{
+    // The sizes the content asks for once its style and fonts are set.
+    ensurePolished();
+    for (QWidget *child : findChildren<QWidget *>())
+        child->ensurePolished();
+    ui_->contentsWidget->layout()->activate();
+    layout()->activate();
+    const QScreen *screen = main ? main->screen() : this->screen();
+    const QRect available = screen->availableGeometry();
+    // The frame the window manager adds, as the main window shows it.
+    const QSize frame = main ? main->frameGeometry().size() - main->size() : QSize();
+    QSize size = sizeHint().expandedTo(minimumSizeHint());
+    size = size.boundedTo(available.size() - frame);
+    resize(size);
+    if (!main)
+        return;
+    const QRect mainFrame = main->frameGeometry();
+    const int width = size.width() + frame.width();
+    int x = mainFrame.right() + 1;
+    if (x + width > available.right() + 1)
+        x = mainFrame.left() - width; // to the left instead
+    if (x < available.left())
+        x = available.right() + 1 - width; // over as little of it as fits
+    x = std::max(x, available.left());
+    const int y = std::clamp(mainFrame.top(), available.top(),
+                             std::max(available.top(), available.bottom() + 1 - size.height() - frame.height()));
+    move(x, y);
 }

@@ -25,8 +25,12 @@
 #include <vector>
 
 class ClimateLogPanel;
+class QLabel;
 class QLineEdit;
 class QPrinter;
+class SeasonsEditor;
+class SpeciesPicker;
+class FieldReading;
 
 namespace Ui {
 class MovementPlannerWindow;
@@ -60,6 +64,9 @@ public:
     QString tabSeparatedText() const;
     QString csvText() const;
     QString helpText() const;
+    // The name Save as CSV offers: the species and the day, "Cherry, black
+    // 2026-03-14.csv".
+    QString suggestedCsvName() const;
 
     void copyResults();
     void saveCsv();
@@ -76,61 +83,57 @@ public:
     // Writes the inputs to the settings file; an error is raised as AppError.
     void saveInputs() const;
 
+    // Sizes the window to its content within the screen, and puts it beside
+    // `main` where the screen has room, else where it covers least of it.
+    void placeBeside(const QWidget *main);
+
+    // Room for all of the inputs and results unscrolled.
+    QSize sizeHint() const override;
+
 protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    struct Reading;
-    struct SpeciesReading {
-        float radial = 0;
-        float tangential = 0;
-        QString text; // as the results name it
-    };
     struct MadeAtReading {
         planner::WoodState state;
         QString text;
     };
 
-    // Each reader marks and names its bad fields in `reading`.
-    std::optional<SpeciesReading> readSpecies(Reading &reading);
-    std::optional<MadeAtReading> readMadeAt(Reading &reading);
-    std::optional<std::vector<planner::Season>> readSeasons(Reading &reading);
-    planner::DesignInputs readDesign(Reading &reading);
-    QString answerHumidity(Reading &reading);
+    std::optional<MadeAtReading> readMadeAt(FieldReading &reading);
+    planner::DesignInputs readDesign(FieldReading &reading);
+    QString answerHumidity(FieldReading &reading);
     QString degrees() const;
 
-    void fillSpeciesList();
-    void filterSpecies(const QString &text);
     void fillPresets();
     void connectInputs();
-    void addSeason(const PlannerSeasonSettings &season);
-    void removeSeason();
     void replaceSeasons(const std::vector<PlannerSeasonSettings> &seasons);
     void cutChanged();
     void madeAtModeChanged();
     void presetChosen();
+    void showPreset();
     void unitChanged();
     void temperatureUnitChanged();
     void showTemperatureCaptions();
     // The problems in red; without problems, the note (an extrapolation).
     void showMessage(const QString &note, const QStringList &problems);
-    void showResults();
+    void showAnswer(QLabel *label, const QString &title, const std::string &text);
+    void showResults(const planner::Plan &plan);
     void clearResults();
-    void setUpChart();
     void showChart();
     void setDefaults();
     bool celsiusChosen() const;
     bool inchesChosen() const;
+    planner::LengthUnit lengthUnit() const;
 
     std::unique_ptr<Ui::MovementPlannerWindow> ui_;
     ClimateLogPanel *logPanel_ = nullptr; // a child in the "Lives in" box
-    const SpeciesTables &species_;
+    SpeciesPicker *speciesPicker_;
+    SeasonsEditor *seasonsEditor_;
     ProgramPrinter printer_;
     Dialogs &dialogs_;
     std::string settingsPath_;
     std::optional<planner::Report> results_;
-    std::vector<double> chartWidths_;      // made at, then each season
-    std::vector<double> shownChartWidths_; // what the chart shows
+    std::optional<planner::Plan> plan_; // the plan of the results, for the chart and the card
     QTimer chartTimer_;
     bool updating_ = false; // inputs being set by the program: one recompute at the end
     bool lastCelsius_ = true;

@@ -52,6 +52,13 @@ QString ProgramDialogs::askSaveFileName(QWidget *parent, const QString &caption,
     return QFileDialog::getSaveFileName(parent, caption, QString(), filter, nullptr, QFileDialog::DontConfirmOverwrite);
 }
 
+QString ProgramDialogs::askSaveFileNameSuggesting(QWidget *parent, const QString &caption, const QString &filter,
+                                                  const QString &suggestedName)
+{
+    return QFileDialog::getSaveFileName(parent, caption, suggestedName, filter, nullptr,
+                                        QFileDialog::DontConfirmOverwrite);
+}
+
 bool ProgramDialogs::confirmReplace(QWidget *parent, const QString &path)
 {
     return QMessageBox::question(parent, QApplication::applicationName(),

@@ -15,6 +15,8 @@ public:
     bool chooseFont(QWidget *parent, PrintFont &font) override;
     void setUpPrinter(QWidget *parent, QPrinter &printer) override;
     QString askSaveFileName(QWidget *parent, const QString &caption, const QString &filter) override;
+    QString askSaveFileNameSuggesting(QWidget *parent, const QString &caption, const QString &filter,
+                                      const QString &suggestedName) override;
     bool confirmReplace(QWidget *parent, const QString &path) override;
     QString askOpenFileName(QWidget *parent, const QString &caption, const QString &filter) override;
     int askChoice(QWidget *parent, const QString &question, const QStringList &choices, int preferred) override;

@@ -1,6 +1,9 @@
 #include "resultsdialog.h"
 
 #include "apperror.h"
+#include "fontscale.h"
+#include "displaytext.h"
+#include "floatcheck.h"
 #include "handler.h"
 #include "printjob.h"
 #include "reports.h"
@@ -51,6 +54,7 @@ ResultsDialog::ResultsDialog(CalculationState &state, ProgramPrinter printer, Di
         accept();
     });
     connect(ui_->closeButton, &QPushButton::clicked, this, &QDialog::accept);
+    scaleForFont(this);
 }
 
 ResultsDialog::~ResultsDialog() = default;

@@ -1,5 +1,6 @@
 #include "shrinkagetabledialog.h"
 
+#include "fontscale.h"
 #include "apperror.h"
 #include "displaytext.h"
 #include "handler.h"
@@ -41,6 +42,7 @@ ShrinkageTableDialog::ShrinkageTableDialog(CalculationState &state, ProgramPrint
 
     connect(ui_->printButton, &QPushButton::clicked, this, guarded(dialogs_, this, [this] { print(); }));
     connect(ui_->closeButton, &QPushButton::clicked, this, &QDialog::accept);
+    scaleForFont(this);
 }
 
 ShrinkageTableDialog::~ShrinkageTableDialog() = default;

@@ -19,7 +19,7 @@ namespace {
 
 const std::vector<Season> WinterAndSummer{{"Winter", {false, 70.f, 30.f, 0.f}}, {"Summer", {false, 70.f, 80.f, 0.f}}};
 const Board WorkedBoard{4.f, 8.f, FlatsawnAngle, 10.f, 2.f};
-const ReportNames WorkedNames{"Test wood (Domestic hardwoods)", "Flatsawn", "70 deg F and 50 % RH"};
+const ReportNames WorkedNames{"Test wood (Domestic hardwoods)", "Flatsawn", "70 deg F and 50 % RH", ""};
 
 Plan workedPlan()
 {
@@ -44,6 +44,41 @@ QString toQString(const std::string &text)
     return QString::fromStdString(text);
 }
 
+StateResult state(const char *name, float emc, float width)
+{
+    StateResult result;
+    result.name = name;
+    result.emc = emc;
+    result.width = width;
+    return result;
+}
+
+// Plans written out by hand in inches, the width moving with 8 % from green
+// to oven-dry, so that 1 - S(M) = 1 - (30 - M) * 8 / 3000.
+// Swelling: made 10 wide at 10 %, a winter 9.9 wide at 6 % and a summer
+// 10.168 wide at 14 %.
+Plan swellingPlan()
+{
+    Plan plan;
+    plan.widthShrinkage = 8;
+    plan.madeAt = state("Made at", 10, 10);
+    plan.seasons = {state("Winter", 6, 9.9f), state("Summer", 14, 10.168f)};
+    plan.driest = 0;
+    plan.mostHumid = 1;
+    plan.swing = 0.268f;
+    return plan;
+}
+// Shrinking only: made 10 wide at 14 %, a winter 9.9 wide at 6 % and an
+// autumn 9.95 wide at 10 %.
+Plan shrinkingPlan()
+{
+    Plan plan = swellingPlan();
+    plan.madeAt = state("Made at", 14, 10);
+    plan.seasons = {state("Winter", 6, 9.9f), state("Autumn", 10, 9.95f)};
+    plan.swing = 0.05f;
+    return plan;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(planner::DesignInputs)
@@ -54,8 +89,13 @@ private slots:
     void workedBoardInMillimetres();
     void designAnswers_data();
     void designAnswers();
+    void safeFractions_data();
+    void safeFractions();
     void csvFields_data();
     void csvFields();
+    void inchColumns();
+    void roleNotDoubled_data();
+    void roleNotDoubled();
     void humiditySentence_data();
     void humiditySentence();
 };
@@ -70,7 +110,9 @@ void TestPlannerReport::workedBoardInMillimetres()
     // -0.01, 2.018514 - 2 = +0.02; swing 10.190566 - 9.913208 = 0.28.
     // Panel: (10.190566 - 10) / 2 = 0.10 each side into the groove bottoms,
     // (10 - 9.913208) / 2 = 0.04 out by winter, 5 - 0.095283 - 0.043396 =
-    // 4.86 still in. Breadboard: 4 * 0.277358 / 10 = 0.11, slot 6.11.
+    // 4.86 still in. Breadboard: 4 * 0.277358 / 10 = 0.11, slot 6.11; the
+    // peg moves 4 * 0.190566 / 10 = 0.08 outward and 4 * 0.086792 / 10 =
+    // 0.03 inward.
     // Opening: 11 - 0.5 = 10.5 in summer, cut 10.5 * 0.9446568 / 0.9626587 =
     // 10.30 today.
     QCOMPARE(toQString(tabSeparatedText(report)),
@@ -80,21 +122,29 @@ void TestPlannerReport::workedBoardInMillimetres()
                      "Board\t10.00 mm wide, 2.00 mm thick\n"
                      "Made at\t70 deg F and 50 % RH (EMC 9.25 %)\n"
                      "\n"
-                     "State\tEMC (%)\tWidth\tThickness\tWidth change\tThickness change\n"
-                     "Made at\t9.25\t10.00 mm\t2.00 mm\t\t\n"
-                     "Winter (driest)\t6.17\t9.91 mm\t1.99 mm\t-0.09 mm (shrinks)\t-0.01 mm (shrinks)\n"
-                     "Summer (most humid)\t16.00\t10.19 mm\t2.02 mm\t+0.19 mm (swells)\t+0.02 mm (swells)\n"
+                     "State\tTemperature (deg F)\tRelative humidity (%)\tMoisture content given (%)\tEMC (%)\t"
+                     "Width (mm)\tThickness (mm)\tWidth change (mm)\tThickness change (mm)\n"
+                     "Made at\t70\t50\t\t9.25\t10.00\t2.00\t\t\n"
+                     "Winter (driest)\t70\t30\t\t6.17\t9.91\t1.99\t-0.09\t-0.01\n"
+                     "Summer (most humid)\t70\t80\t\t16.00\t10.19\t2.02\t0.19\t0.02\n"
                      "\n"
                      "Seasonal swing\t0.28 mm in width between Winter and Summer\n"
                      "Panel in a groove\tLeave 0.10 mm at each groove bottom: the panel grows 0.10 mm each side by "
                      "Summer; by Winter it shrinks 0.04 mm each side and each edge still sits 4.86 mm in the 5.00 mm "
                      "groove.\n"
-                     "Breadboard end\tMake the outermost peg slots 6.11 mm long: the 6.00 mm peg plus 0.11 mm of "
-                     "seasonal movement at 4.00 mm from the fixed centre peg.\n"
+                     "Breadboard end\tMake the outermost peg slots 6.11 mm long: the 6.00 mm peg plus 0.08 mm of "
+                     "room on its centre side and 0.03 mm on its outer side. At 4.00 mm from the fixed centre peg the "
+                     "board moves 0.08 mm outward by Summer and 0.03 mm inward by Winter.\n"
                      "Fit an opening\tCut it 10.30 mm wide today: by Summer it grows to 10.50 mm, leaving 0.50 mm in "
                      "the 11.00 mm opening.\n"
                      "Humidity for a moisture content\tWood stays at 8.00 % moisture content at 70 deg F in 41.97 % "
                      "RH.\n"));
+
+    // The window shows each state as it was given and its lengths in words.
+    QCOMPARE(report.header.size(), std::size_t(7));
+    QCOMPARE(report.rows[0],
+             (std::vector<std::string>{"Made at", "70 deg F, 50 % RH", "9.25", "10.00 mm", "2.00 mm", "", ""}));
+    QCOMPARE(report.rows[2][5], std::string("+0.19 mm (swells)"));
 
     // The CSV file holds the same fields; those with a comma are quoted, the
     // empty change cells of the made-at row stay empty fields.
@@ -103,7 +153,7 @@ void TestPlannerReport::workedBoardInMillimetres()
     QCOMPARE(lines.last(), QString());
     QCOMPARE(lines[0], QString("Species,\"Test wood (Domestic hardwoods): radial 4.0 %, tangential 8.0 %\""));
     QCOMPARE(lines[4], QString());
-    QCOMPARE(lines[6], QString("Made at,9.25,10.00 mm,2.00 mm,,"));
+    QCOMPARE(lines[6], QString("Made at,70,50,,9.25,10.00,2.00,,"));
     QCOMPARE(lines[13], QString("Fit an opening,\"Cut it 10.30 mm wide today: by Summer it grows to 10.50 mm, "
                                 "leaving 0.50 mm in the 11.00 mm opening.\""));
 }
@@ -116,8 +166,9 @@ void TestPlannerReport::designAnswers_data()
     QTest::addColumn<QString>("opening");
 
     const QString room = "Leave 0.10 mm at each groove bottom: the panel grows 0.10 mm each side by Summer";
-    const QString slot = "Make the outermost peg slots 6.11 mm long: the 6.00 mm peg plus 0.11 mm of seasonal "
-                         "movement at 4.00 mm from the fixed centre peg.";
+    const QString slot = "Make the outermost peg slots 6.11 mm long: the 6.00 mm peg plus 0.08 mm of room on its "
+                         "centre side and 0.03 mm on its outer side. At 4.00 mm from the fixed centre peg the board "
+                         "moves 0.08 mm outward by Summer and 0.03 mm inward by Winter.";
     const QString cut = "Cut it 10.30 mm wide today: by Summer it grows to 10.50 mm, leaving 0.50 mm in the 11.00 mm "
                         "opening.";
     const QString askGroove = room + ". Give the groove depth to check the driest season.";
@@ -165,6 +216,155 @@ void TestPlannerReport::designAnswers()
     QCOMPARE(toQString(report.opening), opening);
 }
 
+void TestPlannerReport::safeFractions_data()
+{
+    QTest::addColumn<bool>("swelling");
+    QTest::addColumn<DesignInputs>("inputs");
+    QTest::addColumn<QString>("answer"); // panel, breadboard or opening
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("unsafe"); // the nearest 64th, which must not be shown
+
+    // Panel: (10.168 - 10) / 2 = 0.084 each side, 5.376 64ths: up to 6/64;
+    // the nearest would be 5/64, and the growth it makes room for is shown
+    // the same. In a 0.3765 groove the edge keeps 0.3765 -
+    // 0.084 - 0.05 = 0.2425 by winter, 15.52 64ths: down to 15/64, not 1/4.
+    const DesignInputs panel{given(0.3765f), Empty, Empty, Empty, 0.f, true};
+    QTest::newRow("clearance at the groove bottom: up")
+        << true << panel << "panel"
+        << "Leave 0.084\" (3/32\") at each groove bottom: the panel grows 0.084\" (3/32\") each side"
+        << "(5/64\")";
+    QTest::newRow("depth kept in the groove: down") << true << panel << "panel"
+                                                    << "each edge still sits 0.242\" (15/64\") in"
+                                                    << "(1/4\")";
+
+    // Breadboard: a 1/4 peg at 15.26 from the centre moves 15.26 * 0.168 /
+    // 10 = 0.256368 outward (16.41 64ths: room of 17/64 on the peg's centre
+    // side) and 15.26 * 0.1 / 10 = 0.1526 inward (9.77: 5/32 on its outer
+    // side); the slot is 16 + 17 + 10 = 43/64 long, where the sum of the
+    // movements rounded, 0.658968 = 42.17 64ths, would give the nearest
+    // 21/32 and bind the peg.
+    const DesignInputs pegs{Empty, given(0.25f), given(15.26f), Empty, 0.f, true};
+    QTest::newRow("slot length: holds the room on both sides") << true << pegs << "breadboard"
+                                                               << "Make the outermost peg slots 0.672\" (43/64\") long"
+                                                               << "(21/32\")";
+    QTest::newRow("peg's place in its slot: up")
+        << true << pegs << "breadboard"
+        << "the 0.250\" (1/4\") peg plus 0.266\" (17/64\") of room on its centre side and 0.156\" (5/32\") on its "
+           "outer side. At 15.260\" (15 17/64\") from the fixed centre peg the board moves 0.256\" (1/4\") outward "
+           "by Summer and 0.153\" (5/32\") inward by Winter."
+        << "0.256\" (1/4\") of room";
+
+    // Opening: 11 1/2 less 1/16 is 11.4375 by summer; cut today 11.4375 *
+    // (1 - 20 * 8 / 3000) / (1 - 16 * 8 / 3000) = 11.4375 * 0.98885794 =
+    // 11.310064, 723.84 64ths: down to 11 19/64, not the nearest 11 5/16.
+    // The 1/16 gap is a whole 64th count and stays 1/16.
+    const DesignInputs opening{Empty, Empty, Empty, given(11.5f), 0.0625f, true};
+    QTest::newRow("width to cut: down") << true << opening << "opening"
+                                        << "Cut it 11.310\" (11 19/64\") wide today"
+                                        << "(11 5/16\")";
+    QTest::newRow("gap: a whole 64th stays") << true << opening << "opening"
+                                             << "leaving 0.063\" (1/16\") in the"
+                                             << "(5/64\")";
+
+    // Shrinking only: no growth to leave room for, and no "grows 0.000".
+    // The panel shrinks (10 - 9.9) / 2 = 0.05 each side (3.2 64ths, the
+    // nearest 3/64); in a 1/2 groove 0.45 is left, 28.8 64ths, down to 7/16.
+    QTest::newRow("panel that only shrinks: said so")
+        << false << DesignInputs{given(0.5f), Empty, Empty, Empty, 0.f, true} << "panel"
+        << "The panel never grows wider than it is made, so it needs no room at the groove bottoms; by Winter it "
+           "shrinks 0.050\" (3/64\") each side and each edge still sits 0.450\" (7/16\") in the 0.500\" (1/2\") "
+           "groove."
+        << "grows 0.000";
+    // The peg at 10 moves 10 * 0.1 / 10 = 0.1 inward only (6.4 64ths: room
+    // of 7/64 on its outer side, the nearest 3/32); the slot is 16 + 7 =
+    // 23/64 long.
+    QTest::newRow("peg of a board that only shrinks: against the centre-side end")
+        << false << DesignInputs{Empty, given(0.25f), given(10.f), Empty, 0.f, true} << "breadboard"
+        << "Make the outermost peg slots 0.359\" (23/64\") long: the 0.250\" (1/4\") peg plus 0.109\" (7/64\") of "
+           "room on its outer side; set each peg against the slot's centre-side end. At 10.000\" (10\") from the "
+           "fixed centre peg the board only moves inward, 0.100\" (3/32\") by Winter."
+        << "outward";
+    QTest::newRow("opening of a board that only shrinks: widest now")
+        << false << DesignInputs{Empty, Empty, Empty, given(11.f), 0.f, true} << "opening"
+        << "Cut it 11.000\" (11\") wide today: it is at its widest now"
+        << "grows";
+}
+
+void TestPlannerReport::safeFractions()
+{
+    QFETCH(bool, swelling);
+    QFETCH(DesignInputs, inputs);
+    QFETCH(QString, answer);
+    QFETCH(QString, shown);
+    QFETCH(QString, unsafe);
+    Report report;
+    answerDesign(swelling ? swellingPlan() : shrinkingPlan(), inputs, LengthUnit::Inches, report);
+    const QString text = toQString(answer == "panel"        ? report.panel
+                                   : answer == "breadboard" ? report.breadboard
+                                                            : report.opening);
+    QVERIFY2(text.contains(shown), qPrintable(text));
+    QVERIFY2(!text.contains(unsafe), qPrintable(text));
+}
+
+void TestPlannerReport::inchColumns()
+{
+    // In inches each length has its fraction beside it, and each state its
+    // climate or moisture content: winter 9.913208 is 634.45 64ths, the
+    // nearest 9 29/32; its change -0.086792 is -5.55 64ths, the nearest -3/32.
+    const std::vector<Season> seasons{{"Winter", {false, 70.f, 30.f, 0.f}}, {"Summer", {true, 0, 0, 16.f}}};
+    const Plan plan = makePlan(WorkedBoard, {false, 70.f, 50.f, 0.f}, seasons, false);
+    const Report report = describePlan(plan, WorkedBoard, WorkedNames, LengthUnit::Inches);
+    QCOMPARE(report.dataHeader, (std::vector<std::string>{"State", "Temperature (deg F)", "Relative humidity (%)",
+                                                          "Moisture content given (%)", "EMC (%)", "Width (in)",
+                                                          "Width (fraction)", "Thickness (in)", "Thickness (fraction)",
+                                                          "Width change (in)", "Width change (fraction)",
+                                                          "Thickness change (in)", "Thickness change (fraction)"}));
+    QCOMPARE(report.dataRows[1][0], std::string("Winter (driest)"));
+    QCOMPARE(report.dataRows[1][5], std::string("9.913"));
+    QCOMPARE(report.dataRows[1][6], std::string("9 29/32"));
+    QCOMPARE(report.dataRows[1][9], std::string("-0.087"));
+    QCOMPARE(report.dataRows[1][10], std::string("-3/32"));
+    // A season given by its moisture content has no climate.
+    QCOMPARE(report.dataRows[2][1], std::string());
+    QCOMPARE(report.dataRows[2][2], std::string());
+    QCOMPARE(report.dataRows[2][3], std::string("16"));
+    QCOMPARE(report.rows[2][1], std::string("16 % moisture content"));
+    QCOMPARE(report.rows[1][1], std::string("70 deg F, 30 % RH"));
+}
+
+void TestPlannerReport::roleNotDoubled_data()
+{
+    QTest::addColumn<QString>("dry");
+    QTest::addColumn<QString>("wet");
+    QTest::addColumn<QString>("dryShown");
+    QTest::addColumn<QString>("wetShown");
+    QTest::newRow("own names: the role added") << "Winter"
+                                               << "Summer"
+                                               << "Winter (driest)"
+                                               << "Summer (most humid)";
+    QTest::newRow("names that say the role: as typed") << "Driest"
+                                                       << "Most humid"
+                                                       << "Driest"
+                                                       << "Most humid";
+    QTest::newRow("role inside a longer name") << "The driest month"
+                                               << "Wet"
+                                               << "The driest month"
+                                               << "Wet (most humid)";
+}
+
+void TestPlannerReport::roleNotDoubled()
+{
+    QFETCH(QString, dry);
+    QFETCH(QString, wet);
+    QFETCH(QString, dryShown);
+    QFETCH(QString, wetShown);
+    const std::vector<Season> seasons{{dry.toStdString(), {true, 0, 0, 6.f}}, {wet.toStdString(), {true, 0, 0, 12.f}}};
+    const Plan plan = makePlan(WorkedBoard, {true, 0, 0, 9.f}, seasons, false);
+    const Report report = describePlan(plan, WorkedBoard, WorkedNames, LengthUnit::Millimetres);
+    QCOMPARE(toQString(report.rows[1][0]), dryShown);
+    QCOMPARE(toQString(report.rows[2][0]), wetShown);
+}
+
 void TestPlannerReport::csvFields_data()
 {
     // A season's name as typed, and how the CSV file shows it in the states
@@ -197,7 +397,7 @@ void TestPlannerReport::csvFields()
     const Plan plan = makePlan(WorkedBoard, {true, 0, 0, 9.f}, seasons, false);
     const Report report = describePlan(plan, WorkedBoard, WorkedNames, LengthUnit::Millimetres);
     const QStringList lines = toQString(csvText(report)).split("\r\n");
-    QCOMPARE(lines.value(8), state + ",12.00,10.08 mm,2.01 mm,+0.08 mm (swells),+0.01 mm (swells)");
+    QCOMPARE(lines.value(8), state + ",,,12,12.00,10.08,2.01,0.08,0.01");
     QCOMPARE(lines.value(10), "Seasonal swing," + swing);
 }
 

@@ -135,6 +135,18 @@ public:
         return answer ? *answer : unanswered_.askSaveFileName(parent, caption, filter);
     }
 
+    QString askSaveFileNameSuggesting(QWidget *parent, const QString &caption, const QString &filter,
+                                      const QString &suggestedName) override
+    {
+        std::optional<QString> answer = takeNext(saveAnswers_);
+        if (!answer)
+            return unanswered_.askSaveFileNameSuggesting(parent, caption, filter, suggestedName);
+        suggestedNames_ << suggestedName;
+        return *answer;
+    }
+    // The names offered by the save dialogs answered so far.
+    QStringList takeSuggestedNames() { return std::exchange(suggestedNames_, {}); }
+
     bool confirmReplace(QWidget *parent, const QString &path) override
     {
         const std::optional<bool> answer = takeNext(replaceAnswers_);
@@ -206,5 +218,6 @@ private:
     std::deque<QString> openAnswers_;
     std::deque<int> choiceAnswers_;
     QStringList choiceQuestions_;
+    QStringList suggestedNames_;
     std::vector<PrintedJob> printedJobs_;
 };

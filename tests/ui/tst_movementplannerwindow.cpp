@@ -14,9 +14,10 @@
 #include "movementplannerwindow.h"
 #include "printjob.h"
 #include "smallfilesystem.h"
+#include "seasonchartview.h"
 #include "testsupport.h"
-#include "xygraph.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QComboBox>
 #include <QFile>
@@ -99,8 +100,9 @@ struct PlannerControls {
           panelAnswerLabel(child<QLabel>(planner, "panelAnswerLabel")),
           breadboardAnswerLabel(child<QLabel>(planner, "breadboardAnswerLabel")),
           openingAnswerLabel(child<QLabel>(planner, "openingAnswerLabel")),
-          widthChart(child<XYGraph>(planner, "widthChart")), helpButton(child<QPushButton>(planner, "helpButton")),
-          saveButton(child<QPushButton>(planner, "saveButton")), printButton(child<QPushButton>(planner, "printButton"))
+          widthChart(child<SeasonChartView>(planner, "widthChart")),
+          helpButton(child<QPushButton>(planner, "helpButton")), saveButton(child<QPushButton>(planner, "saveButton")),
+          printButton(child<QPushButton>(planner, "printButton"))
     {}
 
     QLineEdit *speciesFilterEdit;
@@ -134,7 +136,7 @@ struct PlannerControls {
     QLabel *panelAnswerLabel;
     QLabel *breadboardAnswerLabel;
     QLabel *openingAnswerLabel;
-    XYGraph *widthChart;
+    SeasonChartView *widthChart;
     QPushButton *helpButton;
     QPushButton *saveButton;
     QPushButton *printButton;
@@ -170,6 +172,18 @@ private slots:
     void moistureSeasonOverridesClimate();
     void tabOrderFollowsTheForm();
     void helpNamesTheSources();
+    void seasonCellsShowWhichIsUsed();
+    void addSeasonCopiesOneWay_data();
+    void addSeasonCopiesOneWay();
+    void presetGoesWhenItNoLongerHolds_data();
+    void presetGoesWhenItNoLongerHolds();
+    void answersCanBeHeard();
+    void tabLeavesTables_data();
+    void tabLeavesTables();
+    void csvOffersANameAndAddsItsExtension();
+    void shopCardShortensLongSeasonNames();
+    void fitsSmallScreens_data();
+    void fitsSmallScreens();
     void render();
 
 private:
@@ -249,13 +263,14 @@ void TestMovementPlannerWindow::workedCaseEndToEnd()
     QCOMPARE(ui.ringAngleEdit->text(), QString("45"));
 
     QCOMPARE(ui.resultsTable->rowCount(), 3);
-    QCOMPARE(row(ui.resultsTable, 0), (QStringList{"Made at", "8.46", "8.250\" (8 1/4\")", "0.875\" (7/8\")", "", ""}));
+    QCOMPARE(row(ui.resultsTable, 0),
+             (QStringList{"Made at", "70 deg F, 45 % RH", "8.46", "8.250\" (8 1/4\")", "0.875\" (7/8\")", "", ""}));
     QCOMPARE(row(ui.resultsTable, 1),
-             (QStringList{"Winter (driest)", "6.19", "8.215\" (8 7/32\")", "0.871\" (7/8\")",
+             (QStringList{"Winter (driest)", "68 deg F, 30 % RH", "6.19", "8.215\" (8 7/32\")", "0.871\" (7/8\")",
                           "-0.035\" (-1/32\") (shrinks)", "-0.004\" (under 1/64\") (shrinks)"}));
     QCOMPARE(row(ui.resultsTable, 2),
-             (QStringList{"Summer (most humid)", "14.17", "8.338\" (8 11/32\")", "0.884\" (57/64\")",
-                          "+0.088\" (+3/32\") (swells)", "+0.009\" (+1/64\") (swells)"}));
+             (QStringList{"Summer (most humid)", "80 deg F, 75 % RH", "14.17", "8.338\" (8 11/32\")",
+                          "0.884\" (57/64\")", "+0.088\" (+3/32\") (swells)", "+0.009\" (+1/64\") (swells)"}));
     // Swing 8.338111 - 8.214896 = 0.123".
     QCOMPARE(ui.swingLabel->text(), QString("Seasonal swing: 0.123\" (1/8\") in width between Winter and Summer."));
     // Panel: (8.338111 - 8.25) / 2 = 0.044" each side; (8.25 - 8.214896) / 2
@@ -264,20 +279,26 @@ void TestMovementPlannerWindow::workedCaseEndToEnd()
              QString("Panel in a groove: Leave 0.044\" (3/64\") at each groove bottom: the panel grows 0.044\" "
                      "(3/64\") each side by Summer; by Winter it shrinks 0.018\" (1/64\") each side and each edge "
                      "still sits 0.313\" (5/16\") in the 0.375\" (3/8\") groove."));
-    // Breadboard: 3 * 0.123215 / 8.25 = 0.045" of movement, slot 0.295".
+    // Breadboard: at 3" the board moves 3 * 0.088111 / 8.25 = 0.032"
+    // outward (2.05 64ths: 3/64 of room on the peg's centre side) and
+    // 3 * 0.035104 / 8.25 = 0.013" inward (0.82: 1/64 on its outer side);
+    // the slot is 16 + 3 + 1 = 20/64 long.
     QCOMPARE(ui.breadboardAnswerLabel->text(),
-             QString("Breadboard end: Make the outermost peg slots 0.295\" (19/64\") long: the 0.250\" (1/4\") peg "
-                     "plus 0.045\" (3/64\") of seasonal movement at 3.000\" (3\") from the fixed centre peg."));
+             QString("Breadboard end: Make the outermost peg slots 0.313\" (5/16\") long: the 0.250\" (1/4\") peg "
+                     "plus 0.047\" (3/64\") of room on its centre side and 0.016\" (1/64\") on its outer side. At "
+                     "3.000\" (3\") from the fixed centre peg the board moves 0.032\" (1/32\") outward by Summer and "
+                     "0.013\" (1/64\") inward by Winter."));
     // Opening: at most 8.4375 in summer; 8.4375 * 0.9612328 / 0.9714989 = 8.348".
     QCOMPARE(ui.openingAnswerLabel->text(),
              QString("Fit an opening: Cut it 8.348\" (8 11/32\") wide today: by Summer it grows to 8.438\" "
                      "(8 7/16\"), leaving 0.063\" (1/16\") in the 8.500\" (8 1/2\") opening."));
     // The chart follows an event loop turn later.
-    QTRY_VERIFY(ui.widthChart->findSeries(1) && ui.widthChart->findSeries(1)->points().size() == 2);
-    QCOMPARE(ui.widthChart->findSeries(1)->points().at(1), QPointF(100, double(8.3381109f)));
-    QCOMPARE(ui.widthChart->findSeries(2)->points().at(0), QPointF(0, 8.25));
+    QTRY_COMPARE(ui.widthChart->chart().seasons, (QStringList{"Winter", "Summer"}));
+    QCOMPARE(ui.widthChart->chart().widths.at(1), double(8.3381109f));
+    QCOMPARE(ui.widthChart->chart().madeAt, 8.25);
+    QCOMPARE(ui.widthChart->chart().madeAtLegend, QString("Made at"));
 
-    // CSV: the same texts, quoted where they hold inch marks.
+    // CSV: the climates and plain numbers, each fraction in its own column.
     const QString csvPath = dir_.filePath("worked.csv");
     dialogs_.answerNextSaveFileName(csvPath);
     QTest::mouseClick(ui.saveButton, Qt::LeftButton);
@@ -286,13 +307,13 @@ void TestMovementPlannerWindow::workedCaseEndToEnd()
     const QStringList lines = QString::fromUtf8(csv.readAll()).split("\r\n");
     QVERIFY(lines.contains("Species,Cherry black (Domestic hardwoods): radial 3.7 %; tangential 7.1 %") ||
             lines.contains("Species,\"Cherry, black (Domestic hardwoods): radial 3.7 %, tangential 7.1 %\""));
-    QVERIFY(lines.contains("State,EMC (%),Width,Thickness,Width change,Thickness change"));
-    QVERIFY2(lines.contains("Summer (most humid),14.17,\"8.338\"\" (8 11/32\"\")\",\"0.884\"\" (57/64\"\")\","
-                            "\"+0.088\"\" (+3/32\"\") (swells)\",\"+0.009\"\" (+1/64\"\") (swells)\""),
+    QVERIFY(lines.contains("State,Temperature (deg F),Relative humidity (%),Moisture content given (%),EMC (%),"
+                           "Width (in),Width (fraction),Thickness (in),Thickness (fraction),Width change (in),"
+                           "Width change (fraction),Thickness change (in),Thickness change (fraction)"));
+    QVERIFY2(lines.contains("Summer (most humid),80,75,,14.17,8.338,8 11/32,0.884,57/64,0.088,3/32,0.009,1/64"),
              qPrintable(lines.join('\n')));
-    QCOMPARE(planner->tabSeparatedText().split('\n').value(7),
-             QString("Winter (driest)\t6.19\t8.215\" (8 7/32\")\t0.871\" (7/8\")\t-0.035\" (-1/32\") "
-                     "(shrinks)\t-0.004\" (under 1/64\") (shrinks)"));
+    QCOMPARE(planner->tabSeparatedText().split('\n').value(8),
+             QString("Winter (driest)\t68\t30\t\t6.19\t8.215\t8 7/32\t0.871\t7/8\t-0.035\t-1/32\t-0.004\t0"));
 
     // The shop card, through the print dialog.
     const QString pdfPath = dir_.filePath("worked.pdf");
@@ -305,8 +326,9 @@ void TestMovementPlannerWindow::workedCaseEndToEnd()
     for (const QString &expected :
          {QString("Movement Planner: shop card"), QString("Cherry, black (Domestic hardwoods)"),
           QString("Riftsawn, growth rings at 45 deg"), QString("8.250\" (8 1/4\") wide, 0.875\" (7/8\") thick"),
-          QString("Summer (most humid) 14.17 8.338\" (8 11/32\")"), QString("0.123\" (1/8\") in width"),
-          QString("Make the outermost peg slots 0.295\" (19/64\") long"),
+          QString("Summer (most humid) 80 deg F, 75 % RH 14.17 8.338\" (8 11/32\")"),
+          QString("0.123\" (1/8\") in width"), QString("Make the outermost peg slots 0.313\" (5/16\") long"),
+          QString("Date ") + QDate::currentDate().toString(Qt::ISODate), QString("Width through the seasons"),
           QString("Cut it 8.348\" (8 11/32\") wide today")})
         QVERIFY2(card.contains(expected), qPrintable(expected + "\n---\n" + card));
 }
@@ -462,7 +484,7 @@ void TestMovementPlannerWindow::badFieldIsMarkedAndNamed()
     QVERIFY(!planner->results());
     QCOMPARE(ui.resultsTable->rowCount(), 0);
     QVERIFY(ui.swingLabel->text().isEmpty());
-    QVERIFY(ui.widthChart->findSeries(1)->points().isEmpty());
+    QTRY_VERIFY(ui.widthChart->chart().seasons.isEmpty());
     QVERIFY(!ui.printButton->isEnabled());
     QVERIFY(!ui.saveButton->isEnabled());
 
@@ -519,7 +541,7 @@ void TestMovementPlannerWindow::unitSwitchKeepsTheSizes()
     auto planner = makePlanner();
     typeWorkedCase(*planner);
     const PlannerControls ui(planner.get());
-    const QString summerInches = row(ui.resultsTable, 2).value(2);
+    const QString summerInches = row(ui.resultsTable, 2).value(3);
     ui.unitCombo->setCurrentIndex(0);
     // 8 1/4" = 209.55 mm; 7/8" = 22.225 mm, which as a double lies just
     // below 22.225, so 22.22.
@@ -527,14 +549,14 @@ void TestMovementPlannerWindow::unitSwitchKeepsTheSizes()
     QCOMPARE(ui.thicknessEdit->text(), QString("22.22"));
     QCOMPARE(ui.widthLabel->text(), QString("&Width (mm)"));
     // 209.55 * 0.9714989 / 0.9612328 = 211.788 mm.
-    QCOMPARE(row(ui.resultsTable, 2).value(2), QString("211.79 mm"));
+    QCOMPARE(row(ui.resultsTable, 2).value(3), QString("211.79 mm"));
     QCOMPARE(summerInches, QString("8.338\" (8 11/32\")"));
 
     // Celsius: the climates keep their meaning, so the results stay.
     ui.temperatureUnitCombo->setCurrentIndex(0);
     QCOMPARE(ui.madeAtTempEdit->text(), QString("21.1"));
     QCOMPARE(ui.seasonsTable->item(1, 1)->text(), QString("26.7"));
-    QCOMPARE(row(ui.resultsTable, 2).value(1).left(4), QString("14.1"));
+    QCOMPARE(row(ui.resultsTable, 2).value(2).left(4), QString("14.1"));
 }
 
 void TestMovementPlannerWindow::csvNeverOverwritesWithoutAsking()
@@ -561,7 +583,7 @@ void TestMovementPlannerWindow::csvNeverOverwritesWithoutAsking()
     planner->saveCsv();
     QCOMPARE(dialogs_.takeReplaceQuestions(), QStringList{path});
     QVERIFY(kept.open(QIODevice::ReadOnly));
-    QVERIFY(kept.readAll().startsWith("Species,"));
+    QVERIFY(kept.readAll().startsWith("Date,"));
     kept.close();
 
     kept.close();
@@ -597,7 +619,7 @@ void TestMovementPlannerWindow::csvOntoALinkThatPointsNowhere()
     QVERIFY(!QFileInfo(link).isSymLink());
     QFile saved(link);
     QVERIFY(saved.open(QIODevice::ReadOnly));
-    QVERIFY(saved.readAll().startsWith("Species,"));
+    QVERIFY(saved.readAll().startsWith("Date,"));
     QVERIFY(!QFileInfo::exists(dir_.filePath("gone")));
 }
 
@@ -668,7 +690,7 @@ void TestMovementPlannerWindow::inputsRemembered()
     QCOMPARE(ui.cutCombo->currentIndex(), 1);
     QCOMPARE(ui.seasonsTable->rowCount(), 3);
     QCOMPARE(row(ui.seasonsTable, 2), (QStringList{"Autumn", "80", "75", "9.5"}));
-    QCOMPARE(row(ui.resultsTable, 2).value(2), QString("8.338\" (8 11/32\")"));
+    QCOMPARE(row(ui.resultsTable, 2).value(3), QString("8.338\" (8 11/32\")"));
 }
 
 void TestMovementPlannerWindow::oldSettingsFileLoads()
@@ -726,7 +748,7 @@ void TestMovementPlannerWindow::menuOpensPlannerBesideMainWindow()
         if (widget->inherits("QScrollBar") || widget->objectName().startsWith("qt_"))
             continue;
         // The chart's inner parts are its own business; the chart has a name.
-        if (widget->parentWidget() && widget->parentWidget()->inherits("XYGraph"))
+        if (widget->parentWidget() && widget->parentWidget()->inherits("SeasonChartView"))
             continue;
         QVERIFY2(!widget->accessibleName().isEmpty(),
                  qPrintable(widget->objectName() + " " + widget->metaObject()->className()));
@@ -759,8 +781,9 @@ void TestMovementPlannerWindow::customSpecies()
     ui.madeAtModeCombo->setCurrentIndex(1);
     ui.madeAtMCEdit->setText("9.2463055");
     setSeason(ui.seasonsTable, 1, {"Summer", "", "", "15.997029"});
-    QCOMPARE(row(ui.resultsTable, 2).mid(0, 3), (QStringList{"Summer (most humid)", "16.00", "203.81 mm"}));
-    QCOMPARE(row(ui.resultsTable, 2).value(4), QString("+3.81 mm (swells)"));
+    QCOMPARE(row(ui.resultsTable, 2).mid(0, 4),
+             (QStringList{"Summer (most humid)", "16 % moisture content", "16.00", "203.81 mm"}));
+    QCOMPARE(row(ui.resultsTable, 2).value(5), QString("+3.81 mm (swells)"));
     // A species picked from the list greys the custom fields again.
     QVERIFY(planner->selectSpecies("Cherry, black"));
     QVERIFY(!ui.customRadialEdit->isEnabled());
@@ -790,7 +813,7 @@ void TestMovementPlannerWindow::moistureSeasonOverridesClimate()
     // content is used.
     setSeason(ui.seasonsTable, 1, {"Summer", "hot", "humid", "14"});
     QCOMPARE(planner->messageText(), QString());
-    QCOMPARE(row(ui.resultsTable, 2).value(1), QString("14.00"));
+    QCOMPARE(row(ui.resultsTable, 2).value(2), QString("14.00"));
     setSeason(ui.seasonsTable, 1, {"Summer", "80", "75", "31"});
     QCOMPARE(planner->messageText(), QString("Check: Summer moisture content must be from 0 to 30."));
 }
@@ -821,8 +844,239 @@ void TestMovementPlannerWindow::helpNamesTheSources()
     const QStringList boxes = dialogs_.takeBoxes();
     QCOMPARE(boxes.size(), 1);
     for (const char *part : {"S(θ) = S_T·cos²θ + S_R·sin²θ", "MacLean", "Report R1473", "complementary angle",
-                             "Wood Handbook (FPL-GTR-190, 2010), Fig. 13-1", "8 1/4"})
+                             "Wood Handbook (FPL-GTR-190, 2010), Fig. 13-1", "8 1/4",
+                             "clearances, gaps, the peg's room and slot lengths round up",
+                             "widths to cut and the depth a panel keeps in its groove round down", "press F2",
+                             "double-click", "Tab leaves the table", "greyed as not used"})
         QVERIFY2(boxes.first().contains(QString::fromUtf8(part)), part);
+}
+
+void TestMovementPlannerWindow::seasonCellsShowWhichIsUsed()
+{
+    auto planner = makePlanner();
+    typeWorkedCase(*planner);
+    const PlannerControls ui(planner.get());
+    QTableWidgetItem *temperature = ui.seasonsTable->item(1, 1);
+    QTableWidgetItem *moisture = ui.seasonsTable->item(1, 3);
+    QVERIFY(!temperature->data(Qt::ForegroundRole).isValid());
+    QCOMPARE(row(ui.resultsTable, 2).value(1), QString("80 deg F, 75 % RH"));
+
+    // A moisture content typed beside the climate: the climate is greyed,
+    // said to be unused, and the results say which the row uses.
+    moisture->setText("14");
+    QVERIFY(temperature->data(Qt::ForegroundRole).isValid());
+    QVERIFY(ui.seasonsTable->item(1, 2)->data(Qt::ForegroundRole).isValid());
+    QVERIFY(temperature->toolTip().startsWith("Not used"));
+    QCOMPARE(temperature->data(Qt::AccessibleDescriptionRole).toString(), QString("not used"));
+    QCOMPARE(row(ui.resultsTable, 2).value(1), QString("14 % moisture content"));
+    QVERIFY(!ui.seasonsTable->item(0, 1)->data(Qt::ForegroundRole).isValid());
+
+    // Cleared, the climate is used again.
+    moisture->setText("");
+    QVERIFY(!temperature->data(Qt::ForegroundRole).isValid());
+    QVERIFY(temperature->toolTip().isEmpty());
+    QCOMPARE(row(ui.resultsTable, 2).value(1), QString("80 deg F, 75 % RH"));
+}
+
+void TestMovementPlannerWindow::addSeasonCopiesOneWay_data()
+{
+    QTest::addColumn<QStringList>("last");
+    QTest::addColumn<QStringList>("added");
+    QTest::newRow("climate: the climate only")
+        << QStringList{"Summer", "80", "75", ""} << QStringList{"Season 3", "80", "75", ""};
+    QTest::newRow("moisture content: that only")
+        << QStringList{"Summer", "80", "75", "12"} << QStringList{"Season 3", "", "", "12"};
+    QTest::newRow("blank moisture content: the climate")
+        << QStringList{"Summer", "80", "75", "  "} << QStringList{"Season 3", "80", "75", ""};
+}
+
+void TestMovementPlannerWindow::addSeasonCopiesOneWay()
+{
+    QFETCH(QStringList, last);
+    QFETCH(QStringList, added);
+    auto planner = makePlanner();
+    typeWorkedCase(*planner);
+    const PlannerControls ui(planner.get());
+    setSeason(ui.seasonsTable, 1, last);
+    QTest::mouseClick(ui.addSeasonButton, Qt::LeftButton);
+    QCOMPARE(row(ui.seasonsTable, 2), added);
+    QCOMPARE(planner->messageText(), QString());
+}
+
+void TestMovementPlannerWindow::presetGoesWhenItNoLongerHolds_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<int>("preset"); // shown afterwards
+    QTest::newRow("the same value written otherwise") << "11.0" << 3;
+    QTest::newRow("another moisture content typed") << "9" << 0;
+    QTest::newRow("switched to temperature and RH") << "climate" << 0;
+}
+
+void TestMovementPlannerWindow::presetGoesWhenItNoLongerHolds()
+{
+    QFETCH(QString, change);
+    QFETCH(int, preset);
+    auto planner = makePlanner();
+    const PlannerControls ui(planner.get());
+    ui.presetCombo->setCurrentIndex(3);
+    emit ui.presetCombo->activated(3);
+    QCOMPARE(ui.madeAtMCEdit->text(), QString("11"));
+    if (change == "climate") {
+        ui.madeAtModeCombo->setCurrentIndex(0);
+    } else {
+        ui.madeAtMCEdit->setText(change);
+    }
+    QCOMPARE(ui.presetCombo->currentIndex(), preset);
+}
+
+namespace {
+
+QString accessibleName(QObject *object)
+{
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(object);
+    return face ? face->text(QAccessible::Name) : QString();
+}
+
+} // namespace
+
+void TestMovementPlannerWindow::answersCanBeHeard()
+{
+    auto planner = makePlanner();
+    typeWorkedCase(*planner);
+    const PlannerControls ui(planner.get());
+
+    // The window is a window, named by its title.
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(planner.get());
+    QCOMPARE(window->role(), QAccessible::Window);
+    QCOMPARE(window->text(QAccessible::Name), QString("Movement Planner"));
+
+    // Each answer is heard as it is shown.
+    for (QLabel *label :
+         {ui.swingLabel, ui.panelAnswerLabel, ui.breadboardAnswerLabel, ui.openingAnswerLabel, ui.reverseAnswerLabel}) {
+        QVERIFY2(!label->text().isEmpty(), qPrintable(label->objectName()));
+        QCOMPARE(accessibleName(label), label->text());
+    }
+
+    // A fault in the message line is heard. (That it is announced as it
+    // appears, the window sends as events that the offscreen platform, with
+    // no screen reader to tell, does not pass on.)
+    auto *messageLine = planner->findChild<QLabel *>("messageLine");
+    ui.widthEdit->setText("abc");
+    QCOMPARE(accessibleName(messageLine), QString("Check: Board width is not a number."));
+    // The answers, gone, are heard as their captions, not as stale texts.
+    QCOMPARE(accessibleName(ui.panelAnswerLabel), QString("Panel in a groove"));
+}
+
+void TestMovementPlannerWindow::tabLeavesTables_data()
+{
+    QTest::addColumn<QString>("table");
+    QTest::newRow("seasons") << "seasonsTable";
+    QTest::newRow("results") << "resultsTable";
+}
+
+void TestMovementPlannerWindow::tabLeavesTables()
+{
+    QFETCH(QString, table);
+    auto planner = makePlanner();
+    typeWorkedCase(*planner);
+    planner->show();
+    QVERIFY(QTest::qWaitForWindowActive(planner.get()));
+    auto *view = planner->findChild<QTableWidget *>(table);
+    QVERIFY(!view->tabKeyNavigation());
+    view->setFocus();
+    view->setCurrentCell(0, 0);
+    QTRY_COMPARE(QApplication::focusWidget(), view);
+    QTest::keyClick(view, Qt::Key_Tab);
+    QVERIFY(QApplication::focusWidget() != view);
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key_Backtab);
+    QVERIFY(QApplication::focusWidget() != view);
+    // The arrow keys still move inside it.
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key_Down);
+    QCOMPARE(view->currentRow(), 1);
+}
+
+void TestMovementPlannerWindow::csvOffersANameAndAddsItsExtension()
+{
+    auto planner = makePlanner();
+    typeWorkedCase(*planner);
+    const PlannerControls ui(planner.get());
+    dialogs_.takeSuggestedNames();
+    const QString typed = dir_.filePath("cherry top");
+    dialogs_.answerNextSaveFileName(typed);
+    QTest::mouseClick(ui.saveButton, Qt::LeftButton);
+    QCOMPARE(dialogs_.takeSuggestedNames(),
+             QStringList{"Cherry, black " + QDate::currentDate().toString(Qt::ISODate) + ".csv"});
+    QVERIFY(QFile::exists(typed + ".csv"));
+    QVERIFY(!QFile::exists(typed));
+    // A name with its own extension keeps it.
+    const QString text = dir_.filePath("cherry.txt");
+    dialogs_.answerNextSaveFileName(text);
+    QTest::mouseClick(ui.saveButton, Qt::LeftButton);
+    QVERIFY(QFile::exists(text));
+    // A species name with characters no file may hold is cleaned.
+    QVERIFY(planner->selectSpecies("Custom"));
+    ui.customRadialEdit->setText("4");
+    ui.customTangentialEdit->setText("8");
+    QVERIFY(planner->suggestedCsvName().startsWith("Custom "));
+}
+
+void TestMovementPlannerWindow::shopCardShortensLongSeasonNames()
+{
+    // Season names of 200 to 400 characters: the card shortens them in its
+    // table and keeps its table, answers and footer on the one page.
+    auto planner = makePlanner();
+    typeWorkedCase(*planner);
+    const PlannerControls ui(planner.get());
+    const QString longWinter = "Winter" + QString(" in the unheated back shed").repeated(8);          // 214 characters
+    const QString longSummer = "Summer" + QString("_by_the_lake_with_the_windows_open").repeated(12); // 414
+    ui.seasonsTable->item(0, 0)->setText(longWinter);
+    ui.seasonsTable->item(1, 0)->setText(longSummer);
+    QVERIFY(planner->results());
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    const QString path = dir_.filePath("long-names.pdf");
+    printer.setOutputFileName(path);
+    planner->paintCard(printer);
+    QCOMPARE(pdfPages(path), 1);
+    const QString text = pdfText(path, "-raw");
+    for (const char *part : {"Given as", "Thickness change", "Made at 70 deg F, 45 % RH", "Breadboard end",
+                             "Humidity for a moisture content", "Tarvello. Width moves with", "…"})
+        QVERIFY2(text.contains(QString::fromUtf8(part)), part);
+}
+
+void TestMovementPlannerWindow::fitsSmallScreens_data()
+{
+    // Logical pixels: 1366 x 768 at a scale of 1, 1600 x 1200 at 2, less a
+    // panel and a title bar.
+    QTest::addColumn<QSize>("screen");
+    QTest::newRow("1366 x 768 at 1") << QSize(1366, 768 - 80);
+    QTest::newRow("1600 x 1200 at 2") << QSize(800, 600 - 60);
+}
+
+void TestMovementPlannerWindow::fitsSmallScreens()
+{
+    QFETCH(QSize, screen);
+    auto planner = makePlanner();
+    typeWorkedCase(*planner);
+    const PlannerControls ui(planner.get());
+    const QSize least = planner->minimumSizeHint().expandedTo(planner->minimumSize());
+    QVERIFY2(least.width() <= screen.width() && least.height() <= screen.height(),
+             qPrintable(QString("%1 x %2").arg(least.width()).arg(least.height())));
+    planner->resize(screen);
+    planner->show();
+    QVERIFY(QTest::qWaitForWindowExposed(planner.get()));
+    // The buttons stay on the screen; the rest scrolls.
+    auto *closeButton = planner->findChild<QPushButton *>("closeButton");
+    const QRect button(closeButton->mapTo(planner.get(), QPoint(0, 0)), closeButton->size());
+    QVERIFY(planner->rect().contains(button));
+    // Every field shows its whole text.
+    for (QLineEdit *edit : planner->findChildren<QLineEdit *>()) {
+        const int room = edit->contentsRect().width() - 8;
+        QVERIFY2(edit->fontMetrics().horizontalAdvance(edit->text()) <= room, qPrintable(edit->objectName()));
+    }
 }
 
 void TestMovementPlannerWindow::render()
@@ -853,7 +1107,8 @@ void TestMovementPlannerWindow::render()
         typeWorkedCase(*planner);
         ui.speciesFilterEdit->clear();
         ui.speciesList->scrollToItem(ui.speciesList->currentItem());
-        planner->resize(planner->sizeHint());
+        planner->placeBeside(nullptr);
+        planner->resize(planner->sizeHint()); // all of it, beyond the offscreen screen
         planner->show();
         QVERIFY(QTest::qWaitForWindowExposed(planner.get()));
         QTest::qWait(50);
@@ -884,7 +1139,8 @@ void TestMovementPlannerWindow::render()
     {
         auto planner = makePlanner();
         typeWorkedCase(*planner);
-        planner->resize(planner->sizeHint());
+        planner->placeBeside(nullptr);
+        planner->resize(planner->sizeHint()); // all of it, beyond the offscreen screen
         planner->show();
         QVERIFY(QTest::qWaitForWindowExposed(planner.get()));
         QTest::qWait(50);

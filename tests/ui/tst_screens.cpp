@@ -128,7 +128,9 @@ QStringList unreadableCaptions(const QWidget *window)
 
 QString suffix()
 {
-    return QApplication::palette().color(QPalette::Window).lightness() < 128 ? "-dark" : "";
+    const int pixels = QApplication::font().pixelSize();
+    return QString(QApplication::palette().color(QPalette::Window).lightness() < 128 ? "-dark" : "") +
+           (pixels > 11 ? QString("-%1px").arg(pixels) : QString());
 }
 
 void save(QWidget *window, const QString &name)
@@ -167,13 +169,25 @@ void TestScreens::cleanup()
 void TestScreens::windows_data()
 {
     QTest::addColumn<bool>("dark");
-    QTest::newRow("light palette") << false;
-    QTest::newRow("dark palette") << true;
+    QTest::addColumn<int>("fontPixels"); // 0: the program's own
+    QTest::newRow("light palette") << false << 0;
+    QTest::newRow("dark palette") << true << 0;
+    // A larger desktop or accessibility font: the pixel layouts grow with it.
+    QTest::newRow("larger font") << false << 16;
+    QTest::newRow("much larger font") << false << 22;
 }
 
 void TestScreens::windows()
 {
     QFETCH(bool, dark);
+    QFETCH(int, fontPixels);
+    const QFont programFont = QApplication::font();
+    if (fontPixels > 0) {
+        QFont larger = programFont;
+        larger.setPixelSize(fontPixels);
+        QApplication::setFont(larger);
+    }
+    const auto restoreFont = qScopeGuard([&] { QApplication::setFont(programFont); });
     QApplication::setStyle("Fusion");
     QApplication::setPalette(dark ? darkPalette() : QApplication::style()->standardPalette());
 

@@ -1,0 +1,50 @@
+#pragma once
+// The Movement Planner's chart of the board's width in each season: the
+// seasons side by side as named places along the bottom, a point for each
+// season's width, a dashed line at the width it was made at, and a legend
+// naming both. Painted the same on the window and on the shop card.
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+class QPainter;
+class QRectF;
+
+struct SeasonChart {
+    QString title;
+    QString valueAxis; // "Width (mm)"
+    QString widthLegend;
+    QString madeAtLegend;
+    QStringList seasons;
+    std::vector<double> widths; // one per season
+    double madeAt = 0;
+};
+
+struct SeasonChartColours {
+    QColor background;
+    QColor text;
+    QColor grid;
+    QColor width;
+    QColor madeAt;
+};
+
+// The value axis: ticks at whole multiples of a 1-2-5 step, as many as fit
+// with at least `minSpacing` between them along `length` (both in the same
+// unit), spanning `low` to `high`.
+struct ValueTicks {
+    double min = 0;
+    double max = 1;
+    double step = 1;
+    int decimals = 0;
+    std::vector<double> values() const;
+};
+ValueTicks chooseValueTicks(double low, double high, double length, double minSpacing);
+
+// Paints `chart` into `area` with `font`. Nothing but the frame and the
+// title when it has no seasons.
+void paintSeasonChart(QPainter &painter, const QRectF &area, const SeasonChart &chart, const QFont &font,
+                      const SeasonChartColours &colours);

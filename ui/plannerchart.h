@@ -1,0 +1,8 @@
+#pragma once
+// The Movement Planner's chart from its plan: each season's width by name,
+// and the width it was made at.
+
+#include "planner.h"
+#include "seasonchart.h"
+
+SeasonChart plannerChart(const planner::Plan &plan, planner::LengthUnit unit);
