@@ -1,6 +1,7 @@
 // Tarvello: how much a board swells or shrinks when the climate changes.
 
 #include "closeonsignal.h"
+#include "piececommandline.h"
 #include "programdialogs.h"
 #include "programwindows.h"
 
@@ -13,6 +14,9 @@
 
 int main(int argc, char *argv[])
 {
+    // Decided before a display is needed.
+    if (const std::optional<int> exitCode = runWithoutWindow(argc, argv))
+        return *exitCode;
     QApplication application(argc, argv);
     setUpApplication(application);
 
