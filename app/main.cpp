@@ -39,5 +39,12 @@ int main(int argc, char *argv[])
         [&windows](QSessionManager &) { windows.mainWindow->commitSettings(); }, Qt::DirectConnection);
     windows.showMainWindow();
     QTimer::singleShot(0, windows.mainWindow.get(), [&windows] { windows.mainWindow->reportTruncatedSpeciesFiles(); });
+    // Piece files named on the command line open in the piece planner.
+    const QStringList pieceFiles = QApplication::arguments().mid(1);
+    if (!pieceFiles.isEmpty())
+        QTimer::singleShot(0, windows.mainWindow.get(), [&windows, pieceFiles] {
+            for (const QString &file : pieceFiles)
+                windows.mainWindow->showPiecePlanner(file);
+        });
     return application.exec();
 }

@@ -263,4 +263,20 @@ std::string tabSeparatedText(const Piece &piece, const PieceResult &result)
     return text;
 }
 
+std::string csvText(const Piece &piece, const PieceResult &result)
+{
+    const std::string tabbed = tabSeparatedText(piece, result);
+    std::string text;
+    std::string field;
+    for (const char c : tabbed) {
+        if (c == '\t' || c == '\n') {
+            text += csvField(field) + (c == '\t' ? "," : "\r\n");
+            field.clear();
+        } else {
+            field += c;
+        }
+    }
+    return text;
+}
+
 } // namespace piece

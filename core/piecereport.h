@@ -62,6 +62,10 @@ std::string reportText(const Piece &piece, const PieceResult &result);
 // The cut list and the results table as tab-separated text, for Copy.
 std::string tabSeparatedText(const Piece &piece, const PieceResult &result);
 
+// The same fields as CSV, for Save CSV: fields holding a comma or a quote are
+// quoted, lines end with "\r\n".
+std::string csvText(const Piece &piece, const PieceResult &result);
+
 // A CSV field: quoted when it holds a comma, a quote or a line end.
 std::string csvField(const std::string &field);
 

@@ -16,6 +16,9 @@
 class QPrinter;
 class QWidget;
 
+// The answer to closing or replacing a document with unsaved changes.
+enum class UnsavedAnswer { Save, Discard, Cancel };
+
 // The print dialog's answer.
 struct PrintDialogAnswer {
     PrintDialogAnswer(bool accepted = false, int copies = 1, QString outputFileName = {})
@@ -59,6 +62,12 @@ public:
     // Whether the file `path`, which exists, may be replaced: "<path> already
     // exists. Replace it?", No unless the person says Yes.
     virtual bool confirmReplace(QWidget *parent, const QString &path) = 0;
+    // The open dialog for a file of `filter` (`caption` its title): the name
+    // chosen, or an empty one when cancelled.
+    virtual QString askOpenFileName(QWidget *parent, const QString &caption, const QString &filter) = 0;
+    // Whether to save the changes made to `document` before it is closed:
+    // "Save the changes to <document>?" with Save, Discard and Cancel.
+    virtual UnsavedAnswer askUnsavedChanges(QWidget *parent, const QString &document) = 0;
     // Told of each text printout job printed to the end.
     virtual void jobPrinted(const PrintedJob &job) = 0;
 

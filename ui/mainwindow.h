@@ -18,6 +18,7 @@
 class QButtonGroup;
 class SpinEdit;
 class MovementPlannerWindow;
+class PieceWindow;
 
 namespace Ui {
 class MainWindow;
@@ -84,6 +85,10 @@ public:
     // Shows the movement planner beside this window, made on first use.
     void showMovementPlanner();
     MovementPlannerWindow *planner() const { return planner_.get(); }
+    // Shows the piece planner beside this window, made on first use, and
+    // opens the piece file `path` in it when one is given.
+    void showPiecePlanner(const QString &path = QString());
+    PieceWindow *piecePlanner() const { return piecePlanner_.get(); }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -122,4 +127,5 @@ private:
     QButtonGroup *calculationsGroup_ = nullptr;
     bool closed_ = false;
     std::unique_ptr<MovementPlannerWindow> planner_;
+    std::unique_ptr<PieceWindow> piecePlanner_;
 };

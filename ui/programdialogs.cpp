@@ -57,3 +57,25 @@ bool ProgramDialogs::confirmReplace(QWidget *parent, const QString &path)
                                  QObject::tr("%1 already exists. Replace it?").arg(path),
                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
 }
+
+QString ProgramDialogs::askOpenFileName(QWidget *parent, const QString &caption, const QString &filter)
+{
+    return QFileDialog::getOpenFileName(parent, caption, QString(), filter);
+}
+
+UnsavedAnswer ProgramDialogs::askUnsavedChanges(QWidget *parent, const QString &document)
+{
+    QMessageBox box(QMessageBox::Warning, QApplication::applicationName(),
+                    QObject::tr("Save the changes to %1?").arg(document),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(QMessageBox::Save);
+    switch (box.exec()) {
+    case QMessageBox::Save:
+        return UnsavedAnswer::Save;
+    case QMessageBox::Discard:
+        return UnsavedAnswer::Discard;
+    default:
+        return UnsavedAnswer::Cancel;
+    }
+}

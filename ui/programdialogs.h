@@ -15,5 +15,7 @@ public:
     void setUpPrinter(QWidget *parent, QPrinter &printer) override;
     QString askSaveFileName(QWidget *parent, const QString &caption, const QString &filter) override;
     bool confirmReplace(QWidget *parent, const QString &path) override;
+    QString askOpenFileName(QWidget *parent, const QString &caption, const QString &filter) override;
+    UnsavedAnswer askUnsavedChanges(QWidget *parent, const QString &document) override;
     void jobPrinted(const PrintedJob &) override {}
 };

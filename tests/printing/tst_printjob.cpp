@@ -110,6 +110,11 @@ public:
     {
         qFatal("unexpected question: %s", qPrintable(path));
     }
+    QString askOpenFileName(QWidget *, const QString &, const QString &) override { qFatal("unexpected open dialog"); }
+    UnsavedAnswer askUnsavedChanges(QWidget *, const QString &document) override
+    {
+        qFatal("unexpected question: %s", qPrintable(document));
+    }
     void jobPrinted(const PrintedJob &) override {}
 };
 

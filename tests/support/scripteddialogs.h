@@ -60,6 +60,21 @@ public:
         return result;
     }
 
+    // The next open dialog answers with this name (empty: cancelled).
+    void answerNextOpenFileName(QString fileName) { openAnswers_.push_back(std::move(fileName)); }
+
+    // The next question whether to save unsaved changes answers so; the
+    // documents asked about are kept.
+    void answerNextUnsaved(UnsavedAnswer answer) { unsavedAnswers_.push_back(answer); }
+    // The documents asked about through answered questions, oldest first;
+    // the list is emptied.
+    QStringList takeUnsavedQuestions()
+    {
+        QStringList result;
+        result.swap(unsavedQuestions_);
+        return result;
+    }
+
     // The jobs printed since the last call, oldest first; the list is emptied.
     std::vector<PrintedJob> takePrintedJobs()
     {
@@ -126,6 +141,21 @@ public:
         return *answer;
     }
 
+    QString askOpenFileName(QWidget *parent, const QString &caption, const QString &filter) override
+    {
+        std::optional<QString> answer = takeNext(openAnswers_);
+        return answer ? *answer : unanswered_.askOpenFileName(parent, caption, filter);
+    }
+
+    UnsavedAnswer askUnsavedChanges(QWidget *parent, const QString &document) override
+    {
+        const std::optional<UnsavedAnswer> answer = takeNext(unsavedAnswers_);
+        if (!answer)
+            return unanswered_.askUnsavedChanges(parent, document);
+        unsavedQuestions_ << document;
+        return *answer;
+    }
+
     void jobPrinted(const PrintedJob &job) override { printedJobs_.push_back(job); }
 
 private:
@@ -158,5 +188,8 @@ private:
     std::deque<QString> saveAnswers_;
     std::deque<bool> replaceAnswers_;
     QStringList replaceQuestions_;
+    std::deque<QString> openAnswers_;
+    std::deque<UnsavedAnswer> unsavedAnswers_;
+    QStringList unsavedQuestions_;
     std::vector<PrintedJob> printedJobs_;
 };
