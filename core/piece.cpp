@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace piece {
 
@@ -268,8 +269,10 @@ std::optional<CutKind> cutFromKey(const std::string &key)
 
 std::optional<float> readLength(const std::string &text)
 {
+    // Beyond a float's range the value is not a length (and casting it would
+    // be undefined).
     const std::optional<long double> value = parseInchFraction(text);
-    if (!value || !std::isfinite(static_cast<float>(*value)))
+    if (!value || !(std::fabs(*value) <= std::numeric_limits<float>::max()))
         return std::nullopt;
     return static_cast<float>(*value);
 }
@@ -322,6 +325,43 @@ std::vector<Problem> checkPiece(const Piece &piece)
         }
     }
     return problems;
+}
+
+Piece withLengthUnit(Piece piece, planner::LengthUnit unit)
+{
+    if (piece.unit == unit)
+        return piece;
+    piece.unit = unit;
+    auto convert = [unit](std::string &text) {
+        if (const std::optional<float> value = readLength(text))
+            text = formatPlain(planner::convertedLength(*value, unit), unit == planner::LengthUnit::Inches ? 3 : 2);
+    };
+    for (Part &part : piece.parts) {
+        for (std::string *text : {&part.width, &part.thickness, &part.role.grooveDepth, &part.role.pegDiameter,
+                                  &part.role.outerPegFromCentre, &part.role.openingWidth, &part.role.clearance})
+            convert(*text);
+        for (GluedBoard &board : part.boards)
+            convert(board.width);
+    }
+    return piece;
+}
+
+Piece withTemperatureUnit(Piece piece, bool celsius)
+{
+    if (piece.celsius == celsius)
+        return piece;
+    piece.celsius = celsius;
+    auto convert = [celsius](planner::WoodState &state) {
+        if (state.byMoistureContent)
+            return; // no climate to convert
+        // Kept to two decimals, as the fields show them.
+        const double degrees = planner::convertedTemperature(state.temperature, celsius);
+        state.temperature = static_cast<float>(std::round(degrees * 100) / 100);
+    };
+    convert(piece.madeAt);
+    for (planner::Season &season : piece.seasons)
+        convert(season.state);
+    return piece;
 }
 
 PieceResult evaluatePiece(const Piece &piece)

@@ -168,6 +168,12 @@ struct PieceResult {
 // the piece can be worked out.
 std::vector<Problem> checkPiece(const Piece &piece);
 
+// The piece in the other length unit, every length that reads converted
+// (to 3 decimals for inches, 2 for millimetres), the others kept as typed;
+// and in the other temperature unit, every temperature converted.
+Piece withLengthUnit(Piece piece, planner::LengthUnit unit);
+Piece withTemperatureUnit(Piece piece, bool celsius);
+
 // Works out every part. Raises AppError when the piece has problems
 // (checkPiece) or no season, or on a floating-point fault.
 PieceResult evaluatePiece(const Piece &piece);

@@ -13,6 +13,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 using namespace piece;
 
@@ -21,6 +22,11 @@ namespace {
 // A piece file larger than this is refused unread: a piece of a thousand
 // parts is far smaller.
 constexpr qint64 MaxPieceFileSize = 4 * 1024 * 1024;
+
+bool fitsFloat(double value)
+{
+    return std::fabs(value) <= std::numeric_limits<float>::max();
+}
 
 class Reader {
 public:
@@ -66,7 +72,7 @@ std::string Reader::length(const QJsonValue &value, const QString &where) const
         return {};
     if (value.isDouble()) {
         const double number = value.toDouble();
-        if (!std::isfinite(number) || !std::isfinite(static_cast<float>(number)))
+        if (!fitsFloat(number))
             refuse(where, "is not a length");
         return QByteArray::number(number, 'g', QLocale::FloatingPointShortest).toStdString();
     }
@@ -83,7 +89,7 @@ double Reader::number(const QJsonValue &value, const QString &where) const
     if (!value.isDouble())
         refuse(where, value.isUndefined() ? "is missing" : "is not a number");
     const double number = value.toDouble();
-    if (!std::isfinite(static_cast<float>(number)))
+    if (!fitsFloat(number))
         refuse(where, "is out of range");
     return number;
 }

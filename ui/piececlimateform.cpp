@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -29,7 +30,7 @@ QString number(float value)
 std::optional<float> readNumber(const QString &text)
 {
     const std::optional<long double> value = parseDecimalNumber(text.toStdString());
-    if (!value || !std::isfinite(static_cast<float>(*value)))
+    if (!value || !(std::fabs(*value) <= std::numeric_limits<float>::max()))
         return std::nullopt;
     return static_cast<float>(*value);
 }
@@ -46,8 +47,12 @@ PieceClimateForm::PieceClimateForm(QWidget *parent)
       temperatureUnitBox_(new QComboBox), madeAtModeBox_(new QComboBox), madeAtTemperatureEdit_(new QLineEdit),
       madeAtHumidityEdit_(new QLineEdit), madeAtMoistureEdit_(new QLineEdit), seasonsTable_(new QTableWidget),
       addSeasonButton_(new QPushButton(tr("Add Season"))), removeSeasonButton_(new QPushButton(tr("Remove Season"))),
-      messageLabel_(new QLabel)
+      messageLabel_(new QLabel), madeAtTemperatureUnit_(new QLabel), madeAtHumidityUnit_(new QLabel(tr("% RH"))),
+      madeAtMoistureUnit_(new QLabel(tr("% MC")))
 {
+    madeAtTemperatureUnit_->setObjectName("madeAtTemperatureUnit");
+    madeAtHumidityUnit_->setObjectName("madeAtHumidityUnit");
+    madeAtMoistureUnit_->setObjectName("madeAtMoistureUnit");
     setObjectName("climateForm");
     nameEdit_->setObjectName("pieceNameEdit");
     nameEdit_->setAccessibleName(tr("Piece name"));
@@ -88,8 +93,11 @@ PieceClimateForm::PieceClimateForm(QWidget *parent)
     auto *madeAt = new QHBoxLayout;
     madeAt->addWidget(madeAtModeBox_);
     madeAt->addWidget(madeAtTemperatureEdit_);
+    madeAt->addWidget(madeAtTemperatureUnit_);
     madeAt->addWidget(madeAtHumidityEdit_);
+    madeAt->addWidget(madeAtHumidityUnit_);
     madeAt->addWidget(madeAtMoistureEdit_);
+    madeAt->addWidget(madeAtMoistureUnit_);
     auto *form = new QFormLayout;
     form->addRow(tr("&Name:"), nameEdit_);
     form->addRow(tr("&Units:"), units);
@@ -111,11 +119,11 @@ PieceClimateForm::PieceClimateForm(QWidget *parent)
         emitEdit(tr("Name"), NameField);
     });
     connect(unitBox_, &QComboBox::activated, this, [this](int index) {
-        piece_.unit = index == 1 ? planner::LengthUnit::Inches : planner::LengthUnit::Millimetres;
+        piece_ = piece::withLengthUnit(piece_, index == 1 ? planner::LengthUnit::Inches : planner::LengthUnit::Millimetres);
         emitEdit(tr("Length Unit"), UnitField);
     });
     connect(temperatureUnitBox_, &QComboBox::activated, this, [this](int index) {
-        piece_.celsius = index == 0;
+        piece_ = piece::withTemperatureUnit(piece_, index == 0);
         emitEdit(tr("Temperature Unit"), TemperatureUnitField);
     });
     connect(madeAtModeBox_, &QComboBox::activated, this, [this] { readMadeAt(); });
@@ -151,6 +159,9 @@ void PieceClimateForm::showPiece(const piece::Piece &piece)
     temperatureUnitBox_->setCurrentIndex(piece.celsius ? 0 : 1);
     const QString degrees = piece.celsius ? tr("deg C") : tr("deg F");
     madeAtTemperatureEdit_->setPlaceholderText(degrees);
+    madeAtTemperatureUnit_->setText(degrees);
+    seasonsTable_->setHorizontalHeaderItem(SeasonTemperature, new QTableWidgetItem(degrees));
+    madeAtTemperatureEdit_->setAccessibleName(tr("Made at temperature, %1").arg(degrees));
     madeAtHumidityEdit_->setPlaceholderText(tr("% RH"));
     madeAtMoistureEdit_->setPlaceholderText(tr("% MC"));
     const planner::WoodState &madeAt = piece.madeAt;
@@ -160,12 +171,19 @@ void PieceClimateForm::showPiece(const piece::Piece &piece)
         setNumber(madeAtHumidityEdit_, madeAt.relativeHumidity);
         setNumber(madeAtMoistureEdit_, madeAt.moistureContent);
     }
-    madeAtTemperatureEdit_->setVisible(!madeAt.byMoistureContent);
-    madeAtHumidityEdit_->setVisible(!madeAt.byMoistureContent);
-    madeAtMoistureEdit_->setVisible(madeAt.byMoistureContent);
+    showMadeAtFields(madeAt.byMoistureContent);
     if (!problems_.contains(tr("Seasons")))
         showSeasons();
     showing_ = false;
+}
+
+void PieceClimateForm::showMadeAtFields(bool byMoistureContent)
+{
+    for (QWidget *climate : {static_cast<QWidget *>(madeAtTemperatureEdit_), static_cast<QWidget *>(madeAtTemperatureUnit_),
+                             static_cast<QWidget *>(madeAtHumidityEdit_), static_cast<QWidget *>(madeAtHumidityUnit_)})
+        climate->setVisible(!byMoistureContent);
+    madeAtMoistureEdit_->setVisible(byMoistureContent);
+    madeAtMoistureUnit_->setVisible(byMoistureContent);
 }
 
 void PieceClimateForm::showSeasons()
@@ -212,9 +230,7 @@ void PieceClimateForm::readMadeAt()
     if (!good)
         problems_ << tr("Made at");
     showMessage();
-    madeAtTemperatureEdit_->setVisible(!state.byMoistureContent);
-    madeAtHumidityEdit_->setVisible(!state.byMoistureContent);
-    madeAtMoistureEdit_->setVisible(state.byMoistureContent);
+    showMadeAtFields(state.byMoistureContent);
     if (good) {
         piece_.madeAt = state;
         emitEdit(tr("Made At"), MadeAtField);

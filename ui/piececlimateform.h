@@ -37,6 +37,7 @@ private:
     void setText(QLineEdit *edit, const QString &text);
     void setNumber(QLineEdit *edit, float value);
     void showSeasons();
+    void showMadeAtFields(bool byMoistureContent);
     void showMessage();
     void emitEdit(const QString &what, int field);
 
@@ -52,6 +53,9 @@ private:
     QPushButton *addSeasonButton_;
     QPushButton *removeSeasonButton_;
     QLabel *messageLabel_;
+    QLabel *madeAtTemperatureUnit_;
+    QLabel *madeAtHumidityUnit_;
+    QLabel *madeAtMoistureUnit_;
     QStringList problems_;
     bool showing_ = false;
 };

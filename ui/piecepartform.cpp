@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <limits>
 
 using namespace piece;
 
@@ -38,7 +39,7 @@ void setText(QLineEdit *edit, const std::string &text)
 std::optional<float> readNumber(const QString &text)
 {
     const std::optional<long double> value = parseDecimalNumber(text.toStdString());
-    if (!value || !std::isfinite(static_cast<float>(*value)))
+    if (!value || !(std::fabs(*value) <= std::numeric_limits<float>::max()))
         return std::nullopt;
     return static_cast<float>(*value);
 }

@@ -116,8 +116,6 @@ PieceWindow::PieceWindow(const SpeciesTables &species, ProgramPrinter printer, D
     auto *central = new QSplitter(Qt::Vertical);
     central->addWidget(top);
     central->addWidget(resultsView_);
-    central->setStretchFactor(0, 3);
-    central->setStretchFactor(1, 2);
     central->setChildrenCollapsible(false);
     setCentralWidget(central);
 
@@ -127,7 +125,9 @@ PieceWindow::PieceWindow(const SpeciesTables &species, ProgramPrinter printer, D
     connect(&document_, &PieceDocument::modifiedChanged, this, [this] { showTitle(); });
     document_.reset(newPieceTemplate(), QString());
     selectPart(0);
-    resize(1100, 800);
+    resize(1100, 860);
+    // The answers get nearly half the height: they are what the window is for.
+    central->setSizes({480, 380});
 }
 
 PieceWindow::~PieceWindow() = default;

@@ -86,6 +86,7 @@ private slots:
     void safeRounding();
     void cutListLines();
     void csv();
+    void unitSwitch();
 };
 
 void TestPiece::boardThroughTheSeasons()
@@ -354,6 +355,30 @@ void TestPiece::csv()
     piece.unit = planner::LengthUnit::Millimetres;
     const std::string millimetres = resultsCsv(piece, evaluatePiece(piece));
     QVERIFY(QString::fromStdString(millimetres).contains(",Winter,6.00,9.92,-0.08,1.99,-0.01\r\n"));
+}
+
+void TestPiece::unitSwitch()
+{
+    Piece piece = testPiece();
+    piece.celsius = false;
+    piece.madeAt = planner::WoodState{false, 68, 45, 0};
+    piece.parts.push_back(board("Top", CutKind::Flatsawn, "18 1/2", "13/16"));
+    piece.parts[0].role.clearance = "a lot"; // unreadable: kept as typed
+    GluedBoard strip{TestSpecies, {}, "1"};
+    piece.parts[0].boards.push_back(strip);
+    const Piece metric = withLengthUnit(piece, planner::LengthUnit::Millimetres);
+    // 18.5 * 25.4 = 469.9; 0.8125 * 25.4 = 20.6375, shown to 2 decimals as 20.64.
+    QCOMPARE(metric.parts[0].width, std::string("469.9"));
+    QCOMPARE(metric.parts[0].thickness, std::string("20.64"));
+    QCOMPARE(metric.parts[0].boards[0].width, std::string("25.4"));
+    QCOMPARE(metric.parts[0].role.clearance, std::string("a lot"));
+    QCOMPARE(metric.parts[0].role.grooveDepth, std::string());
+    // 469.9 / 25.4 = 18.5 back again.
+    QCOMPARE(withLengthUnit(metric, planner::LengthUnit::Inches).parts[0].width, std::string("18.5"));
+    // 68 F = (68 - 32) * 5 / 9 = 20 C; a moisture-content season keeps its value.
+    const Piece celsius = withTemperatureUnit(piece, true);
+    QCOMPARE(celsius.madeAt.temperature, 20.f);
+    QCOMPARE(celsius.seasons[0].state, piece.seasons[0].state);
 }
 
 QTEST_APPLESS_MAIN(TestPiece)
