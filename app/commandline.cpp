@@ -1,6 +1,9 @@
 #include "commandline.h"
 
+#include "apperror.h"
+#include "piececommand.h"
 #include "summarycommand.h"
+#include "woodspecies.h"
 
 #include <QCommandLineParser>
 #include <QFileInfo>
@@ -8,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <sstream>
 
 namespace {
 
@@ -100,6 +104,24 @@ QStringList withoutQtOptions(const QStringList &arguments)
     return kept;
 }
 
+// The piece's report, written through the streams the piece command takes.
+int runReport(const CommandLine::Report &options, QTextStream &out, QTextStream &err)
+{
+    SpeciesTables species;
+    try {
+        loadSpeciesTables(species);
+    } catch (const AppError &error) {
+        err << QStringLiteral("The species tables: %1\n").arg(QString::fromStdString(error.message()));
+        return ExitRefused;
+    }
+    std::ostringstream report;
+    std::ostringstream problem;
+    const int status = reportPiece(options.file, options.csv, species, report, problem);
+    out << QString::fromStdString(report.str());
+    err << QString::fromStdString(problem.str());
+    return status == ReportDone ? ExitSuccess : ExitRefused;
+}
+
 } // namespace
 
 CommandLine readCommandLine(const QStringList &arguments)
@@ -108,8 +130,9 @@ CommandLine readCommandLine(const QStringList &arguments)
     parser.setApplicationDescription(
         QStringLiteral("How much wood swells or shrinks when the climate changes.\n\n"
                        "Without options the windows open; a climate log named (FILE.csv) opens in the movement "
-                       "planner. --summary reads a climate log, prints its summary and ends: exit status 0 when "
-                       "read, 2 when the file is refused, 1 when the arguments are wrong."));
+                       "planner, a piece (FILE.tarvello) in the piece planner. --summary reads a climate log and "
+                       "prints its summary, --report reads a piece and prints its results; both end with exit "
+                       "status 0 when the file is read, 2 when it is refused, 1 when the arguments are wrong."));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                   QStringLiteral("Shows this help and ends."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
@@ -136,10 +159,18 @@ CommandLine readCommandLine(const QStringList &arguments)
         QStringLiteral("A home-automation history's temperature and humidity sensors, where their names do not "
                        "tell them apart."),
         QStringLiteral("TEMPERATURE,HUMIDITY"));
+    const QCommandLineOption report(
+        QStringLiteral("report"),
+        QStringLiteral("Reads the piece PIECE (a .tarvello file) and prints its climate, its cut list and the "
+                       "design answers."),
+        QStringLiteral("PIECE"));
     const QCommandLineOption csv(QStringLiteral("csv"),
-                                 QStringLiteral("With --summary: prints only the monthly table, as CSV."));
-    parser.addOptions({help, version, summary, unit, smoothing, dayFirst, sensors, csv});
-    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A climate log to open in the planner."),
+                                 QStringLiteral("With --summary: prints only the monthly table, as CSV. With "
+                                                "--report: prints every part in every state, as CSV."));
+    parser.addOptions({help, version, summary, unit, smoothing, dayFirst, sensors, report, csv});
+    parser.addPositionalArgument(QStringLiteral("FILE"),
+                                 QStringLiteral("A climate log (.csv) to open in the movement planner, or a piece "
+                                                "(.tarvello) to open in the piece planner."),
                                  QStringLiteral("[FILE...]"));
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
 
@@ -166,12 +197,22 @@ CommandLine readCommandLine(const QStringList &arguments)
         commandLine.mode = CommandLine::Mode::Version;
         return commandLine;
     }
-    const bool summaryOnly = parser.isSet(unit) || parser.isSet(smoothing) || parser.isSet(dayFirst) ||
-                             parser.isSet(sensors) || parser.isSet(csv);
+    const bool summaryOnly =
+        parser.isSet(unit) || parser.isSet(smoothing) || parser.isSet(dayFirst) || parser.isSet(sensors);
+    if (parser.isSet(report)) {
+        if (parser.isSet(summary) || summaryOnly)
+            return wrong(QStringLiteral("--report goes with --csv only."));
+        if (!commandLine.files.isEmpty())
+            return wrong(QStringLiteral("--report reads one file: %1 is one too many.").arg(commandLine.files.first()));
+        commandLine.report = {parser.value(report), parser.isSet(csv)};
+        commandLine.mode = CommandLine::Mode::Report;
+        return commandLine;
+    }
     if (!parser.isSet(summary)) {
         if (summaryOnly)
-            return wrong(
-                QStringLiteral("--unit, --smoothing-days, --day-first, --sensors and --csv go with --summary."));
+            return wrong(QStringLiteral("--unit, --smoothing-days, --day-first and --sensors go with --summary."));
+        if (parser.isSet(csv))
+            return wrong(QStringLiteral("--csv goes with --summary or --report."));
         return commandLine;
     }
     if (!commandLine.files.isEmpty())
@@ -218,6 +259,8 @@ int runCommand(const CommandLine &commandLine, QTextStream &out, QTextStream &er
         return ExitSuccess;
     case CommandLine::Mode::Summary:
         return runSummary(commandLine.summary, out, err);
+    case CommandLine::Mode::Report:
+        return runReport(commandLine.report, out, err);
     case CommandLine::Mode::Error:
         err << commandLine.error << "\n" << QStringLiteral("Try --help for the options.\n");
         return ExitUsage;

@@ -1,13 +1,14 @@
 #pragma once
 // The program's command line, read before any application object exists:
-// a command that needs no window (--summary, --help, --version, or a
+// a command that needs no window (--summary, --report, --help, --version, or a
 // mistake in the arguments) runs under a QCoreApplication and needs no
 // display; otherwise the windows open, with the files named on the command
-// line (a climate log, "*.csv", opens in the movement planner).
+// line (a climate log, "*.csv", opens in the movement planner, a piece,
+// "*.tarvello", in the piece planner).
 //
 // A command is an option of the parser (addCommandOptions), a field of
 // CommandLine and a branch of runCommand, with its work in a unit of its own
-// (summarycommand.h).
+// (summarycommand.h, piececommand.h).
 
 #include <QString>
 #include <QStringList>
@@ -20,6 +21,7 @@ struct CommandLine {
         Help,
         Version,
         Summary, // --summary FILE
+        Report,  // --report PIECE
         Error,   // `error` says what is wrong with the arguments
     };
     Mode mode = Mode::Windows;
@@ -37,6 +39,12 @@ struct CommandLine {
         QString temperatureSensor, humiditySensor;
         bool csv = false;
     } summary;
+
+    // --report PIECE [--csv]
+    struct Report {
+        QString file;
+        bool csv = false;
+    } report;
 };
 
 // Exit statuses of the commands.

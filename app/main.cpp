@@ -67,11 +67,14 @@ int main(int argc, char *argv[])
         windows.mainWindow->reportSettingsMove();
         windows.mainWindow->reportTruncatedSpeciesFiles();
     });
-    // A climate log named on the command line opens in the movement planner.
+    // A piece file named on the command line opens in the piece planner, a
+    // climate log in the movement planner.
     for (const QString &file : commandLine.files) {
-        if (file.endsWith(QLatin1String(".tarvello"), Qt::CaseInsensitive))
-            continue;
         QTimer::singleShot(0, windows.mainWindow.get(), [&windows, file] {
+            if (file.endsWith(QLatin1String(".tarvello"), Qt::CaseInsensitive)) {
+                windows.mainWindow->showPiecePlanner(file);
+                return;
+            }
             windows.mainWindow->showMovementPlanner();
             windows.mainWindow->planner()->readClimateLog(file);
         });

@@ -17,6 +17,9 @@
 class QPrinter;
 class QWidget;
 
+// The answer to closing or replacing a document with unsaved changes.
+enum class UnsavedAnswer { Save, Discard, Cancel };
+
 // The print dialog's answer.
 struct PrintDialogAnswer {
     PrintDialogAnswer(bool accepted = false, int copies = 1, QString outputFileName = {})
@@ -73,6 +76,9 @@ public:
     // A question with a few answers, `choices[preferred]` offered first:
     // the index of the answer chosen, or -1 when cancelled.
     virtual int askChoice(QWidget *parent, const QString &question, const QStringList &choices, int preferred) = 0;
+    // Whether to save the changes made to `document` before it is closed:
+    // "Save the changes to <document>?" with Save, Discard and Cancel.
+    virtual UnsavedAnswer askUnsavedChanges(QWidget *parent, const QString &document) = 0;
     // Told of each text printout job printed to the end.
     virtual void jobPrinted(const PrintedJob &job) = 0;
 

@@ -11,6 +11,7 @@
 #include "mainwindowsettings.h"
 #include "inputlimits.h"
 #include "movementplannerwindow.h"
+#include "piecewindow.h"
 #include "numberformat.h"
 #include "printjob.h"
 #include "resultsdialog.h"
@@ -24,6 +25,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QLayout>
 #include <QPageLayout>
 #include <QPrinter>
@@ -176,6 +178,10 @@ void MainWindow::connectHandlers()
     for (const auto &[action, handler] : commands)
         connect(action, &QAction::triggered, this,
                 guarded(dialogs_, this, [this, handler = handler] { (this->*handler)(); }));
+    QAction *pieces = ui_->toolsMenu->addAction(tr("&Piece Planner..."), this,
+                                                guarded(dialogs_, this, [this] { showPiecePlanner(); }));
+    pieces->setObjectName("piecePlannerAction");
+    pieces->setShortcut(tr("Ctrl+Shift+M"));
 }
 
 void MainWindow::loadSettingsAndSpecies()
@@ -237,6 +243,12 @@ void MainWindow::commitSettings()
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     // Closing is never vetoed; a failed save is reported and the program ends.
+    // A piece with unsaved changes is asked about first: Cancel keeps the
+    // program open with nothing lost.
+    if (!closed_ && piecePlanner_ && piecePlanner_->isVisible() && !piecePlanner_->close()) {
+        event->ignore();
+        return;
+    }
     if (!closed_) {
         closed_ = true;
         try {
@@ -593,6 +605,20 @@ void MainWindow::showCredits()
 void MainWindow::showAbout()
 {
     windows_.showModal(*windows_.newAboutDialog());
+}
+
+void MainWindow::showPiecePlanner(const QString &path)
+{
+    if (!piecePlanner_) {
+        const QString settingsFolder = QFileInfo(QString::fromStdString(files_.settingsPath)).absolutePath();
+        piecePlanner_ = std::make_unique<PieceWindow>(species_, printer_, dialogs_,
+                                                      settingsFolder + "/TarvelloRecentPieces.txt", this);
+    }
+    piecePlanner_->show();
+    piecePlanner_->raise();
+    piecePlanner_->activateWindow();
+    if (!path.isEmpty())
+        piecePlanner_->openFile(path);
 }
 
 void MainWindow::showMovementPlanner()

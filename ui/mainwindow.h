@@ -19,6 +19,7 @@ class QButtonGroup;
 class SpinEdit;
 class MovementPlannerWindow;
 struct MainWindowSettings;
+class PieceWindow;
 
 namespace Ui {
 class MainWindow;
@@ -90,6 +91,10 @@ public:
     // Shows the movement planner beside this window, made on first use.
     void showMovementPlanner();
     MovementPlannerWindow *planner() const { return planner_.get(); }
+    // Shows the piece planner beside this window, made on first use, and
+    // opens the piece file `path` in it when one is given.
+    void showPiecePlanner(const QString &path = QString());
+    PieceWindow *piecePlanner() const { return piecePlanner_.get(); }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -137,4 +142,5 @@ private:
     bool closed_ = false;
     bool inputsRestored_ = false; // the start got as far as the last inputs
     std::unique_ptr<MovementPlannerWindow> planner_;
+    std::unique_ptr<PieceWindow> piecePlanner_;
 };

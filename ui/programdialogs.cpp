@@ -78,3 +78,20 @@ int ProgramDialogs::askChoice(QWidget *parent, const QString &question, const QS
         QInputDialog::getItem(parent, QApplication::applicationName(), question, choices, preferred, false, &accepted);
     return accepted ? static_cast<int>(choices.indexOf(choice)) : -1;
 }
+
+UnsavedAnswer ProgramDialogs::askUnsavedChanges(QWidget *parent, const QString &document)
+{
+    QMessageBox box(QMessageBox::Warning, QApplication::applicationName(),
+                    QObject::tr("Save the changes to %1?").arg(document),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(QMessageBox::Save);
+    switch (box.exec()) {
+    case QMessageBox::Save:
+        return UnsavedAnswer::Save;
+    case QMessageBox::Discard:
+        return UnsavedAnswer::Discard;
+    default:
+        return UnsavedAnswer::Cancel;
+    }
+}

@@ -20,5 +20,6 @@ public:
     bool confirmReplace(QWidget *parent, const QString &path) override;
     QString askOpenFileName(QWidget *parent, const QString &caption, const QString &filter) override;
     int askChoice(QWidget *parent, const QString &question, const QStringList &choices, int preferred) override;
+    UnsavedAnswer askUnsavedChanges(QWidget *parent, const QString &document) override;
     void jobPrinted(const PrintedJob &) override {}
 };

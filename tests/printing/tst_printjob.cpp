@@ -117,6 +117,10 @@ public:
     {
         qFatal("unexpected question: %s", qPrintable(question));
     }
+    UnsavedAnswer askUnsavedChanges(QWidget *, const QString &document) override
+    {
+        qFatal("unexpected question: %s", qPrintable(document));
+    }
     void jobPrinted(const PrintedJob &) override {}
 };
 

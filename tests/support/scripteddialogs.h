@@ -78,6 +78,18 @@ public:
         return result;
     }
 
+    // The next question whether to save unsaved changes answers so; the
+    // documents asked about are kept.
+    void answerNextUnsaved(UnsavedAnswer answer) { unsavedAnswers_.push_back(answer); }
+    // The documents asked about through answered questions, oldest first;
+    // the list is emptied.
+    QStringList takeUnsavedQuestions()
+    {
+        QStringList result;
+        result.swap(unsavedQuestions_);
+        return result;
+    }
+
     // The jobs printed since the last call, oldest first; the list is emptied.
     std::vector<PrintedJob> takePrintedJobs()
     {
@@ -171,6 +183,15 @@ public:
         return *answer;
     }
 
+    UnsavedAnswer askUnsavedChanges(QWidget *parent, const QString &document) override
+    {
+        const std::optional<UnsavedAnswer> answer = takeNext(unsavedAnswers_);
+        if (!answer)
+            return unanswered_.askUnsavedChanges(parent, document);
+        unsavedQuestions_ << document;
+        return *answer;
+    }
+
     void jobPrinted(const PrintedJob &job) override { printedJobs_.push_back(job); }
 
 private:
@@ -219,5 +240,7 @@ private:
     std::deque<int> choiceAnswers_;
     QStringList choiceQuestions_;
     QStringList suggestedNames_;
+    std::deque<UnsavedAnswer> unsavedAnswers_;
+    QStringList unsavedQuestions_;
     std::vector<PrintedJob> printedJobs_;
 };

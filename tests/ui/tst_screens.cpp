@@ -7,6 +7,7 @@
 #include "creditsdialog.h"
 #include "emctabledialog.h"
 #include "fontcolordialog.h"
+#include "piecewindow.h"
 #include "programwindows.h"
 #include "resultsdialog.h"
 #include "shrinkagegraphdialog.h"
@@ -261,6 +262,14 @@ void TestScreens::windows()
     save(&form, "main_mc_graph");
     form.selectCalculation(3);
     save(&form, "main_emc");
+
+    // The piece planner with the hall table of the README.
+    form.showPiecePlanner(QStringLiteral(TEST_FIXTURES "/../../data/fixtures/hall-table.tarvello"));
+    QWidget *pieces = form.piecePlanner();
+    QVERIFY(QTest::qWaitForWindowExposed(pieces));
+    QCOMPARE(clippedCaptions(pieces).join(", "), QString());
+    QCOMPARE(unreadableCaptions(pieces).join(", "), QString());
+    save(pieces, "piece");
 }
 
 QTEST_MAIN(TestScreens)

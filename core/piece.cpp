@@ -1,0 +1,382 @@
+#include "piece.h"
+
+#include "apperror.h"
+#include "floatcheck.h"
+#include "inchfraction.h"
+#include "movement.h"
+#include "numberformat.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace piece {
+
+namespace {
+
+float clean(long double value)
+{
+    floatcheck::clear();
+    const float single = static_cast<float>(value);
+    floatcheck::raise();
+    return single;
+}
+
+struct LengthCheck {
+    const Part &part;
+    int index;
+    std::vector<Problem> &problems;
+
+    // A length that must be read and be more than zero (or zero, `zeroAllowed`).
+    void need(const std::string &text, const std::string &field, bool zeroAllowed = false) const
+    {
+        if (text.empty()) {
+            problems.push_back({part.name, index, field, "is empty"});
+            return;
+        }
+        const std::optional<float> value = readLength(text);
+        if (!value)
+            problems.push_back({part.name, index, field, "is not a length: " + text});
+        else if (*value < 0 || (!zeroAllowed && *value == 0))
+            problems.push_back({part.name, index, field, zeroAllowed ? "is below zero" : "must be more than zero"});
+    }
+};
+
+void checkSpecies(const Species &species, const std::string &field, const LengthCheck &check)
+{
+    auto bad = [](float total) { return !std::isfinite(total) || total <= 0 || total >= 100; };
+    if (bad(species.radial) || bad(species.tangential))
+        check.problems.push_back({check.part.name, check.index, field,
+                                  "needs radial and tangential totals above 0 and below 100 %"});
+}
+
+void checkCut(const Cut &cut, const std::string &field, const LengthCheck &check)
+{
+    if (cut.kind == CutKind::RingAngle && !(cut.ringAngle >= 0 && cut.ringAngle <= 90))
+        check.problems.push_back({check.part.name, check.index, field, "must be a ring angle from 0 to 90 degrees"});
+}
+
+planner::Plan planOf(const Species &species, const Cut &cut, float width, float thickness, const Piece &piece)
+{
+    const planner::Board board{species.radial, species.tangential, cut.angle(), width, thickness};
+    return planner::makePlan(board, piece.madeAt, piece.seasons, piece.celsius);
+}
+
+// The seasons' extremes, as the planner finds them, for states made of sums.
+void findExtremes(PartResult &result)
+{
+    const auto seasonsBegin = result.states.begin() + 1;
+    auto byEmc = [](const planner::StateResult &a, const planner::StateResult &b) { return a.emc < b.emc; };
+    const auto [driest, humid] = std::minmax_element(seasonsBegin, result.states.end(), byEmc);
+    result.driest = static_cast<int>(driest - seasonsBegin);
+    result.mostHumid = static_cast<int>(humid - seasonsBegin);
+    auto byWidth = [](const planner::StateResult &a, const planner::StateResult &b) { return a.width < b.width; };
+    const auto [narrowest, widest] = std::minmax_element(seasonsBegin, result.states.end(), byWidth);
+    result.swing = lengthChange(widest->width, narrowest->width);
+}
+
+PartResult gluedUpResult(const Part &part, const Piece &piece)
+{
+    PartResult result;
+    const float thickness = *readLength(part.thickness);
+    std::vector<planner::Plan> plans;
+    for (const GluedBoard &board : part.boards) {
+        plans.push_back(planOf(board.species, board.cut, *readLength(board.width), thickness, piece));
+        result.boardWidths.push_back(plans.back().madeAt.width);
+        result.boardShrinkage.push_back(plans.back().widthShrinkage);
+    }
+    // The thickness of the board that moves most in thickness: the one that
+    // stands proud of its neighbours.
+    const auto thickest = std::max_element(plans.begin(), plans.end(), [](const auto &a, const auto &b) {
+        return a.thicknessShrinkage < b.thicknessShrinkage;
+    });
+    const std::size_t stateCount = plans.front().seasons.size() + 1;
+    for (std::size_t s = 0; s < stateCount; ++s) {
+        auto stateOf = [s](const planner::Plan &plan) -> const planner::StateResult & {
+            return s == 0 ? plan.madeAt : plan.seasons[s - 1];
+        };
+        planner::StateResult state = stateOf(*thickest);
+        long double width = 0;
+        long double change = 0;
+        for (const planner::Plan &plan : plans) {
+            width += stateOf(plan).width;
+            change += stateOf(plan).widthChange;
+        }
+        state.width = clean(width);
+        state.widthChange = clean(change);
+        result.states.push_back(state);
+    }
+    result.width = result.states.front().width;
+    result.thickness = thickness;
+    findExtremes(result);
+    for (std::size_t i = 1; i < plans.size(); ++i) {
+        const double a = plans[i - 1].widthShrinkage;
+        const double b = plans[i].widthShrinkage;
+        const double ratio = std::max(a, b) / std::min(a, b);
+        if (ratio > StrongMovementRatio)
+            result.mismatches.push_back({static_cast<int>(i - 1), ratio});
+    }
+    return result;
+}
+
+PartResult boardResult(const Part &part, const Piece &piece)
+{
+    PartResult result;
+    const planner::Plan plan = planOf(part.species, part.cut, *readLength(part.width), *readLength(part.thickness), piece);
+    result.states.push_back(plan.madeAt);
+    result.states.insert(result.states.end(), plan.seasons.begin(), plan.seasons.end());
+    result.driest = plan.driest;
+    result.mostHumid = plan.mostHumid;
+    result.swing = plan.swing;
+    result.width = plan.madeAt.width;
+    result.thickness = plan.madeAt.thickness;
+
+    const Role &role = part.role;
+    switch (role.kind) {
+    case RoleKind::Panel:
+        result.panel = planner::panelAnswer(plan, *readLength(role.grooveDepth));
+        break;
+    case RoleKind::Breadboard: {
+        // The slot covers the made-at state as well as every season: the peg
+        // goes in on the day the piece is made.
+        PartResult::Breadboard slot;
+        slot.pegDiameter = *readLength(role.pegDiameter);
+        slot.pegDistance = *readLength(role.outerPegFromCentre);
+        float widest = plan.madeAt.width;
+        float narrowest = plan.madeAt.width;
+        for (const planner::StateResult &season : plan.seasons) {
+            widest = std::max(widest, season.width);
+            narrowest = std::min(narrowest, season.width);
+        }
+        // A point at distance d from the fixed centre peg moves by d times
+        // the width's relative change.
+        const long double scale = static_cast<long double>(slot.pegDistance) / plan.madeAt.width;
+        slot.roomTowardCentre = clean(scale * (static_cast<long double>(widest) - plan.madeAt.width));
+        slot.roomTowardEdge = clean(scale * (static_cast<long double>(plan.madeAt.width) - narrowest));
+        slot.slotLength =
+            clean(static_cast<long double>(slot.pegDiameter) + slot.roomTowardCentre + slot.roomTowardEdge);
+        result.breadboard = slot;
+        break;
+    }
+    case RoleKind::Opening:
+        result.openingWidth = *readLength(role.openingWidth);
+        result.opening = planner::openingAnswer(plan, result.openingWidth, readLength(role.clearance).value_or(0));
+        break;
+    case RoleKind::Free:
+    case RoleKind::GluedUp:
+        break;
+    }
+    return result;
+}
+
+} // namespace
+
+double Cut::angle() const
+{
+    switch (kind) {
+    case CutKind::Flatsawn:
+        return planner::FlatsawnAngle;
+    case CutKind::Riftsawn:
+        return planner::RiftsawnAngle;
+    case CutKind::Quartersawn:
+        return planner::QuartersawnAngle;
+    case CutKind::RingAngle:
+        break;
+    }
+    return ringAngle;
+}
+
+std::string Cut::name() const
+{
+    switch (kind) {
+    case CutKind::Flatsawn:
+        return "Flatsawn";
+    case CutKind::Riftsawn:
+        return "Riftsawn";
+    case CutKind::Quartersawn:
+        return "Quartersawn";
+    case CutKind::RingAngle:
+        break;
+    }
+    return "Ring angle " + formatPlain(ringAngle, 2) + " deg";
+}
+
+std::string roleKey(RoleKind kind)
+{
+    switch (kind) {
+    case RoleKind::Free:
+        return "free";
+    case RoleKind::Panel:
+        return "panel";
+    case RoleKind::Breadboard:
+        return "breadboard";
+    case RoleKind::Opening:
+        return "opening";
+    case RoleKind::GluedUp:
+        break;
+    }
+    return "glued-up";
+}
+
+std::optional<RoleKind> roleFromKey(const std::string &key)
+{
+    for (RoleKind kind :
+         {RoleKind::Free, RoleKind::Panel, RoleKind::Breadboard, RoleKind::Opening, RoleKind::GluedUp})
+        if (roleKey(kind) == key)
+            return kind;
+    return std::nullopt;
+}
+
+std::string roleName(RoleKind kind)
+{
+    switch (kind) {
+    case RoleKind::Free:
+        return "Free";
+    case RoleKind::Panel:
+        return "Panel in a groove";
+    case RoleKind::Breadboard:
+        return "Breadboard end";
+    case RoleKind::Opening:
+        return "Fits an opening";
+    case RoleKind::GluedUp:
+        break;
+    }
+    return "Glued-up";
+}
+
+std::string cutKey(CutKind kind)
+{
+    switch (kind) {
+    case CutKind::Flatsawn:
+        return "flatsawn";
+    case CutKind::Riftsawn:
+        return "riftsawn";
+    case CutKind::Quartersawn:
+        return "quartersawn";
+    case CutKind::RingAngle:
+        break;
+    }
+    return "angle";
+}
+
+std::optional<CutKind> cutFromKey(const std::string &key)
+{
+    for (CutKind kind : {CutKind::Flatsawn, CutKind::Riftsawn, CutKind::Quartersawn})
+        if (cutKey(kind) == key)
+            return kind;
+    return std::nullopt;
+}
+
+std::optional<float> readLength(const std::string &text)
+{
+    // Beyond a float's range the value is not a length (and casting it would
+    // be undefined).
+    const std::optional<long double> value = parseInchFraction(text);
+    if (!value || !(std::fabs(*value) <= std::numeric_limits<float>::max()))
+        return std::nullopt;
+    return static_cast<float>(*value);
+}
+
+std::vector<Problem> checkPiece(const Piece &piece)
+{
+    std::vector<Problem> problems;
+    for (std::size_t i = 0; i < piece.parts.size(); ++i) {
+        const Part &part = piece.parts[i];
+        const LengthCheck check{part, static_cast<int>(i), problems};
+        if (part.quantity < 1)
+            problems.push_back({part.name, check.index, "quantity", "must be 1 or more"});
+        check.need(part.thickness, "thickness");
+        const Role &role = part.role;
+        if (role.kind == RoleKind::GluedUp) {
+            if (part.boards.empty())
+                problems.push_back({part.name, check.index, "boards", "needs at least one board"});
+            for (std::size_t b = 0; b < part.boards.size(); ++b) {
+                const std::string board = "boards[" + std::to_string(b + 1) + "].";
+                checkSpecies(part.boards[b].species, board + "species", check);
+                checkCut(part.boards[b].cut, board + "cut", check);
+                check.need(part.boards[b].width, board + "width");
+            }
+            continue;
+        }
+        checkSpecies(part.species, "species", check);
+        checkCut(part.cut, "cut", check);
+        check.need(part.width, "width");
+        switch (role.kind) {
+        case RoleKind::Panel:
+            check.need(role.grooveDepth, "role.grooveDepth");
+            break;
+        case RoleKind::Breadboard:
+            check.need(role.pegDiameter, "role.pegDiameter");
+            check.need(role.outerPegFromCentre, "role.outerPegFromCentre");
+            break;
+        case RoleKind::Opening: {
+            check.need(role.openingWidth, "role.openingWidth");
+            if (!role.clearance.empty())
+                check.need(role.clearance, "role.clearance", true);
+            const std::optional<float> opening = readLength(role.openingWidth);
+            const std::optional<float> clearance = readLength(role.clearance);
+            if (opening && clearance && *clearance >= *opening)
+                problems.push_back({part.name, check.index, "role.clearance", "must be less than the opening"});
+            break;
+        }
+        case RoleKind::Free:
+        case RoleKind::GluedUp:
+            break;
+        }
+    }
+    return problems;
+}
+
+Piece withLengthUnit(Piece piece, planner::LengthUnit unit)
+{
+    if (piece.unit == unit)
+        return piece;
+    piece.unit = unit;
+    auto convert = [unit](std::string &text) {
+        if (const std::optional<float> value = readLength(text))
+            text = formatPlain(planner::convertedLength(*value, unit), unit == planner::LengthUnit::Inches ? 3 : 2);
+    };
+    for (Part &part : piece.parts) {
+        for (std::string *text : {&part.width, &part.thickness, &part.role.grooveDepth, &part.role.pegDiameter,
+                                  &part.role.outerPegFromCentre, &part.role.openingWidth, &part.role.clearance})
+            convert(*text);
+        for (GluedBoard &board : part.boards)
+            convert(board.width);
+    }
+    return piece;
+}
+
+Piece withTemperatureUnit(Piece piece, bool celsius)
+{
+    if (piece.celsius == celsius)
+        return piece;
+    piece.celsius = celsius;
+    auto convert = [celsius](planner::WoodState &state) {
+        if (state.byMoistureContent)
+            return; // no climate to convert
+        // Kept to two decimals, as the fields show them.
+        const double degrees = planner::convertedTemperature(state.temperature, celsius);
+        state.temperature = static_cast<float>(std::round(degrees * 100) / 100);
+    };
+    convert(piece.madeAt);
+    for (planner::Season &season : piece.seasons)
+        convert(season.state);
+    return piece;
+}
+
+PieceResult evaluatePiece(const Piece &piece)
+{
+    const std::vector<Problem> problems = checkPiece(piece);
+    if (!problems.empty())
+        throw AppError("Part \"" + problems.front().part + "\", " + problems.front().field + " " +
+                       problems.front().message);
+    if (piece.seasons.empty())
+        throw AppError("A piece needs at least one season");
+    PieceResult result;
+    for (const Part &part : piece.parts)
+        result.parts.push_back(part.role.kind == RoleKind::GluedUp ? gluedUpResult(part, piece)
+                                                                   : boardResult(part, piece));
+    return result;
+}
+
+} // namespace piece

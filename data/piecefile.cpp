@@ -1,0 +1,394 @@
+#include "piecefile.h"
+
+#include "apperror.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QLocale>
+#include <QSaveFile>
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+
+using namespace piece;
+
+namespace {
+
+// A piece file larger than this is refused unread: a piece of a thousand
+// parts is far smaller.
+constexpr qint64 MaxPieceFileSize = 4 * 1024 * 1024;
+
+bool fitsFloat(double value)
+{
+    return std::fabs(value) <= std::numeric_limits<float>::max();
+}
+
+class Reader {
+public:
+    Reader(const SpeciesTables &species, QString fileName) : species_(species), fileName_(std::move(fileName)) {}
+
+    Piece read(const QByteArray &json) const;
+
+private:
+    // `where` names a field and ends inside its quotes (field()), so that a
+    // reader may add a subfield: "field \"madeAt" + ".humidity".
+    [[noreturn]] void refuse(const QString &where, const QString &what) const
+    {
+        throw AppError((fileName_ + ": " + where + "\": " + what).toStdString());
+    }
+    static QString field(const QString &name) { return "field \"" + name; }
+    static QString partField(int index, const QString &part, const QString &name)
+    {
+        return "part " + QString::number(index + 1) + " (\"" + part + "\"), " + field(name);
+    }
+
+    std::string text(const QJsonValue &value, const QString &where) const;
+    std::string length(const QJsonValue &value, const QString &where) const;
+    double number(const QJsonValue &value, const QString &where) const;
+    planner::WoodState state(const QJsonValue &value, const QString &where) const;
+    Species species(const QJsonValue &value, const QString &where) const;
+    Cut cut(const QJsonValue &value, const QString &where) const;
+    Part part(const QJsonValue &value, int index) const;
+
+    const SpeciesTables &species_;
+    QString fileName_;
+};
+
+std::string Reader::text(const QJsonValue &value, const QString &where) const
+{
+    if (!value.isString())
+        refuse(where, "must be a text");
+    return value.toString().toStdString();
+}
+
+std::string Reader::length(const QJsonValue &value, const QString &where) const
+{
+    if (value.isUndefined())
+        return {};
+    if (value.isDouble()) {
+        const double number = value.toDouble();
+        if (!fitsFloat(number))
+            refuse(where, "is not a length");
+        return QByteArray::number(number, 'g', QLocale::FloatingPointShortest).toStdString();
+    }
+    if (!value.isString())
+        refuse(where, "is not a length");
+    const std::string written = value.toString().trimmed().toStdString();
+    if (!written.empty() && !readLength(written))
+        refuse(where, "\"" + value.toString() + "\" is not a length");
+    return written;
+}
+
+double Reader::number(const QJsonValue &value, const QString &where) const
+{
+    if (!value.isDouble())
+        refuse(where, value.isUndefined() ? "is missing" : "is not a number");
+    const double number = value.toDouble();
+    if (!fitsFloat(number))
+        refuse(where, "is out of range");
+    return number;
+}
+
+planner::WoodState Reader::state(const QJsonValue &value, const QString &where) const
+{
+    if (!value.isObject())
+        refuse(where, "must be an object with a temperature and a humidity, or a moisture content");
+    const QJsonObject object = value.toObject();
+    planner::WoodState state;
+    if (object.contains("moistureContent")) {
+        state.byMoistureContent = true;
+        state.moistureContent = static_cast<float>(number(object["moistureContent"], where + ".moistureContent"));
+        if (state.moistureContent < 0 || state.moistureContent > 100)
+            refuse(where + ".moistureContent", "must be from 0 to 100 %");
+        return state;
+    }
+    state.temperature = static_cast<float>(number(object["temperature"], where + ".temperature"));
+    state.relativeHumidity = static_cast<float>(number(object["humidity"], where + ".humidity"));
+    if (state.relativeHumidity < 0 || state.relativeHumidity > 100)
+        refuse(where + ".humidity", "must be from 0 to 100 %");
+    return state;
+}
+
+Species Reader::species(const QJsonValue &value, const QString &where) const
+{
+    if (value.isString()) {
+        const std::optional<Species> found = findSpecies(species_, value.toString().toStdString());
+        if (!found)
+            refuse(where, "\"" + value.toString() + "\" is not a species of the species tables");
+        return *found;
+    }
+    if (!value.isObject())
+        refuse(where, "must be a species name or custom radial and tangential totals");
+    const QJsonObject object = value.toObject();
+    Species custom;
+    custom.radial = static_cast<float>(number(object["radial"], where + ".radial"));
+    custom.tangential = static_cast<float>(number(object["tangential"], where + ".tangential"));
+    return custom;
+}
+
+Cut Reader::cut(const QJsonValue &value, const QString &where) const
+{
+    if (value.isUndefined())
+        return {};
+    if (value.isDouble()) {
+        const double angle = value.toDouble();
+        if (!(angle >= 0 && angle <= 90))
+            refuse(where, "must be a ring angle from 0 to 90 degrees");
+        return Cut{CutKind::RingAngle, angle};
+    }
+    const std::optional<CutKind> kind = cutFromKey(text(value, where));
+    if (!kind)
+        refuse(where, "must be flatsawn, riftsawn, quartersawn or a ring angle");
+    return Cut{*kind, 0};
+}
+
+Part Reader::part(const QJsonValue &value, int index) const
+{
+    if (!value.isObject())
+        throw AppError((fileName_ + ": part " + QString::number(index + 1) + ": must be an object").toStdString());
+    const QJsonObject object = value.toObject();
+    Part part;
+    if (object.contains("name"))
+        part.name = text(object["name"], partField(index, "", "name"));
+    const QString name = QString::fromStdString(part.name);
+    auto where = [&](const QString &key) { return partField(index, name, key); };
+    if (object.contains("quantity")) {
+        const double quantity = number(object["quantity"], where("quantity"));
+        if (quantity != std::floor(quantity) || quantity < 1 || quantity > 1e6)
+            refuse(where("quantity"), "must be a whole number from 1");
+        part.quantity = static_cast<int>(quantity);
+    }
+    const QJsonValue role = object["role"];
+    if (!role.isUndefined() && !role.isObject())
+        refuse(where("role"), "must be an object with a kind");
+    const QJsonObject roleObject = role.toObject();
+    if (!role.isUndefined()) {
+        const std::optional<RoleKind> kind = roleFromKey(text(roleObject["kind"], where("role.kind")));
+        if (!kind)
+            refuse(where("role.kind"), "must be free, panel, breadboard, opening or glued-up");
+        part.role.kind = *kind;
+    }
+    part.role.grooveDepth = length(roleObject["grooveDepth"], where("role.grooveDepth"));
+    part.role.pegDiameter = length(roleObject["pegDiameter"], where("role.pegDiameter"));
+    part.role.outerPegFromCentre = length(roleObject["outerPegFromCentre"], where("role.outerPegFromCentre"));
+    part.role.openingWidth = length(roleObject["openingWidth"], where("role.openingWidth"));
+    part.role.clearance = length(roleObject["clearance"], where("role.clearance"));
+    part.thickness = length(object["thickness"], where("thickness"));
+
+    if (part.role.kind == RoleKind::GluedUp) {
+        const QJsonValue boards = object["boards"];
+        if (!boards.isArray())
+            refuse(where("boards"), "must be a list of boards");
+        const QJsonArray list = boards.toArray();
+        for (qsizetype b = 0; b < list.size(); ++b) {
+            const QString board = "boards[" + QString::number(b + 1) + "]";
+            if (!list[b].isObject())
+                refuse(where(board), "must be an object");
+            const QJsonObject boardObject = list[b].toObject();
+            part.boards.push_back({species(boardObject["species"], where(board + ".species")),
+                                   cut(boardObject["cut"], where(board + ".cut")),
+                                   length(boardObject["width"], where(board + ".width"))});
+        }
+        return part;
+    }
+    part.species = species(object["species"], where("species"));
+    part.cut = cut(object["cut"], where("cut"));
+    part.width = length(object["width"], where("width"));
+    return part;
+}
+
+Piece Reader::read(const QByteArray &json) const
+{
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(json, &error);
+    if (error.error != QJsonParseError::NoError)
+        throw AppError((fileName_ + " is not a Tarvello piece: " + error.errorString() + " at byte " +
+                        QString::number(error.offset))
+                           .toStdString());
+    const QJsonObject object = document.object();
+    if (!document.isObject() || object["format"].toString() != PieceFormat)
+        throw AppError((fileName_ + " is not a Tarvello piece.").toStdString());
+    const QJsonValue version = object["version"];
+    if (!version.isDouble() || version.toDouble() < 1)
+        refuse(field("version"), "must be a version number");
+    if (version.toDouble() > PieceFormatVersion)
+        throw AppError((fileName_ + " was written by a newer Tarvello (piece version " +
+                        QString::number(version.toDouble()) + "); this one reads version " +
+                        QString::number(PieceFormatVersion) + ".")
+                           .toStdString());
+    Piece piece;
+    if (object.contains("name"))
+        piece.name = text(object["name"], field("name"));
+    const std::string unit = object.contains("unit") ? text(object["unit"], field("unit")) : "mm";
+    if (unit != "mm" && unit != "in")
+        refuse(field("unit"), "must be \"mm\" or \"in\"");
+    piece.unit = unit == "in" ? planner::LengthUnit::Inches : planner::LengthUnit::Millimetres;
+    const std::string degrees =
+        object.contains("temperatureUnit") ? text(object["temperatureUnit"], field("temperatureUnit")) : "C";
+    if (degrees != "C" && degrees != "F")
+        refuse(field("temperatureUnit"), "must be \"C\" or \"F\"");
+    piece.celsius = degrees == "C";
+    piece.madeAt = state(object["madeAt"], field("madeAt"));
+
+    const QJsonValue seasons = object["seasons"];
+    if (!seasons.isArray() || seasons.toArray().isEmpty())
+        refuse(field("seasons"), "must list at least one season");
+    const QJsonArray seasonList = seasons.toArray();
+    for (qsizetype i = 0; i < seasonList.size(); ++i) {
+        const QString where = field("seasons[" + QString::number(i + 1) + "]");
+        const QJsonObject season = seasonList[i].toObject();
+        std::string name = season.contains("name") ? text(season["name"], where + ".name")
+                                                   : "Season " + std::to_string(i + 1);
+        piece.seasons.push_back({std::move(name), state(seasonList[i], where)});
+    }
+
+    const QJsonValue parts = object["parts"];
+    if (!parts.isUndefined() && !parts.isArray())
+        refuse(field("parts"), "must be a list of parts");
+    const QJsonArray partList = parts.toArray();
+    for (qsizetype i = 0; i < partList.size(); ++i)
+        piece.parts.push_back(part(partList[i], static_cast<int>(i)));
+    return piece;
+}
+
+// A float as the double of its shortest decimal, so that 20.1 is written
+// "20.1" and not as the float's exact binary value.
+double shortest(float value)
+{
+    char digits[32];
+    const auto end = std::to_chars(digits, digits + sizeof digits - 1, value).ptr;
+    *end = '\0';
+    return std::strtod(digits, nullptr);
+}
+
+QJsonValue lengthValue(const std::string &text)
+{
+    return QString::fromStdString(text);
+}
+
+QJsonObject stateObject(const planner::WoodState &state)
+{
+    if (state.byMoistureContent)
+        return {{"moistureContent", shortest(state.moistureContent)}};
+    return {{"temperature", shortest(state.temperature)}, {"humidity", shortest(state.relativeHumidity)}};
+}
+
+QJsonValue speciesValue(const Species &species)
+{
+    if (!species.custom())
+        return QString::fromStdString(species.name);
+    return QJsonObject{{"radial", shortest(species.radial)}, {"tangential", shortest(species.tangential)}};
+}
+
+QJsonValue cutValue(const Cut &cut)
+{
+    if (cut.kind == CutKind::RingAngle)
+        return cut.ringAngle;
+    return QString::fromStdString(cutKey(cut.kind));
+}
+
+QJsonObject roleObject(const Role &role)
+{
+    QJsonObject object{{"kind", QString::fromStdString(roleKey(role.kind))}};
+    switch (role.kind) {
+    case RoleKind::Panel:
+        object["grooveDepth"] = lengthValue(role.grooveDepth);
+        break;
+    case RoleKind::Breadboard:
+        object["pegDiameter"] = lengthValue(role.pegDiameter);
+        object["outerPegFromCentre"] = lengthValue(role.outerPegFromCentre);
+        break;
+    case RoleKind::Opening:
+        object["openingWidth"] = lengthValue(role.openingWidth);
+        object["clearance"] = lengthValue(role.clearance);
+        break;
+    case RoleKind::Free:
+    case RoleKind::GluedUp:
+        break;
+    }
+    return object;
+}
+
+QJsonObject partObject(const Part &part)
+{
+    QJsonObject object{{"name", QString::fromStdString(part.name)},
+                       {"quantity", part.quantity},
+                       {"thickness", lengthValue(part.thickness)},
+                       {"role", roleObject(part.role)}};
+    if (part.role.kind == RoleKind::GluedUp) {
+        QJsonArray boards;
+        for (const GluedBoard &board : part.boards)
+            boards.append(QJsonObject{{"species", speciesValue(board.species)},
+                                      {"cut", cutValue(board.cut)},
+                                      {"width", lengthValue(board.width)}});
+        object["boards"] = boards;
+    } else {
+        object["species"] = speciesValue(part.species);
+        object["cut"] = cutValue(part.cut);
+        object["width"] = lengthValue(part.width);
+    }
+    return object;
+}
+
+} // namespace
+
+std::optional<Species> findSpecies(const SpeciesTables &species, const std::string &name)
+{
+    for (const SpeciesTable &table : species.groups)
+        for (int i = 0; i < table.count; ++i)
+            if (table.names.at(static_cast<std::size_t>(i)) == name) {
+                const WoodSpecies entry = table.entry(i);
+                return Species{entry.SpeciesName, entry.RadialShrinkage, entry.TangentialShrinkage};
+            }
+    return std::nullopt;
+}
+
+Piece parsePiece(const QByteArray &json, const SpeciesTables &species, const QString &fileName)
+{
+    return Reader(species, fileName).read(json);
+}
+
+Piece readPieceFile(const QString &path, const SpeciesTables &species)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw AppError(("Unable to read " + path + ": " + file.errorString()).toStdString());
+    if (file.size() > MaxPieceFileSize)
+        throw AppError((path + " is too large for a Tarvello piece.").toStdString());
+    return parsePiece(file.read(MaxPieceFileSize + 1), species, path);
+}
+
+QByteArray pieceJson(const Piece &piece)
+{
+    QJsonArray seasons;
+    for (const planner::Season &season : piece.seasons) {
+        QJsonObject object = stateObject(season.state);
+        object["name"] = QString::fromStdString(season.name);
+        seasons.append(object);
+    }
+    QJsonArray parts;
+    for (const Part &part : piece.parts)
+        parts.append(partObject(part));
+    const QJsonObject object{{"format", PieceFormat},
+                             {"version", PieceFormatVersion},
+                             {"name", QString::fromStdString(piece.name)},
+                             {"unit", piece.unit == planner::LengthUnit::Inches ? "in" : "mm"},
+                             {"temperatureUnit", piece.celsius ? "C" : "F"},
+                             {"madeAt", stateObject(piece.madeAt)},
+                             {"seasons", seasons},
+                             {"parts", parts}};
+    return QJsonDocument(object).toJson(QJsonDocument::Indented);
+}
+
+void writePieceFile(const QString &path, const Piece &piece)
+{
+    QSaveFile file(path);
+    const QByteArray json = pieceJson(piece);
+    if (!file.open(QIODevice::WriteOnly) || file.write(json) != json.size() || !file.commit())
+        throw AppError(("Unable to write to " + path).toStdString());
+}

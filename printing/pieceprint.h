@@ -1,0 +1,21 @@
+#pragma once
+// The printout of a piece: its name, the date, the climate, the cut list and
+// the results of every part in every state, flowed over as many pages as
+// the printer's paper (A4, Letter or any other) needs, numbered.
+
+#include "piecereport.h"
+
+#include <QDate>
+#include <QString>
+#include <memory>
+
+class QPrinter;
+class QTextDocument;
+
+// The printout as a document, dated `date`.
+std::unique_ptr<QTextDocument> pieceDocument(const piece::Piece &piece, const piece::PieceResult &result,
+                                             const QDate &date);
+
+// Prints the document on `printer`. Raises AppError when the printer cannot
+// be painted on.
+void printPiece(QPrinter &printer, const QTextDocument &document);

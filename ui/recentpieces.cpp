@@ -1,0 +1,42 @@
+#include "recentpieces.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+RecentPieces::RecentPieces(QString path) : path_(std::move(path))
+{
+    QFile file(path_);
+    if (path_.isEmpty() || !file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return;
+    const QStringList lines = QString::fromUtf8(file.read(64 * 1024)).split('\n', Qt::SkipEmptyParts);
+    for (const QString &line : lines)
+        if (files_.size() < MaxFiles && !files_.contains(line))
+            files_ << line;
+}
+
+void RecentPieces::add(const QString &file)
+{
+    const QString absolute = QFileInfo(file).absoluteFilePath();
+    files_.removeAll(absolute);
+    files_.prepend(absolute);
+    while (files_.size() > MaxFiles)
+        files_.removeLast();
+    write();
+}
+
+void RecentPieces::remove(const QString &file)
+{
+    files_.removeAll(file);
+    write();
+}
+
+void RecentPieces::write() const
+{
+    if (path_.isEmpty())
+        return;
+    QSaveFile file(path_);
+    if (file.open(QIODevice::WriteOnly))
+        file.write((files_.join('\n') + '\n').toUtf8());
+    file.commit();
+}
