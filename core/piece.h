@@ -18,11 +18,6 @@
 namespace planner {
 // Pieces compare their climates state by state (the undo of an edit that
 // changes nothing is left out).
-inline bool operator==(const WoodState &a, const WoodState &b)
-{
-    return a.byMoistureContent == b.byMoistureContent && a.temperature == b.temperature &&
-           a.relativeHumidity == b.relativeHumidity && a.moistureContent == b.moistureContent;
-}
 inline bool operator==(const Season &a, const Season &b)
 {
     return a.name == b.name && a.state == b.state;

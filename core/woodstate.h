@@ -14,6 +14,8 @@ struct WoodState {
     float temperature = 0;      // degrees Celsius when the calculation's unit is, else Fahrenheit
     float relativeHumidity = 0; // percent
     float moistureContent = 0;  // percent
+
+    bool operator==(const WoodState &) const = default;
 };
 
 // The equilibrium moisture content of the climate, or the moisture content as
