@@ -36,9 +36,9 @@ ShrinkageTableDialog::ShrinkageTableDialog(CalculationState &state, ProgramPrint
         grid->setLabelColumnAutoExpand(true);
     }
     addTableContextMenu(ui_->radialGrid, dialogs_,
-                        [this] { return shrinkageTableText(table_, TableDirection::Radial); });
+                        [this] { return shrinkageTableText(result_.tables, TableDirection::Radial); });
     addTableContextMenu(ui_->tangentialGrid, dialogs_,
-                        [this] { return shrinkageTableText(table_, TableDirection::Tangential); });
+                        [this] { return shrinkageTableText(result_.tables, TableDirection::Tangential); });
 
     connect(ui_->printButton, &QPushButton::clicked, this, guarded(dialogs_, this, [this] { print(); }));
     connect(ui_->closeButton, &QPushButton::clicked, this, &QDialog::accept);
