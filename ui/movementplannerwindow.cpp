@@ -631,9 +631,9 @@ void MovementPlannerWindow::clearResults()
     ui_->resultsTable->setRowCount(0);
     for (QLabel *label : {ui_->swingLabel, ui_->panelAnswerLabel, ui_->breadboardAnswerLabel, ui_->openingAnswerLabel})
         showAnswer(label, QString(), {});
-    // No stale width may stay on the chart either.
+    // No stale width may stay on the chart either, not even for a moment.
     logPanel_->showBoard(std::nullopt);
-    chartTimer_.start();
+    showChart();
     for (QPushButton *button : {ui_->copyButton, ui_->saveButton, ui_->printButton})
         button->setEnabled(false);
 }

@@ -484,7 +484,7 @@ void TestMovementPlannerWindow::badFieldIsMarkedAndNamed()
     QVERIFY(!planner->results());
     QCOMPARE(ui.resultsTable->rowCount(), 0);
     QVERIFY(ui.swingLabel->text().isEmpty());
-    QTRY_VERIFY(ui.widthChart->chart().seasons.isEmpty());
+    QVERIFY(ui.widthChart->chart().seasons.isEmpty());
     QVERIFY(!ui.printButton->isEnabled());
     QVERIFY(!ui.saveButton->isEnabled());
 
