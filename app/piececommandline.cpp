@@ -7,15 +7,19 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
-#include <cstring>
+#include <string_view>
 #include <iostream>
 
 std::optional<int> runWithoutWindow(int &argc, char **argv)
 {
-    // Options ask for work without a window; piece files alone open them.
+    // These options ask for work without a window; piece files open the
+    // windows, and Qt's own options (-platform, -style ...) go to them.
     bool options = false;
-    for (int i = 1; i < argc; ++i)
-        options = options || (argv[i][0] == '-' && std::strcmp(argv[i], "-") != 0);
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        for (const std::string_view option : {"--report", "--csv", "--help", "--help-all", "-h", "-?", "--version", "-v"})
+            options = options || argument == option || (option == "--report" && argument.starts_with("--report="));
+    }
     if (!options)
         return std::nullopt;
 

@@ -1,7 +1,7 @@
 #pragma once
 // The program's own dialogs: the real error and message boxes, print dialog,
-// font dialog, printer-setup dialog, save dialog and replace question, shown
-// modally over their parent.
+// font dialog, printer-setup dialog, save and open dialogs, replace question
+// and unsaved-changes question, shown modally over their parent.
 // Nothing is kept of the printed jobs.
 
 #include "dialogs.h"
