@@ -1,8 +1,9 @@
 #pragma once
 // Every question the program asks a person through a modal dialog: the error
 // and message boxes, the print dialog, the font dialog, the printer-setup
-// dialog, the save and open dialogs, whether to replace a file and a choice
-// among a few answers; and the one thing it tells of printing, each job
+// dialog, the save and open dialogs, whether to replace a file, a choice
+// among a few answers and whether to save unsaved changes; and the one thing
+// it tells of printing, each job
 // printed to the end. The windows and the printouts are given a Dialogs to
 // ask through: the program's own shows the real dialogs
 // (ui/programdialogs.h), a test's answers them as the test has scripted.

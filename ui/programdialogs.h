@@ -1,8 +1,8 @@
 #pragma once
 // The program's own dialogs: the real error and message boxes, print dialog,
-// font dialog, printer-setup dialog, save and open dialogs, replace question and
-// choice of answers, shown
-// modally over their parent.
+// font dialog, printer-setup dialog, save and open dialogs, replace question,
+// choice of answers and unsaved-changes question, shown modally over their
+// parent.
 // Nothing is kept of the printed jobs.
 
 #include "dialogs.h"

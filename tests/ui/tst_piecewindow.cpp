@@ -11,6 +11,7 @@
 #include <QHeaderView>
 #include <QFile>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPrinter>
 #include <QProcess>
 #include <QSpinBox>
@@ -53,6 +54,7 @@ private slots:
     void unsavedChanges_data();
     void unsavedChanges();
     void refusedFileKeepsThePiece();
+    void droppedFileOpens();
     void printout_data();
     void printout();
     void controlsForKeyboardAndReaders();
@@ -246,6 +248,27 @@ void TestPieceWindow::refusedFileKeepsThePiece()
     QCOMPARE(window->document().piece().name, std::string("Bench"));
     QVERIFY(window->isWindowModified());
     window->document().undoStack().setClean();
+}
+
+void TestPieceWindow::droppedFileOpens()
+{
+    auto window = newWindow();
+    const QString path = TEST_FIXTURES "/../../data/fixtures/hall-table.tarvello";
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(path)});
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window.get(), &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window.get(), &drop);
+    QTRY_COMPARE(window->document().piece().name, std::string("Hall table"));
+    QCOMPARE(window->recentFiles().files(), QStringList{QFileInfo(path).absoluteFilePath()});
+    // Another kind of file is not taken.
+    QMimeData text;
+    text.setUrls({QUrl::fromLocalFile(folder_->filePath("notes.txt"))});
+    QDragEnterEvent other(QPoint(10, 10), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window.get(), &other);
+    QVERIFY(!other.isAccepted());
 }
 
 void TestPieceWindow::printout_data()
