@@ -3,10 +3,10 @@
 // and message boxes, the print dialog, the font dialog, the printer-setup
 // dialog, the save and open dialogs, whether to replace a file, a choice
 // among a few answers and whether to save unsaved changes; and the one thing
-// it tells of printing, each job
-// printed to the end. The windows and the printouts are given a Dialogs to
-// ask through: the program's own shows the real dialogs
-// (ui/programdialogs.h), a test's answers them as the test has scripted.
+// it tells of printing, each job printed to the end. The windows and the
+// printouts are given a Dialogs to ask through: the program's own shows the
+// real dialogs (ui/programdialogs.h), a test's answers them as the test has
+// scripted.
 
 #include "printfont.h"
 

@@ -14,10 +14,6 @@ constexpr int NameRole = Qt::UserRole + 1;
 constexpr int IndexRole = Qt::UserRole + 2; // the entry within its group
 const char *const GroupNames[] = {"Domestic hardwoods", "Domestic softwoods", "Imported woods"};
 
-// A species name as the list shows it; a damaged file can hold names
-// megabytes long.
-constexpr qsizetype MaxShownNameLength = 1024;
-
 } // namespace
 
 const QString SpeciesPicker::CustomName = QStringLiteral("Custom");
@@ -39,7 +35,7 @@ void SpeciesPicker::fill()
         const SpeciesTable &table = species_.group(group);
         for (int i = 0; i < table.count; ++i) {
             const auto entry = static_cast<std::size_t>(i);
-            const QString name = QString::fromStdString(table.names[entry]).left(MaxShownNameLength);
+            const QString name = shownName(table.names[entry]);
             if (name.isEmpty())
                 continue;
             auto *item = new QListWidgetItem(tr("%1 (%2; R %3 %, T %4 %)")
