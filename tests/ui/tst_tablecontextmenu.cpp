@@ -109,9 +109,9 @@ private slots:
         state.TempRHMode = false;
         ShrinkageTableDialog window(state, printer_, dialogs_);
         MainWindowInputs inputs;
-        inputs.InitMC = {"12", 12};
-        inputs.InitialRadialLength = {"1", 1};
-        inputs.InitialTangentialLength = {"10", 10};
+        inputs.initialMoisture = {"12", 12};
+        inputs.initialRadialLength = {"1", 1};
+        inputs.initialTangentialLength = {"10", 10};
         window.computeShrinkageTable(inputs);
 
         const QString radial = dir_.filePath("radial.csv");
