@@ -1,5 +1,6 @@
 #include "climatelogreport.h"
 
+#include "csvfield.h"
 #include "numberformat.h"
 
 #include <algorithm>
@@ -24,19 +25,6 @@ std::size_t columnsOf(const std::string &text)
 {
     return static_cast<std::size_t>(
         std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
-}
-
-std::string csvField(const std::string &field)
-{
-    if (field.find_first_of(",\"\r\n") == std::string::npos)
-        return field;
-    std::string quoted = "\"";
-    for (char c : field) {
-        quoted += c;
-        if (c == '"')
-            quoted += '"';
-    }
-    return quoted + "\"";
 }
 
 } // namespace

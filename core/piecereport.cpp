@@ -1,5 +1,6 @@
 #include "piecereport.h"
 
+#include "csvfield.h"
 #include "numberformat.h"
 
 namespace piece {
@@ -201,18 +202,6 @@ ResultsTable resultsTable(const Piece &piece, const PieceResult &result)
     return table;
 }
 
-std::string csvField(const std::string &field)
-{
-    if (field.find_first_of(",\"\r\n") == std::string::npos)
-        return field;
-    std::string quoted = "\"";
-    for (const char c : field) {
-        quoted += c;
-        if (c == '"')
-            quoted += '"';
-    }
-    return quoted + '"';
-}
 
 std::string resultsCsv(const Piece &piece, const PieceResult &result)
 {

@@ -66,7 +66,4 @@ std::string tabSeparatedText(const Piece &piece, const PieceResult &result);
 // quoted, lines end with "\r\n".
 std::string csvText(const Piece &piece, const PieceResult &result);
 
-// A CSV field: quoted when it holds a comma, a quote or a line end.
-std::string csvField(const std::string &field);
-
 } // namespace piece

@@ -1,5 +1,6 @@
 #include "plannerreport.h"
 
+#include "csvfield.h"
 #include "fractionformat.h"
 #include "numberformat.h"
 
@@ -39,18 +40,6 @@ std::vector<std::string> split(const std::string &text, char separator)
     return parts;
 }
 
-std::string csvField(const std::string &field)
-{
-    if (field.find_first_of(",\"\n") == std::string::npos)
-        return field;
-    std::string quoted = "\"";
-    for (const char c : field) {
-        quoted += c;
-        if (c == '"')
-            quoted += '"';
-    }
-    return quoted + '"';
-}
 
 } // namespace
 

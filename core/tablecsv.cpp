@@ -1,5 +1,6 @@
 #include "tablecsv.h"
 
+#include "csvfield.h"
 #include "numberformat.h"
 
 namespace {
@@ -27,18 +28,6 @@ template <typename Cell> TextTable tableText(bool celsius, int completed, int de
     return table;
 }
 
-std::string csvField(const std::string &field)
-{
-    if (field.find_first_of(",\"\r\n") == std::string::npos)
-        return field;
-    std::string quoted = "\"";
-    for (const char c : field) {
-        quoted += c;
-        if (c == '"')
-            quoted += '"';
-    }
-    return quoted + '"';
-}
 
 } // namespace
 
