@@ -52,9 +52,11 @@ fail() {
   exit 1
 }
 
-# The visible window whose title is exactly $1, waited for up to 30 s.
+# The visible window whose title is $1, waited for up to 30 s. A result
+# window's title may carry a note in parentheses after it (a temperature
+# outside the fitted range: the fields left empty count as 0).
 window() {
-  timeout 30 xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null | head -n1
+  timeout 30 xdotool search --sync --onlyvisible --name "^$1( \\(.*\\))?\$" 2>/dev/null | head -n1
 }
 
 # Gives $1 the keyboard and types the keys that follow.
@@ -67,7 +69,7 @@ keys() {
 # Waits until no visible window has the title $1.
 gone() {
   for _ in $(seq 100); do
-    [ -z "$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null)" ] && return 0
+    [ -z "$(xdotool search --onlyvisible --name "^$1( \\(.*\\))?\$" 2>/dev/null)" ] && return 0
     sleep 0.1
   done
   return 1
