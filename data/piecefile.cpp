@@ -1,6 +1,7 @@
 #include "piecefile.h"
 
 #include "apperror.h"
+#include "safefile.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -8,7 +9,6 @@
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QLocale>
-#include <QSaveFile>
 
 #include <charconv>
 #include <cmath>
@@ -242,8 +242,8 @@ Piece Reader::read(const QByteArray &json) const
     for (qsizetype i = 0; i < seasonList.size(); ++i) {
         const QString where = field("seasons[" + QString::number(i + 1) + "]");
         const QJsonObject season = seasonList[i].toObject();
-        std::string name = season.contains("name") ? text(season["name"], where + ".name")
-                                                   : "Season " + std::to_string(i + 1);
+        std::string name =
+            season.contains("name") ? text(season["name"], where + ".name") : "Season " + std::to_string(i + 1);
         piece.seasons.push_back({std::move(name), state(seasonList[i], where)});
     }
 
@@ -387,8 +387,8 @@ QByteArray pieceJson(const Piece &piece)
 
 void writePieceFile(const QString &path, const Piece &piece)
 {
-    QSaveFile file(path);
+    // Through a new file beside it: a failed save leaves the old file whole.
     const QByteArray json = pieceJson(piece);
-    if (!file.open(QIODevice::WriteOnly) || file.write(json) != json.size() || !file.commit())
-        throw AppError(("Unable to write to " + path).toStdString());
+    if (const int error = replaceFileContents(QFile::encodeName(path).toStdString(), json.toStdString()))
+        throw AppError("Unable to write to " + path.toStdString() + ": " + systemErrorText(error));
 }

@@ -1,6 +1,7 @@
 #include "pdfjob.h"
 
 #include "apperror.h"
+#include "dialogs.h"
 #include "safefile.h"
 
 #include <QFile>
@@ -99,4 +100,10 @@ void printPdfJob(QPrinter &printer, const QString &fileName, const std::function
         raiseWriteError(fileName, content.empty() ? ENODATA : EIO);
     if (const int error = replaceFileContents(QFile::encodeName(fileName).toStdString(), content))
         raiseWriteError(fileName, error);
+}
+
+bool mayWrite(Dialogs &dialogs, QWidget *parent, const QString &path)
+{
+    // A link is a file too, even one that points nowhere.
+    return !fileNameTaken(path) || dialogs.confirmReplace(parent, path);
 }

@@ -12,7 +12,9 @@
 #include <QString>
 #include <functional>
 
+class Dialogs;
 class QPrinter;
+class QWidget;
 
 // Prints `job` on `printer`, which writes a PDF file: the job is painted in
 // memory, then the PDF replaces `fileName` in one step. The printer keeps its
@@ -23,3 +25,7 @@ void printPdfJob(QPrinter &printer, const QString &fileName, const std::function
 // Whether `fileName` is taken by a file, a folder or a symbolic link, even
 // one that points nowhere.
 bool fileNameTaken(const QString &fileName);
+
+// Whether a file may be written at `path`: yes where the name is free,
+// otherwise as the person answers "<path> already exists. Replace it?".
+bool mayWrite(Dialogs &dialogs, QWidget *parent, const QString &path);

@@ -22,8 +22,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
-#include <QFile>
 #include <QDate>
+#include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QPrinter>
@@ -471,7 +471,8 @@ void MovementPlannerWindow::recompute()
     const auto thickness = reading.field(ui_->thicknessEdit, PositiveLength, inchesChosen());
     const auto angle = reading.field(ui_->ringAngleEdit, Angle, false);
     const std::optional<MadeAtReading> madeAt = readMadeAt(reading);
-    const std::optional<std::vector<planner::Season>> seasons = seasonsEditor_->read(reading, Moisture, Humidity, AnyTemperature);
+    const std::optional<std::vector<planner::Season>> seasons =
+        seasonsEditor_->read(reading, Moisture, Humidity, AnyTemperature);
     const planner::DesignInputs design = readDesign(reading);
     const QString humidity = answerHumidity(reading);
     showAnswer(ui_->reverseAnswerLabel, QStringLiteral("%1"), humidity.toStdString());
@@ -494,8 +495,7 @@ void MovementPlannerWindow::recompute()
         // in a box, and leaves no results behind.
         try {
             report = planner::describePlan(*plan_, board,
-                                           {species->text.toStdString(), cut.toStdString(),
-                                            madeAt->text.toStdString(),
+                                           {species->text.toStdString(), cut.toStdString(), madeAt->text.toStdString(),
                                             QDate::currentDate().toString(Qt::ISODate).toStdString()},
                                            lengthUnit());
             planner::answerDesign(*plan_, design, lengthUnit(), report);
@@ -756,16 +756,6 @@ void MovementPlannerWindow::copyResults()
     if (results_)
         QApplication::clipboard()->setText(tabSeparatedText());
 }
-
-namespace {
-
-bool mayWrite(Dialogs &dialogs, QWidget *parent, const QString &path)
-{
-    // A link is a file too, even one that points nowhere.
-    return !fileNameTaken(path) || dialogs.confirmReplace(parent, path);
-}
-
-} // namespace
 
 QString MovementPlannerWindow::suggestedCsvName() const
 {

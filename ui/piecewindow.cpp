@@ -2,12 +2,14 @@
 
 #include "apperror.h"
 #include "handler.h"
+#include "pdfjob.h"
 #include "piececlimateform.h"
 #include "piecefile.h"
 #include "piecepartform.h"
 #include "pieceprint.h"
 #include "piecereport.h"
 #include "pieceresultsview.h"
+#include "safefile.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -22,7 +24,6 @@
 #include <QMimeData>
 #include <QPrinter>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScrollArea>
 #include <QSplitter>
 #include <QTextDocument>
@@ -37,11 +38,6 @@ const QString PieceFilter = QObject::tr("Tarvello pieces (*.tarvello)");
 // Merge keys of the undo steps: the climate's fields, then each part's.
 constexpr int ClimateKeys = 100;
 constexpr int PartKeys = 1000;
-
-bool mayWrite(Dialogs &dialogs, QWidget *parent, const QString &path)
-{
-    return !QFileInfo::exists(path) || dialogs.confirmReplace(parent, path);
-}
 
 QString problemText(const Problem &problem)
 {
@@ -192,8 +188,7 @@ void PieceWindow::partEdited(const Part &part, const QString &what, int field)
     if (currentPart_ < 0 || currentPart_ >= static_cast<int>(piece.parts.size()))
         return;
     piece.parts[static_cast<std::size_t>(currentPart_)] = part;
-    document_.edit(piece, what,
-                   field >= 0 ? PartKeys + currentPart_ * PiecePartForm::FieldCount + field : -1);
+    document_.edit(piece, what, field >= 0 ? PartKeys + currentPart_ * PiecePartForm::FieldCount + field : -1);
 }
 
 void PieceWindow::selectPart(int index)
@@ -220,8 +215,10 @@ void PieceWindow::showParts()
     while (partsList_->count() > static_cast<int>(parts.size()))
         delete partsList_->takeItem(partsList_->count() - 1);
     for (std::size_t i = 0; i < parts.size(); ++i) {
-        const QString text = tr("%1 x %2").arg(parts[i].quantity).arg(
-            parts[i].name.empty() ? tr("(unnamed part)") : QString::fromStdString(parts[i].name));
+        const QString text =
+            tr("%1 x %2")
+                .arg(parts[i].quantity)
+                .arg(parts[i].name.empty() ? tr("(unnamed part)") : QString::fromStdString(parts[i].name));
         if (static_cast<int>(i) >= partsList_->count())
             partsList_->addItem(text);
         else if (partsList_->item(static_cast<int>(i))->text() != text)
@@ -423,10 +420,9 @@ void PieceWindow::saveCsv()
     const QString path = dialogs_.askSaveFileName(this, tr("Save as CSV"), tr("CSV files (*.csv)"));
     if (path.isEmpty() || !mayWrite(dialogs_, this, path))
         return;
-    QSaveFile file(path);
-    const QByteArray bytes = QByteArray::fromStdString(csvText(document_.piece(), *results_));
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw AppError("Unable to write to " + path.toStdString());
+    const std::string bytes = csvText(document_.piece(), *results_);
+    if (const int error = replaceFileContents(QFile::encodeName(path).toStdString(), bytes))
+        throw AppError("Unable to write to " + path.toStdString() + ": " + systemErrorText(error));
 }
 
 std::unique_ptr<QTextDocument> PieceWindow::printout(const QDate &date) const
@@ -449,8 +445,8 @@ void PieceWindow::print()
         return;
     printer.setCopyCount(answer.copies);
     printPiece(printer, *printout(QDate::currentDate()));
-    dialogs_.jobPrinted({printer.printerName(), printer.outputFileName(), printer.pageLayout().orientation(),
-                         printer.copyCount()});
+    dialogs_.jobPrinted(
+        {printer.printerName(), printer.outputFileName(), printer.pageLayout().orientation(), printer.copyCount()});
 }
 
 void PieceWindow::closeEvent(QCloseEvent *event)

@@ -1,8 +1,9 @@
 #include "recentpieces.h"
 
+#include "safefile.h"
+
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 RecentPieces::RecentPieces(QString path) : path_(std::move(path))
 {
@@ -35,8 +36,6 @@ void RecentPieces::write() const
 {
     if (path_.isEmpty())
         return;
-    QSaveFile file(path_);
-    if (file.open(QIODevice::WriteOnly))
-        file.write((files_.join('\n') + '\n').toUtf8());
-    file.commit();
+    // A list that cannot be written is only a convenience lost: no message.
+    replaceFileContents(QFile::encodeName(path_).toStdString(), (files_.join('\n') + '\n').toUtf8().toStdString());
 }

@@ -1,12 +1,13 @@
 #include "tablecontextmenu.h"
 
 #include "handler.h"
+#include "pdfjob.h"
+#include "safefile.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QWidget>
 
 void addTableContextMenu(QWidget *table, Dialogs &dialogs, std::function<TextTable()> contents)
@@ -33,13 +34,12 @@ bool saveTableAsCsv(QWidget *parent, Dialogs &dialogs, const TextTable &table)
         return false;
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".csv");
-    if (QFileInfo::exists(path) && !dialogs.confirmReplace(parent, path))
+    if (!mayWrite(dialogs, parent, path))
         return false;
     // Written beside the file and renamed over it once complete.
-    QSaveFile file(path);
-    const QByteArray bytes = QByteArray::fromStdString(csvText(table));
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        dialogs.showError(parent, QObject::tr("Unable to write to %1: %2").arg(path, file.errorString()));
+    if (const int error = replaceFileContents(QFile::encodeName(path).toStdString(), csvText(table))) {
+        dialogs.showError(
+            parent, QObject::tr("Unable to write to %1: %2").arg(path, QString::fromStdString(systemErrorText(error))));
         return false;
     }
     return true;
