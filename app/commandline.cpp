@@ -1,9 +1,9 @@
-#include "commandline.h"
+#include "app/commandline.h"
 
-#include "apperror.h"
-#include "piececommand.h"
-#include "summarycommand.h"
-#include "woodspecies.h"
+#include "core/apperror.h"
+#include "data/piececommand.h"
+#include "app/summarycommand.h"
+#include "data/woodspecies.h"
 
 #include <QCommandLineParser>
 #include <QFileInfo>

@@ -1,11 +1,11 @@
 // Tarvello: how much a board swells or shrinks when the climate changes.
 
-#include "closeonsignal.h"
-#include "commandline.h"
-#include "movementplannerwindow.h"
-#include "programdialogs.h"
-#include "programwindows.h"
-#include "translations.h"
+#include "ui/closeonsignal.h"
+#include "app/commandline.h"
+#include "ui/movementplannerwindow.h"
+#include "ui/programdialogs.h"
+#include "app/programwindows.h"
+#include "app/translations.h"
 
 #include <QApplication>
 #include <QCoreApplication>

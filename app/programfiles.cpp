@@ -1,6 +1,6 @@
-#include "programfiles.h"
+#include "app/programfiles.h"
 
-#include "settingslocation.h"
+#include "data/settingslocation.h"
 
 ProgramFiles programFilesBesideExecutable()
 {

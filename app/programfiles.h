@@ -3,7 +3,7 @@
 // executable, and so does the settings file unless the program's folder
 // cannot be written (then it lies in the user's configuration folder).
 
-#include "mainwindow.h"
+#include "ui/mainwindow.h"
 
 using ProgramFiles = MainWindowFiles;
 

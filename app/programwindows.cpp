@@ -1,6 +1,6 @@
-#include "programwindows.h"
+#include "app/programwindows.h"
 
-#include "screenplacement.h"
+#include "ui/screenplacement.h"
 
 #include <QApplication>
 #include <QBuffer>

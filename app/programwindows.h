@@ -3,8 +3,8 @@
 // shrinkage table, EMC table and graph windows, About and Credits) are made
 // when they are shown and released when they close (resultwindows.h).
 
-#include "mainwindow.h"
-#include "programfiles.h"
+#include "ui/mainwindow.h"
+#include "app/programfiles.h"
 
 #include <memory>
 

@@ -1,9 +1,9 @@
-#include "summarycommand.h"
+#include "app/summarycommand.h"
 
-#include "apperror.h"
-#include "climatelog.h"
-#include "climatelogreport.h"
-#include "climatelogsummary.h"
+#include "core/apperror.h"
+#include "core/climatelog.h"
+#include "core/climatelogreport.h"
+#include "core/climatelogsummary.h"
 
 #include <QFileInfo>
 #include <QTextStream>

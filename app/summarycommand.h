@@ -2,7 +2,7 @@
 // tarvello --summary FILE: a climate log's summary on standard output, for a
 // person or a nightly job. A refused file is named on standard error.
 
-#include "commandline.h"
+#include "app/commandline.h"
 
 class QTextStream;
 

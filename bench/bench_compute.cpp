@@ -14,15 +14,15 @@
 //
 // Usage: bench_compute [repetitions] | bench_compute --first N   (run from
 // the build's bin folder: the species files lie beside this executable)
-#include "emctabledialog.h"
+#include "ui/emctabledialog.h"
 #include "examplecalculation.h"
-#include "mainwindow.h"
-#include "programdialogs.h"
-#include "programwindows.h"
-#include "resultsdialog.h"
-#include "shrinkagegraphdialog.h"
-#include "shrinkagetabledialog.h"
-#include "woodspecies.h"
+#include "ui/mainwindow.h"
+#include "ui/programdialogs.h"
+#include "app/programwindows.h"
+#include "ui/resultsdialog.h"
+#include "ui/shrinkagegraphdialog.h"
+#include "ui/shrinkagetabledialog.h"
+#include "data/woodspecies.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -9,7 +9,7 @@
 //
 // bench/run.sh starts this and `tarvello --summary FILE` in turn, round
 // after round (bench_rounds), and compares their times and peak memory.
-#include "movement.h"
+#include "core/movement.h"
 
 #include <charconv>
 #include <cmath>

@@ -2,8 +2,8 @@
 // shrinkage tables (722 model evaluations: an EMC and two lengths per cell),
 // as the table window computes them and, for comparison, one model function
 // at a time as the search for a fault does.
-#include "climatetables.h"
-#include "movement.h"
+#include "core/climatetables.h"
+#include "core/movement.h"
 
 #include <benchmark/benchmark.h>
 

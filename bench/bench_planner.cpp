@@ -6,11 +6,11 @@
 // triggers it: tables and answers, the chart's redraw being left to the next
 // event loop turn. Both should take well under a millisecond. The last
 // measures the chart's redraw too.
-#include "movementplannerwindow.h"
+#include "ui/movementplannerwindow.h"
 #include "namedchild.h"
-#include "planner.h"
-#include "plannerreport.h"
-#include "programdialogs.h"
+#include "core/planner.h"
+#include "core/plannerreport.h"
+#include "ui/programdialogs.h"
 
 #include <QApplication>
 #include <QComboBox>

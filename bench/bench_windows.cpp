@@ -9,11 +9,11 @@
 // Usage: bench_windows [rounds]   (run from the build's bin folder: the
 // species files lie beside this executable)
 #include "examplecalculation.h"
-#include "mainwindow.h"
+#include "ui/mainwindow.h"
 #include "namedchild.h"
-#include "programdialogs.h"
-#include "programwindows.h"
-#include "woodspecies.h"
+#include "ui/programdialogs.h"
+#include "app/programwindows.h"
+#include "data/woodspecies.h"
 
 #include <QAction>
 #include <QApplication>

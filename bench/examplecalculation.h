@@ -2,9 +2,9 @@
 // The calculation the benchmarks press Compute for: the first domestic
 // hardwood, 70 deg F and 50 % RH to 70 deg F and 80 % RH.
 
-#include "mainwindow.h"
+#include "ui/mainwindow.h"
 #include "namedchild.h"
-#include "spinedit.h"
+#include "ui/widgets/spinedit.h"
 
 #include <QListWidget>
 #include <QPushButton>

@@ -5,7 +5,7 @@
 // species files, no handlers. What Tarvello takes beyond it is the program's
 // own work; what this takes beyond the bare window with text is the cost of
 // the form's widgets.
-#include "programwindows.h"
+#include "app/programwindows.h"
 #include "ui_mainwindow.h"
 
 #include <QApplication>

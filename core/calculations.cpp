@@ -1,8 +1,8 @@
-#include "calculations.h"
+#include "core/calculations.h"
 
-#include "apperror.h"
-#include "floatcheck.h"
-#include "movement.h"
+#include "core/apperror.h"
+#include "core/floatcheck.h"
+#include "core/movement.h"
 
 #include <functional>
 #include <initializer_list>

@@ -11,8 +11,8 @@
 // holds the values before the fault and the fault's message, which the
 // caller raises once it has shown what was done.
 
-#include "climatetables.h"
-#include "woodstate.h"
+#include "core/climatetables.h"
+#include "core/woodstate.h"
 
 // A state of the wood as the fields give it: a climate or a moisture
 // content, as the calculation's mode says.

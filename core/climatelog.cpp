@@ -1,7 +1,7 @@
-#include "climatelog.h"
+#include "core/climatelog.h"
 
-#include "climatelogbuilder.h"
-#include "climatelogtext.h"
+#include "core/climatelogbuilder.h"
+#include "core/climatelogtext.h"
 
 #include <algorithm>
 #include <cerrno>

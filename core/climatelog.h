@@ -7,7 +7,7 @@
 // their line numbers; a file that cannot be a log is refused with a message
 // saying why. The file is only read.
 
-#include "climatelogtime.h"
+#include "core/climatelogtime.h"
 
 #include <cstdint>
 #include <functional>

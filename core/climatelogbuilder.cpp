@@ -1,7 +1,7 @@
-#include "climatelogbuilder.h"
+#include "core/climatelogbuilder.h"
 
-#include "climatelogtext.h"
-#include "numberformat.h"
+#include "core/climatelogtext.h"
+#include "core/numberformat.h"
 
 #include <algorithm>
 #include <cmath>

@@ -5,9 +5,9 @@
 // merges and checks what it read. Internal to the log reader
 // (climatelog.cpp feeds it from a file or a text).
 
-#include "climatelog.h"
-#include "climatelogcolumns.h"
-#include "climateloghistory.h"
+#include "core/climatelog.h"
+#include "core/climatelogcolumns.h"
+#include "core/climateloghistory.h"
 
 #include <string>
 #include <string_view>

@@ -1,6 +1,6 @@
-#include "climatelogcolumns.h"
+#include "core/climatelogcolumns.h"
 
-#include "climatelogtext.h"
+#include "core/climatelogtext.h"
 
 #include <vector>
 

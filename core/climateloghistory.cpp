@@ -1,4 +1,4 @@
-#include "climateloghistory.h"
+#include "core/climateloghistory.h"
 
 #include <algorithm>
 #include <cmath>

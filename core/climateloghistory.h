@@ -7,7 +7,7 @@
 // its next number, and no reading is made while either has none.
 // Internal to the log reader.
 
-#include "climatelog.h"
+#include "core/climatelog.h"
 
 #include <cstdint>
 #include <string>

@@ -1,7 +1,7 @@
-#include "climatelogreport.h"
+#include "core/climatelogreport.h"
 
-#include "csvfield.h"
-#include "numberformat.h"
+#include "core/csvfield.h"
+#include "core/numberformat.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -3,8 +3,8 @@
 // planner copies, saves and prints on its shop card, and the monthly table
 // as text or CSV. All are made here, so that every output says the same.
 
-#include "climatelog.h"
-#include "climatelogsummary.h"
+#include "core/climatelog.h"
+#include "core/climatelogsummary.h"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
-#include "climatelogsummary.h"
+#include "core/climatelogsummary.h"
 
-#include "movement.h"
+#include "core/movement.h"
 
 #include <algorithm>
 #include <climits>

@@ -9,7 +9,7 @@
 // EMC among the readings at least tau after the first. A log shorter than
 // twice tau is too short to show a season.
 
-#include "climatelog.h"
+#include "core/climatelog.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "climatelogtext.h"
+#include "core/climatelogtext.h"
 
 #include <charconv>
 

@@ -1,4 +1,4 @@
-#include "climatelogtime.h"
+#include "core/climatelogtime.h"
 
 #include <cstdio>
 

@@ -1,9 +1,9 @@
-#include "climatetables.h"
+#include "core/climatetables.h"
 
-#include "apperror.h"
-#include "floatcheck.h"
-#include "modelarithmetic.h"
-#include "movement.h"
+#include "core/apperror.h"
+#include "core/floatcheck.h"
+#include "core/modelarithmetic.h"
+#include "core/movement.h"
 
 using unchecked::Extended;
 

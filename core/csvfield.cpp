@@ -1,4 +1,4 @@
-#include "csvfield.h"
+#include "core/csvfield.h"
 
 std::string csvField(const std::string &field)
 {

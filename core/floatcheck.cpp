@@ -1,6 +1,6 @@
-#include "floatcheck.h"
+#include "core/floatcheck.h"
 
-#include "apperror.h"
+#include "core/apperror.h"
 
 #include <cfenv>
 #include <cfloat>

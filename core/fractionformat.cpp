@@ -1,6 +1,6 @@
-#include "fractionformat.h"
+#include "core/fractionformat.h"
 
-#include "numberformat.h"
+#include "core/numberformat.h"
 
 #include <cmath>
 #include <numeric>

@@ -1,6 +1,6 @@
-#include "inchfraction.h"
+#include "core/inchfraction.h"
 
-#include "numbersyntax.h"
+#include "core/numbersyntax.h"
 
 #include <cfenv>
 #include <charconv>

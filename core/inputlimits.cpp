@@ -1,4 +1,4 @@
-#include "inputlimits.h"
+#include "core/inputlimits.h"
 
 #include <cmath>
 #include <limits>

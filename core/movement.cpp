@@ -1,7 +1,7 @@
-#include "movement.h"
+#include "core/movement.h"
 
-#include "floatcheck.h"
-#include "modelarithmetic.h"
+#include "core/floatcheck.h"
+#include "core/modelarithmetic.h"
 
 using unchecked::Extended;
 

@@ -1,4 +1,4 @@
-#include "numbersyntax.h"
+#include "core/numbersyntax.h"
 
 namespace {
 

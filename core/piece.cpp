@@ -1,10 +1,10 @@
-#include "piece.h"
+#include "core/piece.h"
 
-#include "apperror.h"
-#include "floatcheck.h"
-#include "inchfraction.h"
-#include "movement.h"
-#include "numberformat.h"
+#include "core/apperror.h"
+#include "core/floatcheck.h"
+#include "core/inchfraction.h"
+#include "core/movement.h"
+#include "core/numberformat.h"
 
 #include <algorithm>
 #include <cmath>

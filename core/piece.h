@@ -9,7 +9,7 @@
 // ("18 1/2", "3/8", "254.5"), so that a saved piece reads back as written;
 // they are read when the piece is worked out.
 
-#include "planner.h"
+#include "core/planner.h"
 
 #include <optional>
 #include <string>

@@ -1,7 +1,7 @@
-#include "piecereport.h"
+#include "core/piecereport.h"
 
-#include "csvfield.h"
-#include "numberformat.h"
+#include "core/csvfield.h"
+#include "core/numberformat.h"
 
 namespace piece {
 

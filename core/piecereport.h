@@ -8,8 +8,8 @@
 // Lengths a person cuts to are rounded the safe way and say so: clearances
 // and slots up to the next 1/64", widths to cut down.
 
-#include "fractionformat.h"
-#include "piece.h"
+#include "core/fractionformat.h"
+#include "core/piece.h"
 
 #include <string>
 #include <vector>

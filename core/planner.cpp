@@ -1,10 +1,10 @@
-#include "planner.h"
+#include "core/planner.h"
 
-#include "apperror.h"
-#include "floatcheck.h"
-#include "fractionformat.h"
-#include "movement.h"
-#include "numberformat.h"
+#include "core/apperror.h"
+#include "core/floatcheck.h"
+#include "core/fractionformat.h"
+#include "core/movement.h"
+#include "core/numberformat.h"
 
 #include <algorithm>
 #include <cmath>

@@ -8,8 +8,8 @@
 // moisture content. Everything is built on the movement model (movement.h);
 // lengths are in whatever unit the board is given in.
 
-#include "woodstate.h"
-#include "fractionformat.h"
+#include "core/woodstate.h"
+#include "core/fractionformat.h"
 
 #include <string>
 #include <vector>

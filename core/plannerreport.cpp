@@ -1,8 +1,8 @@
-#include "plannerreport.h"
+#include "core/plannerreport.h"
 
-#include "csvfield.h"
-#include "fractionformat.h"
-#include "numberformat.h"
+#include "core/csvfield.h"
+#include "core/fractionformat.h"
+#include "core/numberformat.h"
 
 #include <cmath>
 

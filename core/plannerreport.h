@@ -4,7 +4,7 @@
 // lines its shop card prints. All of them are made here from one plan and
 // its design answers, so that every output says the same.
 
-#include "planner.h"
+#include "core/planner.h"
 
 #include <optional>
 #include <string>

@@ -1,7 +1,7 @@
-#include "tablecsv.h"
+#include "core/tablecsv.h"
 
-#include "csvfield.h"
-#include "numberformat.h"
+#include "core/csvfield.h"
+#include "core/numberformat.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 // windows show. Copy Table puts the tab-separated text on the clipboard, Save
 // as CSV writes the comma-separated text.
 
-#include "climatetables.h"
+#include "core/climatetables.h"
 
 #include <string>
 #include <vector>

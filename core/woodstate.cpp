@@ -1,6 +1,6 @@
-#include "woodstate.h"
+#include "core/woodstate.h"
 
-#include "movement.h"
+#include "core/movement.h"
 
 float stateEmc(const WoodState &state, bool celsius)
 {

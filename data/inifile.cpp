@@ -1,7 +1,7 @@
-#include "inifile.h"
+#include "data/inifile.h"
 
-#include "apperror.h"
-#include "safefile.h"
+#include "core/apperror.h"
+#include "data/safefile.h"
 
 #include <cstdint>
 #include <optional>

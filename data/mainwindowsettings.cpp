@@ -1,6 +1,6 @@
-#include "mainwindowsettings.h"
+#include "data/mainwindowsettings.h"
 
-#include "inifile.h"
+#include "data/inifile.h"
 
 #include <algorithm>
 #include <utility>

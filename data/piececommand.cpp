@@ -1,8 +1,8 @@
-#include "piececommand.h"
+#include "data/piececommand.h"
 
-#include "apperror.h"
-#include "piecefile.h"
-#include "piecereport.h"
+#include "core/apperror.h"
+#include "data/piecefile.h"
+#include "core/piecereport.h"
 
 #include <ostream>
 

@@ -3,7 +3,7 @@
 // without a window. Plain text gives the climate, the cut list and the
 // design answers; CSV one line for each part and state.
 
-#include "woodspecies.h"
+#include "data/woodspecies.h"
 
 #include <QString>
 #include <iosfwd>

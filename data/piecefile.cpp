@@ -1,7 +1,7 @@
-#include "piecefile.h"
+#include "data/piecefile.h"
 
-#include "apperror.h"
-#include "safefile.h"
+#include "core/apperror.h"
+#include "data/safefile.h"
 
 #include <QFile>
 #include <QJsonArray>

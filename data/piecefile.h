@@ -11,8 +11,8 @@
 // naming the file, the part and the field; a damaged file never gets further
 // than that.
 
-#include "piece.h"
-#include "woodspecies.h"
+#include "core/piece.h"
+#include "data/woodspecies.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "plannersettings.h"
+#include "data/plannersettings.h"
 
-#include "inifile.h"
+#include "data/inifile.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,6 +1,6 @@
-#include "settings.h"
+#include "data/settings.h"
 
-#include "inifile.h"
+#include "data/inifile.h"
 
 #include <filesystem>
 #include <limits>

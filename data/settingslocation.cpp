@@ -1,7 +1,7 @@
-#include "settingslocation.h"
+#include "data/settingslocation.h"
 
-#include "inifile.h"
-#include "safefile.h"
+#include "data/inifile.h"
+#include "data/safefile.h"
 
 #include <cstdlib>
 #include <filesystem>

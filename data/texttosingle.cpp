@@ -1,6 +1,6 @@
-#include "texttosingle.h"
+#include "data/texttosingle.h"
 
-#include "numbersyntax.h"
+#include "core/numbersyntax.h"
 
 #include <cfenv>
 #include <cfloat>

@@ -1,8 +1,8 @@
-#include "woodspecies.h"
+#include "data/woodspecies.h"
 
-#include "apperror.h"
-#include "safefile.h"
-#include "texttosingle.h"
+#include "core/apperror.h"
+#include "data/safefile.h"
+#include "data/texttosingle.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -6,9 +6,9 @@
 // than the most humid one. Each question the file leaves open is answered
 // and the file read again.
 
-#include "climatelog.h"
-#include "climatelogreport.h"
-#include "climatelogsummary.h"
+#include "core/climatelog.h"
+#include "core/climatelogreport.h"
+#include "core/climatelogsummary.h"
 #include "fuzzsupport.h"
 
 #include <cmath>

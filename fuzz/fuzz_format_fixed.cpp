@@ -7,7 +7,7 @@
 // rounds to).
 
 #include "fuzzsupport.h"
-#include "numberformat.h"
+#include "core/numberformat.h"
 
 #include <algorithm>
 #include <cfloat>

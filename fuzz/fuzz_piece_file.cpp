@@ -3,10 +3,10 @@
 // read back as the same piece, that text writes the same bytes again, and the
 // piece is worked out or refused with an AppError.
 
-#include "apperror.h"
+#include "core/apperror.h"
 #include "fuzzsupport.h"
-#include "piecefile.h"
-#include "piecereport.h"
+#include "data/piecefile.h"
+#include "core/piecereport.h"
 
 #include <QByteArray>
 

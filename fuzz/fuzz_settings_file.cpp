@@ -9,10 +9,10 @@
 // value of a file it read, leaves no temporary file behind, and writes the
 // same bytes when saved twice.
 
-#include "apperror.h"
+#include "core/apperror.h"
 #include "fuzzsupport.h"
-#include "inifile.h"
-#include "settings.h"
+#include "data/inifile.h"
+#include "data/settings.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

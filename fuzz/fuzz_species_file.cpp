@@ -8,8 +8,8 @@
 // others counted. Names are valid UTF-8 without NUL bytes.
 
 #include "fuzzsupport.h"
-#include "texttosingle.h"
-#include "woodspecies.h"
+#include "data/texttosingle.h"
+#include "data/woodspecies.h"
 
 #include <algorithm>
 #include <cstdint>

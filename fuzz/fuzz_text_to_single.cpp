@@ -8,7 +8,7 @@
 // become 0.
 
 #include "fuzzsupport.h"
-#include "texttosingle.h"
+#include "data/texttosingle.h"
 
 #include <cfenv>
 #include <charconv>

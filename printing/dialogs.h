@@ -8,7 +8,7 @@
 // real dialogs (ui/programdialogs.h), a test's answers them as the test has
 // scripted.
 
-#include "printfont.h"
+#include "printing/printfont.h"
 
 #include <QPageLayout>
 #include <QString>

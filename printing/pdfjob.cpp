@@ -1,8 +1,8 @@
-#include "pdfjob.h"
+#include "printing/pdfjob.h"
 
-#include "apperror.h"
-#include "dialogs.h"
-#include "safefile.h"
+#include "core/apperror.h"
+#include "printing/dialogs.h"
+#include "data/safefile.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
-#include "pieceprint.h"
+#include "printing/pieceprint.h"
 
-#include "apperror.h"
+#include "core/apperror.h"
 
 #include <QPrinter>
 #include <QTextCursor>

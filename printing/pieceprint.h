@@ -3,7 +3,7 @@
 // the results of every part in every state, flowed over as many pages as
 // the printer's paper (A4, Letter or any other) needs, numbered.
 
-#include "piecereport.h"
+#include "core/piecereport.h"
 
 #include <QDate>
 #include <QString>

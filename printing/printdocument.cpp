@@ -1,4 +1,4 @@
-#include "printdocument.h"
+#include "printing/printdocument.h"
 
 QString documentText(const PrintDocument &document)
 {

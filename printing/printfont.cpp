@@ -1,4 +1,4 @@
-#include "printfont.h"
+#include "printing/printfont.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -2,7 +2,7 @@
 // A font of the printouts: what the settings file calls a font (face, size,
 // style, pitch) together with its colour, which QFont does not carry.
 
-#include "settings.h"
+#include "data/settings.h"
 
 #include <QColor>
 #include <QFont>

@@ -1,9 +1,9 @@
-#include "printjob.h"
+#include "printing/printjob.h"
 
-#include "apperror.h"
-#include "pdfjob.h"
-#include "printsystem.h"
-#include "textprintdevice.h"
+#include "core/apperror.h"
+#include "printing/pdfjob.h"
+#include "printing/printsystem.h"
+#include "printing/textprintdevice.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -14,9 +14,9 @@
 // A job to a PDF file is made in memory and replaces the file in one step
 // (pdfjob.h): a full disk leaves any file that was there as it was.
 
-#include "dialogs.h"
-#include "printdocument.h"
-#include "printfont.h"
+#include "printing/dialogs.h"
+#include "printing/printdocument.h"
+#include "printing/printfont.h"
 
 #include <QString>
 #include <cstdint>

@@ -1,6 +1,6 @@
-#include "printsystem.h"
+#include "printing/printsystem.h"
 
-#include "apperror.h"
+#include "core/apperror.h"
 
 #include <QByteArray>
 #include <QPrinter>

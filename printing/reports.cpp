@@ -1,7 +1,7 @@
-#include "reports.h"
+#include "printing/reports.h"
 
-#include "numberformat.h"
-#include "woodstate.h"
+#include "core/numberformat.h"
+#include "core/woodstate.h"
 
 namespace {
 

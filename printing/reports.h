@@ -3,9 +3,9 @@
 // windows got from the core and the texts of the main window's fields.
 // Nothing is computed again.
 
-#include "calculations.h"
-#include "climatetables.h"
-#include "printdocument.h"
+#include "core/calculations.h"
+#include "core/climatetables.h"
+#include "printing/printdocument.h"
 
 #include <QString>
 #include <vector>

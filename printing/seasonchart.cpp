@@ -1,6 +1,6 @@
-#include "seasonchart.h"
+#include "printing/seasonchart.h"
 
-#include "numberformat.h"
+#include "core/numberformat.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

@@ -1,7 +1,7 @@
-#include "shopcard.h"
+#include "printing/shopcard.h"
 
-#include "apperror.h"
-#include "seasonchart.h"
+#include "core/apperror.h"
+#include "printing/seasonchart.h"
 
 #include <QApplication>
 #include <QFontMetricsF>

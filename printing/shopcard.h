@@ -4,7 +4,7 @@
 // on one portrait page, in the largest type that fits, the chart taking the
 // room left.
 
-#include "plannerreport.h"
+#include "core/plannerreport.h"
 
 class QPrinter;
 struct SeasonChart;

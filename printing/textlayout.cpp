@@ -1,6 +1,6 @@
-#include "textlayout.h"
+#include "printing/textlayout.h"
 
-#include "apperror.h"
+#include "core/apperror.h"
 
 namespace {
 

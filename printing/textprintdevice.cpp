@@ -1,7 +1,7 @@
-#include "textprintdevice.h"
+#include "printing/textprintdevice.h"
 
-#include "apperror.h"
-#include "textlayout.h"
+#include "core/apperror.h"
+#include "printing/textlayout.h"
 
 #include <QFile>
 #include <QFontMetricsF>

@@ -16,7 +16,7 @@
 // valid") when the printer refuses. A job whose page break failed is still
 // open: abort it (the destructor does so too).
 
-#include "printfont.h"
+#include "printing/printfont.h"
 
 #include <QPainter>
 #include <QString>

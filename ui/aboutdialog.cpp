@@ -1,6 +1,6 @@
-#include "aboutdialog.h"
+#include "ui/aboutdialog.h"
 
-#include "fontscale.h"
+#include "ui/fontscale.h"
 #include "ui_aboutdialog.h"
 
 #include <QApplication>

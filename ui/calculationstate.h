@@ -3,7 +3,7 @@
 // the printouts and the settings file share. The results of a calculation are
 // not kept here: each result window holds its own.
 
-#include "printfont.h"
+#include "printing/printfont.h"
 
 #include <QString>
 #include <cstdint>

@@ -1,6 +1,6 @@
-#include "climatelogloader.h"
+#include "ui/climatelogloader.h"
 
-#include "dialogs.h"
+#include "printing/dialogs.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>

@@ -7,7 +7,7 @@
 // first when no date of the file tells. A refused file is named in an error
 // box with the reason. Nothing is changed when the reading is cancelled.
 
-#include "climatelog.h"
+#include "core/climatelog.h"
 
 #include <QString>
 #include <optional>

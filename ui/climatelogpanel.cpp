@@ -1,10 +1,10 @@
-#include "climatelogpanel.h"
+#include "ui/climatelogpanel.h"
 
-#include "apperror.h"
-#include "climatelogloader.h"
-#include "climatelogreport.h"
-#include "dialogs.h"
-#include "numberformat.h"
+#include "core/apperror.h"
+#include "ui/climatelogloader.h"
+#include "core/climatelogreport.h"
+#include "printing/dialogs.h"
+#include "core/numberformat.h"
 
 #include <QComboBox>
 #include <QDragEnterEvent>

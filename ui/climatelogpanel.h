@@ -8,10 +8,10 @@
 // the board's width through it. The planner's made-at state stays the
 // user's.
 
-#include "climatelog.h"
-#include "climatelogsummary.h"
-#include "climateyearchart.h"
-#include "plannersettings.h"
+#include "core/climatelog.h"
+#include "core/climatelogsummary.h"
+#include "ui/widgets/climateyearchart.h"
+#include "data/plannersettings.h"
 
 #include <QString>
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "closeonsignal.h"
+#include "ui/closeonsignal.h"
 
 #include <QApplication>
 #include <QSocketNotifier>

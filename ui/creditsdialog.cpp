@@ -1,6 +1,6 @@
-#include "creditsdialog.h"
+#include "ui/creditsdialog.h"
 
-#include "fontscale.h"
+#include "ui/fontscale.h"
 #include "ui_creditsdialog.h"
 
 CreditsDialog::CreditsDialog(QWidget *parent)

@@ -3,9 +3,9 @@
 // TextToSingle on Qt strings), of the temperature unit's name and of species
 // names.
 
-#include "numberformat.h"
-#include "texttosingle.h"
-#include "woodstate.h"
+#include "core/numberformat.h"
+#include "data/texttosingle.h"
+#include "core/woodstate.h"
 
 #include <QString>
 #include <string>

@@ -3,10 +3,10 @@
 // temperatures (rows) by 19 relative humidities (columns), in the chosen
 // temperature unit, and its printout.
 
-#include "calculationstate.h"
-#include "climatetables.h"
-#include "dialogs.h"
-#include "programprinter.h"
+#include "ui/calculationstate.h"
+#include "core/climatetables.h"
+#include "printing/dialogs.h"
+#include "ui/programprinter.h"
 
 #include <QDialog>
 #include <memory>

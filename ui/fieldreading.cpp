@@ -1,8 +1,8 @@
-#include "fieldreading.h"
+#include "ui/fieldreading.h"
 
-#include "inchfraction.h"
-#include "inputlimits.h"
-#include "numberformat.h"
+#include "core/inchfraction.h"
+#include "core/inputlimits.h"
+#include "core/numberformat.h"
 
 #include <QApplication>
 #include <QLocale>

@@ -1,4 +1,4 @@
-#include "fontcolordialog.h"
+#include "ui/fontcolordialog.h"
 
 #include <QColorDialog>
 #include <QDialogButtonBox>

@@ -2,7 +2,7 @@
 // The font dialog of the font commands: face, style, size, underline and
 // strike-out from Qt's font dialog, and the colour, which Qt's lacks.
 
-#include "printfont.h"
+#include "printing/printfont.h"
 
 #include <QDialog>
 

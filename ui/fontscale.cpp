@@ -1,4 +1,4 @@
-#include "fontscale.h"
+#include "ui/fontscale.h"
 
 #include <QFontInfo>
 #include <QFontMetricsF>

@@ -1,6 +1,6 @@
-#include "handler.h"
+#include "ui/handler.h"
 
-#include "closeonsignal.h"
+#include "ui/closeonsignal.h"
 
 #include <QWidget>
 #include <cstdio>

@@ -4,8 +4,8 @@
 //
 //   connect(button, &QPushButton::clicked, this, guarded(dialogs_, this, [this] { compute(); }));
 
-#include "apperror.h"
-#include "dialogs.h"
+#include "core/apperror.h"
+#include "printing/dialogs.h"
 
 #include <QString>
 #include <exception>

@@ -3,12 +3,12 @@
 // states, and starts one of the four calculations. It owns the calculation
 // state and the species tables.
 
-#include "calculationstate.h"
-#include "dialogs.h"
-#include "mainwindowinputs.h"
-#include "programprinter.h"
-#include "resultwindows.h"
-#include "woodspecies.h"
+#include "ui/calculationstate.h"
+#include "printing/dialogs.h"
+#include "ui/mainwindowinputs.h"
+#include "ui/programprinter.h"
+#include "ui/resultwindows.h"
+#include "data/woodspecies.h"
 
 #include <QMainWindow>
 #include <memory>

@@ -5,8 +5,8 @@
 // it as a snapshot; the result windows are modal, so the fields cannot change
 // while a result is shown or printed.
 
-#include "calculations.h"
-#include "calculationstate.h"
+#include "core/calculations.h"
+#include "ui/calculationstate.h"
 
 #include <QString>
 

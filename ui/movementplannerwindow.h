@@ -9,12 +9,12 @@
 // the planner core (planner.h), the texts of the results from its report
 // (plannerreport.h) and the printed shop card from printing (shopcard.h).
 
-#include "dialogs.h"
-#include "planner.h"
-#include "plannerreport.h"
-#include "plannersettings.h"
-#include "programprinter.h"
-#include "woodspecies.h"
+#include "printing/dialogs.h"
+#include "core/planner.h"
+#include "core/plannerreport.h"
+#include "data/plannersettings.h"
+#include "ui/programprinter.h"
+#include "data/woodspecies.h"
 
 #include <QStringList>
 #include <QTimer>

@@ -5,7 +5,7 @@
 // A number that cannot be read is marked and named in the form's message,
 // and the piece keeps its last good value until it is put right.
 
-#include "piece.h"
+#include "core/piece.h"
 
 #include <QGroupBox>
 

@@ -1,4 +1,4 @@
-#include "piecedocument.h"
+#include "ui/piecedocument.h"
 
 #include <QUndoCommand>
 

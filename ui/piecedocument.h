@@ -4,7 +4,7 @@
 // by its changed copy through the stack, so that each one can be undone;
 // the piece is modified while the stack is away from its clean state.
 
-#include "piece.h"
+#include "core/piece.h"
 
 #include <QObject>
 #include <QString>

@@ -1,7 +1,7 @@
-#include "piecepartform.h"
+#include "ui/piecepartform.h"
 
-#include "inchfraction.h"
-#include "numberformat.h"
+#include "core/inchfraction.h"
+#include "core/numberformat.h"
 
 #include <QComboBox>
 #include <QFormLayout>

@@ -5,8 +5,8 @@
 // boards instead, each with its species, cut and width. Lengths are kept as
 // typed, in the piece's unit.
 
-#include "piece.h"
-#include "woodspecies.h"
+#include "core/piece.h"
+#include "data/woodspecies.h"
 
 #include <QGroupBox>
 

@@ -1,6 +1,6 @@
-#include "pieceresultsview.h"
+#include "ui/pieceresultsview.h"
 
-#include "piecereport.h"
+#include "core/piecereport.h"
 
 #include <QHeaderView>
 #include <QLabel>

@@ -5,7 +5,7 @@
 // of its own, with a message line naming what keeps the piece from being
 // worked out.
 
-#include "piece.h"
+#include "core/piece.h"
 
 #include <QWidget>
 

@@ -1,15 +1,15 @@
-#include "piecewindow.h"
+#include "ui/piecewindow.h"
 
-#include "apperror.h"
-#include "handler.h"
-#include "pdfjob.h"
-#include "piececlimateform.h"
-#include "piecefile.h"
-#include "piecepartform.h"
-#include "pieceprint.h"
-#include "piecereport.h"
-#include "pieceresultsview.h"
-#include "safefile.h"
+#include "core/apperror.h"
+#include "ui/handler.h"
+#include "printing/pdfjob.h"
+#include "ui/piececlimateform.h"
+#include "data/piecefile.h"
+#include "ui/piecepartform.h"
+#include "printing/pieceprint.h"
+#include "core/piecereport.h"
+#include "ui/pieceresultsview.h"
+#include "data/safefile.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -8,11 +8,11 @@
 // piece core (piece.h, piecereport.h), the file from data (piecefile.h) and
 // the printout from printing (pieceprint.h).
 
-#include "dialogs.h"
-#include "piecedocument.h"
-#include "programprinter.h"
-#include "recentpieces.h"
-#include "woodspecies.h"
+#include "printing/dialogs.h"
+#include "ui/piecedocument.h"
+#include "ui/programprinter.h"
+#include "ui/recentpieces.h"
+#include "data/woodspecies.h"
 
 #include <QMainWindow>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "plannerchart.h"
+#include "ui/plannerchart.h"
 
 #include <QObject>
 

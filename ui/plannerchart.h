@@ -2,7 +2,7 @@
 // The Movement Planner's chart from its plan: each season's width by name,
 // and the width it was made at.
 
-#include "planner.h"
-#include "seasonchart.h"
+#include "core/planner.h"
+#include "printing/seasonchart.h"
 
 SeasonChart plannerChart(const planner::Plan &plan, planner::LengthUnit unit);

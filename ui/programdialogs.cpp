@@ -1,7 +1,7 @@
-#include "programdialogs.h"
+#include "ui/programdialogs.h"
 
-#include "fontcolordialog.h"
-#include "printjob.h"
+#include "ui/fontcolordialog.h"
+#include "printing/printjob.h"
 
 #include <QApplication>
 #include <QFileDialog>

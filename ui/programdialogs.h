@@ -5,7 +5,7 @@
 // parent.
 // Nothing is kept of the printed jobs.
 
-#include "dialogs.h"
+#include "printing/dialogs.h"
 
 class ProgramDialogs : public Dialogs {
 public:

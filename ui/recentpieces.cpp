@@ -1,6 +1,6 @@
-#include "recentpieces.h"
+#include "ui/recentpieces.h"
 
-#include "safefile.h"
+#include "data/safefile.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,12 +1,12 @@
-#include "resultsdialog.h"
+#include "ui/resultsdialog.h"
 
-#include "apperror.h"
-#include "fontscale.h"
-#include "displaytext.h"
-#include "floatcheck.h"
-#include "handler.h"
-#include "printjob.h"
-#include "reports.h"
+#include "core/apperror.h"
+#include "ui/fontscale.h"
+#include "ui/displaytext.h"
+#include "core/floatcheck.h"
+#include "ui/handler.h"
+#include "printing/printjob.h"
+#include "printing/reports.h"
 #include "ui_resultsdialog.h"
 
 #include <QLineEdit>

@@ -2,11 +2,11 @@
 // The initial/final results window: both equilibrium moisture contents, the
 // final lengths and the changes, and their printout.
 
-#include "calculations.h"
-#include "calculationstate.h"
-#include "dialogs.h"
-#include "mainwindowinputs.h"
-#include "programprinter.h"
+#include "core/calculations.h"
+#include "ui/calculationstate.h"
+#include "printing/dialogs.h"
+#include "ui/mainwindowinputs.h"
+#include "ui/programprinter.h"
 
 #include <QDialog>
 #include <memory>

@@ -1,11 +1,11 @@
-#include "resultwindows.h"
+#include "ui/resultwindows.h"
 
-#include "aboutdialog.h"
-#include "creditsdialog.h"
-#include "emctabledialog.h"
-#include "resultsdialog.h"
-#include "shrinkagegraphdialog.h"
-#include "shrinkagetabledialog.h"
+#include "ui/aboutdialog.h"
+#include "ui/creditsdialog.h"
+#include "ui/emctabledialog.h"
+#include "ui/resultsdialog.h"
+#include "ui/shrinkagegraphdialog.h"
+#include "ui/shrinkagetabledialog.h"
 
 #include <QAbstractScrollArea>
 #include <QDialog>

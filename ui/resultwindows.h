@@ -5,9 +5,9 @@
 // it is not on the screen. What a window keeps from one showing to the next
 // is kept here instead.
 
-#include "calculationstate.h"
-#include "dialogs.h"
-#include "programprinter.h"
+#include "ui/calculationstate.h"
+#include "printing/dialogs.h"
+#include "ui/programprinter.h"
 
 #include <QByteArray>
 #include <QPoint>

@@ -1,4 +1,4 @@
-#include "screenplacement.h"
+#include "ui/screenplacement.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,4 +1,4 @@
-#include "seasonseditor.h"
+#include "ui/seasonseditor.h"
 
 #include <QApplication>
 #include <QHeaderView>

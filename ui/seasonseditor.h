@@ -5,9 +5,9 @@
 // humidity cells are then shown greyed as not used, so that a climate typed
 // beside a moisture content is never taken for the one the row uses.
 
-#include "fieldreading.h"
-#include "planner.h"
-#include "plannersettings.h"
+#include "ui/fieldreading.h"
+#include "core/planner.h"
+#include "data/plannersettings.h"
 
 #include <QObject>
 

@@ -1,12 +1,12 @@
-#include "shrinkagegraphdialog.h"
+#include "ui/shrinkagegraphdialog.h"
 #include "ui_shrinkagegraphdialog.h"
 
-#include "apperror.h"
-#include "displaytext.h"
-#include "handler.h"
-#include "printjob.h"
-#include "screenplacement.h"
-#include "xygraph.h"
+#include "core/apperror.h"
+#include "ui/displaytext.h"
+#include "ui/handler.h"
+#include "printing/printjob.h"
+#include "ui/screenplacement.h"
+#include "ui/widgets/xygraph.h"
 
 #include <QPrinter>
 

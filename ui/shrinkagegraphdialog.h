@@ -2,11 +2,11 @@
 // The shrinkage graph window: the change in radial and tangential length
 // against relative humidity at the final temperature, and its printout.
 
-#include "calculations.h"
-#include "calculationstate.h"
-#include "dialogs.h"
-#include "mainwindowinputs.h"
-#include "programprinter.h"
+#include "core/calculations.h"
+#include "ui/calculationstate.h"
+#include "printing/dialogs.h"
+#include "ui/mainwindowinputs.h"
+#include "ui/programprinter.h"
 
 #include <QDialog>
 #include <memory>

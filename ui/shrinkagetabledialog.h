@@ -4,11 +4,11 @@
 // at 19 temperatures (rows) by 19 relative humidities (columns), and its
 // printout.
 
-#include "calculations.h"
-#include "calculationstate.h"
-#include "dialogs.h"
-#include "mainwindowinputs.h"
-#include "programprinter.h"
+#include "core/calculations.h"
+#include "ui/calculationstate.h"
+#include "printing/dialogs.h"
+#include "ui/mainwindowinputs.h"
+#include "ui/programprinter.h"
 
 #include <QDialog>
 #include <memory>

@@ -1,6 +1,6 @@
-#include "speciespicker.h"
+#include "ui/speciespicker.h"
 
-#include "displaytext.h"
+#include "ui/displaytext.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -3,8 +3,8 @@
 // the user types, with Custom first for radial and tangential shrinkage
 // totals typed by hand. Works on controls its window owns.
 
-#include "fieldreading.h"
-#include "woodspecies.h"
+#include "ui/fieldreading.h"
+#include "data/woodspecies.h"
 
 #include <QObject>
 #include <QString>

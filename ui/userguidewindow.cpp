@@ -1,4 +1,4 @@
-#include "userguidewindow.h"
+#include "ui/userguidewindow.h"
 
 #include <QDialogButtonBox>
 #include <QPushButton>

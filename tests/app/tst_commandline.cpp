@@ -1,7 +1,7 @@
 // The command line: what the arguments ask for, the summary's lines and the
 // exit statuses, first through the functions with text streams, then as a
 // user runs the program, with no display to be had.
-#include "commandline.h"
+#include "app/commandline.h"
 
 #include <QProcess>
 #include <QTextStream>

@@ -5,7 +5,7 @@
 // The species of every case: radial total 4 %, tangential total 8 %. The
 // climates are those of the model's published case: 70 F and 50 % RH give an
 // EMC of 9.246305 %, 70 F and 80 % give 15.997029 %.
-#include "calculations.h"
+#include "core/calculations.h"
 
 #include <QtTest>
 #include <cfloat>

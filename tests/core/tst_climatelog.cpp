@@ -2,8 +2,8 @@
 // family of export, the date order of slashed dates, merging and pairing,
 // the report of skipped lines and each refusal. Expected times are worked
 // out by hand as days since 1970-01-01: 2025-01-01 is day 20089.
-#include "climatelog.h"
-#include "climatelogtime.h"
+#include "core/climatelog.h"
+#include "core/climatelogtime.h"
 
 #include <QtTest>
 #include <cmath>

@@ -3,9 +3,9 @@
 // the summary's lines. The climates are those whose EMC the movement model's
 // own cases give: 70 F with 30 %, 50 % and 80 % RH give 6.171729 %,
 // 9.246305 % and 15.997029 %.
-#include "climatelog.h"
-#include "climatelogreport.h"
-#include "climatelogsummary.h"
+#include "core/climatelog.h"
+#include "core/climatelogreport.h"
+#include "core/climatelogsummary.h"
 
 #include <QtTest>
 #include <cmath>

@@ -1,10 +1,10 @@
 // The table and curve calculations must give, to the last bit, what the
 // model's functions give when called one cell at a time, and stop at the same
 // fault with the same cells done.
-#include "apperror.h"
-#include "climatetables.h"
-#include "movement.h"
-#include "numberformat.h"
+#include "core/apperror.h"
+#include "core/climatetables.h"
+#include "core/movement.h"
+#include "core/numberformat.h"
 
 #include <QtTest>
 #include <bit>

@@ -1,6 +1,6 @@
 // Lengths typed as woodworkers write them: decimals, fractions, mixed numbers.
-#include "inchfraction.h"
-#include "numbersyntax.h"
+#include "core/inchfraction.h"
+#include "core/numbersyntax.h"
 
 #include <QtTest>
 #include <cfenv>

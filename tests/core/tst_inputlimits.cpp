@@ -1,7 +1,7 @@
 // What a typed number may be: lengths more than 0 and at most 100 m,
 // numbers a 32-bit quantity holds, temperatures above absolute zero; and
 // where a temperature leaves the range the sorption equation was fitted for.
-#include "inputlimits.h"
+#include "core/inputlimits.h"
 
 #include <QtTest>
 

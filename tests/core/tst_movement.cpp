@@ -1,8 +1,8 @@
 // The movement model must agree with the published values to the last bit:
 // floats are compared for equality, never with a tolerance.
-#include "apperror.h"
-#include "movement.h"
-#include "numberformat.h"
+#include "core/apperror.h"
+#include "core/movement.h"
+#include "core/numberformat.h"
 
 #include <QtTest>
 #include <cmath>

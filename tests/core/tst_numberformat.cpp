@@ -1,6 +1,6 @@
 // Fixed-point display: 18 significant digits, then half away from zero; and
 // the plain numbers the program writes into fields.
-#include "numberformat.h"
+#include "core/numberformat.h"
 
 #include <QtTest>
 #include <clocale>

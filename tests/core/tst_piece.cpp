@@ -9,9 +9,9 @@
 //
 // With c = 8: S(9) = 0.056, S(6) = 0.064, S(12) = 0.048; with c = 4:
 // S(9) = 0.028, S(6) = 0.032, S(12) = 0.024.
-#include "apperror.h"
-#include "piece.h"
-#include "piecereport.h"
+#include "core/apperror.h"
+#include "core/piece.h"
+#include "core/piecereport.h"
 
 #include <QtTest>
 #include <cmath>

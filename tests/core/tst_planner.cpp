@@ -8,11 +8,11 @@
 // The board of every case: radial total 4 %, tangential total 8 %, 10 wide,
 // 2 thick, made at 70 F and 50 %, living through a winter at 70 F and 30 %
 // and a summer at 70 F and 80 %.
-#include "apperror.h"
-#include "fractionformat.h"
-#include "inchfraction.h"
-#include "movement.h"
-#include "planner.h"
+#include "core/apperror.h"
+#include "core/fractionformat.h"
+#include "core/inchfraction.h"
+#include "core/movement.h"
+#include "core/planner.h"
 
 #include <QtTest>
 #include <cmath>

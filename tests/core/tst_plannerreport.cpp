@@ -9,7 +9,7 @@
 // 10 * 0.9364579 / 0.9446568 = 9.913208 and 10 * 0.9626587 / 0.9446568 =
 // 10.190566; thicknesses (c = 4) 2 * 0.9682290 / 0.9723284 = 1.991568 and
 // 2 * 0.9813294 / 0.9723284 = 2.018514.
-#include "plannerreport.h"
+#include "core/plannerreport.h"
 
 #include <QtTest>
 

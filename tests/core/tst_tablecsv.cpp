@@ -1,8 +1,8 @@
 // The climate tables as Copy Table and Save as CSV give them: the header, the
 // row temperatures, the decimals and decimal point, the rows of a table that
 // a fault stopped, and the quoting of CSV fields.
-#include "climatetables.h"
-#include "tablecsv.h"
+#include "core/climatetables.h"
+#include "core/tablecsv.h"
 
 #include <QtTest>
 

@@ -10,16 +10,16 @@
 // shop card is refused likewise. Prints one
 // line per refusal:
 //   refused <document>: <message>
-#include "emctabledialog.h"
-#include "mainwindow.h"
-#include "movementplannerwindow.h"
-#include "printjob.h"
-#include "programdialogs.h"
-#include "programwindows.h"
-#include "resultsdialog.h"
+#include "ui/emctabledialog.h"
+#include "ui/mainwindow.h"
+#include "ui/movementplannerwindow.h"
+#include "printing/printjob.h"
+#include "ui/programdialogs.h"
+#include "app/programwindows.h"
+#include "ui/resultsdialog.h"
 #include "scripteddialogs.h"
-#include "shrinkagegraphdialog.h"
-#include "shrinkagetabledialog.h"
+#include "ui/shrinkagegraphdialog.h"
+#include "ui/shrinkagetabledialog.h"
 #include "testsupport.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 // The INI file: Windows lookup rules, integer syntax, writing back without
 // losing what the program does not own, and saves that fail cleanly.
-#include "apperror.h"
-#include "inifile.h"
+#include "core/apperror.h"
+#include "data/inifile.h"
 
 #include <QtTest>
 

@@ -1,8 +1,8 @@
 // The main window's last inputs in their own section of the settings file:
 // read back as written, an old file without the section, values out of
 // range, and the rest of the file left as it was.
-#include "mainwindowsettings.h"
-#include "settings.h"
+#include "data/mainwindowsettings.h"
+#include "data/settings.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -5,7 +5,7 @@
 // 10 * 0.936 / 0.944 = 9.915254 in winter and 10 * 0.952 / 0.944 = 10.084746 in
 // summer; the thickness (c = 4) 2 * 0.968 / 0.972 = 1.991770 and
 // 2 * 0.976 / 0.972 = 2.008230.
-#include "piececommand.h"
+#include "data/piececommand.h"
 
 #include <QtTest>
 #include <sstream>

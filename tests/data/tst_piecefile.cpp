@@ -2,8 +2,8 @@
 // written reads back the same (and writes the same bytes again), and every
 // kind of bad file is refused with a message naming the file, the part and
 // the field.
-#include "apperror.h"
-#include "piecefile.h"
+#include "core/apperror.h"
+#include "data/piecefile.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

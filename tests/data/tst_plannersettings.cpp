@@ -1,10 +1,10 @@
 // The movement planner's section of the settings file: its inputs come back
 // as typed, the program's own keys stay as they were, and files written
 // before the planner existed still load.
-#include "apperror.h"
-#include "inifile.h"
-#include "plannersettings.h"
-#include "settings.h"
+#include "core/apperror.h"
+#include "data/inifile.h"
+#include "data/plannersettings.h"
+#include "data/settings.h"
 
 #include <QtTest>
 

@@ -1,6 +1,6 @@
 // Whole files read with a limit and replaced in one step: what a full disk,
 // a file-size limit, links and folders leave behind.
-#include "safefile.h"
+#include "data/safefile.h"
 #include "smallfilesystem.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 // The settings file: its name, the fifteen keys with their defaults, the
 // reading rules of each kind of key, and saves that keep what is not ours.
-#include "apperror.h"
-#include "settings.h"
+#include "core/apperror.h"
+#include "data/settings.h"
 
 #include <QtTest>
 

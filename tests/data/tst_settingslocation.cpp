@@ -1,8 +1,8 @@
 // Where the settings live: beside the executable unless that folder cannot
 // be written and holds no settings file; then in the user's configuration
 // folder.
-#include "settings.h"
-#include "settingslocation.h"
+#include "data/settings.h"
+#include "data/settingslocation.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

@@ -1,8 +1,8 @@
 // Reading the three species files: line ends, fields, numbers, names, the
 // capacity of a table, and what a failing file leaves behind.
-#include "woodspecies.h"
+#include "data/woodspecies.h"
 
-#include "apperror.h"
+#include "core/apperror.h"
 #include "commalocale.h"
 
 #include <QtTest>

@@ -1,6 +1,6 @@
 // The number syntax shared by the species files and the typed temperatures
 // and humidities: what is accepted, what becomes 0, and how values round.
-#include "texttosingle.h"
+#include "data/texttosingle.h"
 
 #include "commalocale.h"
 

@@ -1,6 +1,6 @@
 // The printout fonts: the six settings applied in their order to a font with
 // its colour, and read back from one.
-#include "printfont.h"
+#include "printing/printfont.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,8 +1,8 @@
 // The print-job scheme of the text printouts, printed to PDF files: the
 // dialog's answer, one job per document and copy, the orientation, and what
 // an error leaves behind.
-#include "apperror.h"
-#include "printjob.h"
+#include "core/apperror.h"
+#include "printing/printjob.h"
 #include "scripteddialogs.h"
 #include "smallfilesystem.h"
 

@@ -1,8 +1,8 @@
 // The lines of the three text printouts, made from the results and the tables
 // as the windows get them from the core.
-#include "climatetables.h"
-#include "movement.h"
-#include "reports.h"
+#include "core/climatetables.h"
+#include "core/movement.h"
+#include "printing/reports.h"
 
 #include <QFile>
 #include <QtTest>

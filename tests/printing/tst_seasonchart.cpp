@@ -1,7 +1,7 @@
 // The season chart: the value axis's ticks chosen from the room there is, so
 // that no two labels overprint, and the chart painted into any room without
 // spilling out of it.
-#include "seasonchart.h"
+#include "printing/seasonchart.h"
 
 #include <QImage>
 #include <QPainter>

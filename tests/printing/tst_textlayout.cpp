@@ -1,7 +1,7 @@
 // The page layout of the text printouts, on a page of simple measures: every
 // character of a font is equally wide, and a font has one height.
-#include "apperror.h"
-#include "textlayout.h"
+#include "core/apperror.h"
+#include "printing/textlayout.h"
 
 #include <QtTest>
 #include <cmath>

@@ -1,7 +1,7 @@
 // The text printout device on a PDF printer: where the text lands on the
 // page, which fonts it is drawn in, and how a job ends.
-#include "apperror.h"
-#include "textprintdevice.h"
+#include "core/apperror.h"
+#include "printing/textprintdevice.h"
 
 #include <QFile>
 #include <QFontMetricsF>

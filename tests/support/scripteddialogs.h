@@ -7,7 +7,7 @@
 // the window tests the program's own, so that a test can drive the real
 // dialog. Every printed job is kept.
 
-#include "dialogs.h"
+#include "printing/dialogs.h"
 
 #include <QPageLayout>
 #include <QPrinter>

@@ -2,7 +2,7 @@
 // Reading a table window's grid in tests: by row label and column title, or
 // whole rows and columns at once.
 
-#include "stringgrid.h"
+#include "ui/widgets/stringgrid.h"
 
 #include <QApplication>
 #include <QFont>

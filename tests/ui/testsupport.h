@@ -1,10 +1,10 @@
 #pragma once
 // Helpers shared by the window tests.
 
-#include "programdialogs.h"
-#include "programwindows.h"
+#include "ui/programdialogs.h"
+#include "app/programwindows.h"
 #include "scripteddialogs.h"
-#include "spinedit.h"
+#include "ui/widgets/spinedit.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,11 +1,11 @@
 // What a screen reader finds through Qt's accessibility interface: names that
 // tell every input and grid apart, the values of the spin edits, and a
 // species chosen by the reader's select action.
-#include "emctabledialog.h"
-#include "programwindows.h"
-#include "shrinkagetabledialog.h"
-#include "spinedit.h"
-#include "stringgrid.h"
+#include "ui/emctabledialog.h"
+#include "app/programwindows.h"
+#include "ui/shrinkagetabledialog.h"
+#include "ui/widgets/spinedit.h"
+#include "ui/widgets/stringgrid.h"
 #include "testsupport.h"
 
 #include <QAccessible>

@@ -1,6 +1,6 @@
 // The axis scaling of the x-y chart: the range, step and labels an axis
 // chooses for its data.
-#include "axisscale.h"
+#include "ui/widgets/axisscale.h"
 
 #include <QTest>
 

@@ -3,15 +3,15 @@
 // the program's whole set-up. The program must say what went wrong in its own
 // words, keep what it could read, never show an infinity or a NaN, and never
 // lose or damage a file.
-#include "handler.h"
-#include "inifile.h"
-#include "programwindows.h"
-#include "resultsdialog.h"
-#include "shrinkagetabledialog.h"
-#include "spinedit.h"
-#include "stringgrid.h"
+#include "ui/handler.h"
+#include "data/inifile.h"
+#include "app/programwindows.h"
+#include "ui/resultsdialog.h"
+#include "ui/shrinkagetabledialog.h"
+#include "ui/widgets/spinedit.h"
+#include "ui/widgets/stringgrid.h"
 #include "testsupport.h"
-#include "xygraph.h"
+#include "ui/widgets/xygraph.h"
 
 #include <QCryptographicHash>
 #include <QDirIterator>

@@ -3,9 +3,9 @@
 // most humid states or the monthly means), the questions the file leaves
 // open, a refused file and a cancelled reading leaving the planner as it
 // was, the outputs naming the log, and the chart's month labels.
-#include "climatelogpanel.h"
-#include "climateyearchart.h"
-#include "movementplannerwindow.h"
+#include "ui/climatelogpanel.h"
+#include "ui/widgets/climateyearchart.h"
+#include "ui/movementplannerwindow.h"
 #include "testsupport.h"
 
 #include <QComboBox>

@@ -1,10 +1,10 @@
 // The end signals (SIGTERM, SIGHUP, SIGINT) close the program as File > Exit
 // does: open modal windows first, then the main window, which writes the
 // settings file.
-#include "aboutdialog.h"
-#include "closeonsignal.h"
-#include "movementplannerwindow.h"
-#include "programwindows.h"
+#include "ui/aboutdialog.h"
+#include "ui/closeonsignal.h"
+#include "ui/movementplannerwindow.h"
+#include "app/programwindows.h"
 #include "testsupport.h"
 
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "emctabledialog.h"
+#include "ui/emctabledialog.h"
 #include "gridsupport.h"
 #include "testsupport.h"
 

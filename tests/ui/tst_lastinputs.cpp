@@ -1,7 +1,7 @@
 // The main window starts with the species and inputs it was closed with,
 // kept in the settings file's [MainWindow] section; a file without the
 // section starts it as before, and a start that failed keeps the section.
-#include "mainwindow.h"
+#include "ui/mainwindow.h"
 #include "testsupport.h"
 
 #include <QFile>

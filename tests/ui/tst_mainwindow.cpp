@@ -1,8 +1,8 @@
 // The main window: start-up, the state its controls derive, the species
 // choice, the Compute refusal, the font and printer commands, and the
 // settings kept between runs.
-#include "fontcolordialog.h"
-#include "programwindows.h"
+#include "ui/fontcolordialog.h"
+#include "app/programwindows.h"
 #include "testsupport.h"
 
 #include <QDialog>

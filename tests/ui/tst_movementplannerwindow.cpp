@@ -10,11 +10,11 @@
 // With S(M) = (30 - M) * 5.4 / 3000: summer width 8.25 * (1 - S(14.166040))
 // / (1 - S(8.462659)) = 8.25 * 0.9714989 / 0.9612328 = 8.338"; winter
 // 8.25 * 0.9678333 / 0.9612328 = 8.215".
-#include "mainwindow.h"
-#include "movementplannerwindow.h"
-#include "printjob.h"
+#include "ui/mainwindow.h"
+#include "ui/movementplannerwindow.h"
+#include "printing/printjob.h"
 #include "smallfilesystem.h"
-#include "seasonchartview.h"
+#include "ui/widgets/seasonchartview.h"
 #include "testsupport.h"
 
 #include <QAccessible>

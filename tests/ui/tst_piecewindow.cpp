@@ -2,8 +2,8 @@
 // saved, closed and opened again; undo and redo; the question before unsaved
 // changes are lost; a refused file; the printout's text and pages; the
 // controls a screen reader and the keyboard need.
-#include "piecefile.h"
-#include "piecewindow.h"
+#include "data/piecefile.h"
+#include "ui/piecewindow.h"
 #include "scripteddialogs.h"
 #include "testsupport.h"
 

@@ -1,10 +1,10 @@
 // The Print buttons of the result windows: which orientation each printout
 // uses, how many jobs it makes, and whether its window stays open.
-#include "emctabledialog.h"
-#include "printjob.h"
-#include "resultsdialog.h"
-#include "shrinkagegraphdialog.h"
-#include "shrinkagetabledialog.h"
+#include "ui/emctabledialog.h"
+#include "printing/printjob.h"
+#include "ui/resultsdialog.h"
+#include "ui/shrinkagegraphdialog.h"
+#include "ui/shrinkagetabledialog.h"
 #include "testsupport.h"
 
 #include <QPrinter>

@@ -1,6 +1,6 @@
 // The program's own dialogs, as the windows ask them: the boxes' caption,
 // icon and text, and the replace question's answers and default.
-#include "programdialogs.h"
+#include "ui/programdialogs.h"
 #include "testsupport.h"
 
 #include <QAbstractButton>

@@ -1,7 +1,7 @@
 // The initial/final results window: the texts it shows for known cases, and
 // what a floating-point fault leaves behind.
-#include "apperror.h"
-#include "resultsdialog.h"
+#include "core/apperror.h"
+#include "ui/resultsdialog.h"
 #include "testsupport.h"
 
 #include <QLineEdit>

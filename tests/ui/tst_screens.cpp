@@ -3,15 +3,15 @@
 // stand out from its background. With TARVELLO_RENDER_DIR set, each window is
 // also saved as a PNG there (the dark ones suffixed -dark), filled with a
 // worked case, to be looked at.
-#include "aboutdialog.h"
-#include "creditsdialog.h"
-#include "emctabledialog.h"
-#include "fontcolordialog.h"
-#include "piecewindow.h"
-#include "programwindows.h"
-#include "resultsdialog.h"
-#include "shrinkagegraphdialog.h"
-#include "shrinkagetabledialog.h"
+#include "ui/aboutdialog.h"
+#include "ui/creditsdialog.h"
+#include "ui/emctabledialog.h"
+#include "ui/fontcolordialog.h"
+#include "ui/piecewindow.h"
+#include "app/programwindows.h"
+#include "ui/resultsdialog.h"
+#include "ui/shrinkagegraphdialog.h"
+#include "ui/shrinkagetabledialog.h"
 #include "testsupport.h"
 
 #include <QAbstractButton>

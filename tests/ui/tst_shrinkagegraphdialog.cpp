@@ -1,9 +1,9 @@
-#include "shrinkagegraphdialog.h"
+#include "ui/shrinkagegraphdialog.h"
 
-#include "apperror.h"
-#include "movement.h"
+#include "core/apperror.h"
+#include "core/movement.h"
 #include "testsupport.h"
-#include "xygraph.h"
+#include "ui/widgets/xygraph.h"
 
 #include <QAccessible>
 #include <QDir>

@@ -1,8 +1,8 @@
-#include "apperror.h"
-#include "displaytext.h"
+#include "core/apperror.h"
+#include "ui/displaytext.h"
 #include "gridsupport.h"
-#include "movement.h"
-#include "shrinkagetabledialog.h"
+#include "core/movement.h"
+#include "ui/shrinkagetabledialog.h"
 #include "testsupport.h"
 
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "spinedit.h"
+#include "ui/widgets/spinedit.h"
 
 #include <QLineEdit>
 #include <QLocale>

@@ -1,5 +1,5 @@
 #include "gridsupport.h"
-#include "stringgrid.h"
+#include "ui/widgets/stringgrid.h"
 
 #include <QApplication>
 #include <QClipboard>

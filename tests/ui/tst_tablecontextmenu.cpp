@@ -1,10 +1,10 @@
 // The context menu of the table windows' grids: Copy Table puts the whole
 // table on the clipboard, Save as CSV... writes it, asks before replacing a
 // file, and reports a file it cannot write.
-#include "emctabledialog.h"
-#include "shrinkagetabledialog.h"
-#include "stringgrid.h"
-#include "tablecontextmenu.h"
+#include "ui/emctabledialog.h"
+#include "ui/shrinkagetabledialog.h"
+#include "ui/widgets/stringgrid.h"
+#include "ui/widgets/tablecontextmenu.h"
 #include "testsupport.h"
 
 #include <QClipboard>

@@ -1,9 +1,9 @@
 // Help > User Guide (F1): the guide window opens beside the main window with
 // the bundled guide, every section there; its contents move within the page,
 // and the Help menu keeps Credits and About.
-#include "mainwindow.h"
+#include "ui/mainwindow.h"
 #include "testsupport.h"
-#include "userguidewindow.h"
+#include "ui/userguidewindow.h"
 
 #include <QMenu>
 #include <QPrinter>

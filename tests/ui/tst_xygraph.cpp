@@ -1,6 +1,6 @@
-#include "apperror.h"
-#include "chartprint.h"
-#include "xygraph.h"
+#include "core/apperror.h"
+#include "ui/widgets/chartprint.h"
+#include "ui/widgets/xygraph.h"
 
 #include <QAccessible>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "axisscale.h"
+#include "ui/widgets/axisscale.h"
 
-#include "numberformat.h"
+#include "core/numberformat.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "chartpainter.h"
+#include "ui/widgets/chartpainter.h"
 
 #include <QFont>
 #include <QFontMetricsF>

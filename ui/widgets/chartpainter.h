@@ -8,8 +8,8 @@
 // a picture of the printed page, black on white, and stays readable with
 // light and dark desktop themes alike.
 
-#include "axisscale.h"
-#include "xyseries.h"
+#include "ui/widgets/axisscale.h"
+#include "ui/widgets/xyseries.h"
 
 #include <QList>
 #include <QRectF>

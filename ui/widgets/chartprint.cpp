@@ -1,6 +1,6 @@
-#include "chartprint.h"
+#include "ui/widgets/chartprint.h"
 
-#include "apperror.h"
+#include "core/apperror.h"
 
 #include <QApplication>
 #include <QPainter>

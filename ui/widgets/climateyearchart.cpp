@@ -1,9 +1,9 @@
-#include "climateyearchart.h"
+#include "ui/widgets/climateyearchart.h"
 
-#include "apperror.h"
-#include "climatelogtime.h"
-#include "movement.h"
-#include "numberformat.h"
+#include "core/apperror.h"
+#include "core/climatelogtime.h"
+#include "core/movement.h"
+#include "core/numberformat.h"
 
 #include <QLocale>
 #include <QPainter>

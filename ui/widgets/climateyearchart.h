@@ -7,7 +7,7 @@
 // and labelled in full, short or by initial, as room allows; a label that
 // would touch its neighbour is left out, so none ever overlap.
 
-#include "climatelogsummary.h"
+#include "core/climatelogsummary.h"
 
 #include <QString>
 #include <QStringList>

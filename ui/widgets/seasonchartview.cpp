@@ -1,6 +1,6 @@
-#include "seasonchartview.h"
+#include "ui/widgets/seasonchartview.h"
 
-#include "numberformat.h"
+#include "core/numberformat.h"
 
 #include <QPainter>
 

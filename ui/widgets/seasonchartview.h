@@ -3,7 +3,7 @@
 // gives it, in the window's font and palette, and tells a screen reader each
 // season's width.
 
-#include "seasonchart.h"
+#include "printing/seasonchart.h"
 
 #include <QWidget>
 

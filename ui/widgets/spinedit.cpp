@@ -1,7 +1,7 @@
-#include "spinedit.h"
+#include "ui/widgets/spinedit.h"
 
-#include "inchfraction.h"
-#include "numberformat.h"
+#include "core/inchfraction.h"
+#include "core/numberformat.h"
 
 #include <QFocusEvent>
 #include <QLineEdit>

@@ -1,4 +1,4 @@
-#include "stringgrid.h"
+#include "ui/widgets/stringgrid.h"
 
 #include <QAbstractTableModel>
 #include <QApplication>

@@ -1,8 +1,8 @@
-#include "tablecontextmenu.h"
+#include "ui/widgets/tablecontextmenu.h"
 
-#include "handler.h"
-#include "pdfjob.h"
-#include "safefile.h"
+#include "ui/handler.h"
+#include "printing/pdfjob.h"
+#include "data/safefile.h"
 
 #include <QAction>
 #include <QApplication>

@@ -5,8 +5,8 @@
 // numbers the window shows (core/tablecsv.h). Saving asks before replacing a
 // file and writes atomically: the old file stays whole if the save fails.
 
-#include "dialogs.h"
-#include "tablecsv.h"
+#include "printing/dialogs.h"
+#include "core/tablecsv.h"
 
 #include <QString>
 #include <functional>

@@ -1,8 +1,8 @@
-#include "xygraph.h"
+#include "ui/widgets/xygraph.h"
 
-#include "chartpainter.h"
-#include "chartprint.h"
-#include "xygraphaccessible.h"
+#include "ui/widgets/chartpainter.h"
+#include "ui/widgets/chartprint.h"
+#include "ui/widgets/xygraphaccessible.h"
 
 #include <QAccessible>
 #include <QPainter>

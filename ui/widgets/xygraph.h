@@ -11,8 +11,8 @@
 // Assistive technology reads the chart as a whole: its name, and a
 // description that gives the titles, the legend and every point.
 
-#include "axisscale.h"
-#include "xyseries.h"
+#include "ui/widgets/axisscale.h"
+#include "ui/widgets/xyseries.h"
 
 #include <QList>
 #include <QString>

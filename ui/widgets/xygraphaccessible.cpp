@@ -1,6 +1,6 @@
-#include "xygraphaccessible.h"
+#include "ui/widgets/xygraphaccessible.h"
 
-#include "xygraph.h"
+#include "ui/widgets/xygraph.h"
 
 #include <QAccessibleWidget>
 #include <QStringList>

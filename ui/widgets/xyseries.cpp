@@ -1,4 +1,4 @@
-#include "xyseries.h"
+#include "ui/widgets/xyseries.h"
 
 #include <algorithm>
 #include <iterator>
