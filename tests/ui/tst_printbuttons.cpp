@@ -8,6 +8,8 @@
 #include "testsupport.h"
 
 #include <QPrinter>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -58,6 +60,7 @@ private slots:
     void tablePrintouts();
     void graphUsesTableOrientation();
     void resultsStayOpenWhenPrintingFails();
+    void textPrintoutAfterTheGraph();
 
 private:
     QTemporaryDir dir_;
@@ -180,6 +183,31 @@ void TestPrintButtons::resultsStayOpenWhenPrintingFails()
     QCOMPARE(dialogs_.takeBoxes(),
              QStringList{"error: Unable to write to " + dir_.filePath("missing/out.pdf") + ": No such file or directory."});
     QVERIFY(dialogs_.takePrintedJobs().empty());
+}
+
+// The graph paints on the shared printer with its own painter: the text
+// printout after it must still print its text.
+void TestPrintButtons::textPrintoutAfterTheGraph()
+{
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+        QSKIP("pdftotext (poppler-utils) is needed");
+    CalculationState state = species();
+    ShrinkageGraphDialog graph(state, printer_, dialogs_);
+    graph.computeShrinkageGraph(workedCase());
+    graph.print();
+
+    ResultsDialog results(state, printer_, dialogs_);
+    results.computeInitialFinal(workedCase());
+    const QString resultsPdf = dir_.filePath("results.pdf");
+    dialogs_.answerNextPrintDialog({true, 1, resultsPdf});
+    QTimer::singleShot(0, &results, [&results] { child<QPushButton>(&results, "printButton")->click(); });
+    results.exec();
+    QProcess text;
+    text.start("pdftotext", {resultsPdf, "-"});
+    QVERIFY(text.waitForFinished());
+    const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+    QVERIFY2(printed.contains("Example Wood"), "the results printout is blank");
+    QCOMPARE(dialogs_.takeBoxes(), QStringList());
 }
 
 QTEST_MAIN(TestPrintButtons)

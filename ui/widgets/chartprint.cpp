@@ -50,6 +50,14 @@ void printPicture(QPrinter &printer, QSizeF picture, const std::function<void(QP
         painter.translate(target.topLeft());
         painter.scale(target.width() / picture.width(), target.height() / picture.height());
         paint(painter);
+        // Qt's PDF engine, which the printer keeps for its next job, keeps
+        // the last transformation it was sent, and a job that never changes
+        // its own sends none: its text would come out at this scale. An
+        // invisible mark sends the plain one back.
+        painter.resetTransform();
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(0, 0, 1, 1));
     }
     painter.end();
 }
