@@ -192,4 +192,18 @@ std::string formatChange(float change, LengthUnit unit)
     return value + (change > 0 ? " (swells)" : " (shrinks)");
 }
 
+std::vector<float> widthsAt(float madeAtWidth, float madeAtMoisture, float shrinkage,
+                            const std::vector<float> &moistureContents)
+{
+    std::vector<float> widths;
+    widths.reserve(moistureContents.size());
+    try {
+        for (const float moisture : moistureContents)
+            widths.push_back(finalLength(madeAtWidth, madeAtMoisture, moisture, shrinkage));
+    } catch (const AppError &) {
+        return {}; // a moisture content the model cannot take
+    }
+    return widths;
+}
+
 } // namespace planner

@@ -117,6 +117,12 @@ struct HumidityAnswer {
 };
 HumidityAnswer humidityForMoisture(float moistureContent, float temperature, bool celsius);
 
+// The board's width at each of `moistureContents`, from its width at the
+// made-at moisture content and its shrinkage across the width (as in
+// Board); empty when the model cannot take one of them.
+std::vector<float> widthsAt(float madeAtWidth, float madeAtMoisture, float shrinkage,
+                            const std::vector<float> &moistureContents);
+
 // Lengths in the board's unit as the planner shows them.
 enum class LengthUnit { Millimetres, Inches };
 

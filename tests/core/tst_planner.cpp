@@ -65,6 +65,8 @@ private slots:
     void lengthsAndChanges();
     void unitSwitch_data();
     void unitSwitch();
+    void widthsThroughAYear_data();
+    void widthsThroughAYear();
 };
 
 void TestPlanner::ringAngle_data()
@@ -436,6 +438,34 @@ void TestPlanner::unitSwitch()
     const LengthUnit back = toSecondUnit ? LengthUnit::Millimetres : LengthUnit::Inches;
     QVERIFY(std::fabs(convertedLength(convertedLength(value, unit), back) - value) < 1e-9);
     QVERIFY(std::fabs(convertedTemperature(convertedTemperature(value, toSecondUnit), !toSecondUnit) - value) < 1e-9);
+}
+
+// A board 100 wide at 12 % with 8 % shrinkage from green to oven-dry: at
+// 12 % it has lost 8 * 18 / 30 = 4.8 % of its green width, so green it is
+// 100 / 0.952 = 105.0420 and oven-dry 100 * 0.92 / 0.952 = 96.6387.
+void TestPlanner::widthsThroughAYear_data()
+{
+    QTest::addColumn<float>("madeAtMoisture");
+    QTest::addColumn<std::vector<float>>("moistureContents");
+    QTest::addColumn<std::vector<float>>("widths");
+    QTest::newRow("made-at, green, oven-dry") << 12.0f << std::vector<float>{12, 30, 0}
+                                              << std::vector<float>{100, 105.0420f, 96.6387f};
+    QTest::newRow("no readings") << 12.0f << std::vector<float>{} << std::vector<float>{};
+    // At -345 % the board would have lost (30 + 345) * 8 / 30 = 100 % of its
+    // green width: no width to scale from.
+    QTest::newRow("made at a moisture content the model cannot take: none")
+        << -345.0f << std::vector<float>{12, 30} << std::vector<float>{};
+}
+
+void TestPlanner::widthsThroughAYear()
+{
+    QFETCH(float, madeAtMoisture);
+    QFETCH(std::vector<float>, moistureContents);
+    QFETCH(std::vector<float>, widths);
+    const std::vector<float> got = widthsAt(100, madeAtMoisture, 8, moistureContents);
+    QCOMPARE(got.size(), widths.size());
+    for (std::size_t i = 0; i < got.size(); ++i)
+        QVERIFY2(std::fabs(got[i] - widths[i]) < 1e-3, qPrintable(QString::number(got[i])));
 }
 
 QTEST_APPLESS_MAIN(TestPlanner)

@@ -1,8 +1,7 @@
 #include "ui/widgets/climateyearchart.h"
 
-#include "core/apperror.h"
 #include "core/climatelogtime.h"
-#include "core/movement.h"
+#include "core/planner.h"
 #include "core/numberformat.h"
 
 #include <QLocale>
@@ -64,13 +63,11 @@ void ClimateYearChart::setBoard(std::optional<Board> board)
     board_ = board;
     widths_.clear();
     if (board_) {
-        try {
-            for (const ChartPoint &point : points_)
-                widths_.push_back(
-                    finalLength(board_->madeAtWidth, board_->madeAtEmc, point.smoothedEmc, board_->shrinkage));
-        } catch (const AppError &) {
-            widths_.clear(); // no width for a moisture content the model cannot take
-        }
+        std::vector<float> moistureContents;
+        moistureContents.reserve(points_.size());
+        for (const ChartPoint &point : points_)
+            moistureContents.push_back(point.smoothedEmc);
+        widths_ = planner::widthsAt(board_->madeAtWidth, board_->madeAtEmc, board_->shrinkage, moistureContents);
     }
     describe();
     update();
