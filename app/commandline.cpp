@@ -1,17 +1,10 @@
 #include "app/commandline.h"
 
-#include "core/apperror.h"
-#include "data/piececommand.h"
-#include "app/summarycommand.h"
-#include "data/woodspecies.h"
-
 #include <QCommandLineParser>
 #include <QFileInfo>
-#include <QTextStream>
 
 #include <algorithm>
 #include <array>
-#include <sstream>
 
 namespace {
 
@@ -102,24 +95,6 @@ QStringList withoutQtOptions(const QStringList &arguments)
         kept << argument;
     }
     return kept;
-}
-
-// The piece's report, written through the streams the piece command takes.
-int runReport(const CommandLine::Report &options, QTextStream &out, QTextStream &err)
-{
-    SpeciesTables species;
-    try {
-        loadSpeciesTables(species);
-    } catch (const AppError &error) {
-        err << QStringLiteral("The species tables: %1\n").arg(QString::fromStdString(error.message()));
-        return ExitRefused;
-    }
-    std::ostringstream report;
-    std::ostringstream problem;
-    const int status = reportPiece(options.file, options.csv, species, report, problem);
-    out << QString::fromStdString(report.str());
-    err << QString::fromStdString(problem.str());
-    return status == ReportDone ? ExitSuccess : ExitRefused;
 }
 
 } // namespace
@@ -241,31 +216,4 @@ CommandLine readCommandLine(const QStringList &arguments)
     options.csv = parser.isSet(csv);
     commandLine.mode = CommandLine::Mode::Summary;
     return commandLine;
-}
-
-bool runsWithoutWindows(const CommandLine &commandLine)
-{
-    return commandLine.mode != CommandLine::Mode::Windows;
-}
-
-int runCommand(const CommandLine &commandLine, QTextStream &out, QTextStream &err)
-{
-    switch (commandLine.mode) {
-    case CommandLine::Mode::Help:
-        out << commandLine.helpText;
-        return ExitSuccess;
-    case CommandLine::Mode::Version:
-        out << QStringLiteral("Tarvello %1\n").arg(QStringLiteral(TARVELLO_VERSION));
-        return ExitSuccess;
-    case CommandLine::Mode::Summary:
-        return runSummary(commandLine.summary, out, err);
-    case CommandLine::Mode::Report:
-        return runReport(commandLine.report, out, err);
-    case CommandLine::Mode::Error:
-        err << commandLine.error << "\n" << QStringLiteral("Try --help for the options.\n");
-        return ExitUsage;
-    case CommandLine::Mode::Windows:
-        break;
-    }
-    return ExitSuccess;
 }

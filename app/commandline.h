@@ -7,13 +7,11 @@
 // "*.tarvello", in the piece planner).
 //
 // A command is an option of the parser (addCommandOptions), a field of
-// CommandLine and a branch of runCommand, with its work in a unit of its own
-// (summarycommand.h, piececommand.h).
+// CommandLine and a branch of runCommand (commands.h), with its work in a
+// unit of its own (summarycommand.h, piececommand.h).
 
 #include <QString>
 #include <QStringList>
-
-class QTextStream;
 
 struct CommandLine {
     enum class Mode {
@@ -55,10 +53,3 @@ inline constexpr int ExitRefused = 2; // the file named is refused
 // Reads `arguments` (the program's name first) as given to main, Qt's own
 // window options (-platform, -style...) let through for the application.
 CommandLine readCommandLine(const QStringList &arguments);
-
-// Whether `commandLine` runs without windows.
-bool runsWithoutWindows(const CommandLine &commandLine);
-
-// Runs a command that needs no window, writing to `out` and `err`; returns
-// the exit status. Needs a QCoreApplication only for its name and version.
-int runCommand(const CommandLine &commandLine, QTextStream &out, QTextStream &err);

@@ -2,6 +2,7 @@
 
 #include "ui/closeonsignal.h"
 #include "app/commandline.h"
+#include "app/commands.h"
 #include "ui/movementplannerwindow.h"
 #include "ui/programdialogs.h"
 #include "app/programwindows.h"

@@ -5,7 +5,7 @@
 // merges and checks what it read. Internal to the log reader
 // (climatelog.cpp feeds it from a file or a text).
 
-#include "core/climatelog.h"
+#include "core/climatelogresult.h"
 #include "core/climatelogcolumns.h"
 #include "core/climateloghistory.h"
 

@@ -7,7 +7,7 @@
 // its next number, and no reading is made while either has none.
 // Internal to the log reader.
 
-#include "core/climatelog.h"
+#include "core/climatelogresult.h"
 
 #include <cstdint>
 #include <string>

@@ -70,6 +70,40 @@ std::string oneLine(std::string text, std::size_t limit = MaxPlannerTextLength)
 
 } // namespace
 
+PlannerSettings plannerDefaults(bool celsius, const std::string &driestName, const std::string &mostHumidName)
+{
+    PlannerSettings defaults;
+    defaults.temperatureUnit = celsius ? "C" : "F";
+    defaults.unit = celsius ? "mm" : "in";
+    defaults.cut = "flatsawn";
+    defaults.madeAtMode = "climate";
+    defaults.madeAtTemperature = celsius ? "21" : "70";
+    defaults.madeAtHumidity = "45";
+    defaults.madeAtMoisture = "8";
+    defaults.seasons = {{driestName, celsius ? "21" : "70", "30", ""},
+                        {mostHumidName, celsius ? "24" : "75", "75", ""}};
+    if (celsius) {
+        defaults.width = "200";
+        defaults.thickness = "20";
+        defaults.grooveDepth = "10";
+        defaults.pegDiameter = "6";
+        defaults.pegDistance = "80";
+        defaults.opening = "200";
+        defaults.clearance = "1";
+    } else {
+        defaults.width = "8 1/4";
+        defaults.thickness = "7/8";
+        defaults.grooveDepth = "3/8";
+        defaults.pegDiameter = "1/4";
+        defaults.pegDistance = "3";
+        defaults.opening = "8 1/2";
+        defaults.clearance = "1/16";
+    }
+    defaults.wantedMoisture = "8";
+    defaults.wantedTemperature = defaults.madeAtTemperature;
+    return defaults;
+}
+
 PlannerSettings loadPlannerSettings(const std::string &path)
 {
     const IniFile file(path);

@@ -52,6 +52,13 @@ inline constexpr std::size_t MaxPlannerTextLength = 80;
 // The species' name, as its file lists it, may be longer.
 inline constexpr std::size_t MaxPlannerSpeciesLength = 255;
 
+// The inputs of a first start: a flatsawn board made at room climate,
+// living through a dry and a humid season, the design questions answered
+// for common sizes. With `celsius`, in millimetres and deg C; otherwise in
+// inches (fractions as a woodworker writes them) and deg F. The two seasons
+// are named as the window shows them.
+PlannerSettings plannerDefaults(bool celsius, const std::string &driestName, const std::string &mostHumidName);
+
 PlannerSettings loadPlannerSettings(const std::string &path);
 
 // Writes the section, keeping everything else in the file. Raises

@@ -8,16 +8,20 @@
 // A normal, non-modal window beside the main window; the numbers come from
 // the planner core (planner.h), the texts of the results from its report
 // (plannerreport.h) and the printed shop card from printing (shopcard.h).
+// The window wires its parts together: the species picker, the seasons
+// editor, the units (plannerunits.h), the inputs and their settings
+// (plannerinputs.h), the results shown (plannerresultsview.h) and taken out
+// of it (planneroutputs.h).
 
-#include "ui/dialogs.h"
 #include "core/planner.h"
 #include "core/plannerreport.h"
 #include "data/plannersettings.h"
-#include "ui/programprinter.h"
 #include "data/woodspecies.h"
+#include "ui/dialogs.h"
+#include "printing/seasonchart.h"
+#include "ui/programprinter.h"
 
 #include <QStringList>
-#include <QTimer>
 #include <QWidget>
 #include <memory>
 #include <optional>
@@ -25,12 +29,14 @@
 #include <vector>
 
 class ClimateLogPanel;
-class QLabel;
-class QLineEdit;
+class PlannerFormReader;
+class PlannerInputs;
+class PlannerOutputs;
+class PlannerResultsView;
+class PlannerUnits;
 class QPrinter;
 class SeasonsEditor;
 class SpeciesPicker;
-class FieldReading;
 
 namespace Ui {
 class MovementPlannerWindow;
@@ -94,17 +100,6 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    struct MadeAtReading {
-        planner::WoodState state;
-        QString text;
-    };
-
-    std::optional<MadeAtReading> readMadeAt(FieldReading &reading);
-    planner::DesignInputs readDesign(FieldReading &reading);
-    QString answerHumidity(FieldReading &reading);
-    QString degrees() const;
-
-    void fillPresets();
     void connectInputs();
     void replaceSeasons(const std::vector<PlannerSeasonSettings> &seasons);
     void cutChanged();
@@ -113,29 +108,21 @@ private:
     void showPreset();
     void unitChanged();
     void temperatureUnitChanged();
-    void showTemperatureCaptions();
-    // The problems in red; without problems, the note (an extrapolation).
-    void showMessage(const QString &note, const QStringList &problems);
-    void showAnswer(QLabel *label, const QString &title, const std::string &text);
-    void showResults(const planner::Plan &plan);
     void clearResults();
-    void showChart();
-    void setDefaults();
-    bool celsiusChosen() const;
-    bool inchesChosen() const;
-    planner::LengthUnit lengthUnit() const;
+    SeasonChart chart() const;
 
     std::unique_ptr<Ui::MovementPlannerWindow> ui_;
     ClimateLogPanel *logPanel_ = nullptr; // a child in the "Lives in" box
     SpeciesPicker *speciesPicker_;
     SeasonsEditor *seasonsEditor_;
-    ProgramPrinter printer_;
+    std::unique_ptr<PlannerUnits> units_;
+    std::unique_ptr<PlannerInputs> inputs_;
+    std::unique_ptr<PlannerFormReader> reader_;
+    std::unique_ptr<PlannerResultsView> resultsView_;
+    std::unique_ptr<PlannerOutputs> outputs_;
     Dialogs &dialogs_;
     std::string settingsPath_;
     std::optional<planner::Report> results_;
     std::optional<planner::Plan> plan_; // the plan of the results, for the chart and the card
-    QTimer chartTimer_;
-    bool updating_ = false; // inputs being set by the program: one recompute at the end
-    bool lastCelsius_ = true;
-    bool lastInches_ = false;
+    bool updating_ = false;             // inputs being set by the program: one recompute at the end
 };

@@ -16,3 +16,10 @@ SeasonChart plannerChart(const planner::Plan &plan, planner::LengthUnit unit)
     chart.madeAt = plan.madeAt.width;
     return chart;
 }
+
+SeasonChart emptyPlannerChart()
+{
+    SeasonChart chart;
+    chart.title = QObject::tr("Width through the seasons");
+    return chart;
+}

@@ -6,3 +6,6 @@
 #include "printing/seasonchart.h"
 
 SeasonChart plannerChart(const planner::Plan &plan, planner::LengthUnit unit);
+
+// The chart while there are no results: its title only.
+SeasonChart emptyPlannerChart();

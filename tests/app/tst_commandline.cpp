@@ -2,6 +2,7 @@
 // exit statuses, first through the functions with text streams, then as a
 // user runs the program, with no display to be had.
 #include "app/commandline.h"
+#include "app/commands.h"
 
 #include <QProcess>
 #include <QTextStream>

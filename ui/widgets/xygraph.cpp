@@ -2,9 +2,9 @@
 
 #include "ui/widgets/chartpainter.h"
 #include "ui/widgets/chartprint.h"
-#include "ui/widgets/xygraphaccessible.h"
 
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QPainter>
 
 #include <algorithm>
@@ -19,6 +19,8 @@ namespace {
 // length up the side, sized to the data.
 const AxisSettings HorizontalSettings{false, 0, 100, {2, -1}, 0};
 const AxisSettings VerticalSettings{true, 0, 1, {2, -1}, -1};
+
+void installXyGraphAccessibility();
 
 } // namespace
 
@@ -177,3 +179,95 @@ ChartContent XYGraph::content() const
     content.legend = legendEntries();
     return content;
 }
+
+// What assistive technology learns of the chart: a chart named by its
+// accessible name (or, without one, by its graph title) whose description
+// says what the picture shows.
+
+namespace {
+
+// A value as a screen reader should say it: up to six significant digits,
+// no exponent for the chart's magnitudes, and no minus sign on zero.
+QString spoken(double value)
+{
+    return QString::number(value == 0 ? 0.0 : value, 'g', 6);
+}
+
+QString axisLine(const XYGraph &graph, GraphAxis axis, const QString &which)
+{
+    QString line = which + " axis: " + graph.axisTitle(axis);
+    const QStringList ticks = graph.tickLabels(axis);
+    if (!ticks.isEmpty())
+        line += ", from " + ticks.first() + " to " + ticks.last();
+    return line + ".";
+}
+
+class XYGraphAccessible : public QAccessibleWidget {
+public:
+    explicit XYGraphAccessible(XYGraph *graph) : QAccessibleWidget(graph, QAccessible::Chart) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        const auto *graph = static_cast<const XYGraph *>(widget());
+        switch (t) {
+        case QAccessible::Name:
+            return graph->accessibleName().isEmpty() ? graph->graphTitle() : graph->accessibleName();
+        case QAccessible::Description:
+            return xyGraphDescription(*graph);
+        default:
+            return QAccessibleWidget::text(t);
+        }
+    }
+};
+
+QAccessibleInterface *xyGraphAccessibleFactory(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("XYGraph") && object && object->isWidgetType())
+        return new XYGraphAccessible(static_cast<XYGraph *>(object));
+    return nullptr;
+}
+
+} // namespace
+
+QString xyGraphDescription(const XYGraph &graph)
+{
+    QStringList lines;
+    if (!graph.graphTitle().isEmpty())
+        lines << graph.graphTitle() + ".";
+    lines << axisLine(graph, GraphAxis::Horizontal, QStringLiteral("Horizontal"));
+    lines << axisLine(graph, GraphAxis::Vertical, QStringLiteral("Vertical"));
+    const QList<LegendEntry> legend = graph.legendEntries();
+    if (!legend.isEmpty()) {
+        QStringList names;
+        for (const LegendEntry &entry : legend)
+            names << entry.text;
+        lines << "Legend: " + names.join("; ") + ".";
+    }
+    for (int number : graph.seriesNumbers()) {
+        const XYSeries &series = *graph.findSeries(number);
+        QStringList points;
+        for (const QPointF &p : series.points())
+            points << spoken(p.x()) + ": " + spoken(p.y());
+        QString line =
+            series.name() + ", " + QString::number(points.size()) + (points.size() == 1 ? " point" : " points");
+        if (!points.isEmpty())
+            line += ": " + points.join("; ");
+        lines << line + ".";
+    }
+    return lines.join('\n');
+}
+
+namespace {
+
+// Makes every XYGraph answer assistive technology through the interface
+// above; installed once, on the first call.
+void installXyGraphAccessibility()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(xyGraphAccessibleFactory);
+        return true;
+    }();
+    (void)installed;
+}
+
+} // namespace

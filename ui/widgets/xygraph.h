@@ -74,3 +74,8 @@ private:
     AxisScale xScale_;
     AxisScale yScale_;
 };
+
+// What assistive technology learns of the chart, one line per item: the
+// graph title, each axis with its range, the legend entries, then each
+// series with its points as "x: y" pairs in order of x.
+QString xyGraphDescription(const XYGraph &graph);

@@ -1,0 +1,14 @@
+#pragma once
+// Running the command the command line names (commandline.h): each command
+// that needs no window, through the unit that does its work.
+
+#include "app/commandline.h"
+
+class QTextStream;
+
+// Whether `commandLine` runs without windows.
+bool runsWithoutWindows(const CommandLine &commandLine);
+
+// Runs a command that needs no window, writing to `out` and `err`; returns
+// the exit status. Needs a QCoreApplication only for its name and version.
+int runCommand(const CommandLine &commandLine, QTextStream &out, QTextStream &err);
