@@ -227,8 +227,10 @@ def stop(program):
 
 def check_planner(program, events):
     desktop = pyatspi.Registry.getDesktop(0)
+    # The first start may wait for a busy machine.
     app = wait_for("the program on the accessibility bus",
-                   lambda: next((a for a in children(desktop) if a.get_process_id() == program.pid), None))
+                   lambda: next((a for a in children(desktop) if a.get_process_id() == program.pid), None),
+                   seconds=2 * WAIT_SECONDS)
     main = wait_for("the main window \"Tarvello\"",
                     lambda: next((w for w in children(app) if role(w) == pyatspi.ROLE_FRAME
                                   and name(w) == "Tarvello"), None))
