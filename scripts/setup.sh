@@ -12,7 +12,8 @@ packages=(
   fonts-liberation2 fonts-dejavu-core ccache
 )
 if [ "${TARVELLO_TEST_PACKAGES:-0}" = 1 ]; then
-  packages+=(poppler-utils cups printer-driver-cups-pdf locales-all desktop-file-utils appstream lintian xvfb xdotool)
+  packages+=(poppler-utils cups printer-driver-cups-pdf locales-all desktop-file-utils appstream lintian xvfb xdotool
+    dbus at-spi2-core python3-pyatspi)
 fi
 # The fuzz targets need clang with libFuzzer and its sanitizer runtimes (the
 # gcc sanitizer runtimes come with build-essential).
