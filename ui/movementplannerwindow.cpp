@@ -249,11 +249,12 @@ void MovementPlannerWindow::cutChanged()
 void MovementPlannerWindow::madeAtModeChanged()
 {
     const bool climate = ui_->madeAtModeCombo->currentIndex() == ByClimate;
-    for (QWidget *widget : {static_cast<QWidget *>(ui_->madeAtTempEdit), static_cast<QWidget *>(ui_->madeAtTempLabel),
-                            static_cast<QWidget *>(ui_->madeAtRHEdit), static_cast<QWidget *>(ui_->madeAtRHLabel)})
+    for (QWidget *widget :
+         {static_cast<QWidget *>(ui_->madeAtTemperatureEdit), static_cast<QWidget *>(ui_->madeAtTemperatureLabel),
+          static_cast<QWidget *>(ui_->madeAtHumidityEdit), static_cast<QWidget *>(ui_->madeAtHumidityLabel)})
         widget->setEnabled(climate);
-    ui_->madeAtMCEdit->setEnabled(!climate);
-    ui_->madeAtMCLabel->setEnabled(!climate);
+    ui_->madeAtMoistureEdit->setEnabled(!climate);
+    ui_->madeAtMoistureLabel->setEnabled(!climate);
     recompute();
 }
 
@@ -264,7 +265,7 @@ void MovementPlannerWindow::presetChosen()
         return;
     updating_ = true;
     ui_->madeAtModeCombo->setCurrentIndex(ByMoisture);
-    ui_->madeAtMCEdit->setText(plainFieldNumber(Presets[preset].moisture, 1));
+    ui_->madeAtMoistureEdit->setText(plainFieldNumber(Presets[preset].moisture, 1));
     updating_ = false;
     madeAtModeChanged();
 }
@@ -276,7 +277,7 @@ void MovementPlannerWindow::showPreset()
     const int preset = ui_->presetCombo->currentIndex() - 1;
     if (preset < 0 || preset >= static_cast<int>(std::size(Presets)))
         return;
-    const std::optional<double> moisture = parseFieldNumber(ui_->madeAtMCEdit->text(), false);
+    const std::optional<double> moisture = parseFieldNumber(ui_->madeAtMoistureEdit->text(), false);
     if (ui_->madeAtModeCombo->currentIndex() != ByMoisture || !moisture ||
         static_cast<float>(*moisture) != Presets[preset].moisture)
         ui_->presetCombo->setCurrentIndex(0);
@@ -306,7 +307,7 @@ void MovementPlannerWindow::temperatureUnitChanged()
     const bool celsius = celsiusChosen();
     if (celsius != lastCelsius_) {
         updating_ = true;
-        for (QLineEdit *edit : {ui_->madeAtTempEdit, ui_->reverseTempEdit})
+        for (QLineEdit *edit : {ui_->madeAtTemperatureEdit, ui_->reverseTemperatureEdit})
             if (const std::optional<double> value = parseFieldNumber(edit->text(), false))
                 edit->setText(plainFieldNumber(planner::convertedTemperature(*value, celsius), 1));
         seasonsEditor_->convertTemperatures(celsius);
@@ -319,8 +320,8 @@ void MovementPlannerWindow::temperatureUnitChanged()
 void MovementPlannerWindow::showTemperatureCaptions()
 {
     const QString unit = temperatureUnit(celsiusChosen());
-    ui_->madeAtTempLabel->setText(tr("Temperature (%1)").arg(unit));
-    ui_->reverseTempLabel->setText(tr("At temperature (%1)").arg(unit));
+    ui_->madeAtTemperatureLabel->setText(tr("Temperature (%1)").arg(unit));
+    ui_->reverseTemperatureLabel->setText(tr("At temperature (%1)").arg(unit));
     seasonsEditor_->setTemperatureCaption(unit);
     const QString length = inchesChosen() ? tr("in") : tr("mm");
     for (QLabel *label : {ui_->widthLabel, ui_->thicknessLabel, ui_->grooveDepthLabel, ui_->pegDiameterLabel,
@@ -380,17 +381,17 @@ PlannerSettings MovementPlannerWindow::inputs() const
     settings.ringAngle = ui_->ringAngleEdit->text().toStdString();
     settings.temperatureUnit = celsiusChosen() ? "C" : "F";
     settings.madeAtMode = ui_->madeAtModeCombo->currentIndex() == ByMoisture ? "moisture" : "climate";
-    settings.madeAtTemperature = ui_->madeAtTempEdit->text().toStdString();
-    settings.madeAtHumidity = ui_->madeAtRHEdit->text().toStdString();
-    settings.madeAtMoisture = ui_->madeAtMCEdit->text().toStdString();
+    settings.madeAtTemperature = ui_->madeAtTemperatureEdit->text().toStdString();
+    settings.madeAtHumidity = ui_->madeAtHumidityEdit->text().toStdString();
+    settings.madeAtMoisture = ui_->madeAtMoistureEdit->text().toStdString();
     settings.seasons = seasonsEditor_->seasons();
     settings.grooveDepth = ui_->grooveDepthEdit->text().toStdString();
     settings.pegDiameter = ui_->pegDiameterEdit->text().toStdString();
     settings.pegDistance = ui_->pegDistanceEdit->text().toStdString();
     settings.opening = ui_->openingEdit->text().toStdString();
     settings.clearance = ui_->clearanceEdit->text().toStdString();
-    settings.wantedMoisture = ui_->targetMCEdit->text().toStdString();
-    settings.wantedTemperature = ui_->reverseTempEdit->text().toStdString();
+    settings.wantedMoisture = ui_->targetMoistureEdit->text().toStdString();
+    settings.wantedTemperature = ui_->reverseTemperatureEdit->text().toStdString();
     return settings;
 }
 
@@ -421,17 +422,17 @@ void MovementPlannerWindow::applyInputs(const PlannerSettings &settings)
     const bool savedCelsius = settings.temperatureUnit.empty() ? windowCelsius : settings.temperatureUnit == "C";
     ui_->temperatureUnitCombo->setCurrentIndex(savedCelsius ? 0 : 1);
     lastCelsius_ = savedCelsius;
-    ui_->madeAtTempEdit->setText(q(settings.madeAtTemperature));
-    ui_->madeAtRHEdit->setText(q(settings.madeAtHumidity));
-    ui_->madeAtMCEdit->setText(q(settings.madeAtMoisture));
+    ui_->madeAtTemperatureEdit->setText(q(settings.madeAtTemperature));
+    ui_->madeAtHumidityEdit->setText(q(settings.madeAtHumidity));
+    ui_->madeAtMoistureEdit->setText(q(settings.madeAtMoisture));
     seasonsEditor_->setSeasons(settings.seasons);
     ui_->grooveDepthEdit->setText(q(settings.grooveDepth));
     ui_->pegDiameterEdit->setText(q(settings.pegDiameter));
     ui_->pegDistanceEdit->setText(q(settings.pegDistance));
     ui_->openingEdit->setText(q(settings.opening));
     ui_->clearanceEdit->setText(q(settings.clearance));
-    ui_->targetMCEdit->setText(q(settings.wantedMoisture));
-    ui_->reverseTempEdit->setText(q(settings.wantedTemperature));
+    ui_->targetMoistureEdit->setText(q(settings.wantedMoisture));
+    ui_->reverseTemperatureEdit->setText(q(settings.wantedTemperature));
     ui_->temperatureUnitCombo->setCurrentIndex(windowCelsius ? 0 : 1);
     temperatureUnitChanged();
     updating_ = wasUpdating;
@@ -523,23 +524,23 @@ void MovementPlannerWindow::recompute()
 std::optional<MovementPlannerWindow::MadeAtReading> MovementPlannerWindow::readMadeAt(FieldReading &reading)
 {
     if (ui_->madeAtModeCombo->currentIndex() == ByMoisture) {
-        markField(ui_->madeAtTempEdit, false);
-        markField(ui_->madeAtRHEdit, false);
-        const auto moisture = reading.field(ui_->madeAtMCEdit, Moisture, false);
+        markField(ui_->madeAtTemperatureEdit, false);
+        markField(ui_->madeAtHumidityEdit, false);
+        const auto moisture = reading.field(ui_->madeAtMoistureEdit, Moisture, false);
         if (!moisture)
             return std::nullopt;
         return MadeAtReading{{true, 0, 0, *moisture},
-                             tr("%1 % moisture content").arg(ui_->madeAtMCEdit->text().trimmed())};
+                             tr("%1 % moisture content").arg(ui_->madeAtMoistureEdit->text().trimmed())};
     }
-    markField(ui_->madeAtMCEdit, false);
-    const auto temperature = reading.field(ui_->madeAtTempEdit, AnyTemperature, false);
-    const auto humidity = reading.field(ui_->madeAtRHEdit, Humidity, false);
+    markField(ui_->madeAtMoistureEdit, false);
+    const auto temperature = reading.field(ui_->madeAtTemperatureEdit, AnyTemperature, false);
+    const auto humidity = reading.field(ui_->madeAtHumidityEdit, Humidity, false);
     if (!temperature || !humidity)
         return std::nullopt;
     return MadeAtReading{
         {false, *temperature, *humidity, 0},
         tr("%1 %2 and %3 % RH")
-            .arg(ui_->madeAtTempEdit->text().trimmed(), degrees(), ui_->madeAtRHEdit->text().trimmed())};
+            .arg(ui_->madeAtTemperatureEdit->text().trimmed(), degrees(), ui_->madeAtHumidityEdit->text().trimmed())};
 }
 
 planner::DesignInputs MovementPlannerWindow::readDesign(FieldReading &reading)
@@ -567,22 +568,22 @@ planner::DesignInputs MovementPlannerWindow::readDesign(FieldReading &reading)
 
 QString MovementPlannerWindow::answerHumidity(FieldReading &reading)
 {
-    const auto wanted = reading.field(ui_->targetMCEdit, AnyValue, false, true);
-    const auto temperature = reading.field(ui_->reverseTempEdit, AnyTemperature, false, true);
+    const auto wanted = reading.field(ui_->targetMoistureEdit, AnyValue, false, true);
+    const auto temperature = reading.field(ui_->reverseTemperatureEdit, AnyTemperature, false, true);
     if (!wanted || !temperature) {
-        const bool oneGiven =
-            ui_->targetMCEdit->text().trimmed().isEmpty() != ui_->reverseTempEdit->text().trimmed().isEmpty();
+        const bool oneGiven = ui_->targetMoistureEdit->text().trimmed().isEmpty() !=
+                              ui_->reverseTemperatureEdit->text().trimmed().isEmpty();
         return oneGiven ? tr("Give both a moisture content and a temperature.") : QString();
     }
     planner::HumidityAnswer answer;
     try {
         answer = planner::humidityForMoisture(*wanted, *temperature, celsiusChosen());
     } catch (const AppError &error) {
-        reading.addProblem(
-            tr("%1 gives no moisture content (%2)").arg(ui_->reverseTempEdit->accessibleName(), q(error.message())));
+        reading.addProblem(tr("%1 gives no moisture content (%2)")
+                               .arg(ui_->reverseTemperatureEdit->accessibleName(), q(error.message())));
         return {};
     }
-    const QString temperatureText = ui_->reverseTempEdit->text().trimmed() + ' ' + degrees();
+    const QString temperatureText = ui_->reverseTemperatureEdit->text().trimmed() + ' ' + degrees();
     return q(planner::describeHumidity(answer, *wanted, temperatureText.toStdString()));
 }
 
