@@ -81,14 +81,14 @@ std::vector<MainWindow::InputField> MainWindow::inputFields() const
     const QString degrees = temperatureUnit(state_.Celsius);
     const QString percent = QStringLiteral("%");
     return {
-        {ui_->initTempEdit, tr("Initial temperature"), degrees},
-        {ui_->initRHEdit, tr("Initial relative humidity"), percent},
-        {ui_->initMCEdit, tr("Initial moisture content"), percent},
+        {ui_->initialTemperatureEdit, tr("Initial temperature"), degrees},
+        {ui_->initialHumidityEdit, tr("Initial relative humidity"), percent},
+        {ui_->initialMoistureEdit, tr("Initial moisture content"), percent},
         {ui_->initialRadialLengthEdit, tr("Initial radial length"), {}},
         {ui_->initialTangentialLengthEdit, tr("Initial tangential length"), {}},
-        {ui_->finalTempEdit, tr("Final temperature"), degrees},
-        {ui_->finalRHEdit, tr("Final relative humidity"), percent},
-        {ui_->finalMCEdit, tr("Final moisture content"), percent},
+        {ui_->finalTemperatureEdit, tr("Final temperature"), degrees},
+        {ui_->finalHumidityEdit, tr("Final relative humidity"), percent},
+        {ui_->finalMoistureEdit, tr("Final moisture content"), percent},
     };
 }
 
@@ -103,22 +103,23 @@ MainWindow::MainWindow(MainWindowFiles files, ProgramPrinter printer, Dialogs &d
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     woodGroup_ = makeGroup(this, {ui_->hardwoodsButton, ui_->softwoodsButton, ui_->importedButton});
-    modeSelector_ = makeGroup(this, {ui_->tempRHButton, ui_->moistureButton});
+    modeSelector_ = makeGroup(this, {ui_->temperatureHumidityButton, ui_->moistureButton});
     temperatureGroup_ = makeGroup(this, {ui_->celsiusButton, ui_->fahrenheitButton});
     calculationsGroup_ = makeGroup(
         this, {ui_->initialFinalButton, ui_->shrinkageTableButton, ui_->shrinkageGraphButton, ui_->emcTableButton});
 
-    for (SpinEdit *temperature : {ui_->initTempEdit, ui_->finalTempEdit})
+    for (SpinEdit *temperature : {ui_->initialTemperatureEdit, ui_->finalTemperatureEdit})
         temperature->setDecimals(0);
-    for (SpinEdit *edit : {ui_->initRHEdit, ui_->finalRHEdit, ui_->initMCEdit, ui_->finalMCEdit,
-                           ui_->initialRadialLengthEdit, ui_->initialTangentialLengthEdit})
+    for (SpinEdit *edit : {ui_->initialHumidityEdit, ui_->finalHumidityEdit, ui_->initialMoistureEdit,
+                           ui_->finalMoistureEdit, ui_->initialRadialLengthEdit, ui_->initialTangentialLengthEdit})
         edit->setDecimals(2);
-    ui_->initRHEdit->setRange(0, 100);
-    ui_->finalRHEdit->setRange(0, 100);
-    ui_->initMCEdit->setRange(0, 30);
-    ui_->finalMCEdit->setRange(0, 30);
-    for (SpinEdit *edit : {ui_->initTempEdit, ui_->initRHEdit, ui_->initMCEdit, ui_->initialRadialLengthEdit,
-                           ui_->initialTangentialLengthEdit, ui_->finalTempEdit, ui_->finalRHEdit, ui_->finalMCEdit})
+    ui_->initialHumidityEdit->setRange(0, 100);
+    ui_->finalHumidityEdit->setRange(0, 100);
+    ui_->initialMoistureEdit->setRange(0, 30);
+    ui_->finalMoistureEdit->setRange(0, 30);
+    for (SpinEdit *edit :
+         {ui_->initialTemperatureEdit, ui_->initialHumidityEdit, ui_->initialMoistureEdit, ui_->initialRadialLengthEdit,
+          ui_->initialTangentialLengthEdit, ui_->finalTemperatureEdit, ui_->finalHumidityEdit, ui_->finalMoistureEdit})
         edit->setValue(0);
 
     for (SpinEdit *length : {ui_->initialRadialLengthEdit, ui_->initialTangentialLengthEdit})
@@ -129,7 +130,7 @@ MainWindow::MainWindow(MainWindowFiles files, ProgramPrinter printer, Dialogs &d
 
     // The designed state: item 0 of the mode selector, nothing else chosen,
     // tooltips off until set-up turns them on.
-    ui_->tempRHButton->setChecked(true);
+    ui_->temperatureHumidityButton->setChecked(true);
     ui_->modeSelector->setToolTip(QString());
 
     connectHandlers();
@@ -289,14 +290,14 @@ MainWindowInputs MainWindow::inputs() const
     // without the blanks around it, for the lines that quote it.
     auto read = [](const SpinEdit *edit) { return EditReading{edit->text().trimmed(), edit->value()}; };
     MainWindowInputs inputs;
-    inputs.initialTemperature = read(ui_->initTempEdit);
-    inputs.initialHumidity = read(ui_->initRHEdit);
-    inputs.initialMoisture = read(ui_->initMCEdit);
+    inputs.initialTemperature = read(ui_->initialTemperatureEdit);
+    inputs.initialHumidity = read(ui_->initialHumidityEdit);
+    inputs.initialMoisture = read(ui_->initialMoistureEdit);
     inputs.initialRadialLength = read(ui_->initialRadialLengthEdit);
     inputs.initialTangentialLength = read(ui_->initialTangentialLengthEdit);
-    inputs.finalTemperature = read(ui_->finalTempEdit);
-    inputs.finalHumidity = read(ui_->finalRHEdit);
-    inputs.finalMoisture = read(ui_->finalMCEdit);
+    inputs.finalTemperature = read(ui_->finalTemperatureEdit);
+    inputs.finalHumidity = read(ui_->finalHumidityEdit);
+    inputs.finalMoisture = read(ui_->finalMoistureEdit);
     return inputs;
 }
 
@@ -336,11 +337,12 @@ void MainWindow::selectCalculation(int item)
 void MainWindow::refreshControls()
 {
     const bool temperatureMode = modeIndex() == TemperatureRH;
-    for (QWidget *edit : {static_cast<QWidget *>(ui_->initTempEdit), static_cast<QWidget *>(ui_->initRHEdit),
-                          static_cast<QWidget *>(ui_->finalTempEdit), static_cast<QWidget *>(ui_->finalRHEdit)})
+    for (QWidget *edit :
+         {static_cast<QWidget *>(ui_->initialTemperatureEdit), static_cast<QWidget *>(ui_->initialHumidityEdit),
+          static_cast<QWidget *>(ui_->finalTemperatureEdit), static_cast<QWidget *>(ui_->finalHumidityEdit)})
         setInputState(edit, temperatureMode);
-    setInputState(ui_->initMCEdit, !temperatureMode);
-    setInputState(ui_->finalMCEdit, !temperatureMode);
+    setInputState(ui_->initialMoistureEdit, !temperatureMode);
+    setInputState(ui_->finalMoistureEdit, !temperatureMode);
     for (QLabel *label :
          {ui_->initialTemperatureLabel, ui_->initialHumidityLabel, ui_->finalTemperatureLabel, ui_->finalHumidityLabel})
         label->setEnabled(temperatureMode);
@@ -373,9 +375,9 @@ void MainWindow::refreshControls()
         break;
     case ShrinkageGraph:
         ui_->finalPanel->setVisible(true);
-        setInputState(ui_->finalTempEdit, true);
-        setInputState(ui_->finalRHEdit, false);
-        setInputState(ui_->finalMCEdit, false);
+        setInputState(ui_->finalTemperatureEdit, true);
+        setInputState(ui_->finalHumidityEdit, false);
+        setInputState(ui_->finalMoistureEdit, false);
         ui_->temperatureGroup->setEnabled(true);
         break;
     default:
@@ -472,7 +474,7 @@ void MainWindow::compute()
     // A result for a temperature outside the range the equation was fitted
     // for is an extrapolation: the result window's title says so.
     const auto noteExtrapolation = [this](QWidget &window) {
-        for (const SpinEdit *edit : {ui_->initTempEdit, ui_->finalTempEdit}) {
+        for (const SpinEdit *edit : {ui_->initialTemperatureEdit, ui_->finalTemperatureEdit}) {
             if (inReach(edit) && inputlimits::outsideFittedRange(edit->value(), state_.Celsius)) {
                 window.setWindowTitle(tr("%1 (extrapolated: a temperature is %2)")
                                           .arg(window.windowTitle(), state_.Celsius ? tr("outside 0 to 90 deg C")
@@ -525,7 +527,7 @@ bool MainWindow::inReach(const SpinEdit *edit) const
 bool MainWindow::temperaturesPossible()
 {
     for (const InputField &field : inputFields()) {
-        if (field.edit != ui_->initTempEdit && field.edit != ui_->finalTempEdit)
+        if (field.edit != ui_->initialTemperatureEdit && field.edit != ui_->finalTemperatureEdit)
             continue;
         // A number beyond the 32-bit range overflows in the calculation, as
         // any other does.
@@ -645,14 +647,14 @@ MainWindowSettings MainWindow::lastInputs() const
     settings.mode = modeIndex() > TemperatureRH ? 1 : 0;
     settings.calculation = std::max(calculationIndex(), 0);
     const std::pair<std::string MainWindowSettings::*, const SpinEdit *> fields[] = {
-        {&MainWindowSettings::initialTemperature, ui_->initTempEdit},
-        {&MainWindowSettings::initialHumidity, ui_->initRHEdit},
-        {&MainWindowSettings::initialMoisture, ui_->initMCEdit},
+        {&MainWindowSettings::initialTemperature, ui_->initialTemperatureEdit},
+        {&MainWindowSettings::initialHumidity, ui_->initialHumidityEdit},
+        {&MainWindowSettings::initialMoisture, ui_->initialMoistureEdit},
         {&MainWindowSettings::initialRadialLength, ui_->initialRadialLengthEdit},
         {&MainWindowSettings::initialTangentialLength, ui_->initialTangentialLengthEdit},
-        {&MainWindowSettings::finalTemperature, ui_->finalTempEdit},
-        {&MainWindowSettings::finalHumidity, ui_->finalRHEdit},
-        {&MainWindowSettings::finalMoisture, ui_->finalMCEdit},
+        {&MainWindowSettings::finalTemperature, ui_->finalTemperatureEdit},
+        {&MainWindowSettings::finalHumidity, ui_->finalHumidityEdit},
+        {&MainWindowSettings::finalMoisture, ui_->finalMoistureEdit},
     };
     for (const auto &[field, edit] : fields)
         settings.*field = edit->text().trimmed().toStdString();
@@ -675,14 +677,14 @@ void MainWindow::restoreLastInputs()
     selectWoodGroup(settings.woodGroup);
     restoreSpecies(QString::fromStdString(settings.species));
     const std::pair<std::string MainWindowSettings::*, SpinEdit *> fields[] = {
-        {&MainWindowSettings::initialTemperature, ui_->initTempEdit},
-        {&MainWindowSettings::initialHumidity, ui_->initRHEdit},
-        {&MainWindowSettings::initialMoisture, ui_->initMCEdit},
+        {&MainWindowSettings::initialTemperature, ui_->initialTemperatureEdit},
+        {&MainWindowSettings::initialHumidity, ui_->initialHumidityEdit},
+        {&MainWindowSettings::initialMoisture, ui_->initialMoistureEdit},
         {&MainWindowSettings::initialRadialLength, ui_->initialRadialLengthEdit},
         {&MainWindowSettings::initialTangentialLength, ui_->initialTangentialLengthEdit},
-        {&MainWindowSettings::finalTemperature, ui_->finalTempEdit},
-        {&MainWindowSettings::finalHumidity, ui_->finalRHEdit},
-        {&MainWindowSettings::finalMoisture, ui_->finalMCEdit},
+        {&MainWindowSettings::finalTemperature, ui_->finalTemperatureEdit},
+        {&MainWindowSettings::finalHumidity, ui_->finalHumidityEdit},
+        {&MainWindowSettings::finalMoisture, ui_->finalMoistureEdit},
     };
     for (const auto &[field, edit] : fields)
         if (!(settings.*field).empty())

@@ -29,12 +29,12 @@ ResultsDialog::ResultsDialog(CalculationState &state, ProgramPrinter printer, Di
     // the names tell every field apart for a screen reader.
     const std::pair<QLineEdit *, QString> names[] = {
         {ui_->selectedWoodEdit, tr("Selected wood")},
-        {ui_->initComputedMCEdit, tr("Initial moisture content (%)")},
-        {ui_->initRLenEdit, tr("Initial radial length")},
-        {ui_->initTanLenEdit, tr("Initial tangential length")},
-        {ui_->finalComputedMCEdit, tr("Final moisture content (%)")},
-        {ui_->finalRadialLenEdit, tr("Final radial length")},
-        {ui_->finalTanLenEdit, tr("Final tangential length")},
+        {ui_->initialMoistureResultEdit, tr("Initial moisture content (%)")},
+        {ui_->initialRadialLengthResultEdit, tr("Initial radial length")},
+        {ui_->initialTangentialLengthResultEdit, tr("Initial tangential length")},
+        {ui_->finalMoistureResultEdit, tr("Final moisture content (%)")},
+        {ui_->finalRadialLengthResultEdit, tr("Final radial length")},
+        {ui_->finalTangentialLengthResultEdit, tr("Final tangential length")},
         {ui_->radialChangeEdit, tr("Radial change")},
         {ui_->tangentialChangeEdit, tr("Tangential change")},
     };
@@ -71,12 +71,13 @@ void ResultsDialog::computeInitialFinal(const MainWindowInputs &inputs)
     // The fields in the order of the calculation; after a fault, those done
     // before it.
     const std::tuple<Step, QLineEdit *, QString> fields[] = {
-        {Step::InitialEmcStep, ui_->initComputedMCEdit, moistureContentText(r.initialEmc)},
-        {Step::FinalEmcStep, ui_->finalComputedMCEdit, moistureContentText(r.finalEmc)},
-        {Step::InitialRadialLengthStep, ui_->initRLenEdit, lengthText(r.initialRadialLength)},
-        {Step::InitialTangentialLengthStep, ui_->initTanLenEdit, lengthText(r.initialTangentialLength)},
-        {Step::FinalRadialLengthStep, ui_->finalRadialLenEdit, lengthText(r.finalRadialLength)},
-        {Step::FinalTangentialLengthStep, ui_->finalTanLenEdit, lengthText(r.finalTangentialLength)},
+        {Step::InitialEmcStep, ui_->initialMoistureResultEdit, moistureContentText(r.initialEmc)},
+        {Step::FinalEmcStep, ui_->finalMoistureResultEdit, moistureContentText(r.finalEmc)},
+        {Step::InitialRadialLengthStep, ui_->initialRadialLengthResultEdit, lengthText(r.initialRadialLength)},
+        {Step::InitialTangentialLengthStep, ui_->initialTangentialLengthResultEdit,
+         lengthText(r.initialTangentialLength)},
+        {Step::FinalRadialLengthStep, ui_->finalRadialLengthResultEdit, lengthText(r.finalRadialLength)},
+        {Step::FinalTangentialLengthStep, ui_->finalTangentialLengthResultEdit, lengthText(r.finalTangentialLength)},
         {Step::RadialChangeStep, ui_->radialChangeEdit, lengthText(r.radialChange)},
         {Step::TangentialChangeStep, ui_->tangentialChangeEdit, lengthText(r.tangentialChange)},
     };

@@ -66,7 +66,10 @@ using Typing = QList<QPair<QString, QString>>;
 
 Typing climates(const QString &initTemp, const QString &initRH, const QString &finalTemp, const QString &finalRH)
 {
-    return {{"initTempEdit", initTemp}, {"initRHEdit", initRH}, {"finalTempEdit", finalTemp}, {"finalRHEdit", finalRH}};
+    return {{"initialTemperatureEdit", initTemp},
+            {"initialHumidityEdit", initRH},
+            {"finalTemperatureEdit", finalTemp},
+            {"finalHumidityEdit", finalRH}};
 }
 
 Typing typedLengths(const QString &radial, const QString &tangential)
@@ -284,9 +287,14 @@ QStringList withoutQuotedInputs(const QStringList &texts)
     return kept;
 }
 
-const char *const ResultFields[] = {"initComputedMCEdit", "finalComputedMCEdit", "initRLenEdit",
-                                    "initTanLenEdit",     "finalRadialLenEdit",  "finalTanLenEdit",
-                                    "radialChangeEdit",   "tangentialChangeEdit"};
+const char *const ResultFields[] = {"initialMoistureResultEdit",
+                                    "finalMoistureResultEdit",
+                                    "initialRadialLengthResultEdit",
+                                    "initialTangentialLengthResultEdit",
+                                    "finalRadialLengthResultEdit",
+                                    "finalTangentialLengthResultEdit",
+                                    "radialChangeEdit",
+                                    "tangentialChangeEdit"};
 
 void inspect(QWidget *window, Outcome &outcome)
 {
@@ -948,28 +956,28 @@ void TestBadInput::rangedFieldsOnFocusLoss_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
 
-    QTest::newRow("humidity 150") << 0 << "initRHEdit"
+    QTest::newRow("humidity 150") << 0 << "initialHumidityEdit"
                                   << "150"
                                   << "100.00";
-    QTest::newRow("humidity -5") << 0 << "finalRHEdit"
+    QTest::newRow("humidity -5") << 0 << "finalHumidityEdit"
                                  << "-5"
                                  << "0.00";
-    QTest::newRow("humidity 1e39") << 0 << "initRHEdit"
+    QTest::newRow("humidity 1e39") << 0 << "initialHumidityEdit"
                                    << "1e39"
                                    << "100.00";
-    QTest::newRow("humidity -1e300") << 0 << "finalRHEdit"
+    QTest::newRow("humidity -1e300") << 0 << "finalHumidityEdit"
                                      << "-1e300"
                                      << "0.00";
-    QTest::newRow("humidity abc is 0, in range, kept") << 0 << "initRHEdit"
+    QTest::newRow("humidity abc is 0, in range, kept") << 0 << "initialHumidityEdit"
                                                        << "abc"
                                                        << "abc";
-    QTest::newRow("moisture content 45") << 1 << "initMCEdit"
+    QTest::newRow("moisture content 45") << 1 << "initialMoistureEdit"
                                          << "45"
                                          << "30.00";
-    QTest::newRow("moisture content -3") << 1 << "finalMCEdit"
+    QTest::newRow("moisture content -3") << 1 << "finalMoistureEdit"
                                          << "-3"
                                          << "0.00";
-    QTest::newRow("temperature 1e30 has no range") << 0 << "initTempEdit"
+    QTest::newRow("temperature 1e30 has no range") << 0 << "initialTemperatureEdit"
                                                    << "1e30"
                                                    << "1e30";
 }
@@ -1031,10 +1039,10 @@ void TestBadInput::initialFinalWithBadValues_data()
     QTest::newRow("abc everywhere") << 0 << climates("abc", "abc", "abc", "abc") + typedLengths("abc", "abc")
                                     << QStringList{notANumber("Initial temperature", "abc")} << QStringList();
     QTest::newRow("moisture contents abc")
-        << 1 << Typing{{"initMCEdit", "abc"}, {"finalMCEdit", "abc"}} + typedLengths("10", "10")
+        << 1 << Typing{{"initialMoistureEdit", "abc"}, {"finalMoistureEdit", "abc"}} + typedLengths("10", "10")
         << QStringList{notANumber("Initial moisture content", "abc")} << QStringList();
     QTest::newRow("moisture contents 45 and -3")
-        << 1 << Typing{{"initMCEdit", "45"}, {"finalMCEdit", "-3"}} + typedLengths("10", "10") << none
+        << 1 << Typing{{"initialMoistureEdit", "45"}, {"finalMoistureEdit", "-3"}} + typedLengths("10", "10") << none
         << QStringList{"30.00", "0.00", "10.000", "10.000", "9.600", "9.200", "-0.400", "-0.800"};
     // Beyond a 32-bit float: the rounding overflows, once when the field is
     // left and once at Compute.
@@ -1110,19 +1118,25 @@ void TestBadInput::everyCalculationWithBadValues_data()
         {"lengths 0", 0, false, typedLengths("0", "0"), {}, {}, {}},
         {"negative lengths", 0, false, typedLengths("-10", "-2.5"), {}, {}, {}},
         {"lengths 3e38", 0, false, typedLengths("3e38", "-3e38"), {}, {}, {}},
-        {"humidities 150 and -5", 0, false, Typing{{"initRHEdit", "150"}, {"finalRHEdit", "-5"}} + lengths, {}, {}, {}},
+        {"humidities 150 and -5",
+         0,
+         false,
+         Typing{{"initialHumidityEdit", "150"}, {"finalHumidityEdit", "-5"}} + lengths,
+         {},
+         {},
+         {}},
         {"abc everywhere", 0, false, climates("abc", "abc", "abc", "abc") + typedLengths("abc", "abc"), {}, abc, abc},
         {"moisture contents abc",
          1,
          false,
-         Typing{{"initMCEdit", "abc"}, {"finalMCEdit", "abc"}} + lengths,
+         Typing{{"initialMoistureEdit", "abc"}, {"finalMoistureEdit", "abc"}} + lengths,
          {},
          mcAbc,
          mcAbc},
         {"moisture contents 45 and -3",
          1,
          false,
-         Typing{{"initMCEdit", "45"}, {"finalMCEdit", "-3"}, {"finalTempEdit", "1e30"}} + lengths,
+         Typing{{"initialMoistureEdit", "45"}, {"finalMoistureEdit", "-3"}, {"finalTemperatureEdit", "1e30"}} + lengths,
          {},
          {},
          {}},
@@ -1132,7 +1146,8 @@ void TestBadInput::everyCalculationWithBadValues_data()
         {"moisture content abc left from the other mode",
          0,
          false,
-         temperatures("70", "90") + Typing{{"initMCEdit" + LeftMark, "abc"}, {"finalMCEdit" + LeftMark, "1,5"}},
+         temperatures("70", "90") +
+             Typing{{"initialMoistureEdit" + LeftMark, "abc"}, {"finalMoistureEdit" + LeftMark, "1,5"}},
          {},
          {},
          {}},
@@ -1183,15 +1198,17 @@ void TestBadInput::notANumberRefused_data()
     QTest::addColumn<QString>("focused");
 
     const Typing lengths = typedLengths("10", "10");
-    QTest::newRow("humidity with a decimal comma") << 0 << 0 << climates("70", "45,5", "70", "80") + lengths
-                                                   << notANumber("Initial relative humidity", "45,5") << "initRHEdit";
+    QTest::newRow("humidity with a decimal comma")
+        << 0 << 0 << climates("70", "45,5", "70", "80") + lengths << notANumber("Initial relative humidity", "45,5")
+        << "initialHumidityEdit";
     QTest::newRow("letters with blanks around, named without them")
         << 0 << 0 << climates(" abc ", "50", "70", "80") + lengths << notANumber("Initial temperature", "abc")
-        << "initTempEdit";
-    QTest::newRow("fraction in a temperature") << 0 << 0 << climates("70 1/2", "50", "70", "80") + lengths
-                                               << notANumber("Initial temperature", "70 1/2") << "initTempEdit";
+        << "initialTemperatureEdit";
+    QTest::newRow("fraction in a temperature")
+        << 0 << 0 << climates("70 1/2", "50", "70", "80") + lengths << notANumber("Initial temperature", "70 1/2")
+        << "initialTemperatureEdit";
     QTest::newRow("final temperature of the graph") << 2 << 0 << climates("70", "50", "7o", "80") + lengths
-                                                    << notANumber("Final temperature", "7o") << "finalTempEdit";
+                                                    << notANumber("Final temperature", "7o") << "finalTemperatureEdit";
     QTest::newRow("length with a unit, table")
         << 1 << 0 << climates("70", "50", "70", "80") + typedLengths("10in", "10")
         << notANumber("Initial radial length", "10in") << "initialRadialLengthEdit";
@@ -1199,8 +1216,8 @@ void TestBadInput::notANumberRefused_data()
         << 0 << 0 << climates("70", "50", "70", "80") + typedLengths("10", "1/0")
         << notANumber("Initial tangential length", "1/0") << "initialTangentialLengthEdit";
     QTest::newRow("final moisture content with a comma")
-        << 0 << 1 << Typing{{"initMCEdit", "12"}, {"finalMCEdit", "1,5"}} + lengths
-        << notANumber("Final moisture content", "1,5") << "finalMCEdit";
+        << 0 << 1 << Typing{{"initialMoistureEdit", "12"}, {"finalMoistureEdit", "1,5"}} + lengths
+        << notANumber("Final moisture content", "1,5") << "finalMoistureEdit";
 }
 
 // Nothing is computed and nothing changes; the user is told which field and
@@ -1281,19 +1298,19 @@ void TestBadInput::computeAppliesRanges_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("inRange");
 
-    QTest::newRow("final humidity 122") << 0 << 0 << "finalRHEdit"
+    QTest::newRow("final humidity 122") << 0 << 0 << "finalHumidityEdit"
                                         << "122"
                                         << "100.00";
-    QTest::newRow("initial humidity -5") << 0 << 0 << "initRHEdit"
+    QTest::newRow("initial humidity -5") << 0 << 0 << "initialHumidityEdit"
                                          << "-5"
                                          << "0.00";
-    QTest::newRow("initial humidity 150, table") << 1 << 0 << "initRHEdit"
+    QTest::newRow("initial humidity 150, table") << 1 << 0 << "initialHumidityEdit"
                                                  << "150"
                                                  << "100.00";
-    QTest::newRow("final moisture content 45") << 0 << 1 << "finalMCEdit"
+    QTest::newRow("final moisture content 45") << 0 << 1 << "finalMoistureEdit"
                                                << "45"
                                                << "30.00";
-    QTest::newRow("initial moisture content -3, graph") << 2 << 1 << "initMCEdit"
+    QTest::newRow("initial moisture content -3, graph") << 2 << 1 << "initialMoistureEdit"
                                                         << "-3"
                                                         << "0.00";
 }
@@ -1311,8 +1328,8 @@ void TestBadInput::computeAppliesRanges()
     ProgramFolder folder(Fixtures + "/woods");
     Session session(folder.files(), dialogs_);
     QVERIFY(session.ready());
-    const Typing base = climates("70", "50", "70", "80") + Typing{{"initMCEdit", "12"}, {"finalMCEdit", "20"}} +
-                        typedLengths("10", "10");
+    const Typing base = climates("70", "50", "70", "80") +
+                        Typing{{"initialMoistureEdit", "12"}, {"finalMoistureEdit", "20"}} + typedLengths("10", "10");
     const Outcome expected =
         session.compute(DomesticHardwoods, 0, mode, false, calculation, base + Typing{{field, inRange}});
     const Outcome outcome =

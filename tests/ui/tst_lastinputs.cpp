@@ -59,14 +59,14 @@ private slots:
             form.selectCalculation(1);
             // Before the texts: a choice rewrites the length fields.
             form.selectTemperature(0);
-            ui.initTempEdit->setText("68");
-            ui.initRHEdit->setText("35");
-            ui.initMCEdit->setText("9.5");
+            ui.initialTemperatureEdit->setText("68");
+            ui.initialHumidityEdit->setText("35");
+            ui.initialMoistureEdit->setText("9.5");
             ui.initialRadialLengthEdit->setText("7/8");
             ui.initialTangentialLengthEdit->setText("8 1/4");
-            ui.finalTempEdit->setText("80");
-            ui.finalRHEdit->setText("75");
-            ui.finalMCEdit->setText("14");
+            ui.finalTemperatureEdit->setText("80");
+            ui.finalHumidityEdit->setText("75");
+            ui.finalMoistureEdit->setText("14");
             ui.exitAction->trigger();
         }
         QVERIFY(folder.settings().contains("\n[MainWindow]"));
@@ -87,12 +87,12 @@ private slots:
         QVERIFY(!form.state().TempRHMode);
         QCOMPARE(form.calculationIndex(), 1);
         QCOMPARE(form.temperatureIndex(), 0);
-        QCOMPARE(ui.initTempEdit->text(), QString("68"));
-        QCOMPARE(ui.initRHEdit->text(), QString("35"));
-        QCOMPARE(ui.initMCEdit->text(), QString("9.5"));
-        QCOMPARE(ui.finalTempEdit->text(), QString("80"));
-        QCOMPARE(ui.finalRHEdit->text(), QString("75"));
-        QCOMPARE(ui.finalMCEdit->text(), QString("14"));
+        QCOMPARE(ui.initialTemperatureEdit->text(), QString("68"));
+        QCOMPARE(ui.initialHumidityEdit->text(), QString("35"));
+        QCOMPARE(ui.initialMoistureEdit->text(), QString("9.5"));
+        QCOMPARE(ui.finalTemperatureEdit->text(), QString("80"));
+        QCOMPARE(ui.finalHumidityEdit->text(), QString("75"));
+        QCOMPARE(ui.finalMoistureEdit->text(), QString("14"));
         // The lengths as on leaving their fields: 7/8 = 0.875, 8 1/4 = 8.25,
         // shown with three decimals.
         QCOMPARE(form.state().InitialRadialLength, 0.875f);
@@ -102,8 +102,8 @@ private slots:
         // The window is as the choices make it: the table hides the final
         // conditions, the moisture content mode greys the climate fields.
         QVERIFY(ui.finalPanel->isHidden());
-        QVERIFY(!ui.initTempEdit->isEnabled());
-        QVERIFY(ui.initMCEdit->isEnabled());
+        QVERIFY(!ui.initialTemperatureEdit->isEnabled());
+        QVERIFY(ui.initialMoistureEdit->isEnabled());
         windows.mainWindow->close();
     }
 
@@ -172,7 +172,7 @@ private slots:
         QCOMPARE(form.calculationIndex(), 0);
         QCOMPARE(form.state().InitialRadialLength, 1.0f);
         QCOMPARE(form.state().InitialTangentialLength, 2.5f);
-        QCOMPARE(ui.initTempEdit->text(), QString("72"));
+        QCOMPARE(ui.initialTemperatureEdit->text(), QString("72"));
         windows.mainWindow->close();
     }
 

@@ -208,20 +208,20 @@ void TestMainWindow::refreshControls()
     QCOMPARE(shown(ui.initialPanel), initialPanel);
     QCOMPARE(shown(ui.modeSelector), initialPanel);
     QCOMPARE(shown(ui.finalPanel), finalPanel);
-    QCOMPARE(ui.initTempEdit->isEnabled(), initialTempRH);
-    QCOMPARE(ui.initRHEdit->isEnabled(), initialTempRH);
-    QCOMPARE(ui.initMCEdit->isEnabled(), initialMC);
-    QCOMPARE(ui.finalTempEdit->isEnabled(), finalTemp);
-    QCOMPARE(ui.finalRHEdit->isEnabled(), finalRH);
-    QCOMPARE(ui.finalMCEdit->isEnabled(), finalMC);
+    QCOMPARE(ui.initialTemperatureEdit->isEnabled(), initialTempRH);
+    QCOMPARE(ui.initialHumidityEdit->isEnabled(), initialTempRH);
+    QCOMPARE(ui.initialMoistureEdit->isEnabled(), initialMC);
+    QCOMPARE(ui.finalTemperatureEdit->isEnabled(), finalTemp);
+    QCOMPARE(ui.finalHumidityEdit->isEnabled(), finalRH);
+    QCOMPARE(ui.finalMoistureEdit->isEnabled(), finalMC);
     QCOMPARE(ui.temperatureGroup->isEnabled(), temperatureGroup);
     QCOMPARE(form.state().TempRHMode, mode == 0);
 
     // An input that cannot be typed into looks greyed.
     const QColor face = QApplication::palette().color(QPalette::Button);
     const QColor window = QApplication::palette().color(QPalette::Base);
-    QCOMPARE(ui.finalMCEdit->palette().color(QPalette::Base), finalMC ? window : face);
-    QCOMPARE(ui.initMCEdit->palette().color(QPalette::Base), initialMC ? window : face);
+    QCOMPARE(ui.finalMoistureEdit->palette().color(QPalette::Base), finalMC ? window : face);
+    QCOMPARE(ui.initialMoistureEdit->palette().color(QPalette::Base), initialMC ? window : face);
 }
 
 void TestMainWindow::computeWithoutSpecies_data()
@@ -298,22 +298,22 @@ void TestMainWindow::impossibleAndExtrapolatedTemperatures()
     windows.showMainWindow();
     form.selectWoodGroup(DomesticHardwoods);
     ui.woodList->setCurrentRow(0);
-    ui.initTempEdit->setText("-500");
-    ui.initRHEdit->setText("50");
-    ui.finalTempEdit->setText("70");
-    ui.finalRHEdit->setText("50");
+    ui.initialTemperatureEdit->setText("-500");
+    ui.initialHumidityEdit->setText("50");
+    ui.finalTemperatureEdit->setText("70");
+    ui.finalHumidityEdit->setText("50");
     dialogs_.answerNextBox();
     ui.computeButton->click();
     QCOMPARE(dialogs_.takeBoxes(),
              QStringList{"message: Initial temperature: -500 is below absolute zero (-459.67 deg F)"});
 
-    ui.initTempEdit->setText("250");
+    ui.initialTemperatureEdit->setText("250");
     QString title;
     onNextModal([&title](QWidget *modal) { title = modal->windowTitle(); });
     ui.computeButton->click();
     QVERIFY2(title.endsWith(" (extrapolated: a temperature is outside 30 to 210 deg F)"), qPrintable(title));
 
-    ui.initTempEdit->setText("70");
+    ui.initialTemperatureEdit->setText("70");
     onNextModal([&title](QWidget *modal) { title = modal->windowTitle(); });
     ui.computeButton->click();
     QVERIFY2(!title.contains("extrapolated"), qPrintable(title));
@@ -389,14 +389,14 @@ void TestMainWindow::unitChangeTouchesOnlyCaptions()
     ProgramWindows windows(folder.files(), printer_, dialogs_);
     MainWindow &form = *windows.mainWindow;
     const MainWindowControls ui(&form);
-    ui.initTempEdit->setText("70");
-    ui.finalTempEdit->setText("21");
+    ui.initialTemperatureEdit->setText("70");
+    ui.finalTemperatureEdit->setText("21");
     form.selectTemperature(0);
     QVERIFY(form.state().Celsius);
     QCOMPARE(ui.initialTemperatureLabel->text(), QString("Temperature (deg C)"));
     QCOMPARE(ui.finalTemperatureLabel->text(), QString("Temperature (deg C)"));
-    QCOMPARE(ui.initTempEdit->text(), QString("70"));
-    QCOMPARE(ui.finalTempEdit->text(), QString("21"));
+    QCOMPARE(ui.initialTemperatureEdit->text(), QString("70"));
+    QCOMPARE(ui.finalTemperatureEdit->text(), QString("21"));
     form.selectTemperature(1);
     QVERIFY(!form.state().Celsius);
     QCOMPARE(ui.initialTemperatureLabel->text(), QString("Temperature (deg F)"));
@@ -558,9 +558,9 @@ void TestMainWindow::accessibleNames()
     ProgramFolder folder;
     ProgramWindows windows(folder.files(), printer_, dialogs_);
     const MainWindowControls ui(windows.mainWindow.get());
-    QCOMPARE(ui.initialHumidityLabel->buddy(), static_cast<QWidget *>(ui.initRHEdit));
+    QCOMPARE(ui.initialHumidityLabel->buddy(), static_cast<QWidget *>(ui.initialHumidityEdit));
     QCOMPARE(ui.initialRadialLengthLabel->buddy(), static_cast<QWidget *>(ui.initialRadialLengthEdit));
-    QCOMPARE(ui.finalMoistureLabel->buddy(), static_cast<QWidget *>(ui.finalMCEdit));
+    QCOMPARE(ui.finalMoistureLabel->buddy(), static_cast<QWidget *>(ui.finalMoistureEdit));
     QCOMPARE(ui.computeButton->text(), QString("&Compute"));
     QCOMPARE(ui.hardwoodsButton->text(), QString("Domestic &Hardwoods"));
 }

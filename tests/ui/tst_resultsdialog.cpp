@@ -44,8 +44,9 @@ QString fieldText(const ResultsDialog &results, const char *field)
 QStringList textsShownBy(const ResultsDialog &results)
 {
     QStringList texts;
-    for (const char *field : {"initComputedMCEdit", "finalComputedMCEdit", "initRLenEdit", "initTanLenEdit",
-                              "finalRadialLenEdit", "finalTanLenEdit", "radialChangeEdit", "tangentialChangeEdit"})
+    for (const char *field : {"initialMoistureResultEdit", "finalMoistureResultEdit", "initialRadialLengthResultEdit",
+                              "initialTangentialLengthResultEdit", "finalRadialLengthResultEdit",
+                              "finalTangentialLengthResultEdit", "radialChangeEdit", "tangentialChangeEdit"})
         texts << fieldText(results, field);
     return texts;
 }
@@ -188,7 +189,7 @@ void TestResultsDialog::layout()
     QCOMPARE(results.size(), QSize(449, 315));
     QCOMPARE(results.windowTitle(), QString("Estimated Wood Movement"));
     QVERIFY(child<QPushButton>(&results, "closeButton")->isDefault());
-    QCOMPARE(child<QLineEdit>(&results, "finalTanLenEdit")->geometry(), QRect(16, 144, 97, 21));
+    QCOMPARE(child<QLineEdit>(&results, "finalTangentialLengthResultEdit")->geometry(), QRect(16, 144, 97, 21));
     QVERIFY(child<QLineEdit>(&results, "selectedWoodEdit")->isReadOnly());
 }
 
@@ -200,7 +201,7 @@ void TestResultsDialog::longNumbersShowTheirStart()
     results.computeInitialFinal(typedInputs("70", "50", 0, "70", "80", 0, 1234567890123.0, -1e30));
     results.show();
     QVERIFY(QTest::qWaitForWindowExposed(&results));
-    QCOMPARE(fieldText(results, "initRLenEdit"), QString("1234567954432.000"));
+    QCOMPARE(fieldText(results, "initialRadialLengthResultEdit"), QString("1234567954432.000"));
     for (const QLineEdit *field : results.findChildren<QLineEdit *>())
         QCOMPARE(field->cursorPosition(), 0);
 }
@@ -211,9 +212,9 @@ void TestResultsDialog::fieldsNamedApart()
 {
     CalculationState state = species("Example Wood", 4.0f, 8.0f, true);
     ResultsDialog results(state, printer_, dialogs_);
-    QCOMPARE(child<QLineEdit>(&results, "initComputedMCEdit")->accessibleName(),
+    QCOMPARE(child<QLineEdit>(&results, "initialMoistureResultEdit")->accessibleName(),
              QString("Initial moisture content (%)"));
-    QCOMPARE(child<QLineEdit>(&results, "finalComputedMCEdit")->accessibleName(),
+    QCOMPARE(child<QLineEdit>(&results, "finalMoistureResultEdit")->accessibleName(),
              QString("Final moisture content (%)"));
     QStringList names;
     for (const QLineEdit *field : results.findChildren<QLineEdit *>()) {

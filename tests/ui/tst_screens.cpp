@@ -201,10 +201,10 @@ void TestScreens::windows()
     const MainWindowControls ui(&form);
     form.selectWoodGroup(DomesticHardwoods);
     ui.woodList->setCurrentRow(3);
-    ui.initTempEdit->setText("70");
-    ui.initRHEdit->setText("50");
-    ui.finalTempEdit->setText("70");
-    ui.finalRHEdit->setText("80");
+    ui.initialTemperatureEdit->setText("70");
+    ui.initialHumidityEdit->setText("50");
+    ui.finalTemperatureEdit->setText("70");
+    ui.finalHumidityEdit->setText("80");
     ui.initialRadialLengthEdit->setText("10");
     ui.initialTangentialLengthEdit->setText("10");
     form.acceptInitialRadialLength();
