@@ -78,7 +78,7 @@ std::vector<MainWindow::InputField> MainWindow::inputFields() const
 {
     // In the order the focus visits them, so that the first faulty field
     // named is the first the user meets.
-    const QString degrees = temperatureUnit(state_.Celsius);
+    const QString degrees = temperatureUnit(state_.celsius);
     const QString percent = QStringLiteral("%");
     return {
         {ui_->initialTemperatureEdit, tr("Initial temperature"), degrees},
@@ -195,22 +195,22 @@ void MainWindow::loadSettingsAndSpecies()
     } catch (const std::bad_alloc &error) {
         reportError(dialogs_, this, error);
     }
-    applyFontSettings(settings.normalFont, state_.NormalFont);
-    applyFontSettings(settings.tableFont, state_.TableFont);
-    state_.NormalOrientation = settings.normalOrientation;
-    state_.TableOrientation = settings.tableOrientation;
-    state_.Celsius = settings.celsius;
+    applyFontSettings(settings.normalFont, state_.normalFont);
+    applyFontSettings(settings.tableFont, state_.tableFont);
+    state_.normalOrientation = settings.normalOrientation;
+    state_.tableOrientation = settings.tableOrientation;
+    state_.celsius = settings.celsius;
 
     loadSpeciesTables(species_, files_.speciesDirectory);
 
     ui_->modeSelector->setToolTip(tr("Choose Temperature & RH vs Moisture Content"));
     selectMode(0);
-    selectTemperature(state_.Celsius ? 0 : 1);
+    selectTemperature(state_.celsius ? 0 : 1);
     ui_->temperatureGroup->setEnabled(true);
     selectCalculation(InitialFinal);
     selectWoodGroup(-1);
-    state_.InitialRadialLength = 1.0f;
-    state_.InitialTangentialLength = 1.0f;
+    state_.initialRadialLength = 1.0f;
+    state_.initialTangentialLength = 1.0f;
     refreshControls();
     restoreLastInputs();
 }
@@ -218,11 +218,11 @@ void MainWindow::loadSettingsAndSpecies()
 void MainWindow::saveSettings()
 {
     Settings settings;
-    settings.normalFont = fontSettingsOf(state_.NormalFont);
-    settings.tableFont = fontSettingsOf(state_.TableFont);
-    settings.normalOrientation = state_.NormalOrientation;
-    settings.tableOrientation = state_.TableOrientation;
-    settings.celsius = state_.Celsius;
+    settings.normalFont = fontSettingsOf(state_.normalFont);
+    settings.tableFont = fontSettingsOf(state_.tableFont);
+    settings.normalOrientation = state_.normalOrientation;
+    settings.tableOrientation = state_.tableOrientation;
+    settings.celsius = state_.celsius;
     if (files_.makeSettingsFolder)
         makeSettingsFolder(files_.settingsPath);
     ::saveSettings(files_.settingsPath, settings);
@@ -348,10 +348,10 @@ void MainWindow::refreshControls()
         label->setEnabled(temperatureMode);
     ui_->initialMoistureLabel->setEnabled(!temperatureMode);
     ui_->finalMoistureLabel->setEnabled(!temperatureMode);
-    state_.TempRHMode = temperatureMode;
+    state_.temperatureHumidityMode = temperatureMode;
     ui_->temperatureGroup->setEnabled(temperatureMode);
 
-    const QString caption = tr("Temperature (%1)").arg(temperatureUnit(state_.Celsius));
+    const QString caption = tr("Temperature (%1)").arg(temperatureUnit(state_.celsius));
     ui_->initialTemperatureLabel->setText(caption);
     ui_->finalTemperatureLabel->setText(caption);
     // The initial and the final fields share their captions; their names
@@ -359,8 +359,8 @@ void MainWindow::refreshControls()
     for (const InputField &field : inputFields())
         field.edit->setAccessibleName(field.unit.isEmpty() ? field.name : field.name + " (" + field.unit + ")");
 
-    ui_->initialRadialLengthEdit->setText(fixed(state_.InitialRadialLength, 1, 3));
-    ui_->initialTangentialLengthEdit->setText(fixed(state_.InitialTangentialLength, 1, 3));
+    ui_->initialRadialLengthEdit->setText(fixed(state_.initialRadialLength, 1, 3));
+    ui_->initialTangentialLengthEdit->setText(fixed(state_.initialTangentialLength, 1, 3));
 
     const int calculation = calculationIndex();
     ui_->initialPanel->setVisible(calculation != EMCTable);
@@ -415,9 +415,9 @@ void MainWindow::chooseSpecies()
     if (index < 0 || index >= table.count)
         return;
     const WoodSpecies species = table.entry(index);
-    state_.SelectedWoodName = shownName(species.SpeciesName);
-    state_.SelectedRadialShrinkage = species.RadialShrinkage;
-    state_.SelectedTangentialShrinkage = species.TangentialShrinkage;
+    state_.selectedWoodName = shownName(species.name);
+    state_.selectedRadialShrinkage = species.radialShrinkage;
+    state_.selectedTangentialShrinkage = species.tangentialShrinkage;
 }
 
 void MainWindow::chooseMode()
@@ -434,9 +434,9 @@ void MainWindow::chooseTemperatureScale()
 {
     const int item = temperatureIndex();
     if (item == 0)
-        state_.Celsius = true;
+        state_.celsius = true;
     else if (item == 1)
-        state_.Celsius = false;
+        state_.celsius = false;
     refreshControls();
 }
 
@@ -445,19 +445,19 @@ void MainWindow::chooseTemperatureScale()
 void MainWindow::acceptInitialRadialLength()
 {
     if (ui_->initialRadialLengthEdit->holdsNumber())
-        state_.InitialRadialLength = floatcheck::toSingle(ui_->initialRadialLengthEdit->value());
+        state_.initialRadialLength = floatcheck::toSingle(ui_->initialRadialLengthEdit->value());
 }
 
 void MainWindow::acceptInitialTangentialLength()
 {
     if (ui_->initialTangentialLengthEdit->holdsNumber())
-        state_.InitialTangentialLength = floatcheck::toSingle(ui_->initialTangentialLengthEdit->value());
+        state_.initialTangentialLength = floatcheck::toSingle(ui_->initialTangentialLengthEdit->value());
 }
 
 void MainWindow::compute()
 {
     const int calculation = calculationIndex();
-    if (calculation != EMCTable && state_.SelectedWoodName.isEmpty()) {
+    if (calculation != EMCTable && state_.selectedWoodName.isEmpty()) {
         dialogs_.showMessage(this, tr("A wood needs to be selected first"));
         return;
     }
@@ -475,9 +475,9 @@ void MainWindow::compute()
     // for is an extrapolation: the result window's title says so.
     const auto noteExtrapolation = [this](QWidget &window) {
         for (const SpinEdit *edit : {ui_->initialTemperatureEdit, ui_->finalTemperatureEdit}) {
-            if (inReach(edit) && inputlimits::outsideFittedRange(edit->value(), state_.Celsius)) {
+            if (inReach(edit) && inputlimits::outsideFittedRange(edit->value(), state_.celsius)) {
                 window.setWindowTitle(tr("%1 (extrapolated: a temperature is %2)")
-                                          .arg(window.windowTitle(), state_.Celsius ? tr("outside 0 to 90 deg C")
+                                          .arg(window.windowTitle(), state_.celsius ? tr("outside 0 to 90 deg C")
                                                                                     : tr("outside 30 to 210 deg F")));
                 return;
             }
@@ -533,8 +533,7 @@ bool MainWindow::temperaturesPossible()
         // any other does.
         if (!inReach(field.edit) || inputlimits::tooLargeForSingle(field.edit->value()))
             continue;
-        const std::optional<std::string> problem =
-            inputlimits::temperatureProblem(field.edit->value(), state_.Celsius);
+        const std::optional<std::string> problem = inputlimits::temperatureProblem(field.edit->value(), state_.celsius);
         if (!problem)
             continue;
         dialogs_.showMessage(this, tr("%1: %2 %3")
@@ -572,19 +571,19 @@ void MainWindow::runPrinterSetup(std::uint8_t &orientation)
 
 void MainWindow::choosePrinterFont()
 {
-    runFontDialog(state_.NormalFont);
+    runFontDialog(state_.normalFont);
 }
 void MainWindow::chooseTableFont()
 {
-    runFontDialog(state_.TableFont);
+    runFontDialog(state_.tableFont);
 }
 void MainWindow::setUpPrinter()
 {
-    runPrinterSetup(state_.NormalOrientation);
+    runPrinterSetup(state_.normalOrientation);
 }
 void MainWindow::setUpTablePrinter()
 {
-    runPrinterSetup(state_.TableOrientation);
+    runPrinterSetup(state_.tableOrientation);
 }
 void MainWindow::exitProgram()
 {
@@ -630,7 +629,7 @@ void MainWindow::showMovementPlanner()
     if (!planner_ && files_.makeSettingsFolder)
         makeSettingsFolder(files_.settingsPath);
     if (!planner_) {
-        planner_ = std::make_unique<MovementPlannerWindow>(species_, state_.Celsius, printer_, dialogs_,
+        planner_ = std::make_unique<MovementPlannerWindow>(species_, state_.celsius, printer_, dialogs_,
                                                            files_.settingsPath, this);
         planner_->placeBeside(this);
     }
@@ -643,7 +642,7 @@ MainWindowSettings MainWindow::lastInputs() const
 {
     MainWindowSettings settings;
     settings.woodGroup = woodGroupIndex();
-    settings.species = state_.SelectedWoodName.toStdString();
+    settings.species = state_.selectedWoodName.toStdString();
     settings.mode = modeIndex() > TemperatureRH ? 1 : 0;
     settings.calculation = std::max(calculationIndex(), 0);
     const std::pair<std::string MainWindowSettings::*, const SpinEdit *> fields[] = {
@@ -718,10 +717,10 @@ void MainWindow::restoreSpecies(const QString &name)
         const SpeciesTable &table = species_.group(group);
         for (int i = 0; i < table.count; ++i) {
             const WoodSpecies species = table.entry(i);
-            if (shownName(species.SpeciesName) == name) {
-                state_.SelectedWoodName = name;
-                state_.SelectedRadialShrinkage = species.RadialShrinkage;
-                state_.SelectedTangentialShrinkage = species.TangentialShrinkage;
+            if (shownName(species.name) == name) {
+                state_.selectedWoodName = name;
+                state_.selectedRadialShrinkage = species.radialShrinkage;
+                state_.selectedTangentialShrinkage = species.tangentialShrinkage;
                 return;
             }
         }

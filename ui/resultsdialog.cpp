@@ -62,7 +62,7 @@ ResultsDialog::~ResultsDialog() = default;
 void ResultsDialog::computeInitialFinal(const MainWindowInputs &inputs)
 {
     inputs_ = inputs;
-    ui_->selectedWoodEdit->setText(state_.SelectedWoodName);
+    ui_->selectedWoodEdit->setText(state_.selectedWoodName);
     ui_->selectedWoodEdit->setCursorPosition(0);
 
     result_ = ::computeInitialFinal(calculationInputs(inputs, state_));
@@ -86,9 +86,9 @@ void ResultsDialog::computeInitialFinal(const MainWindowInputs &inputs)
             field->setText(text);
     }
     if (r.done(Step::InitialRadialLengthStep))
-        state_.InitialRadialLength = r.initialRadialLength;
+        state_.initialRadialLength = r.initialRadialLength;
     if (r.done(Step::InitialTangentialLengthStep))
-        state_.InitialTangentialLength = r.initialTangentialLength;
+        state_.initialTangentialLength = r.initialTangentialLength;
     if (!r.fault.empty())
         throw AppError(r.fault);
 
@@ -101,14 +101,14 @@ void ResultsDialog::computeInitialFinal(const MainWindowInputs &inputs)
 void ResultsDialog::print()
 {
     ResultsReportData report;
-    report.woodName = state_.SelectedWoodName;
-    report.tempRHMode = state_.TempRHMode;
-    report.celsius = state_.Celsius;
+    report.woodName = state_.selectedWoodName;
+    report.tempRHMode = state_.temperatureHumidityMode;
+    report.celsius = state_.celsius;
     report.initTemp = inputs_.initialTemperature.text;
     report.initRH = inputs_.initialHumidity.text;
     report.finalTemp = inputs_.finalTemperature.text;
     report.finalRH = inputs_.finalHumidity.text;
     report.result = result_;
-    runTextPrintout(printer_.get(), dialogs_, this, state_.NormalOrientation, {resultsReport(report)},
-                    state_.NormalFont, state_.TableFont);
+    runTextPrintout(printer_.get(), dialogs_, this, state_.normalOrientation, {resultsReport(report)},
+                    state_.normalFont, state_.tableFont);
 }

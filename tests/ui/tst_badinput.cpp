@@ -272,7 +272,7 @@ struct Outcome {
 // The numbers of the calculation state that a calculation writes.
 QList<float> stateNumbers(const CalculationState &state)
 {
-    return {state.InitialRadialLength, state.InitialTangentialLength};
+    return {state.initialRadialLength, state.initialTangentialLength};
 }
 
 // The texts of a table window without its line that quotes the typed
@@ -442,10 +442,10 @@ QString describeSettings(MainWindow &form)
             .arg(f.color);
     };
     return QString("celsius %1, orientations %2 %3, printer font %4, table font %5")
-        .arg(state.Celsius)
-        .arg(state.NormalOrientation)
-        .arg(state.TableOrientation)
-        .arg(font(state.NormalFont), font(state.TableFont));
+        .arg(state.celsius)
+        .arg(state.normalOrientation)
+        .arg(state.tableOrientation)
+        .arg(font(state.normalFont), font(state.tableFont));
 }
 
 // A settings file whose every key holds a value of its kind.
@@ -684,11 +684,11 @@ void TestBadInput::badSpeciesFile()
     QCOMPARE(list->count(), table.count);
     for (int i = 0; i < table.count; ++i) {
         const WoodSpecies species = table.entry(i);
-        const QString name = QString::fromStdString(species.SpeciesName);
-        QCOMPARE(name.toUtf8().toStdString(), species.SpeciesName); // valid UTF-8
+        const QString name = QString::fromStdString(species.name);
+        QCOMPARE(name.toUtf8().toStdString(), species.name); // valid UTF-8
         QVERIFY(!name.contains(QChar(0)));
         QVERIFY2(showsBeginningOf(list->item(i)->text(), name), qPrintable(name.left(80)));
-        QVERIFY(std::isfinite(species.RadialShrinkage) && std::isfinite(species.TangentialShrinkage));
+        QVERIFY(std::isfinite(species.radialShrinkage) && std::isfinite(species.tangentialShrinkage));
     }
     for (int i = 0; i < firstNames.size(); ++i)
         QVERIFY2(showsBeginningOf(list->item(i)->text(), firstNames[i]), qPrintable(firstNames[i].left(80)));
@@ -841,15 +841,15 @@ void TestBadInput::badSettingsFile()
         Session session(folder.files(), dialogs_);
         QCOMPARE(dialogs_.takeBoxes(), QStringList());
         const CalculationState &state = session.form.state();
-        QCOMPARE(state.Celsius, celsius);
+        QCOMPARE(state.celsius, celsius);
         QCOMPARE(session.form.temperatureIndex(), celsius ? 0 : 1);
-        QCOMPARE(int(state.NormalOrientation), normalOrientation);
-        QCOMPARE(int(state.TableOrientation), tableOrientation);
-        const FontSettings normal = fontSettingsOf(state.NormalFont);
+        QCOMPARE(int(state.normalOrientation), normalOrientation);
+        QCOMPARE(int(state.tableOrientation), tableOrientation);
+        const FontSettings normal = fontSettingsOf(state.normalFont);
         QCOMPARE(normal.size, normalSize);
         QCOMPARE(normal.style, normalStyle);
         QCOMPARE(normal.color, 0);
-        QCOMPARE(fontSettingsOf(state.TableFont).size, tableSize);
+        QCOMPARE(fontSettingsOf(state.tableFont).size, tableSize);
         seen = describeSettings(session.form);
         dialogs_.answerNextBox();
         session.form.close();
@@ -934,7 +934,7 @@ void TestBadInput::unwritableSettings()
         dialogs_.answerNextBox();
         Session session(files, dialogs_);
         QCOMPARE(dialogs_.takeBoxes(), QStringList());
-        QCOMPARE(session.form.state().Celsius, celsius);
+        QCOMPARE(session.form.state().celsius, celsius);
         // Something to write: the other unit.
         session.form.selectTemperature(celsius ? 1 : 0);
         dialogs_.answerNextBox();
@@ -1240,8 +1240,8 @@ void TestBadInput::notANumberRefused()
     QVERIFY(!outcome.stateChanged);
     // Leaving a length field with such a text keeps the length it had (1 at
     // start, 10 once typed), never 0.
-    QVERIFY(session.form.state().InitialRadialLength >= 1.0f);
-    QVERIFY(session.form.state().InitialTangentialLength >= 1.0f);
+    QVERIFY(session.form.state().initialRadialLength >= 1.0f);
+    QVERIFY(session.form.state().initialTangentialLength >= 1.0f);
     session.form.close();
 }
 

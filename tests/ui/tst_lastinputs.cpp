@@ -80,11 +80,11 @@ private slots:
         QCOMPARE(ui.woodList->count(), 72);
         QVERIFY(ui.woodList->currentItem());
         QCOMPARE(ui.woodList->currentItem()->text(), QString("Oak, northern red"));
-        QCOMPARE(form.state().SelectedWoodName, QString("Oak, northern red"));
-        QCOMPARE(form.state().SelectedRadialShrinkage, 4.0f);
-        QCOMPARE(form.state().SelectedTangentialShrinkage, 8.6f);
+        QCOMPARE(form.state().selectedWoodName, QString("Oak, northern red"));
+        QCOMPARE(form.state().selectedRadialShrinkage, 4.0f);
+        QCOMPARE(form.state().selectedTangentialShrinkage, 8.6f);
         QCOMPARE(form.modeIndex(), 1);
-        QVERIFY(!form.state().TempRHMode);
+        QVERIFY(!form.state().temperatureHumidityMode);
         QCOMPARE(form.calculationIndex(), 1);
         QCOMPARE(form.temperatureIndex(), 0);
         QCOMPARE(ui.initialTemperatureEdit->text(), QString("68"));
@@ -95,8 +95,8 @@ private slots:
         QCOMPARE(ui.finalMoistureEdit->text(), QString("14"));
         // The lengths as on leaving their fields: 7/8 = 0.875, 8 1/4 = 8.25,
         // shown with three decimals.
-        QCOMPARE(form.state().InitialRadialLength, 0.875f);
-        QCOMPARE(form.state().InitialTangentialLength, 8.25f);
+        QCOMPARE(form.state().initialRadialLength, 0.875f);
+        QCOMPARE(form.state().initialTangentialLength, 8.25f);
         QCOMPARE(ui.initialRadialLengthEdit->text(), QString("0.875"));
         QCOMPARE(ui.initialTangentialLengthEdit->text(), QString("8.250"));
         // The window is as the choices make it: the table hides the final
@@ -128,9 +128,9 @@ private slots:
         QCOMPARE(form.woodGroupIndex(), int(DomesticSoftwoods));
         QCOMPARE(ui.woodList->count(), 42);
         QVERIFY(ui.woodList->selectedItems().isEmpty());
-        QCOMPARE(form.state().SelectedWoodName, QString("Alder, red"));
-        QCOMPARE(form.state().SelectedRadialShrinkage, 4.4f);
-        QCOMPARE(form.state().SelectedTangentialShrinkage, 7.3f);
+        QCOMPARE(form.state().selectedWoodName, QString("Alder, red"));
+        QCOMPARE(form.state().selectedRadialShrinkage, 4.4f);
+        QCOMPARE(form.state().selectedTangentialShrinkage, 7.3f);
         windows.mainWindow->close();
     }
 
@@ -149,7 +149,7 @@ private slots:
         QCOMPARE(form.modeIndex(), 0);
         QCOMPARE(form.calculationIndex(), 0);
         QCOMPARE(form.woodGroupIndex(), -1);
-        QVERIFY(form.state().SelectedWoodName.isEmpty());
+        QVERIFY(form.state().selectedWoodName.isEmpty());
         QCOMPARE(ui.initialRadialLengthEdit->text(), QString("1.000"));
         QVERIFY(!ui.finalPanel->isHidden());
         windows.mainWindow->close();
@@ -167,11 +167,11 @@ private slots:
         MainWindow &form = *windows.mainWindow;
         const MainWindowControls ui(&form);
         QCOMPARE(form.woodGroupIndex(), -1);
-        QVERIFY(form.state().SelectedWoodName.isEmpty());
+        QVERIFY(form.state().selectedWoodName.isEmpty());
         QCOMPARE(form.modeIndex(), 0);
         QCOMPARE(form.calculationIndex(), 0);
-        QCOMPARE(form.state().InitialRadialLength, 1.0f);
-        QCOMPARE(form.state().InitialTangentialLength, 2.5f);
+        QCOMPARE(form.state().initialRadialLength, 1.0f);
+        QCOMPARE(form.state().initialTangentialLength, 2.5f);
         QCOMPARE(ui.initialTemperatureEdit->text(), QString("72"));
         windows.mainWindow->close();
     }

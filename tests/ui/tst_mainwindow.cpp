@@ -119,12 +119,12 @@ void TestMainWindow::startupDefaults()
     QCOMPARE(form.calculationIndex(), 0);
     QCOMPARE(form.woodGroupIndex(), -1);
     QCOMPARE(ui.woodList->count(), 0);
-    QVERIFY(form.state().SelectedWoodName.isEmpty());
+    QVERIFY(form.state().selectedWoodName.isEmpty());
     QCOMPARE(ui.initialRadialLengthEdit->text(), QString("1.000"));
     QCOMPARE(ui.initialTangentialLengthEdit->text(), QString("1.000"));
     QCOMPARE(ui.initialTemperatureLabel->text(), QString("Temperature (deg F)"));
     QCOMPARE(ui.finalTemperatureLabel->text(), QString("Temperature (deg F)"));
-    QVERIFY(form.state().TempRHMode);
+    QVERIFY(form.state().temperatureHumidityMode);
     QVERIFY(ui.temperatureGroup->isEnabled());
     QVERIFY(!ui.modeSelector->toolTip().isEmpty());
     QCOMPARE(form.species().group(DomesticHardwoods).count, 72);
@@ -215,7 +215,7 @@ void TestMainWindow::refreshControls()
     QCOMPARE(ui.finalHumidityEdit->isEnabled(), finalRH);
     QCOMPARE(ui.finalMoistureEdit->isEnabled(), finalMC);
     QCOMPARE(ui.temperatureGroup->isEnabled(), temperatureGroup);
-    QCOMPARE(form.state().TempRHMode, mode == 0);
+    QCOMPARE(form.state().temperatureHumidityMode, mode == 0);
 
     // An input that cannot be typed into looks greyed.
     const QColor face = QApplication::palette().color(QPalette::Button);
@@ -270,14 +270,14 @@ void TestMainWindow::speciesPickedThenGroupChanged()
     form.selectWoodGroup(DomesticHardwoods);
     QCOMPARE(ui.woodList->count(), 72);
     ui.woodList->setCurrentRow(0);
-    QCOMPARE(form.state().SelectedWoodName, QString("Alder, red"));
-    QCOMPARE(form.state().SelectedRadialShrinkage, 4.4f);
-    QCOMPARE(form.state().SelectedTangentialShrinkage, 7.3f);
+    QCOMPARE(form.state().selectedWoodName, QString("Alder, red"));
+    QCOMPARE(form.state().selectedRadialShrinkage, 4.4f);
+    QCOMPARE(form.state().selectedTangentialShrinkage, 7.3f);
 
     form.selectWoodGroup(DomesticSoftwoods);
     QCOMPARE(ui.woodList->count(), 42);
     QVERIFY(ui.woodList->selectedItems().isEmpty());
-    QCOMPARE(form.state().SelectedWoodName, QString("Alder, red"));
+    QCOMPARE(form.state().selectedWoodName, QString("Alder, red"));
 
     // Compute still runs for the species picked first.
     QString species;
@@ -329,7 +329,7 @@ void TestMainWindow::blankNameCountsAsNoSelection()
     form.selectWoodGroup(DomesticHardwoods);
     QCOMPARE(ui.woodList->count(), 3);
     ui.woodList->setCurrentRow(1);
-    QVERIFY(form.state().SelectedWoodName.isEmpty());
+    QVERIFY(form.state().selectedWoodName.isEmpty());
 
     dialogs_.answerNextBox();
     ui.computeButton->click();
@@ -344,13 +344,13 @@ void TestMainWindow::listClickWithoutSelectionKeepsSpecies()
     const MainWindowControls ui(&form);
     form.selectWoodGroup(ImportedWoods);
     ui.woodList->setCurrentRow(2);
-    const QString picked = form.state().SelectedWoodName;
+    const QString picked = form.state().selectedWoodName;
     QVERIFY(!picked.isEmpty());
     ui.woodList->clearSelection();
     form.chooseSpecies();
     ui.woodList->setCurrentRow(-1);
     form.chooseSpecies();
-    QCOMPARE(form.state().SelectedWoodName, picked);
+    QCOMPARE(form.state().selectedWoodName, picked);
 }
 
 void TestMainWindow::speciesNamesArePlainText()
@@ -377,7 +377,7 @@ void TestMainWindow::typedLengthShownWithThreeDecimals()
     ui.initialRadialLengthEdit->setText("2.5");
     form.acceptInitialRadialLength();
     QCOMPARE(ui.initialRadialLengthEdit->text(), QString("2.5"));
-    QCOMPARE(form.state().InitialRadialLength, 2.5f);
+    QCOMPARE(form.state().initialRadialLength, 2.5f);
     form.selectCalculation(1);
     QCOMPARE(ui.initialRadialLengthEdit->text(), QString("2.500"));
     QCOMPARE(ui.initialTangentialLengthEdit->text(), QString("1.000"));
@@ -392,13 +392,13 @@ void TestMainWindow::unitChangeTouchesOnlyCaptions()
     ui.initialTemperatureEdit->setText("70");
     ui.finalTemperatureEdit->setText("21");
     form.selectTemperature(0);
-    QVERIFY(form.state().Celsius);
+    QVERIFY(form.state().celsius);
     QCOMPARE(ui.initialTemperatureLabel->text(), QString("Temperature (deg C)"));
     QCOMPARE(ui.finalTemperatureLabel->text(), QString("Temperature (deg C)"));
     QCOMPARE(ui.initialTemperatureEdit->text(), QString("70"));
     QCOMPARE(ui.finalTemperatureEdit->text(), QString("21"));
     form.selectTemperature(1);
-    QVERIFY(!form.state().Celsius);
+    QVERIFY(!form.state().celsius);
     QCOMPARE(ui.initialTemperatureLabel->text(), QString("Temperature (deg F)"));
 }
 
@@ -422,7 +422,7 @@ void TestMainWindow::fontDialog()
         ProgramWindows windows(folder.files(), printer_, dialogs_);
         MainWindow &form = *windows.mainWindow;
         const MainWindowControls ui(&form);
-        const PrintFont before = tableFont ? form.state().TableFont : form.state().NormalFont;
+        const PrintFont before = tableFont ? form.state().tableFont : form.state().normalFont;
         PrintFont chosen;
         chosen.font = QFont("Liberation Serif");
         chosen.font.setPointSize(14);
@@ -432,8 +432,8 @@ void TestMainWindow::fontDialog()
         dialogs_.answerNextFontDialog(confirm ? std::optional<PrintFont>(chosen) : std::nullopt);
         (tableFont ? ui.tableFontAction : ui.printerFontAction)->trigger();
 
-        const PrintFont &after = tableFont ? form.state().TableFont : form.state().NormalFont;
-        const PrintFont &other = tableFont ? form.state().NormalFont : form.state().TableFont;
+        const PrintFont &after = tableFont ? form.state().tableFont : form.state().normalFont;
+        const PrintFont &other = tableFont ? form.state().normalFont : form.state().tableFont;
         QCOMPARE(after.font, confirm ? chosen.font : before.font);
         QCOMPARE(after.color, confirm ? chosen.color : before.color);
         QVERIFY(other.font != chosen.font);
@@ -480,8 +480,8 @@ void TestMainWindow::printerSetup()
     dialogs_.answerNextPrinterSetup(answer < 0 ? std::nullopt : std::optional<quint8>(answer));
     (table ? ui.tablePrinterSetupAction : ui.printerSetupAction)->trigger();
     QCOMPARE(dialogs_.takeBoxes(), QStringList());
-    QCOMPARE(form.state().NormalOrientation, quint8(normal));
-    QCOMPARE(form.state().TableOrientation, quint8(tableOrientation));
+    QCOMPARE(form.state().normalOrientation, quint8(normal));
+    QCOMPARE(form.state().tableOrientation, quint8(tableOrientation));
     form.close();
     QVERIFY(folder.settings().contains(QString("Normal=%1").arg(normal)));
     QVERIFY(folder.settings().contains(QString("Table=%1").arg(tableOrientation)));
@@ -624,7 +624,7 @@ void TestMainWindow::settingsFolderMadeAtClose()
     QCOMPARE(dialogs_.takeBoxes(), QStringList());
     QVERIFY(QFile::exists(settingsPath));
     ProgramWindows again(files, printer_, dialogs_);
-    QVERIFY(again.mainWindow->state().Celsius);
+    QVERIFY(again.mainWindow->state().celsius);
 }
 
 // The settings file takes the font sizes that the font dialog lets a user

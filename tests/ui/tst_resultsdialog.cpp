@@ -28,11 +28,11 @@ MainWindowInputs typedInputs(const QString &initTemp, const QString &initRH, dou
 CalculationState species(const QString &name, float radial, float tangential, bool tempRH, bool celsius = false)
 {
     CalculationState state;
-    state.SelectedWoodName = name;
-    state.SelectedRadialShrinkage = radial;
-    state.SelectedTangentialShrinkage = tangential;
-    state.TempRHMode = tempRH;
-    state.Celsius = celsius;
+    state.selectedWoodName = name;
+    state.selectedRadialShrinkage = radial;
+    state.selectedTangentialShrinkage = tangential;
+    state.temperatureHumidityMode = tempRH;
+    state.celsius = celsius;
     return state;
 }
 
@@ -122,8 +122,8 @@ void TestResultsDialog::stateWritten()
     const InitialFinalResult &result = results.result();
     QCOMPARE(result.initialEmc, 9.2463055f);
     QCOMPARE(result.finalEmc, 15.997029f);
-    QCOMPARE(state.InitialRadialLength, 10.f);
-    QCOMPARE(state.InitialTangentialLength, 10.f);
+    QCOMPARE(state.initialRadialLength, 10.f);
+    QCOMPARE(state.initialTangentialLength, 10.f);
     QCOMPARE(result.finalRadialLength, 10.092571f);
     QCOMPARE(result.finalTangentialLength, 10.190566f);
 }
@@ -174,8 +174,8 @@ void TestResultsDialog::faultStopsAtItsStep()
     QCOMPARE(result.completed, int(InitialFinalResult::FinalRadialLengthStep));
     QCOMPARE(result.initialEmc, 0.f);
     QCOMPARE(result.finalEmc, 12.f);
-    QCOMPARE(state.InitialRadialLength, 5.f);
-    QCOMPARE(state.InitialTangentialLength, 6.f);
+    QCOMPARE(state.initialRadialLength, 5.f);
+    QCOMPARE(state.initialTangentialLength, 6.f);
     QCOMPARE(textsShownBy(results),
              QStringList({"0.00", "12.00", "5.000", "6.000", QString(), QString(), QString(), QString()}));
     QVERIFY(results.isHidden());

@@ -216,9 +216,9 @@ void TestScreens::windows()
     QCOMPARE(unreadableCaptions(&form).join(", "), QString());
 
     // The worked case in every result window.
-    form.state().SelectedWoodName = "Example Wood";
-    form.state().SelectedRadialShrinkage = 4.0f;
-    form.state().SelectedTangentialShrinkage = 8.0f;
+    form.state().selectedWoodName = "Example Wood";
+    form.state().selectedRadialShrinkage = 4.0f;
+    form.state().selectedTangentialShrinkage = 8.0f;
     const MainWindowInputs inputs = form.inputs();
     ResultWindows &made = form.windows();
     const auto aboutDialog = made.newAboutDialog();
@@ -248,7 +248,7 @@ void TestScreens::windows()
 
     // The font dialog of the font commands.
     FontColorDialog fonts(&form);
-    fonts.setCurrentFont(form.state().TableFont);
+    fonts.setCurrentFont(form.state().tableFont);
     fonts.show();
     QVERIFY(QTest::qWaitForWindowExposed(&fonts));
     QCOMPARE(clippedCaptions(&fonts).join(", "), QString());

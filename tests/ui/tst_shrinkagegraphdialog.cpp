@@ -25,11 +25,11 @@ namespace {
 CalculationState workedState()
 {
     CalculationState state;
-    state.SelectedWoodName = "S";
-    state.SelectedRadialShrinkage = 4.0f;
-    state.SelectedTangentialShrinkage = 8.0f;
-    state.Celsius = false;
-    state.TempRHMode = true;
+    state.selectedWoodName = "S";
+    state.selectedRadialShrinkage = 4.0f;
+    state.selectedTangentialShrinkage = 8.0f;
+    state.celsius = false;
+    state.temperatureHumidityMode = true;
     return state;
 }
 
@@ -295,8 +295,8 @@ void TestShrinkageGraphDialog::graphTitle()
     QFETCH(double, initMC);
     QFETCH(double, finalTemp);
     Bench bench;
-    bench.state.Celsius = celsius;
-    bench.state.TempRHMode = tempRHMode;
+    bench.state.celsius = celsius;
+    bench.state.temperatureHumidityMode = tempRHMode;
     MainWindowInputs inputs = workedInputs();
     inputs.initialTemperature = reading(initTemp);
     inputs.initialHumidity = reading(initRH);
@@ -347,7 +347,7 @@ void TestShrinkageGraphDialog::secondRunReplacesFirst()
     MainWindowInputs inputs = workedInputs();
     inputs.initialRadialLength = reading(2.5);
     inputs.initialTangentialLength = reading(5);
-    bench.state.SelectedWoodName = "Second";
+    bench.state.selectedWoodName = "Second";
     bench.form.computeShrinkageGraph(inputs);
 
     QCOMPARE(bench.graph().findSeries(1), firstRadial); // the same series, reused
@@ -366,12 +366,12 @@ void TestShrinkageGraphDialog::secondRunReplacesFirst()
 void TestShrinkageGraphDialog::moistureContentModeIgnoresInitialClimate()
 {
     Bench first;
-    first.state.TempRHMode = false;
+    first.state.temperatureHumidityMode = false;
     MainWindowInputs inputs = workedInputs();
     first.form.computeShrinkageGraph(inputs);
 
     Bench second;
-    second.state.TempRHMode = false;
+    second.state.temperatureHumidityMode = false;
     inputs.initialTemperature = reading(20);
     inputs.initialHumidity = reading(90);
     second.form.computeShrinkageGraph(inputs);
@@ -383,7 +383,7 @@ void TestShrinkageGraphDialog::moistureContentModeIgnoresInitialClimate()
 
     // The final temperature still moves the curves.
     Bench third;
-    third.state.TempRHMode = false;
+    third.state.temperatureHumidityMode = false;
     inputs.finalTemperature = reading(40);
     third.form.computeShrinkageGraph(inputs);
     QVERIFY(third.series(1).points() != first.series(1).points());
@@ -425,19 +425,19 @@ void TestShrinkageGraphDialog::curvesCrossZeroAtInitialHumidity()
 void TestShrinkageGraphDialog::writesNothingIntoTheState()
 {
     Bench bench;
-    bench.state.InitialRadialLength = 3.5f;
-    bench.state.InitialTangentialLength = 4.5f;
+    bench.state.initialRadialLength = 3.5f;
+    bench.state.initialTangentialLength = 4.5f;
 
     bench.form.computeShrinkageGraph(workedInputs());
 
-    QCOMPARE(bench.state.InitialRadialLength, 3.5f);
-    QCOMPARE(bench.state.InitialTangentialLength, 4.5f);
+    QCOMPARE(bench.state.initialRadialLength, 3.5f);
+    QCOMPARE(bench.state.initialTangentialLength, 4.5f);
 }
 
 void TestShrinkageGraphDialog::markupInSpeciesNameStaysText()
 {
     Bench bench;
-    bench.state.SelectedWoodName = "<b>x</b> &amp;";
+    bench.state.selectedWoodName = "<b>x</b> &amp;";
     bench.form.computeShrinkageGraph(workedInputs());
     QCOMPARE(bench.graph().graphTitle(),
              QString("Estimated Length Change for <b>x</b> &amp; from  70 deg F  @ RH of 50%  to  70 deg F"));
@@ -449,8 +449,8 @@ void TestShrinkageGraphDialog::floatingPointFaultStopsRunAndNextRunClears()
     bench.form.computeShrinkageGraph(workedInputs());
 
     // A coefficient of 100 at a moisture content of 0 divides by zero.
-    bench.state.TempRHMode = false;
-    bench.state.SelectedRadialShrinkage = 100.0f;
+    bench.state.temperatureHumidityMode = false;
+    bench.state.selectedRadialShrinkage = 100.0f;
     MainWindowInputs faulty = workedInputs();
     faulty.initialMoisture = reading(0);
     QVERIFY_THROWS_EXCEPTION(AppError, bench.form.computeShrinkageGraph(faulty));
@@ -506,8 +506,8 @@ void TestShrinkageGraphDialog::printUsesTableOrientation()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     Bench bench;
-    bench.state.TableOrientation = static_cast<std::uint8_t>(tableOrientation);
-    bench.state.NormalOrientation = static_cast<std::uint8_t>(normalOrientation);
+    bench.state.tableOrientation = static_cast<std::uint8_t>(tableOrientation);
+    bench.state.normalOrientation = static_cast<std::uint8_t>(normalOrientation);
     bench.printer.setOutputFormat(QPrinter::PdfFormat);
     bench.printer.setOutputFileName(dir.filePath("graph.pdf"));
     bench.form.computeShrinkageGraph(workedInputs());

@@ -52,11 +52,11 @@ MainWindowInputs inputsOf(const Run &run)
 
 void compute(ShrinkageTableDialog &window, CalculationState &state, const Run &run)
 {
-    state.Celsius = run.celsius;
-    state.TempRHMode = run.tempRHMode;
-    state.SelectedWoodName = run.species;
-    state.SelectedRadialShrinkage = run.radialShrinkage;
-    state.SelectedTangentialShrinkage = run.tangentialShrinkage;
+    state.celsius = run.celsius;
+    state.temperatureHumidityMode = run.tempRHMode;
+    state.selectedWoodName = run.species;
+    state.selectedRadialShrinkage = run.radialShrinkage;
+    state.selectedTangentialShrinkage = run.tangentialShrinkage;
     window.computeShrinkageTable(inputsOf(run));
 }
 
@@ -283,7 +283,7 @@ private slots:
         QCOMPARE(result.tables.lastRadialLength.value_or(-1), expected.finalRadial);
         QCOMPARE(result.tables.lastTangentialLength.value_or(-1), expected.finalTangential);
         QCOMPARE(result.initialEmc, static_cast<float>(run.initMC));
-        QCOMPARE(state.InitialRadialLength, static_cast<float>(run.radialLength));
+        QCOMPARE(state.initialRadialLength, static_cast<float>(run.radialLength));
         QCOMPARE(labelText(window, "tangentialLengthLabel"), QString("1.000"));
     }
 
@@ -387,8 +387,8 @@ private slots:
         QCOMPARE(labelText(window, "tangentialSpeciesLabel"), QString("Test Oak"));
         QCOMPARE(labelText(window, "radialLengthLabel"), QString("1.000"));
         QCOMPARE(labelText(window, "tangentialLengthLabel"), QString("1.000"));
-        QCOMPARE(state.InitialRadialLength, 1.0f);
-        QCOMPARE(state.InitialTangentialLength, 1.0f);
+        QCOMPARE(state.initialRadialLength, 1.0f);
+        QCOMPARE(state.initialTangentialLength, 1.0f);
         if (tempRHMode)
             QVERIFY(window.result().initialEmc > 8 && window.result().initialEmc < 13);
         else
