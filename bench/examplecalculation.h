@@ -12,7 +12,7 @@
 // Fills the main window's inputs; returns its Compute button.
 inline QPushButton *fillExampleCalculation(MainWindow &form)
 {
-    form.selectWoodGroup(0);
+    form.selectWoodGroup(DomesticHardwoods);
     namedChild<QListWidget>(&form, "woodList")->setCurrentRow(0);
     namedChild<SpinEdit>(&form, "initialTemperatureEdit")->setValue(70);
     namedChild<SpinEdit>(&form, "initialHumidityEdit")->setValue(50);

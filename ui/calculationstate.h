@@ -27,3 +27,11 @@ struct CalculationState {
     float initialRadialLength = 0;
     float initialTangentialLength = 0;
 };
+
+struct Settings;
+
+// The program-wide settings the state holds (the fonts, the orientations and
+// the temperature unit), taken from the settings file's values and given back
+// for it.
+void takeSettings(const Settings &settings, CalculationState &state);
+Settings settingsOf(const CalculationState &state);

@@ -106,7 +106,7 @@ void TestAccessibility::namesFollowTheUnit()
 {
     ProgramFolder folder;
     ProgramWindows windows(folder.files(), printer_, dialogs_);
-    windows.mainWindow->selectTemperature(0);
+    windows.mainWindow->selectTemperature(CelsiusScale);
     const MainWindowControls ui(windows.mainWindow.get());
     QCOMPARE(accessibleName(ui.initialTemperatureEdit), QString("Initial temperature (deg C)"));
     QCOMPARE(accessibleName(ui.finalTemperatureEdit), QString("Final temperature (deg C)"));

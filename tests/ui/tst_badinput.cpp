@@ -363,7 +363,7 @@ struct Session {
             dialogs.answerNextBox();
         form.selectWoodGroup(group);
         ui.woodList->setCurrentRow(woodRow);
-        form.selectTemperature(celsius ? 0 : 1);
+        form.selectTemperature(celsius ? CelsiusScale : FahrenheitScale);
         form.selectMode(mode);
         form.selectCalculation(calculation);
         QStringList unknown;
@@ -669,7 +669,7 @@ void TestBadInput::badSpeciesFile()
 
     // A failed load leaves the window as designed; otherwise set-up ran to
     // its end.
-    QCOMPARE(form.calculationIndex(), startMessages.isEmpty() ? 0 : -1);
+    QCOMPARE(form.calculationIndex(), startMessages.isEmpty() ? InitialFinalCalculation : NoChoice);
     QCOMPARE(form.species().group(DomesticHardwoods).count, ShippedHardwoods);
     QCOMPARE(form.species().group(ImportedWoods).count, imported);
     const SpeciesTable &table = form.species().group(DomesticSoftwoods);
@@ -704,8 +704,9 @@ void TestBadInput::badSpeciesFile()
     // The first entry computes in each calculation that needs a species, or
     // is refused when its name is empty.
     const QString firstName = table.count > 0 ? QString::fromStdString(table.names[0]) : QString();
-    for (int calculation = 0; table.count > 0 && calculation < 3; ++calculation) {
-        const Outcome outcome = session.compute(DomesticSoftwoods, 0, 0, false, calculation, {});
+    for (int calculation = InitialFinalCalculation; table.count > 0 && calculation <= ShrinkageGraphCalculation;
+         ++calculation) {
+        const Outcome outcome = session.compute(DomesticSoftwoods, 0, TemperatureHumidityInput, false, calculation, {});
         if (firstName.isEmpty()) {
             QCOMPARE(outcome.messages, QStringList{"message: A wood needs to be selected first"});
             QVERIFY(outcome.window.isEmpty());
@@ -714,12 +715,12 @@ void TestBadInput::badSpeciesFile()
         checkSound(outcome);
         if (!outcome.messages.isEmpty())
             continue; // a coefficient the model cannot take, properly reported
-        if (calculation == 0)
+        if (calculation == InitialFinalCalculation)
             QVERIFY(showsBeginningOf(outcome.selectedWood, firstName));
-        if (calculation == 1) {
+        if (calculation == ShrinkageTableCalculation) {
             QVERIFY(showsBeginningOf(outcome.labels.value("radialSpeciesLabel"), firstName));
         }
-        if (calculation == 2) {
+        if (calculation == ShrinkageGraphCalculation) {
             const QString prefix = "Estimated Length Change for ";
             QVERIFY(outcome.graphTitle.startsWith(prefix));
             const QString named = outcome.graphTitle.mid(prefix.size());
@@ -763,12 +764,14 @@ void TestBadInput::speciesNameShownAsWritten()
     session.form.selectWoodGroup(DomesticHardwoods);
     QCOMPARE(session.ui.woodList->item(row)->text(), name);
 
-    const Outcome results = session.compute(DomesticHardwoods, row, 0, false, 0, {});
+    const Outcome results =
+        session.compute(DomesticHardwoods, row, TemperatureHumidityInput, false, InitialFinalCalculation, {});
     checkSound(results);
     QCOMPARE(results.window, QString("ResultsDialog"));
     QCOMPARE(results.selectedWood, name);
 
-    const Outcome table = session.compute(DomesticHardwoods, row, 0, false, 1, {});
+    const Outcome table =
+        session.compute(DomesticHardwoods, row, TemperatureHumidityInput, false, ShrinkageTableCalculation, {});
     checkSound(table);
     QCOMPARE(table.window, QString("ShrinkageTableDialog"));
     for (const char *labelName : {"radialSpeciesLabel", "tangentialSpeciesLabel"}) {
@@ -776,7 +779,8 @@ void TestBadInput::speciesNameShownAsWritten()
         QCOMPARE(table.labelFormats.value(labelName), Qt::PlainText);
     }
 
-    const Outcome graph = session.compute(DomesticHardwoods, row, 0, false, 2, {});
+    const Outcome graph =
+        session.compute(DomesticHardwoods, row, TemperatureHumidityInput, false, ShrinkageGraphCalculation, {});
     checkSound(graph);
     QCOMPARE(graph.window, QString("ShrinkageGraphDialog"));
     QVERIFY2(graph.graphTitle.startsWith("Estimated Length Change for " + name + " from "),
@@ -842,7 +846,7 @@ void TestBadInput::badSettingsFile()
         QCOMPARE(dialogs_.takeBoxes(), QStringList());
         const CalculationState &state = session.form.state();
         QCOMPARE(state.celsius, celsius);
-        QCOMPARE(session.form.temperatureIndex(), celsius ? 0 : 1);
+        QCOMPARE(session.form.temperatureIndex(), celsius ? CelsiusScale : FahrenheitScale);
         QCOMPARE(int(state.normalOrientation), normalOrientation);
         QCOMPARE(int(state.tableOrientation), tableOrientation);
         const FontSettings normal = fontSettingsOf(state.normalFont);
@@ -936,7 +940,7 @@ void TestBadInput::unwritableSettings()
         QCOMPARE(dialogs_.takeBoxes(), QStringList());
         QCOMPARE(session.form.state().celsius, celsius);
         // Something to write: the other unit.
-        session.form.selectTemperature(celsius ? 1 : 0);
+        session.form.selectTemperature(celsius ? FahrenheitScale : CelsiusScale);
         dialogs_.answerNextBox();
         dialogs_.answerNextBox();
         session.form.close();
@@ -951,40 +955,40 @@ void TestBadInput::unwritableSettings()
 
 void TestBadInput::rangedFieldsOnFocusLoss_data()
 {
-    QTest::addColumn<int>("mode");
+    QTest::addColumn<InputMode>("mode");
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
 
-    QTest::newRow("humidity 150") << 0 << "initialHumidityEdit"
+    QTest::newRow("humidity 150") << TemperatureHumidityInput << "initialHumidityEdit"
                                   << "150"
                                   << "100.00";
-    QTest::newRow("humidity -5") << 0 << "finalHumidityEdit"
+    QTest::newRow("humidity -5") << TemperatureHumidityInput << "finalHumidityEdit"
                                  << "-5"
                                  << "0.00";
-    QTest::newRow("humidity 1e39") << 0 << "initialHumidityEdit"
+    QTest::newRow("humidity 1e39") << TemperatureHumidityInput << "initialHumidityEdit"
                                    << "1e39"
                                    << "100.00";
-    QTest::newRow("humidity -1e300") << 0 << "finalHumidityEdit"
+    QTest::newRow("humidity -1e300") << TemperatureHumidityInput << "finalHumidityEdit"
                                      << "-1e300"
                                      << "0.00";
-    QTest::newRow("humidity abc is 0, in range, kept") << 0 << "initialHumidityEdit"
+    QTest::newRow("humidity abc is 0, in range, kept") << TemperatureHumidityInput << "initialHumidityEdit"
                                                        << "abc"
                                                        << "abc";
-    QTest::newRow("moisture content 45") << 1 << "initialMoistureEdit"
+    QTest::newRow("moisture content 45") << MoistureContentInput << "initialMoistureEdit"
                                          << "45"
                                          << "30.00";
-    QTest::newRow("moisture content -3") << 1 << "finalMoistureEdit"
+    QTest::newRow("moisture content -3") << MoistureContentInput << "finalMoistureEdit"
                                          << "-3"
                                          << "0.00";
-    QTest::newRow("temperature 1e30 has no range") << 0 << "initialTemperatureEdit"
+    QTest::newRow("temperature 1e30 has no range") << TemperatureHumidityInput << "initialTemperatureEdit"
                                                    << "1e30"
                                                    << "1e30";
 }
 
 void TestBadInput::rangedFieldsOnFocusLoss()
 {
-    QFETCH(int, mode);
+    QFETCH(InputMode, mode);
     QFETCH(QString, field);
     QFETCH(QString, typed);
     QFETCH(QString, shown);
@@ -1005,7 +1009,7 @@ void TestBadInput::rangedFieldsOnFocusLoss()
 
 void TestBadInput::initialFinalWithBadValues_data()
 {
-    QTest::addColumn<int>("mode");
+    QTest::addColumn<InputMode>("mode");
     QTest::addColumn<Typing>("typing");
     QTest::addColumn<QStringList>("messages");
     QTest::addColumn<QStringList>("fields"); // empty: no window
@@ -1016,37 +1020,44 @@ void TestBadInput::initialFinalWithBadValues_data()
     const QStringList usual{"9.25", "16.00"};
 
     QTest::newRow("initial temperature 1e30")
-        << 0 << climates("1e30", "50", "70", "80") + typedLengths("10", "10") << none << dryToDamp;
+        << TemperatureHumidityInput << climates("1e30", "50", "70", "80") + typedLengths("10", "10") << none
+        << dryToDamp;
     // Below absolute zero: refused, the field named.
     QTest::newRow("initial temperature -1e30")
-        << 0 << climates("-1e30", "50", "70", "80") + typedLengths("10", "10")
+        << TemperatureHumidityInput << climates("-1e30", "50", "70", "80") + typedLengths("10", "10")
         << QStringList{"message: Initial temperature: -1e30 is below absolute zero (-459.67 deg F)"} << QStringList();
     QTest::newRow("final temperature 1e30")
-        << 0 << climates("70", "50", "1e30", "80") + typedLengths("10", "10") << none
+        << TemperatureHumidityInput << climates("70", "50", "1e30", "80") + typedLengths("10", "10") << none
         << QStringList{"9.25", "0.00", "10.000", "10.000", "9.873", "9.739", "-0.127", "-0.261"};
     // A number beyond a 32-bit float overflows in every calculation alike.
-    QTest::newRow("temperature 1e39 overflows") << 0 << climates("1e39", "50", "0", "50") + typedLengths("10", "10")
-                                                << QStringList{"error: Floating point overflow."} << QStringList();
-    QTest::newRow("lengths 0") << 0 << climates("70", "50", "70", "80") + typedLengths("0", "0") << none
-                               << usual + QStringList{"0.000", "0.000", "0.000", "0.000", "0.000", "0.000"};
-    QTest::newRow("negative lengths") << 0 << climates("70", "50", "70", "80") + typedLengths("-10", "-2.5") << none
+    QTest::newRow("temperature 1e39 overflows")
+        << TemperatureHumidityInput << climates("1e39", "50", "0", "50") + typedLengths("10", "10")
+        << QStringList{"error: Floating point overflow."} << QStringList();
+    QTest::newRow("lengths 0") << TemperatureHumidityInput << climates("70", "50", "70", "80") + typedLengths("0", "0")
+                               << none << usual + QStringList{"0.000", "0.000", "0.000", "0.000", "0.000", "0.000"};
+    QTest::newRow("negative lengths") << TemperatureHumidityInput
+                                      << climates("70", "50", "70", "80") + typedLengths("-10", "-2.5") << none
                                       << usual +
                                              QStringList{"-10.000", "-2.500", "-10.093", "-2.548", "-0.093", "-0.048"};
     QTest::newRow("humidities 150 and -5")
-        << 0 << climates("70", "150", "70", "-5") + typedLengths("10", "10") << none
+        << TemperatureHumidityInput << climates("70", "150", "70", "-5") + typedLengths("10", "10") << none
         << QStringList{"28.81", "0.00", "10.000", "10.000", "9.615", "9.229", "-0.385", "-0.771"};
     // Text that is not a number is refused, the first such field named.
-    QTest::newRow("abc everywhere") << 0 << climates("abc", "abc", "abc", "abc") + typedLengths("abc", "abc")
+    QTest::newRow("abc everywhere") << TemperatureHumidityInput
+                                    << climates("abc", "abc", "abc", "abc") + typedLengths("abc", "abc")
                                     << QStringList{notANumber("Initial temperature", "abc")} << QStringList();
     QTest::newRow("moisture contents abc")
-        << 1 << Typing{{"initialMoistureEdit", "abc"}, {"finalMoistureEdit", "abc"}} + typedLengths("10", "10")
+        << MoistureContentInput
+        << Typing{{"initialMoistureEdit", "abc"}, {"finalMoistureEdit", "abc"}} + typedLengths("10", "10")
         << QStringList{notANumber("Initial moisture content", "abc")} << QStringList();
     QTest::newRow("moisture contents 45 and -3")
-        << 1 << Typing{{"initialMoistureEdit", "45"}, {"finalMoistureEdit", "-3"}} + typedLengths("10", "10") << none
+        << MoistureContentInput
+        << Typing{{"initialMoistureEdit", "45"}, {"finalMoistureEdit", "-3"}} + typedLengths("10", "10") << none
         << QStringList{"30.00", "0.00", "10.000", "10.000", "9.600", "9.200", "-0.400", "-0.800"};
     // Beyond a 32-bit float: the rounding overflows, once when the field is
     // left and once at Compute.
-    QTest::newRow("radial length 1e39") << 0 << climates("70", "50", "70", "80") + typedLengths("1e39", "10")
+    QTest::newRow("radial length 1e39") << TemperatureHumidityInput
+                                        << climates("70", "50", "70", "80") + typedLengths("1e39", "10")
                                         << QStringList{"error: Floating point overflow.",
                                                        "error: Floating point overflow."}
                                         << QStringList();
@@ -1054,7 +1065,7 @@ void TestBadInput::initialFinalWithBadValues_data()
 
 void TestBadInput::initialFinalWithBadValues()
 {
-    QFETCH(int, mode);
+    QFETCH(InputMode, mode);
     QFETCH(Typing, typing);
     QFETCH(QStringList, messages);
     QFETCH(QStringList, fields);
@@ -1073,8 +1084,8 @@ void TestBadInput::initialFinalWithBadValues()
 
 void TestBadInput::everyCalculationWithBadValues_data()
 {
-    QTest::addColumn<int>("calculation");
-    QTest::addColumn<int>("mode");
+    QTest::addColumn<CalculationChoice>("calculation");
+    QTest::addColumn<InputMode>("mode");
     QTest::addColumn<bool>("celsius");
     QTest::addColumn<Typing>("typing");
     QTest::addColumn<QStringList>("messages");
@@ -1086,7 +1097,7 @@ void TestBadInput::everyCalculationWithBadValues_data()
     const QStringList overflow{"error: Floating point overflow."};
     struct Case {
         const char *name;
-        int mode;
+        InputMode mode;
         bool celsius;
         Typing typing;
         QStringList lengthMessage; // when a length field is left
@@ -1096,17 +1107,17 @@ void TestBadInput::everyCalculationWithBadValues_data()
     const QStringList abc = {notANumber("Initial temperature", "abc")};
     const QStringList mcAbc = {notANumber("Initial moisture content", "abc")};
     const QList<Case> cases = {
-        {"temperatures 1e30", 0, false, temperatures("1e30", "1e30"), {}, {}, {}},
+        {"temperatures 1e30", TemperatureHumidityInput, false, temperatures("1e30", "1e30"), {}, {}, {}},
         {"temperatures -1e30, Celsius",
-         0,
+         TemperatureHumidityInput,
          true,
          temperatures("-1e30", "-1e30"),
          {},
          {"message: Initial temperature: -1e30 is below absolute zero (-273.15 deg C)"},
          {"message: Initial temperature: -1e30 is below absolute zero (-273.15 deg C)"}},
-        {"temperatures 3.4e38", 0, false, temperatures("3.4e38", "3.4e38"), {}, {}, {}},
+        {"temperatures 3.4e38", TemperatureHumidityInput, false, temperatures("3.4e38", "3.4e38"), {}, {}, {}},
         {"temperature -3.4e38",
-         0,
+         TemperatureHumidityInput,
          false,
          temperatures("-3.4e38", "70"),
          {},
@@ -1114,37 +1125,44 @@ void TestBadInput::everyCalculationWithBadValues_data()
          {"message: Initial temperature: -3.4e38 is below absolute zero (-459.67 deg F)"}},
         // Beyond float range: every calculation reads the field's value,
         // which overflows when rounded to 32 bits.
-        {"temperatures 1e39", 0, false, temperatures("1e39", "-1e39"), {}, overflow, overflow},
-        {"lengths 0", 0, false, typedLengths("0", "0"), {}, {}, {}},
-        {"negative lengths", 0, false, typedLengths("-10", "-2.5"), {}, {}, {}},
-        {"lengths 3e38", 0, false, typedLengths("3e38", "-3e38"), {}, {}, {}},
+        {"temperatures 1e39", TemperatureHumidityInput, false, temperatures("1e39", "-1e39"), {}, overflow, overflow},
+        {"lengths 0", TemperatureHumidityInput, false, typedLengths("0", "0"), {}, {}, {}},
+        {"negative lengths", TemperatureHumidityInput, false, typedLengths("-10", "-2.5"), {}, {}, {}},
+        {"lengths 3e38", TemperatureHumidityInput, false, typedLengths("3e38", "-3e38"), {}, {}, {}},
         {"humidities 150 and -5",
-         0,
+         TemperatureHumidityInput,
          false,
          Typing{{"initialHumidityEdit", "150"}, {"finalHumidityEdit", "-5"}} + lengths,
          {},
          {},
          {}},
-        {"abc everywhere", 0, false, climates("abc", "abc", "abc", "abc") + typedLengths("abc", "abc"), {}, abc, abc},
+        {"abc everywhere",
+         TemperatureHumidityInput,
+         false,
+         climates("abc", "abc", "abc", "abc") + typedLengths("abc", "abc"),
+         {},
+         abc,
+         abc},
         {"moisture contents abc",
-         1,
+         MoistureContentInput,
          false,
          Typing{{"initialMoistureEdit", "abc"}, {"finalMoistureEdit", "abc"}} + lengths,
          {},
          mcAbc,
          mcAbc},
         {"moisture contents 45 and -3",
-         1,
+         MoistureContentInput,
          false,
          Typing{{"initialMoistureEdit", "45"}, {"finalMoistureEdit", "-3"}, {"finalTemperatureEdit", "1e30"}} + lengths,
          {},
          {},
          {}},
-        {"tangential length 1e39", 0, false, typedLengths("10", "1e39"), overflow, overflow, overflow},
+        {"tangential length 1e39", TemperatureHumidityInput, false, typedLengths("10", "1e39"), overflow, overflow,
+         overflow},
         // Only a field the user can reach is checked before computing: a
         // moisture content left as text from the other mode is no matter.
         {"moisture content abc left from the other mode",
-         0,
+         TemperatureHumidityInput,
          false,
          temperatures("70", "90") +
              Typing{{"initialMoistureEdit" + LeftMark, "abc"}, {"finalMoistureEdit" + LeftMark, "1,5"}},
@@ -1154,10 +1172,13 @@ void TestBadInput::everyCalculationWithBadValues_data()
     };
     const char *const calculations[] = {"initial/final", "shrinkage table", "graph", "EMC table"};
     for (const Case &c : cases) {
-        for (int calculation = 0; calculation < 4; ++calculation) {
+        for (const CalculationChoice calculation :
+             {InitialFinalCalculation, ShrinkageTableCalculation, ShrinkageGraphCalculation, EmcTableCalculation}) {
             // The EMC table hides every field: nothing typed, nothing refused.
             const QStringList messages =
-                calculation == 3 ? QStringList() : c.lengthMessage + (calculation == 2 ? c.graphMessages : c.messages);
+                calculation == EmcTableCalculation
+                    ? QStringList()
+                    : c.lengthMessage + (calculation == ShrinkageGraphCalculation ? c.graphMessages : c.messages);
             QTest::addRow("%s, %s", c.name, calculations[calculation])
                 << calculation << c.mode << c.celsius << c.typing << messages;
         }
@@ -1166,8 +1187,8 @@ void TestBadInput::everyCalculationWithBadValues_data()
 
 void TestBadInput::everyCalculationWithBadValues()
 {
-    QFETCH(int, calculation);
-    QFETCH(int, mode);
+    QFETCH(CalculationChoice, calculation);
+    QFETCH(InputMode, mode);
     QFETCH(bool, celsius);
     QFETCH(Typing, typing);
     QFETCH(QStringList, messages);
@@ -1191,32 +1212,36 @@ void TestBadInput::cleanup()
 
 void TestBadInput::notANumberRefused_data()
 {
-    QTest::addColumn<int>("calculation");
-    QTest::addColumn<int>("mode");
+    QTest::addColumn<CalculationChoice>("calculation");
+    QTest::addColumn<InputMode>("mode");
     QTest::addColumn<Typing>("typing");
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("focused");
 
     const Typing lengths = typedLengths("10", "10");
     QTest::newRow("humidity with a decimal comma")
-        << 0 << 0 << climates("70", "45,5", "70", "80") + lengths << notANumber("Initial relative humidity", "45,5")
-        << "initialHumidityEdit";
+        << InitialFinalCalculation << TemperatureHumidityInput << climates("70", "45,5", "70", "80") + lengths
+        << notANumber("Initial relative humidity", "45,5") << "initialHumidityEdit";
     QTest::newRow("letters with blanks around, named without them")
-        << 0 << 0 << climates(" abc ", "50", "70", "80") + lengths << notANumber("Initial temperature", "abc")
-        << "initialTemperatureEdit";
+        << InitialFinalCalculation << TemperatureHumidityInput << climates(" abc ", "50", "70", "80") + lengths
+        << notANumber("Initial temperature", "abc") << "initialTemperatureEdit";
     QTest::newRow("fraction in a temperature")
-        << 0 << 0 << climates("70 1/2", "50", "70", "80") + lengths << notANumber("Initial temperature", "70 1/2")
-        << "initialTemperatureEdit";
-    QTest::newRow("final temperature of the graph") << 2 << 0 << climates("70", "50", "7o", "80") + lengths
-                                                    << notANumber("Final temperature", "7o") << "finalTemperatureEdit";
+        << InitialFinalCalculation << TemperatureHumidityInput << climates("70 1/2", "50", "70", "80") + lengths
+        << notANumber("Initial temperature", "70 1/2") << "initialTemperatureEdit";
+    QTest::newRow("final temperature of the graph")
+        << ShrinkageGraphCalculation << TemperatureHumidityInput << climates("70", "50", "7o", "80") + lengths
+        << notANumber("Final temperature", "7o") << "finalTemperatureEdit";
     QTest::newRow("length with a unit, table")
-        << 1 << 0 << climates("70", "50", "70", "80") + typedLengths("10in", "10")
-        << notANumber("Initial radial length", "10in") << "initialRadialLengthEdit";
+        << ShrinkageTableCalculation << TemperatureHumidityInput
+        << climates("70", "50", "70", "80") + typedLengths("10in", "10") << notANumber("Initial radial length", "10in")
+        << "initialRadialLengthEdit";
     QTest::newRow("length over a zero denominator")
-        << 0 << 0 << climates("70", "50", "70", "80") + typedLengths("10", "1/0")
+        << InitialFinalCalculation << TemperatureHumidityInput
+        << climates("70", "50", "70", "80") + typedLengths("10", "1/0")
         << notANumber("Initial tangential length", "1/0") << "initialTangentialLengthEdit";
     QTest::newRow("final moisture content with a comma")
-        << 0 << 1 << Typing{{"initialMoistureEdit", "12"}, {"finalMoistureEdit", "1,5"}} + lengths
+        << InitialFinalCalculation << MoistureContentInput
+        << Typing{{"initialMoistureEdit", "12"}, {"finalMoistureEdit", "1,5"}} + lengths
         << notANumber("Final moisture content", "1,5") << "finalMoistureEdit";
 }
 
@@ -1224,8 +1249,8 @@ void TestBadInput::notANumberRefused_data()
 // is taken there.
 void TestBadInput::notANumberRefused()
 {
-    QFETCH(int, calculation);
-    QFETCH(int, mode);
+    QFETCH(CalculationChoice, calculation);
+    QFETCH(InputMode, mode);
     QFETCH(Typing, typing);
     QFETCH(QString, message);
     QFETCH(QString, focused);
@@ -1278,9 +1303,12 @@ void TestBadInput::fieldsReadAlike()
     ProgramFolder folder(Fixtures + "/woods");
     Session session(folder.files(), dialogs_);
     QVERIFY(session.ready());
-    for (int calculation = 0; calculation < 3; ++calculation) {
-        const Outcome typed = session.compute(DomesticHardwoods, 0, 0, false, calculation, typing);
-        const Outcome expected = session.compute(DomesticHardwoods, 0, 0, false, calculation, reference);
+    for (const CalculationChoice calculation :
+         {InitialFinalCalculation, ShrinkageTableCalculation, ShrinkageGraphCalculation}) {
+        const Outcome typed =
+            session.compute(DomesticHardwoods, 0, TemperatureHumidityInput, false, calculation, typing);
+        const Outcome expected =
+            session.compute(DomesticHardwoods, 0, TemperatureHumidityInput, false, calculation, reference);
         QCOMPARE(typed.messages, QStringList());
         QVERIFY(!typed.window.isEmpty());
         QCOMPARE(typed.fields, expected.fields);
@@ -1292,35 +1320,37 @@ void TestBadInput::fieldsReadAlike()
 
 void TestBadInput::computeAppliesRanges_data()
 {
-    QTest::addColumn<int>("calculation");
-    QTest::addColumn<int>("mode");
+    QTest::addColumn<CalculationChoice>("calculation");
+    QTest::addColumn<InputMode>("mode");
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("inRange");
 
-    QTest::newRow("final humidity 122") << 0 << 0 << "finalHumidityEdit"
+    QTest::newRow("final humidity 122") << InitialFinalCalculation << TemperatureHumidityInput << "finalHumidityEdit"
                                         << "122"
                                         << "100.00";
-    QTest::newRow("initial humidity -5") << 0 << 0 << "initialHumidityEdit"
+    QTest::newRow("initial humidity -5") << InitialFinalCalculation << TemperatureHumidityInput << "initialHumidityEdit"
                                          << "-5"
                                          << "0.00";
-    QTest::newRow("initial humidity 150, table") << 1 << 0 << "initialHumidityEdit"
-                                                 << "150"
-                                                 << "100.00";
-    QTest::newRow("final moisture content 45") << 0 << 1 << "finalMoistureEdit"
+    QTest::newRow("initial humidity 150, table")
+        << ShrinkageTableCalculation << TemperatureHumidityInput << "initialHumidityEdit"
+        << "150"
+        << "100.00";
+    QTest::newRow("final moisture content 45") << InitialFinalCalculation << MoistureContentInput << "finalMoistureEdit"
                                                << "45"
                                                << "30.00";
-    QTest::newRow("initial moisture content -3, graph") << 2 << 1 << "initialMoistureEdit"
-                                                        << "-3"
-                                                        << "0.00";
+    QTest::newRow("initial moisture content -3, graph")
+        << ShrinkageGraphCalculation << MoistureContentInput << "initialMoistureEdit"
+        << "-3"
+        << "0.00";
 }
 
 // Compute pressed while the focus stays in a field brings it into range
 // first, as leaving the field would.
 void TestBadInput::computeAppliesRanges()
 {
-    QFETCH(int, calculation);
-    QFETCH(int, mode);
+    QFETCH(CalculationChoice, calculation);
+    QFETCH(InputMode, mode);
     QFETCH(QString, field);
     QFETCH(QString, typed);
     QFETCH(QString, inRange);

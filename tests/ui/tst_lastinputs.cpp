@@ -55,10 +55,10 @@ private slots:
             const MainWindowControls ui(&form);
             form.selectWoodGroup(DomesticHardwoods);
             ui.woodList->setCurrentItem(ui.woodList->findItems("Oak, northern red", Qt::MatchExactly).first());
-            form.selectMode(1);
-            form.selectCalculation(1);
+            form.selectMode(MoistureContentInput);
+            form.selectCalculation(ShrinkageTableCalculation);
             // Before the texts: a choice rewrites the length fields.
-            form.selectTemperature(0);
+            form.selectTemperature(CelsiusScale);
             ui.initialTemperatureEdit->setText("68");
             ui.initialHumidityEdit->setText("35");
             ui.initialMoistureEdit->setText("9.5");
@@ -83,10 +83,10 @@ private slots:
         QCOMPARE(form.state().selectedWoodName, QString("Oak, northern red"));
         QCOMPARE(form.state().selectedRadialShrinkage, 4.0f);
         QCOMPARE(form.state().selectedTangentialShrinkage, 8.6f);
-        QCOMPARE(form.modeIndex(), 1);
+        QCOMPARE(form.modeIndex(), MoistureContentInput);
         QVERIFY(!form.state().temperatureHumidityMode);
-        QCOMPARE(form.calculationIndex(), 1);
-        QCOMPARE(form.temperatureIndex(), 0);
+        QCOMPARE(form.calculationIndex(), ShrinkageTableCalculation);
+        QCOMPARE(form.temperatureIndex(), CelsiusScale);
         QCOMPARE(ui.initialTemperatureEdit->text(), QString("68"));
         QCOMPARE(ui.initialHumidityEdit->text(), QString("35"));
         QCOMPARE(ui.initialMoistureEdit->text(), QString("9.5"));
@@ -145,10 +145,10 @@ private slots:
         ProgramWindows windows(folder.files(), printer_, dialogs_);
         MainWindow &form = *windows.mainWindow;
         const MainWindowControls ui(&form);
-        QCOMPARE(form.temperatureIndex(), 0);
-        QCOMPARE(form.modeIndex(), 0);
-        QCOMPARE(form.calculationIndex(), 0);
-        QCOMPARE(form.woodGroupIndex(), -1);
+        QCOMPARE(form.temperatureIndex(), CelsiusScale);
+        QCOMPARE(form.modeIndex(), TemperatureHumidityInput);
+        QCOMPARE(form.calculationIndex(), InitialFinalCalculation);
+        QCOMPARE(form.woodGroupIndex(), NoChoice);
         QVERIFY(form.state().selectedWoodName.isEmpty());
         QCOMPARE(ui.initialRadialLengthEdit->text(), QString("1.000"));
         QVERIFY(!ui.finalPanel->isHidden());
@@ -166,10 +166,10 @@ private slots:
         ProgramWindows windows(folder.files(), printer_, dialogs_);
         MainWindow &form = *windows.mainWindow;
         const MainWindowControls ui(&form);
-        QCOMPARE(form.woodGroupIndex(), -1);
+        QCOMPARE(form.woodGroupIndex(), NoChoice);
         QVERIFY(form.state().selectedWoodName.isEmpty());
-        QCOMPARE(form.modeIndex(), 0);
-        QCOMPARE(form.calculationIndex(), 0);
+        QCOMPARE(form.modeIndex(), TemperatureHumidityInput);
+        QCOMPARE(form.calculationIndex(), InitialFinalCalculation);
         QCOMPARE(form.state().initialRadialLength, 1.0f);
         QCOMPARE(form.state().initialTangentialLength, 2.5f);
         QCOMPARE(ui.initialTemperatureEdit->text(), QString("72"));

@@ -114,10 +114,10 @@ void TestMainWindow::startupDefaults()
 
     QCOMPARE(dialogs_.takeBoxes(), QStringList());
     QCOMPARE(form.windowTitle(), QString("Tarvello"));
-    QCOMPARE(form.modeIndex(), 0);
-    QCOMPARE(form.temperatureIndex(), 1);
-    QCOMPARE(form.calculationIndex(), 0);
-    QCOMPARE(form.woodGroupIndex(), -1);
+    QCOMPARE(form.modeIndex(), TemperatureHumidityInput);
+    QCOMPARE(form.temperatureIndex(), FahrenheitScale);
+    QCOMPARE(form.calculationIndex(), InitialFinalCalculation);
+    QCOMPARE(form.woodGroupIndex(), NoChoice);
     QCOMPARE(ui.woodList->count(), 0);
     QVERIFY(form.state().selectedWoodName.isEmpty());
     QCOMPARE(ui.initialRadialLengthEdit->text(), QString("1.000"));
@@ -142,8 +142,8 @@ void TestMainWindow::missingHardwoodFile()
 
     QCOMPARE(dialogs_.takeBoxes(), QStringList{"error: File not found."});
     // The designed state: nothing chosen, placeholders, lengths 0, no tooltip.
-    QCOMPARE(form.calculationIndex(), -1);
-    QCOMPARE(form.temperatureIndex(), -1);
+    QCOMPARE(form.calculationIndex(), NoChoice);
+    QCOMPARE(form.temperatureIndex(), NoChoice);
     QVERIFY(!ui.temperatureGroup->isEnabled());
     QCOMPARE(ui.initialTemperatureLabel->text(), QString("xxxxxxxxx"));
     QCOMPARE(ui.finalTemperatureLabel->text(), QString("xxxxxxxxxxxx"));
@@ -153,15 +153,15 @@ void TestMainWindow::missingHardwoodFile()
         QCOMPARE(form.species().group(group).count, 0);
 
     // The first choice brings the window into a consistent state.
-    form.selectCalculation(0);
+    form.selectCalculation(InitialFinalCalculation);
     QCOMPARE(ui.initialTemperatureLabel->text(), QString("Temperature (deg F)"));
     QCOMPARE(ui.initialRadialLengthEdit->text(), QString("0.000"));
 }
 
 void TestMainWindow::refreshControls_data()
 {
-    QTest::addColumn<int>("mode");
-    QTest::addColumn<int>("calculation");
+    QTest::addColumn<InputMode>("mode");
+    QTest::addColumn<CalculationChoice>("calculation");
     QTest::addColumn<bool>("initialPanel");
     QTest::addColumn<bool>("finalPanel");
     QTest::addColumn<bool>("initialTempRH");
@@ -171,20 +171,28 @@ void TestMainWindow::refreshControls_data()
     QTest::addColumn<bool>("finalMC");
     QTest::addColumn<bool>("temperatureGroup");
 
-    QTest::newRow("T/RH, initial/final") << 0 << 0 << true << true << true << false << true << true << false << true;
-    QTest::newRow("T/RH, table") << 0 << 1 << true << false << true << false << true << true << false << true;
-    QTest::newRow("T/RH, graph") << 0 << 2 << true << true << true << false << true << false << false << true;
-    QTest::newRow("T/RH, EMC") << 0 << 3 << false << false << true << false << true << true << false << true;
-    QTest::newRow("MC, initial/final") << 1 << 0 << true << true << false << true << false << false << true << false;
-    QTest::newRow("MC, table") << 1 << 1 << true << false << false << true << false << false << true << false;
-    QTest::newRow("MC, graph") << 1 << 2 << true << true << false << true << true << false << false << true;
-    QTest::newRow("MC, EMC") << 1 << 3 << false << false << false << true << false << false << true << false;
+    QTest::newRow("T/RH, initial/final") << TemperatureHumidityInput << InitialFinalCalculation << true << true << true
+                                         << false << true << true << false << true;
+    QTest::newRow("T/RH, table") << TemperatureHumidityInput << ShrinkageTableCalculation << true << false << true
+                                 << false << true << true << false << true;
+    QTest::newRow("T/RH, graph") << TemperatureHumidityInput << ShrinkageGraphCalculation << true << true << true
+                                 << false << true << false << false << true;
+    QTest::newRow("T/RH, EMC") << TemperatureHumidityInput << EmcTableCalculation << false << false << true << false
+                               << true << true << false << true;
+    QTest::newRow("MC, initial/final") << MoistureContentInput << InitialFinalCalculation << true << true << false
+                                       << true << false << false << true << false;
+    QTest::newRow("MC, table") << MoistureContentInput << ShrinkageTableCalculation << true << false << false << true
+                               << false << false << true << false;
+    QTest::newRow("MC, graph") << MoistureContentInput << ShrinkageGraphCalculation << true << true << false << true
+                               << true << false << false << true;
+    QTest::newRow("MC, EMC") << MoistureContentInput << EmcTableCalculation << false << false << false << true << false
+                             << false << true << false;
 }
 
 void TestMainWindow::refreshControls()
 {
-    QFETCH(int, mode);
-    QFETCH(int, calculation);
+    QFETCH(InputMode, mode);
+    QFETCH(CalculationChoice, calculation);
     QFETCH(bool, initialPanel);
     QFETCH(bool, finalPanel);
     QFETCH(bool, initialTempRH);
@@ -215,7 +223,7 @@ void TestMainWindow::refreshControls()
     QCOMPARE(ui.finalHumidityEdit->isEnabled(), finalRH);
     QCOMPARE(ui.finalMoistureEdit->isEnabled(), finalMC);
     QCOMPARE(ui.temperatureGroup->isEnabled(), temperatureGroup);
-    QCOMPARE(form.state().temperatureHumidityMode, mode == 0);
+    QCOMPARE(form.state().temperatureHumidityMode, mode == TemperatureHumidityInput);
 
     // An input that cannot be typed into looks greyed.
     const QColor face = QApplication::palette().color(QPalette::Button);
@@ -226,20 +234,20 @@ void TestMainWindow::refreshControls()
 
 void TestMainWindow::computeWithoutSpecies_data()
 {
-    QTest::addColumn<int>("calculation");
+    QTest::addColumn<CalculationChoice>("calculation");
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("window");
 
     const QString refused = "message: A wood needs to be selected first";
-    QTest::newRow("initial/final") << 0 << refused << QString();
-    QTest::newRow("table") << 1 << refused << QString();
-    QTest::newRow("graph") << 2 << refused << QString();
-    QTest::newRow("EMC needs no species") << 3 << QString() << "EmcTableDialog";
+    QTest::newRow("initial/final") << InitialFinalCalculation << refused << QString();
+    QTest::newRow("table") << ShrinkageTableCalculation << refused << QString();
+    QTest::newRow("graph") << ShrinkageGraphCalculation << refused << QString();
+    QTest::newRow("EMC needs no species") << EmcTableCalculation << QString() << "EmcTableDialog";
 }
 
 void TestMainWindow::computeWithoutSpecies()
 {
-    QFETCH(int, calculation);
+    QFETCH(CalculationChoice, calculation);
     QFETCH(QString, message);
     QFETCH(QString, window);
 
@@ -378,7 +386,7 @@ void TestMainWindow::typedLengthShownWithThreeDecimals()
     form.acceptInitialRadialLength();
     QCOMPARE(ui.initialRadialLengthEdit->text(), QString("2.5"));
     QCOMPARE(form.state().initialRadialLength, 2.5f);
-    form.selectCalculation(1);
+    form.selectCalculation(ShrinkageTableCalculation);
     QCOMPARE(ui.initialRadialLengthEdit->text(), QString("2.500"));
     QCOMPARE(ui.initialTangentialLengthEdit->text(), QString("1.000"));
 }
@@ -391,13 +399,13 @@ void TestMainWindow::unitChangeTouchesOnlyCaptions()
     const MainWindowControls ui(&form);
     ui.initialTemperatureEdit->setText("70");
     ui.finalTemperatureEdit->setText("21");
-    form.selectTemperature(0);
+    form.selectTemperature(CelsiusScale);
     QVERIFY(form.state().celsius);
     QCOMPARE(ui.initialTemperatureLabel->text(), QString("Temperature (deg C)"));
     QCOMPARE(ui.finalTemperatureLabel->text(), QString("Temperature (deg C)"));
     QCOMPARE(ui.initialTemperatureEdit->text(), QString("70"));
     QCOMPARE(ui.finalTemperatureEdit->text(), QString("21"));
-    form.selectTemperature(1);
+    form.selectTemperature(FahrenheitScale);
     QVERIFY(!form.state().celsius);
     QCOMPARE(ui.initialTemperatureLabel->text(), QString("Temperature (deg F)"));
 }
@@ -494,7 +502,7 @@ void TestMainWindow::settingsKeptThroughClose()
         ProgramWindows windows(folder.files(), printer_, dialogs_);
         MainWindow &form = *windows.mainWindow;
         const MainWindowControls ui(&form);
-        form.selectTemperature(0);
+        form.selectTemperature(CelsiusScale);
         ui.exitAction->trigger();
     }
     const QString settings = folder.settings();
@@ -506,7 +514,7 @@ void TestMainWindow::settingsKeptThroughClose()
     QVERIFY(settings.contains("Celsius=1"));
     {
         ProgramWindows windows(folder.files(), printer_, dialogs_);
-        QCOMPARE(windows.mainWindow->temperatureIndex(), 0);
+        QCOMPARE(windows.mainWindow->temperatureIndex(), CelsiusScale);
         QCOMPARE(child<QLabel>(windows.mainWindow.get(), "initialTemperatureLabel")->text(),
                  QString("Temperature (deg C)"));
         windows.mainWindow->close();
@@ -580,7 +588,7 @@ void TestMainWindow::printerMadeOnlyWhenNeeded()
     ProgramWindows windows(folder.files(), counted, dialogs_);
     MainWindow &form = *windows.mainWindow;
     const MainWindowControls ui(&form);
-    form.selectCalculation(3);
+    form.selectCalculation(EmcTableCalculation);
     onNextModal();
     ui.computeButton->click();
     QCOMPARE(made, 0);
@@ -618,7 +626,7 @@ void TestMainWindow::settingsFolderMadeAtClose()
     files.makeSettingsFolder = true;
     {
         ProgramWindows windows(files, printer_, dialogs_);
-        windows.mainWindow->selectTemperature(0);
+        windows.mainWindow->selectTemperature(CelsiusScale);
         windows.mainWindow->close();
     }
     QCOMPARE(dialogs_.takeBoxes(), QStringList());
@@ -664,17 +672,17 @@ void TestMainWindow::escapeCancelsTheFontDialog()
 
 void TestMainWindow::windowsMadeWhenShown_data()
 {
-    QTest::addColumn<int>("calculation"); // -1: the Help menu's command instead of Compute
+    QTest::addColumn<int>("calculation"); // NoChoice: the Help menu's command instead of Compute
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("window");
 
-    QTest::newRow("initial/final") << 0 << QString() << "ResultsDialog";
-    QTest::newRow("shrinkage table") << 1 << QString() << "ShrinkageTableDialog";
-    QTest::newRow("graph") << 2 << QString() << "ShrinkageGraphDialog";
-    QTest::newRow("EMC table") << 3 << QString() << "EmcTableDialog";
-    QTest::newRow("about") << -1 << "aboutAction"
+    QTest::newRow("initial/final") << int(InitialFinalCalculation) << QString() << "ResultsDialog";
+    QTest::newRow("shrinkage table") << int(ShrinkageTableCalculation) << QString() << "ShrinkageTableDialog";
+    QTest::newRow("graph") << int(ShrinkageGraphCalculation) << QString() << "ShrinkageGraphDialog";
+    QTest::newRow("EMC table") << int(EmcTableCalculation) << QString() << "EmcTableDialog";
+    QTest::newRow("about") << NoChoice << "aboutAction"
                            << "AboutDialog";
-    QTest::newRow("credits") << -1 << "creditsAction"
+    QTest::newRow("credits") << NoChoice << "creditsAction"
                              << "CreditsDialog";
 }
 
@@ -693,7 +701,7 @@ void TestMainWindow::windowsMadeWhenShown()
     QCOMPARE(form.findChildren<QDialog *>().size(), 0);
     form.selectWoodGroup(DomesticHardwoods);
     ui.woodList->setCurrentRow(0);
-    if (calculation >= 0)
+    if (calculation != NoChoice)
         form.selectCalculation(calculation);
 
     for (int time = 0; time < 2; ++time) {
@@ -703,7 +711,7 @@ void TestMainWindow::windowsMadeWhenShown()
             shown = modal->objectName();
             dialogsWhileShown = form.findChildren<QDialog *>().size();
         });
-        if (calculation >= 0)
+        if (calculation != NoChoice)
             ui.computeButton->click();
         else
             form.findChild<QAction *>(command)->trigger();
@@ -716,18 +724,18 @@ void TestMainWindow::windowsMadeWhenShown()
 
 void TestMainWindow::sizeableWindowsKeepTheirGeometry_data()
 {
-    QTest::addColumn<int>("calculation");
+    QTest::addColumn<CalculationChoice>("calculation");
     QTest::addColumn<bool>("placedByUser"); // else centred on the screen at every showing
 
-    QTest::newRow("graph") << 2 << true;
-    QTest::newRow("EMC table") << 3 << false;
+    QTest::newRow("graph") << ShrinkageGraphCalculation << true;
+    QTest::newRow("EMC table") << EmcTableCalculation << false;
 }
 
 // A sizeable result window comes back as the user left it, as it did when
 // it was only hidden between two calculations.
 void TestMainWindow::sizeableWindowsKeepTheirGeometry()
 {
-    QFETCH(int, calculation);
+    QFETCH(CalculationChoice, calculation);
     QFETCH(bool, placedByUser);
 
     ProgramFolder folder;
@@ -759,18 +767,18 @@ void TestMainWindow::sizeableWindowsKeepTheirGeometry()
 
 void TestMainWindow::tablesScrolledAsLeft_data()
 {
-    QTest::addColumn<int>("calculation");
+    QTest::addColumn<CalculationChoice>("calculation");
     QTest::addColumn<QString>("grid");
 
-    QTest::newRow("EMC table") << 3 << "emcGrid";
-    QTest::newRow("shrinkage table, tangential") << 1 << "tangentialGrid";
+    QTest::newRow("EMC table") << EmcTableCalculation << "emcGrid";
+    QTest::newRow("shrinkage table, tangential") << ShrinkageTableCalculation << "tangentialGrid";
 }
 
 // A table scrolled by the user shows the next run scrolled the same way, as
 // the window did when it was only hidden between runs.
 void TestMainWindow::tablesScrolledAsLeft()
 {
-    QFETCH(int, calculation);
+    QFETCH(CalculationChoice, calculation);
     QFETCH(QString, grid);
 
     ProgramFolder folder;

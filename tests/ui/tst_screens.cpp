@@ -256,11 +256,11 @@ void TestScreens::windows()
     fonts.hide();
 
     // The other modes of the main window.
-    form.selectMode(1);
-    form.selectCalculation(2);
+    form.selectMode(MoistureContentInput);
+    form.selectCalculation(ShrinkageGraphCalculation);
     QCOMPARE(clippedCaptions(&form).join(", "), QString());
     save(&form, "main_mc_graph");
-    form.selectCalculation(3);
+    form.selectCalculation(EmcTableCalculation);
     save(&form, "main_emc");
 
     // The piece planner with the hall table of the README.
