@@ -479,7 +479,7 @@ MainWindowSettings MainWindow::lastInputs() const
     settings.woodGroup = woodGroupIndex();
     settings.species = state_.selectedWoodName.toStdString();
     settings.mode = modeIndex() == MoistureContentInput ? MoistureContentInput : TemperatureHumidityInput;
-    settings.calculation = std::max(calculationIndex(), 0);
+    settings.calculation = std::max(calculationIndex(), int(InitialFinalCalculation));
     fields_.storeTexts(settings);
     return settings;
 }

@@ -102,12 +102,12 @@ void ResultsDialog::print()
 {
     ResultsReportData report;
     report.woodName = state_.selectedWoodName;
-    report.tempRHMode = state_.temperatureHumidityMode;
+    report.temperatureHumidityMode = state_.temperatureHumidityMode;
     report.celsius = state_.celsius;
-    report.initTemp = inputs_.initialTemperature.text;
-    report.initRH = inputs_.initialHumidity.text;
-    report.finalTemp = inputs_.finalTemperature.text;
-    report.finalRH = inputs_.finalHumidity.text;
+    report.initialTemperature = inputs_.initialTemperature.text;
+    report.initialHumidity = inputs_.initialHumidity.text;
+    report.finalTemperature = inputs_.finalTemperature.text;
+    report.finalHumidity = inputs_.finalHumidity.text;
     report.result = result_;
     runTextPrintout(printer_.get(), dialogs_, this, state_.normalOrientation, {resultsReport(report)},
                     state_.normalFont, state_.tableFont);

@@ -108,9 +108,9 @@ void ShrinkageTableDialog::print()
 {
     ShrinkageReportData report;
     report.woodName = state_.selectedWoodName;
-    report.tempRHMode = state_.temperatureHumidityMode;
-    report.initTempText = inputs_.initialTemperature.text;
-    report.initRHText = inputs_.initialHumidity.text;
+    report.temperatureHumidityMode = state_.temperatureHumidityMode;
+    report.initialTemperatureText = inputs_.initialTemperature.text;
+    report.initialHumidityText = inputs_.initialHumidity.text;
     report.table = result_.tables;
     runTextPrintout(printer_.get(), dialogs_, this, state_.tableOrientation, shrinkageTableReport(report),
                     state_.normalFont, state_.tableFont);

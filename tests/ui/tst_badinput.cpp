@@ -64,12 +64,13 @@ bool isNotANumberMessage(const QString &message)
 // and its text.
 using Typing = QList<QPair<QString, QString>>;
 
-Typing climates(const QString &initTemp, const QString &initRH, const QString &finalTemp, const QString &finalRH)
+Typing climates(const QString &initialTemperature, const QString &initialHumidity, const QString &finalTemperature,
+                const QString &finalHumidity)
 {
-    return {{"initialTemperatureEdit", initTemp},
-            {"initialHumidityEdit", initRH},
-            {"finalTemperatureEdit", finalTemp},
-            {"finalHumidityEdit", finalRH}};
+    return {{"initialTemperatureEdit", initialTemperature},
+            {"initialHumidityEdit", initialHumidity},
+            {"finalTemperatureEdit", finalTemperature},
+            {"finalHumidityEdit", finalHumidity}};
 }
 
 Typing typedLengths(const QString &radial, const QString &tangential)

@@ -164,11 +164,11 @@ void TestMainWindow::refreshControls_data()
     QTest::addColumn<CalculationChoice>("calculation");
     QTest::addColumn<bool>("initialPanel");
     QTest::addColumn<bool>("finalPanel");
-    QTest::addColumn<bool>("initialTempRH");
-    QTest::addColumn<bool>("initialMC");
-    QTest::addColumn<bool>("finalTemp");
-    QTest::addColumn<bool>("finalRH");
-    QTest::addColumn<bool>("finalMC");
+    QTest::addColumn<bool>("initialTemperatureHumidity");
+    QTest::addColumn<bool>("initialMoisture");
+    QTest::addColumn<bool>("finalTemperature");
+    QTest::addColumn<bool>("finalHumidity");
+    QTest::addColumn<bool>("finalMoisture");
     QTest::addColumn<bool>("temperatureGroup");
 
     QTest::newRow("T/RH, initial/final") << TemperatureHumidityInput << InitialFinalCalculation << true << true << true
@@ -195,11 +195,11 @@ void TestMainWindow::refreshControls()
     QFETCH(CalculationChoice, calculation);
     QFETCH(bool, initialPanel);
     QFETCH(bool, finalPanel);
-    QFETCH(bool, initialTempRH);
-    QFETCH(bool, initialMC);
-    QFETCH(bool, finalTemp);
-    QFETCH(bool, finalRH);
-    QFETCH(bool, finalMC);
+    QFETCH(bool, initialTemperatureHumidity);
+    QFETCH(bool, initialMoisture);
+    QFETCH(bool, finalTemperature);
+    QFETCH(bool, finalHumidity);
+    QFETCH(bool, finalMoisture);
     QFETCH(bool, temperatureGroup);
 
     ProgramFolder folder;
@@ -216,20 +216,20 @@ void TestMainWindow::refreshControls()
     QCOMPARE(shown(ui.initialPanel), initialPanel);
     QCOMPARE(shown(ui.modeSelector), initialPanel);
     QCOMPARE(shown(ui.finalPanel), finalPanel);
-    QCOMPARE(ui.initialTemperatureEdit->isEnabled(), initialTempRH);
-    QCOMPARE(ui.initialHumidityEdit->isEnabled(), initialTempRH);
-    QCOMPARE(ui.initialMoistureEdit->isEnabled(), initialMC);
-    QCOMPARE(ui.finalTemperatureEdit->isEnabled(), finalTemp);
-    QCOMPARE(ui.finalHumidityEdit->isEnabled(), finalRH);
-    QCOMPARE(ui.finalMoistureEdit->isEnabled(), finalMC);
+    QCOMPARE(ui.initialTemperatureEdit->isEnabled(), initialTemperatureHumidity);
+    QCOMPARE(ui.initialHumidityEdit->isEnabled(), initialTemperatureHumidity);
+    QCOMPARE(ui.initialMoistureEdit->isEnabled(), initialMoisture);
+    QCOMPARE(ui.finalTemperatureEdit->isEnabled(), finalTemperature);
+    QCOMPARE(ui.finalHumidityEdit->isEnabled(), finalHumidity);
+    QCOMPARE(ui.finalMoistureEdit->isEnabled(), finalMoisture);
     QCOMPARE(ui.temperatureGroup->isEnabled(), temperatureGroup);
     QCOMPARE(form.state().temperatureHumidityMode, mode == TemperatureHumidityInput);
 
     // An input that cannot be typed into looks greyed.
     const QColor face = QApplication::palette().color(QPalette::Button);
     const QColor window = QApplication::palette().color(QPalette::Base);
-    QCOMPARE(ui.finalMoistureEdit->palette().color(QPalette::Base), finalMC ? window : face);
-    QCOMPARE(ui.initialMoistureEdit->palette().color(QPalette::Base), initialMC ? window : face);
+    QCOMPARE(ui.finalMoistureEdit->palette().color(QPalette::Base), finalMoisture ? window : face);
+    QCOMPARE(ui.initialMoistureEdit->palette().color(QPalette::Base), initialMoisture ? window : face);
 }
 
 void TestMainWindow::computeWithoutSpecies_data()

@@ -10,28 +10,30 @@
 
 namespace {
 
-MainWindowInputs typedInputs(const QString &initTemp, const QString &initRH, double initMC, const QString &finalTemp,
-                             const QString &finalRH, double finalMC, double radial = 10, double tangential = 10)
+MainWindowInputs typedInputs(const QString &initialTemperature, const QString &initialHumidity, double initialMoisture,
+                             const QString &finalTemperature, const QString &finalHumidity, double finalMoisture,
+                             double radial = 10, double tangential = 10)
 {
     MainWindowInputs inputs;
-    inputs.initialTemperature = {initTemp, initTemp.toDouble()};
-    inputs.initialHumidity = {initRH, initRH.toDouble()};
-    inputs.initialMoisture = {QString::number(initMC), initMC};
-    inputs.finalTemperature = {finalTemp, finalTemp.toDouble()};
-    inputs.finalHumidity = {finalRH, finalRH.toDouble()};
-    inputs.finalMoisture = {QString::number(finalMC), finalMC};
+    inputs.initialTemperature = {initialTemperature, initialTemperature.toDouble()};
+    inputs.initialHumidity = {initialHumidity, initialHumidity.toDouble()};
+    inputs.initialMoisture = {QString::number(initialMoisture), initialMoisture};
+    inputs.finalTemperature = {finalTemperature, finalTemperature.toDouble()};
+    inputs.finalHumidity = {finalHumidity, finalHumidity.toDouble()};
+    inputs.finalMoisture = {QString::number(finalMoisture), finalMoisture};
     inputs.initialRadialLength = {QString::number(radial), radial};
     inputs.initialTangentialLength = {QString::number(tangential), tangential};
     return inputs;
 }
 
-CalculationState species(const QString &name, float radial, float tangential, bool tempRH, bool celsius = false)
+CalculationState species(const QString &name, float radial, float tangential, bool temperatureHumidityMode,
+                         bool celsius = false)
 {
     CalculationState state;
     state.selectedWoodName = name;
     state.selectedRadialShrinkage = radial;
     state.selectedTangentialShrinkage = tangential;
-    state.temperatureHumidityMode = tempRH;
+    state.temperatureHumidityMode = temperatureHumidityMode;
     state.celsius = celsius;
     return state;
 }
@@ -73,7 +75,7 @@ private:
 
 void TestResultsDialog::shownTexts_data()
 {
-    QTest::addColumn<bool>("tempRH");
+    QTest::addColumn<bool>("temperatureHumidityMode");
     QTest::addColumn<MainWindowInputs>("inputs");
     QTest::addColumn<QStringList>("expected");
 
@@ -104,10 +106,10 @@ void TestResultsDialog::shownTexts_data()
 
 void TestResultsDialog::shownTexts()
 {
-    QFETCH(bool, tempRH);
+    QFETCH(bool, temperatureHumidityMode);
     QFETCH(MainWindowInputs, inputs);
     QFETCH(QStringList, expected);
-    CalculationState state = species("Example Wood", 4.0f, 8.0f, tempRH);
+    CalculationState state = species("Example Wood", 4.0f, 8.0f, temperatureHumidityMode);
     ResultsDialog results(state, printer_, dialogs_);
     results.computeInitialFinal(inputs);
     QCOMPARE(textsShownBy(results), expected);
@@ -132,12 +134,12 @@ void TestResultsDialog::unitMattersOnlyWithTemperatures()
 {
     const MainWindowInputs inputs = typedInputs("21", "50", 8, "21", "80", 12);
     QStringList shown[2][2];
-    for (int tempRH = 0; tempRH < 2; ++tempRH)
+    for (int temperatureHumidityMode = 0; temperatureHumidityMode < 2; ++temperatureHumidityMode)
         for (int celsius = 0; celsius < 2; ++celsius) {
-            CalculationState state = species("W", 4.0f, 8.0f, tempRH, celsius);
+            CalculationState state = species("W", 4.0f, 8.0f, temperatureHumidityMode, celsius);
             ResultsDialog results(state, printer_, dialogs_);
             results.computeInitialFinal(inputs);
-            shown[tempRH][celsius] = textsShownBy(results);
+            shown[temperatureHumidityMode][celsius] = textsShownBy(results);
         }
     QCOMPARE(shown[0][0], shown[0][1]);
     QVERIFY(shown[1][0] != shown[1][1]);

@@ -188,12 +188,12 @@ void TestShrinkageGraphDialog::everyPointIsTheModelsFloatResult()
     QCOMPARE(radial.size(), 19);
     QCOMPARE(tangential.size(), 19);
 
-    const float initialEMC = computeEmc(false, 70.0f, 50.0f);
+    const float initialEmc = computeEmc(false, 70.0f, 50.0f);
     for (int i = 0; i < 19; ++i) {
         const float rh = 5.0f * (i + 1);
         const float emc = computeEmc(false, 70.0f, rh);
-        const float r = lengthChange(finalLength(10.0f, initialEMC, emc, 4.0f), 10.0f);
-        const float t = lengthChange(finalLength(10.0f, initialEMC, emc, 8.0f), 10.0f);
+        const float r = lengthChange(finalLength(10.0f, initialEmc, emc, 4.0f), 10.0f);
+        const float t = lengthChange(finalLength(10.0f, initialEmc, emc, 8.0f), 10.0f);
         QCOMPARE(radial[i], QPointF(rh, double(r)));
         QCOMPARE(tangential[i], QPointF(rh, double(t)));
     }
@@ -262,11 +262,11 @@ void TestShrinkageGraphDialog::workedCaseTitlesStylesAndLegend()
 void TestShrinkageGraphDialog::graphTitle_data()
 {
     QTest::addColumn<bool>("celsius");
-    QTest::addColumn<bool>("tempRHMode");
-    QTest::addColumn<double>("initTemp");
-    QTest::addColumn<double>("initRH");
-    QTest::addColumn<double>("initMC");
-    QTest::addColumn<double>("finalTemp");
+    QTest::addColumn<bool>("temperatureHumidityMode");
+    QTest::addColumn<double>("initialTemperature");
+    QTest::addColumn<double>("initialHumidity");
+    QTest::addColumn<double>("initialMoisture");
+    QTest::addColumn<double>("finalTemperature");
     QTest::addColumn<QString>("title");
 
     const QString lead = "Estimated Length Change for S";
@@ -289,19 +289,19 @@ void TestShrinkageGraphDialog::graphTitle_data()
 void TestShrinkageGraphDialog::graphTitle()
 {
     QFETCH(bool, celsius);
-    QFETCH(bool, tempRHMode);
-    QFETCH(double, initTemp);
-    QFETCH(double, initRH);
-    QFETCH(double, initMC);
-    QFETCH(double, finalTemp);
+    QFETCH(bool, temperatureHumidityMode);
+    QFETCH(double, initialTemperature);
+    QFETCH(double, initialHumidity);
+    QFETCH(double, initialMoisture);
+    QFETCH(double, finalTemperature);
     Bench bench;
     bench.state.celsius = celsius;
-    bench.state.temperatureHumidityMode = tempRHMode;
+    bench.state.temperatureHumidityMode = temperatureHumidityMode;
     MainWindowInputs inputs = workedInputs();
-    inputs.initialTemperature = reading(initTemp);
-    inputs.initialHumidity = reading(initRH);
-    inputs.initialMoisture = reading(initMC);
-    inputs.finalTemperature = reading(finalTemp);
+    inputs.initialTemperature = reading(initialTemperature);
+    inputs.initialHumidity = reading(initialHumidity);
+    inputs.initialMoisture = reading(initialMoisture);
+    inputs.finalTemperature = reading(finalTemperature);
 
     bench.form.computeShrinkageGraph(inputs);
     QTEST(bench.graph().graphTitle(), "title");
@@ -480,12 +480,12 @@ void TestShrinkageGraphDialog::faultKeepsThePointsBeforeIt()
     const QList<QPointF> tangential = bench.series(2).points();
     QCOMPARE(radial.size(), 10);
     QCOMPARE(tangential.size(), 10);
-    const float initialEMC = computeEmc(false, 70, 50);
+    const float initialEmc = computeEmc(false, 70, 50);
     for (int i = 0; i < 10; ++i) {
         const float rh = 5.0f * (i + 1);
         const float emc = computeEmc(false, 70, rh);
-        QCOMPARE(radial[i], QPointF(rh, lengthChange(finalLength(FLT_MAX, initialEMC, emc, 4.0f), FLT_MAX)));
-        QCOMPARE(tangential[i], QPointF(rh, lengthChange(finalLength(10, initialEMC, emc, 8.0f), 10)));
+        QCOMPARE(radial[i], QPointF(rh, lengthChange(finalLength(FLT_MAX, initialEmc, emc, 4.0f), FLT_MAX)));
+        QCOMPARE(tangential[i], QPointF(rh, lengthChange(finalLength(10, initialEmc, emc, 8.0f), 10)));
     }
 }
 
