@@ -105,7 +105,8 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     setUpApplication(application);
     const bool firstOnly = argc > 2 && std::strcmp(argv[1], "--first") == 0;
-    const int firstItem = firstOnly ? std::clamp(std::atoi(argv[2]), 0, 3) : 0;
+    const int firstItem =
+        firstOnly ? std::clamp(std::atoi(argv[2]), int(InitialFinalCalculation), int(EmcTableCalculation)) : 0;
     const int repetitions = !firstOnly && argc > 1 ? std::max(1, std::atoi(argv[1])) : 200;
     alarm(600); // a window that never paints ends the run as a failure
 
@@ -153,14 +154,14 @@ int main(int argc, char *argv[])
 
     struct Calculation {
         const char *name;
-        int item;
+        CalculationChoice item;
         QDialog *window;
     };
     const Calculation calculations[] = {
-        {"Initial/Final Shrinkage", 0, results.get()},
-        {"Shrinkage vs. RH Table", 1, shrinkageTable.get()},
-        {"Shrinkage vs. RH Graph", 2, graph.get()},
-        {"EMC vs. RH", 3, emcTable.get()},
+        {"Initial/Final Shrinkage", InitialFinalCalculation, results.get()},
+        {"Shrinkage vs. RH Table", ShrinkageTableCalculation, shrinkageTable.get()},
+        {"Shrinkage vs. RH Graph", ShrinkageGraphCalculation, graph.get()},
+        {"EMC vs. RH", EmcTableCalculation, emcTable.get()},
     };
 
     std::printf("%-24s %9s %9s %9s %9s %8s %9s\n", "calculation", "first_ms", "median_ms", "window_ms", "empty_ms",

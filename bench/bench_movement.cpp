@@ -31,7 +31,7 @@ BENCHMARK(shrinkageTables)->Unit(benchmark::kMicrosecond);
 
 void modelCallsPerCell(benchmark::State &state)
 {
-    const float initialEMC = computeEmc(false, 70.f, 50.f);
+    const float initialEmc = computeEmc(false, 70.f, 50.f);
     float radial[19][19];
     float tangential[19][19];
     for (auto _ : state) {
@@ -39,8 +39,8 @@ void modelCallsPerCell(benchmark::State &state)
             const float temperature = 30.f + 10.f * static_cast<float>(row);
             for (int column = 1; column <= 19; ++column) {
                 const float emc = computeEmc(false, temperature, 5.f * static_cast<float>(column));
-                radial[row][column - 1] = lengthChange(finalLength(1.f, initialEMC, emc, 4.f), 1.f);
-                tangential[row][column - 1] = lengthChange(finalLength(1.f, initialEMC, emc, 8.f), 1.f);
+                radial[row][column - 1] = lengthChange(finalLength(1.f, initialEmc, emc, 4.f), 1.f);
+                tangential[row][column - 1] = lengthChange(finalLength(1.f, initialEmc, emc, 8.f), 1.f);
             }
         }
         benchmark::DoNotOptimize(radial);

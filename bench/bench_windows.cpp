@@ -108,7 +108,7 @@ int main(int argc, char *argv[])
     std::printf("%-28s %10s %10s %10s %10s %10s\n", "when", "rss_kb", "anon_kb", "file_kb", "heap_kb", "peak_rss_kb");
     report("main window shown");
     for (int round = 1; round <= rounds; ++round) {
-        for (int calculation = 0; calculation < 4; ++calculation) {
+        for (int calculation = InitialFinalCalculation; calculation <= EmcTableCalculation; ++calculation) {
             form.selectCalculation(calculation);
             paintAndCloseNextModal();
             computeButton->click();
@@ -123,6 +123,6 @@ int main(int argc, char *argv[])
         QTest::qWait(50);
         report(qPrintable(QStringLiteral("round %1, About, Credits").arg(round)));
     }
-    form.selectCalculation(0);
+    form.selectCalculation(InitialFinalCalculation);
     return 0;
 }

@@ -12,11 +12,11 @@
 // Fills the main window's inputs; returns its Compute button.
 inline QPushButton *fillExampleCalculation(MainWindow &form)
 {
-    form.selectWoodGroup(0);
+    form.selectWoodGroup(DomesticHardwoods);
     namedChild<QListWidget>(&form, "woodList")->setCurrentRow(0);
-    namedChild<SpinEdit>(&form, "initTempEdit")->setValue(70);
-    namedChild<SpinEdit>(&form, "initRHEdit")->setValue(50);
-    namedChild<SpinEdit>(&form, "finalTempEdit")->setValue(70);
-    namedChild<SpinEdit>(&form, "finalRHEdit")->setValue(80);
+    namedChild<SpinEdit>(&form, "initialTemperatureEdit")->setValue(70);
+    namedChild<SpinEdit>(&form, "initialHumidityEdit")->setValue(50);
+    namedChild<SpinEdit>(&form, "finalTemperatureEdit")->setValue(70);
+    namedChild<SpinEdit>(&form, "finalHumidityEdit")->setValue(80);
     return namedChild<QPushButton>(&form, "computeButton");
 }

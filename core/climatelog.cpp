@@ -61,7 +61,7 @@ ReadResult readLogFile(const std::string &path, const ReadOptions &options, cons
         return result;
     }
 
-    constexpr std::size_t Chunk = std::size_t(1) << 20;
+    constexpr std::size_t chunkSize = std::size_t(1) << 20;
     LogBuilder builder(options);
     std::string data;
     std::int64_t done = 0;
@@ -69,8 +69,8 @@ ReadResult readLogFile(const std::string &path, const ReadOptions &options, cons
     bool first = true;
     while (!builder.hopeless()) {
         const std::size_t kept = data.size();
-        data.resize(kept + Chunk);
-        const std::size_t got = std::fread(data.data() + kept, 1, Chunk, file.get());
+        data.resize(kept + chunkSize);
+        const std::size_t got = std::fread(data.data() + kept, 1, chunkSize, file.get());
         data.resize(kept + got);
         if (got == 0) {
             if (std::ferror(file.get())) {

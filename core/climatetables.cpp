@@ -30,9 +30,9 @@ class FastMovement {
 public:
     explicit FastMovement(const WoodPiece &wood)
         : wood_(wood), radialInitial_(unchecked::fractionOfGreen(
-                           unchecked::shrinkageFromGreen(wood.initialEMC, wood.radialShrinkage))),
+                           unchecked::shrinkageFromGreen(wood.initialEmc, wood.radialShrinkage))),
           tangentialInitial_(
-              unchecked::fractionOfGreen(unchecked::shrinkageFromGreen(wood.initialEMC, wood.tangentialShrinkage)))
+              unchecked::fractionOfGreen(unchecked::shrinkageFromGreen(wood.initialEmc, wood.tangentialShrinkage)))
     {}
 
     Movement at(float emc) const
@@ -64,9 +64,9 @@ Movement checkedMovement(bool celsius, float temperature, float humidity, const 
 {
     const float emc = computeEmc(celsius, temperature, humidity);
     Movement m;
-    m.radialLength = finalLength(wood.initialRadialLength, wood.initialEMC, emc, wood.radialShrinkage);
+    m.radialLength = finalLength(wood.initialRadialLength, wood.initialEmc, emc, wood.radialShrinkage);
     lastRadial = m.radialLength;
-    m.tangentialLength = finalLength(wood.initialTangentialLength, wood.initialEMC, emc, wood.tangentialShrinkage);
+    m.tangentialLength = finalLength(wood.initialTangentialLength, wood.initialEmc, emc, wood.tangentialShrinkage);
     lastTangential = m.tangentialLength;
     m.radialChange = lengthChange(m.radialLength, wood.initialRadialLength);
     m.tangentialChange = lengthChange(m.tangentialLength, wood.initialTangentialLength);
@@ -80,9 +80,9 @@ Movement checkedPoint(bool celsius, float temperature, float humidity, const Woo
 {
     const float emc = computeEmc(celsius, temperature, humidity);
     Movement m;
-    m.radialLength = finalLength(wood.initialRadialLength, wood.initialEMC, emc, wood.radialShrinkage);
+    m.radialLength = finalLength(wood.initialRadialLength, wood.initialEmc, emc, wood.radialShrinkage);
     m.radialChange = lengthChange(m.radialLength, wood.initialRadialLength);
-    m.tangentialLength = finalLength(wood.initialTangentialLength, wood.initialEMC, emc, wood.tangentialShrinkage);
+    m.tangentialLength = finalLength(wood.initialTangentialLength, wood.initialEmc, emc, wood.tangentialShrinkage);
     m.tangentialChange = lengthChange(m.tangentialLength, wood.initialTangentialLength);
     return m;
 }

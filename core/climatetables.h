@@ -33,7 +33,7 @@ constexpr float stepHumidity(int step)
 
 // A piece of wood in its initial state: what a length change starts from.
 struct WoodPiece {
-    float initialEMC = 0; // percent
+    float initialEmc = 0; // percent
     float initialRadialLength = 0;
     float initialTangentialLength = 0;
     float radialShrinkage = 0; // the species' coefficients, percent

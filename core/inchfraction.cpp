@@ -82,7 +82,7 @@ std::optional<long double> fraction(std::string_view text, bool proper)
 }
 
 // A decimal, a fraction, or a whole number, a blank or a hyphen, a fraction.
-std::optional<long double> Unsigned(std::string_view text)
+std::optional<long double> unsignedNumber(std::string_view text)
 {
     if (text.find('/') == std::string_view::npos)
         return decimal(text);
@@ -123,7 +123,7 @@ std::optional<long double> parseInchFraction(std::string_view text)
     }
     if (text.empty())
         return std::nullopt;
-    const auto value = Unsigned(text);
+    const auto value = unsignedNumber(text);
     if (!value)
         return std::nullopt;
     return negative ? -*value : *value;

@@ -16,7 +16,7 @@ struct Quadratic {
 };
 
 struct SorptionCoefficients {
-    Quadratic W, K, K1, K2;
+    Quadratic w, k, k1, k2; // the equation's W, K, K1 and K2
 };
 
 // Wood Handbook coefficients of the Hailwood-Horrobin equation.
@@ -33,7 +33,7 @@ inline constexpr SorptionCoefficients FahrenheitCoefficients{
     {1.09L, 0.0284L, -0.0000904L},
 };
 
-inline constexpr Extended EMCNumerator = 1800.0L;
+inline constexpr Extended EmcNumerator = 1800.0L;
 inline constexpr Extended PercentToFraction = 0.01L;
 inline constexpr Extended FibreSaturationPoint = 30.0L;
 inline constexpr Extended OneThirtieth = 1.0L / 30.0L;
@@ -50,8 +50,8 @@ inline double evaluate(const Quadratic &q, Extended t)
 
 // The part of the sorption equation that depends on the temperature alone.
 struct SorptionTerms {
-    Extended A; // 1800 / W
-    Extended K, K1, K2;
+    Extended a; // 1800 / W
+    Extended k, k1, k2;
 };
 
 inline SorptionTerms termsAt(bool celsius, float temperature)
@@ -59,11 +59,11 @@ inline SorptionTerms termsAt(bool celsius, float temperature)
     const SorptionCoefficients &set = celsius ? CelsiusCoefficients : FahrenheitCoefficients;
     const Extended t = temperature;
     SorptionTerms terms;
-    const Extended W = evaluate(set.W, t);
-    terms.A = EMCNumerator / W;
-    terms.K = evaluate(set.K, t);
-    terms.K1 = evaluate(set.K1, t);
-    terms.K2 = evaluate(set.K2, t);
+    const Extended w = evaluate(set.w, t);
+    terms.a = EmcNumerator / w;
+    terms.k = evaluate(set.k, t);
+    terms.k1 = evaluate(set.k1, t);
+    terms.k2 = evaluate(set.k2, t);
     return terms;
 }
 
@@ -75,12 +75,12 @@ inline Extended humidityFraction(float relativeHumidity)
 
 inline float emc(const SorptionTerms &s, Extended h)
 {
-    const Extended Kh = s.K * h;
-    const Extended B = Kh / (1.0L - Kh);
-    const Extended N = s.K1 * s.K * h + 2.0L * s.K1 * s.K2 * s.K * s.K * h * h;
-    const Extended Dn = (s.K1 * s.K * h + 1.0L) + s.K1 * s.K2 * s.K * s.K * h * h;
-    const Extended ratio = N / Dn;
-    return static_cast<float>(s.A * (B + ratio));
+    const Extended kh = s.k * h;
+    const Extended b = kh / (1.0L - kh);
+    const Extended n = s.k1 * s.k * h + 2.0L * s.k1 * s.k2 * s.k * s.k * h * h;
+    const Extended dn = (s.k1 * s.k * h + 1.0L) + s.k1 * s.k2 * s.k * s.k * h * h;
+    const Extended ratio = n / dn;
+    return static_cast<float>(s.a * (b + ratio));
 }
 
 inline float shrinkageFromGreen(float moistureContent, float coefficient)

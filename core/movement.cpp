@@ -22,10 +22,10 @@ float shrinkageFromGreen(float moistureContent, float coefficient)
     return shrinkage;
 }
 
-float finalLength(float initialLength, float initialMC, float finalMC, float coefficient)
+float finalLength(float initialLength, float initialMoisture, float finalMoisture, float coefficient)
 {
-    const Extended t = unchecked::fractionOfGreen(shrinkageFromGreen(finalMC, coefficient));
-    const Extended u = unchecked::fractionOfGreen(shrinkageFromGreen(initialMC, coefficient));
+    const Extended t = unchecked::fractionOfGreen(shrinkageFromGreen(finalMoisture, coefficient));
+    const Extended u = unchecked::fractionOfGreen(shrinkageFromGreen(initialMoisture, coefficient));
     floatcheck::clear();
     const float length = unchecked::lengthAt(t, u, initialLength);
     floatcheck::raise();

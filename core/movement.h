@@ -15,8 +15,8 @@ float computeEmc(bool celsius, float temperature, float relativeHumidity);
 // (percent), for a total green-to-oven-dry shrinkage `coefficient` (percent).
 float shrinkageFromGreen(float moistureContent, float coefficient);
 
-// Length at `finalMC` of a piece that measures `initialLength` at `initialMC`.
-float finalLength(float initialLength, float initialMC, float finalMC, float coefficient);
+// Length at `finalMoisture` of a piece that measures `initialLength` at `initialMoisture`.
+float finalLength(float initialLength, float initialMoisture, float finalMoisture, float coefficient);
 
 // finalLength - initialLength; positive is swelling.
 float lengthChange(float finalLength, float initialLength);

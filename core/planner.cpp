@@ -75,8 +75,8 @@ Plan makePlan(const Board &board, const WoodState &madeAt, const std::vector<Sea
     for (const Season &season : seasons)
         plan.seasons.push_back(measure(board, plan, plan.madeAt, season));
 
-    auto byEMC = [](const StateResult &a, const StateResult &b) { return a.emc < b.emc; };
-    const auto [driest, mostHumid] = std::minmax_element(plan.seasons.begin(), plan.seasons.end(), byEMC);
+    auto byEmc = [](const StateResult &a, const StateResult &b) { return a.emc < b.emc; };
+    const auto [driest, mostHumid] = std::minmax_element(plan.seasons.begin(), plan.seasons.end(), byEmc);
     plan.driest = static_cast<int>(driest - plan.seasons.begin());
     plan.mostHumid = static_cast<int>(mostHumid - plan.seasons.begin());
 

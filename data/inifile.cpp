@@ -189,7 +189,7 @@ std::size_t IniFile::findSection(const std::string &section) const
         if (lines_[i].kind == Kind::Section && sameName(lines_[i].name, section))
             return i;
     }
-    return kNotFound;
+    return NotFound;
 }
 
 std::size_t IniFile::sectionEnd(std::size_t header) const
@@ -203,21 +203,21 @@ std::size_t IniFile::sectionEnd(std::size_t header) const
 std::size_t IniFile::findKey(const std::string &section, const std::string &key) const
 {
     const std::size_t header = findSection(section);
-    if (header == kNotFound)
-        return kNotFound;
+    if (header == NotFound)
+        return NotFound;
     const std::size_t end = sectionEnd(header);
     for (std::size_t i = header + 1; i < end; ++i) {
         if (lines_[i].kind == Kind::Key && sameName(lines_[i].name, key))
             return i;
     }
-    return kNotFound;
+    return NotFound;
 }
 
 std::string IniFile::readString(const std::string &section, const std::string &key,
                                 const std::string &defaultValue) const
 {
     const std::size_t at = findKey(section, key);
-    if (at == kNotFound)
+    if (at == NotFound)
         return defaultValue;
     const Line &line = lines_[at];
     std::string value = line.text.substr(line.valueStart, line.valueLength);
@@ -244,7 +244,7 @@ void IniFile::writeString(const std::string &section, const std::string &key, co
 {
     const std::string safeValue = onOneLine(value);
     const std::size_t at = findKey(section, key);
-    if (at != kNotFound) {
+    if (at != NotFound) {
         // The key keeps its spelling as the file has it.
         Line &line = lines_[at];
         line = parseLine(line.name + "=" + safeValue, line.ending);
@@ -256,7 +256,7 @@ void IniFile::writeString(const std::string &section, const std::string &key, co
             lines_.back().ending = newline_;
     };
     const std::size_t header = findSection(section);
-    if (header != kNotFound) {
+    if (header != NotFound) {
         // After the section's last non-blank line, so that blank lines keep
         // separating it from the next section.
         std::size_t insertAt = sectionEnd(header);

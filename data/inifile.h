@@ -60,7 +60,7 @@ private:
     };
 
     static Line parseLine(std::string text, std::string ending);
-    static constexpr std::size_t kNotFound = static_cast<std::size_t>(-1);
+    static constexpr std::size_t NotFound = static_cast<std::size_t>(-1);
     std::size_t findSection(const std::string &section) const;
     std::size_t sectionEnd(std::size_t header) const;
     std::size_t findKey(const std::string &section, const std::string &key) const;

@@ -7,7 +7,7 @@
 
 namespace {
 
-const std::pair<const char *, std::string MainWindowSettings::*> kTextKeys[] = {
+const std::pair<const char *, std::string MainWindowSettings::*> TextKeys[] = {
     {"Species", &MainWindowSettings::species},
     {"InitialTemperature", &MainWindowSettings::initialTemperature},
     {"InitialHumidity", &MainWindowSettings::initialHumidity},
@@ -24,7 +24,7 @@ struct IntegerKey {
     int MainWindowSettings::*field;
     int low, high; // the range; anything else reads as the default
 };
-const IntegerKey kIntegerKeys[] = {
+const IntegerKey IntegerKeys[] = {
     {"WoodGroup", &MainWindowSettings::woodGroup, -1, 2},
     {"Mode", &MainWindowSettings::mode, 0, 1},
     {"Calculation", &MainWindowSettings::calculation, 0, 3},
@@ -48,14 +48,14 @@ MainWindowSettings loadMainWindowSettings(const std::string &path)
     const IniFile file(path);
     MainWindowSettings settings;
     const std::string missing = "\x01"; // no typed text can hold it
-    for (const auto &[key, field] : kTextKeys) {
+    for (const auto &[key, field] : TextKeys) {
         const std::string value = file.readString(MainWindowSection, key, missing);
         if (value != missing) {
             settings.present = true;
             settings.*field = value;
         }
     }
-    for (const IntegerKey &integer : kIntegerKeys) {
+    for (const IntegerKey &integer : IntegerKeys) {
         if (file.readString(MainWindowSection, integer.key, missing) != missing)
             settings.present = true;
         const int value = file.readInteger(MainWindowSection, integer.key, settings.*integer.field);
@@ -68,9 +68,9 @@ MainWindowSettings loadMainWindowSettings(const std::string &path)
 void saveMainWindowSettings(const std::string &path, const MainWindowSettings &settings)
 {
     IniFile file(path);
-    for (const IntegerKey &integer : kIntegerKeys)
+    for (const IntegerKey &integer : IntegerKeys)
         file.writeInteger(MainWindowSection, integer.key, settings.*integer.field);
-    for (const auto &[key, field] : kTextKeys)
+    for (const auto &[key, field] : TextKeys)
         file.writeString(MainWindowSection, key, oneLine(settings.*field));
     file.save();
 }

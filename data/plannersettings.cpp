@@ -8,7 +8,7 @@
 namespace {
 
 // Every plain key of the section with the field that holds it.
-const std::pair<const char *, std::string PlannerSettings::*> kPlannerKeys[] = {
+const std::pair<const char *, std::string PlannerSettings::*> PlannerKeys[] = {
     {"Species", &PlannerSettings::species},
     {"CustomRadial", &PlannerSettings::customRadial},
     {"CustomTangential", &PlannerSettings::customTangential},
@@ -31,7 +31,7 @@ const std::pair<const char *, std::string PlannerSettings::*> kPlannerKeys[] = {
     {"WantedTemperature", &PlannerSettings::wantedTemperature},
 };
 
-const std::pair<const char *, std::string PlannerSeasonSettings::*> kSeasonKeys[] = {
+const std::pair<const char *, std::string PlannerSeasonSettings::*> SeasonKeys[] = {
     {"Name", &PlannerSeasonSettings::name},
     {"Temperature", &PlannerSeasonSettings::temperature},
     {"Humidity", &PlannerSeasonSettings::humidity},
@@ -109,7 +109,7 @@ PlannerSettings loadPlannerSettings(const std::string &path)
     const IniFile file(path);
     PlannerSettings settings;
     const std::string missing = "\x01"; // no typed text can hold it
-    for (const auto &[key, field] : kPlannerKeys) {
+    for (const auto &[key, field] : PlannerKeys) {
         const std::string value = file.readString(PlannerSection, key, missing);
         if (value != missing) {
             settings.present = true;
@@ -119,7 +119,7 @@ PlannerSettings loadPlannerSettings(const std::string &path)
     const int count = std::clamp(file.readInteger(PlannerSection, "SeasonCount", 0), 0, MaxPlannerSeasons);
     for (int number = 1; number <= count; ++number) {
         PlannerSeasonSettings season;
-        for (const auto &[key, field] : kSeasonKeys)
+        for (const auto &[key, field] : SeasonKeys)
             season.*field = file.readString(PlannerSection, seasonKey(number, key), "");
         settings.seasons.push_back(std::move(season));
     }
@@ -131,14 +131,14 @@ PlannerSettings loadPlannerSettings(const std::string &path)
 void savePlannerSettings(const std::string &path, const PlannerSettings &settings)
 {
     IniFile file(path);
-    for (const auto &[key, field] : kPlannerKeys)
+    for (const auto &[key, field] : PlannerKeys)
         file.writeString(PlannerSection, key,
                          oneLine(settings.*field, field == &PlannerSettings::species ? MaxPlannerSpeciesLength
                                                                                      : MaxPlannerTextLength));
     const int count = std::min<int>(static_cast<int>(settings.seasons.size()), MaxPlannerSeasons);
     file.writeInteger(PlannerSection, "SeasonCount", count);
     for (int number = 1; number <= count; ++number)
-        for (const auto &[key, field] : kSeasonKeys)
+        for (const auto &[key, field] : SeasonKeys)
             file.writeString(PlannerSection, seasonKey(number, key),
                              oneLine(settings.seasons[static_cast<std::size_t>(number - 1)].*field));
     file.save();

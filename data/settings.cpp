@@ -24,7 +24,7 @@ struct SettingKey {
 };
 
 // Every key of the file, in the order in which it is read and written.
-const SettingKey kSettingKeys[] = {
+const SettingKey SettingKeys[] = {
     {"NormalFont", "Color", 0, "", [](Settings &s) -> Slot { return &s.normalFont.color; }},
     {"NormalFont", "Height", -16, "", [](Settings &s) -> Slot { return &s.normalFont.height; }},
     {"NormalFont", "Name", 0, "Times New Roman", [](Settings &s) -> Slot { return &s.normalFont.name; }},
@@ -110,7 +110,7 @@ Settings loadSettings(const std::string &path)
     IniFile::removeStaleTemporaryFiles(path);
     const IniFile file(path);
     Settings settings;
-    for (const SettingKey &key : kSettingKeys)
+    for (const SettingKey &key : SettingKeys)
         readKey(file, key, settings);
     return settings;
 }
@@ -119,7 +119,7 @@ void saveSettings(const std::string &path, const Settings &settings)
 {
     IniFile file(path);
     Settings values = settings;
-    for (const SettingKey &key : kSettingKeys)
+    for (const SettingKey &key : SettingKeys)
         writeKey(file, key, values);
     file.save();
 }

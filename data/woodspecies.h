@@ -20,9 +20,9 @@ inline constexpr std::array<const char *, WoodGroupCount> SpeciesFileNames{"Hard
                                                                            "ImportedWoodTable.txt"};
 
 struct WoodSpecies {
-    std::string SpeciesName; // UTF-8 (the files are Windows-1252 text)
-    float RadialShrinkage = 0;
-    float TangentialShrinkage = 0;
+    std::string name; // UTF-8 (the files are Windows-1252 text)
+    float radialShrinkage = 0;
+    float tangentialShrinkage = 0;
 };
 
 struct SpeciesTable {

@@ -91,10 +91,10 @@ void checkTable(const SpeciesTable &table, const std::vector<std::string_view> &
     for (std::size_t i = 0; i < kept; ++i) {
         const WoodSpecies expected = referenceEntry(lines[i]);
         const WoodSpecies entry = table.entry(static_cast<int>(i));
-        FUZZ_CHECK(entry.SpeciesName == expected.SpeciesName);
-        FUZZ_CHECK(isValidUtf8WithoutNul(entry.SpeciesName));
-        FUZZ_CHECK(sameBits(entry.RadialShrinkage, expected.RadialShrinkage));
-        FUZZ_CHECK(sameBits(entry.TangentialShrinkage, expected.TangentialShrinkage));
+        FUZZ_CHECK(entry.name == expected.name);
+        FUZZ_CHECK(isValidUtf8WithoutNul(entry.name));
+        FUZZ_CHECK(sameBits(entry.radialShrinkage, expected.radialShrinkage));
+        FUZZ_CHECK(sameBits(entry.tangentialShrinkage, expected.tangentialShrinkage));
     }
 }
 

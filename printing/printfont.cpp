@@ -12,7 +12,7 @@ namespace {
 // The largest size the platform's font dialogs offer. A larger size from a
 // hand-edited settings file is cut to it: glyphs miles high would only make
 // printing crawl.
-constexpr int kMaxPointSize = 1638;
+constexpr int MaxPointSize = 1638;
 
 enum StyleBits { Bold = 1, Italic = 2, Underline = 4, StrikeOut = 8 };
 enum Pitch { DefaultPitch = 0, VariablePitch = 1, FixedPitch = 2 };
@@ -42,7 +42,7 @@ void applyFontSettings(const FontSettings &settings, PrintFont &target)
     // size, so that the font is as large on paper as it was on screen rather
     // than so many printer dots. 0 means no height.
     if (settings.height != 0) {
-        const double pixels = std::min(std::abs(static_cast<double>(settings.height)), kMaxPointSize * dpi / 72.0);
+        const double pixels = std::min(std::abs(static_cast<double>(settings.height)), MaxPointSize * dpi / 72.0);
         font.setPointSizeF(pixels * 72.0 / dpi);
     }
 
@@ -68,7 +68,7 @@ void applyFontSettings(const FontSettings &settings, PrintFont &target)
 
     // A size of 0 or less leaves the height's size in place.
     if (settings.size > 0)
-        font.setPointSize(std::min(settings.size, kMaxPointSize));
+        font.setPointSize(std::min(settings.size, MaxPointSize));
 
     font.setBold(settings.style & Bold);
     font.setItalic(settings.style & Italic);
@@ -89,7 +89,7 @@ FontSettings fontSettingsOf(const PrintFont &source)
     if (points <= 0 && font.pixelSize() > 0)
         points = font.pixelSize() * 72.0 / dpi;
     // The file holds whole points.
-    settings.size = static_cast<std::int32_t>(std::clamp<long>(std::lround(points), 1, kMaxPointSize));
+    settings.size = static_cast<std::int32_t>(std::clamp<long>(std::lround(points), 1, MaxPointSize));
     settings.height = -static_cast<std::int32_t>(std::lround(settings.size * dpi / 72.0));
 
     settings.name = font.family().toStdString();

@@ -62,12 +62,13 @@ PrintDocument shrinkagePage(const ShrinkageReportData &data, const QString &dire
     page.push_back(makeLine("Estimated " + direction + " Length Change for " + data.woodName));
     addEmptyLines(page, 1);
     page.push_back(makeLine("Initial " + direction + " Length = " + fixed(initialLength, 1, 3)));
-    if (data.tempRHMode) {
-        page.push_back(makeLine("Initial Temperature = " + data.initTempText + temperatureUnit(data.table.celsius)));
-        page.push_back(makeLine("Initial Relative Humidity = " + data.initRHText + "%"));
+    if (data.temperatureHumidityMode) {
+        page.push_back(
+            makeLine("Initial Temperature = " + data.initialTemperatureText + temperatureUnit(data.table.celsius)));
+        page.push_back(makeLine("Initial Relative Humidity = " + data.initialHumidityText + "%"));
     } else {
         page.push_back(
-            makeLine("Initial Equilibrium Moisture Content = " + moistureContentText(data.table.wood.initialEMC)));
+            makeLine("Initial Equilibrium Moisture Content = " + moistureContentText(data.table.wood.initialEmc)));
     }
     addEmptyLines(page, 3);
     addTable(page, data.table.celsius, 6, 3, change);
@@ -99,10 +100,10 @@ PrintDocument resultsReport(const ResultsReportData &data)
     addEmptyLines(report, 2);
     report.push_back(makeLine(heading + "INITIAL CONDITIONS:"));
     addEmptyLines(report, 1);
-    if (data.tempRHMode) {
-        report.push_back(
-            PrintLine{{item + "Initial Temperature: " + data.initTemp, FontRole::Normal}, {unit, FontRole::Normal}});
-        report.push_back(makeLine(item + "Initial Relative Humidity: " + data.initRH + "%"));
+    if (data.temperatureHumidityMode) {
+        report.push_back(PrintLine{{item + "Initial Temperature: " + data.initialTemperature, FontRole::Normal},
+                                   {unit, FontRole::Normal}});
+        report.push_back(makeLine(item + "Initial Relative Humidity: " + data.initialHumidity + "%"));
     }
     report.push_back(
         makeLine(item + "Initial Equilibrium Moisture Content: " + moistureContentText(r.initialEmc) + "%"));
@@ -111,10 +112,10 @@ PrintDocument resultsReport(const ResultsReportData &data)
     addEmptyLines(report, 2);
     report.push_back(makeLine(heading + "FINAL CONDITIONS:"));
     addEmptyLines(report, 1);
-    if (data.tempRHMode) {
-        report.push_back(
-            PrintLine{{item + "Final Temperature: " + data.finalTemp, FontRole::Normal}, {unit, FontRole::Normal}});
-        report.push_back(makeLine(item + "Final Relative Humidity: " + data.finalRH + "%"));
+    if (data.temperatureHumidityMode) {
+        report.push_back(PrintLine{{item + "Final Temperature: " + data.finalTemperature, FontRole::Normal},
+                                   {unit, FontRole::Normal}});
+        report.push_back(makeLine(item + "Final Relative Humidity: " + data.finalHumidity + "%"));
     }
     report.push_back(makeLine(item + "Final Equilibrium Moisture Content: " + moistureContentText(r.finalEmc) + "%"));
     report.push_back(makeLine(item + "Final Radial Length: " + lengthText(r.finalRadialLength)));

@@ -14,10 +14,10 @@
 // estimated changes, all in the printer font.
 struct ResultsReportData {
     QString woodName;
-    bool tempRHMode = true;
+    bool temperatureHumidityMode = true;
     bool celsius = false;
     // Texts of the main window's temperature and humidity fields, as typed.
-    QString initTemp, initRH, finalTemp, finalRH;
+    QString initialTemperature, initialHumidity, finalTemperature, finalHumidity;
     InitialFinalResult result; // a whole one
 };
 
@@ -31,8 +31,8 @@ PrintDocument resultsReport(const ResultsReportData &data);
 
 struct ShrinkageReportData {
     QString woodName;
-    bool tempRHMode = true;
-    QString initTempText, initRHText; // the main window's fields, as typed
+    bool temperatureHumidityMode = true;
+    QString initialTemperatureText, initialHumidityText; // the main window's fields, as typed
     ShrinkageTables table;            // the unit, the initial state and the cells
 };
 

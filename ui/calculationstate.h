@@ -10,20 +10,28 @@
 
 struct CalculationState {
     // The species picked in the main window; an empty name means none.
-    QString SelectedWoodName;
-    float SelectedRadialShrinkage = 0;
-    float SelectedTangentialShrinkage = 0;
+    QString selectedWoodName;
+    float selectedRadialShrinkage = 0;
+    float selectedTangentialShrinkage = 0;
 
-    bool Celsius = false;
-    bool TempRHMode = false; // true while temperatures and humidities are the input
+    bool celsius = false;
+    bool temperatureHumidityMode = false; // true while temperatures and humidities are the input
 
-    PrintFont NormalFont;               // the printer font
-    PrintFont TableFont;                // the font of printed tables
-    std::uint8_t NormalOrientation = 0; // 0 portrait, 1 landscape
-    std::uint8_t TableOrientation = 1;
+    PrintFont normalFont;               // the printer font
+    PrintFont tableFont;                // the font of printed tables
+    std::uint8_t normalOrientation = 0; // 0 portrait, 1 landscape
+    std::uint8_t tableOrientation = 1;
 
     // The initial lengths the main window shows; the results window and the
     // shrinkage table store the lengths they computed with.
-    float InitialRadialLength = 0;
-    float InitialTangentialLength = 0;
+    float initialRadialLength = 0;
+    float initialTangentialLength = 0;
 };
+
+struct Settings;
+
+// The program-wide settings the state holds (the fonts, the orientations and
+// the temperature unit), taken from the settings file's values and given back
+// for it.
+void takeSettings(const Settings &settings, CalculationState &state);
+Settings settingsOf(const CalculationState &state);

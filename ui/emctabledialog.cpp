@@ -36,7 +36,7 @@ EmcTableDialog::~EmcTableDialog() = default;
 
 void EmcTableDialog::computeEmcTable()
 {
-    table_ = ::computeEmcTable(state_.Celsius);
+    table_ = ::computeEmcTable(state_.celsius);
     const QString unit = table_.celsius ? QStringLiteral(" C") : QStringLiteral(" F");
 
     StringGrid *grid = ui_->emcGrid;
@@ -55,8 +55,8 @@ void EmcTableDialog::computeEmcTable()
 
 void EmcTableDialog::print()
 {
-    runTextPrintout(printer_.get(), dialogs_, this, state_.TableOrientation, {emcTableReport(table_)},
-                    state_.NormalFont, state_.TableFont);
+    runTextPrintout(printer_.get(), dialogs_, this, state_.tableOrientation, {emcTableReport(table_)},
+                    state_.normalFont, state_.tableFont);
 }
 
 void EmcTableDialog::showEvent(QShowEvent *event)

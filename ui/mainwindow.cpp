@@ -1,63 +1,47 @@
 #include "ui/mainwindow.h"
 
-#include "ui/fontscale.h"
+#include "core/floatcheck.h"
+#include "core/numberformat.h"
+#include "data/mainwindowsettings.h"
+#include "data/settings.h"
+#include "data/settingslocation.h"
 #include "ui/aboutdialog.h"
 #include "ui/closeonsignal.h"
 #include "ui/creditsdialog.h"
 #include "ui/displaytext.h"
 #include "ui/emctabledialog.h"
-#include "core/floatcheck.h"
+#include "ui/fontscale.h"
 #include "ui/handler.h"
-#include "data/mainwindowsettings.h"
-#include "core/inputlimits.h"
+#include "ui/mainwindowchoices.h"
+#include "ui/mainwindowspecies.h"
 #include "ui/movementplannerwindow.h"
 #include "ui/piecewindow.h"
-#include "core/numberformat.h"
-#include "printing/printjob.h"
+#include "ui/radiogroup.h"
 #include "ui/resultsdialog.h"
-#include "data/settings.h"
-#include "data/settingslocation.h"
 #include "ui/shrinkagegraphdialog.h"
 #include "ui/shrinkagetabledialog.h"
-#include "ui_mainwindow.h"
 #include "ui/userguidewindow.h"
+#include "ui_mainwindow.h"
 
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QLayout>
-#include <QPageLayout>
-#include <QPrinter>
 #include <algorithm>
+#include <functional>
 #include <new>
 
 namespace {
 
-enum Mode { TemperatureRH = 0 };
-enum Calculation { InitialFinal = 0, ShrinkageTable = 1, ShrinkageGraph = 2, EMCTable = 3 };
-
-QButtonGroup *makeGroup(QObject *owner, std::initializer_list<QAbstractButton *> items)
+// Builds the form on `window` and hands over its number fields.
+MainWindowEdits setUpForm(Ui::MainWindow &form, QMainWindow *window)
 {
-    auto *group = new QButtonGroup(owner);
-    int id = 0;
-    for (QAbstractButton *item : items)
-        group->addButton(item, id++);
-    return group;
-}
-
-// Selects item `item` of a radio group, or clears it for -1. Clearing fires
-// nothing; selecting fires the group's handler through idToggled.
-void select(QButtonGroup *group, int item)
-{
-    if (item >= 0 && group->button(item)) {
-        group->button(item)->setChecked(true);
-        return;
-    }
-    group->setExclusive(false);
-    for (QAbstractButton *button : group->buttons())
-        button->setChecked(false);
-    group->setExclusive(true);
+    form.setupUi(window);
+    return {form.initialTemperatureEdit,      form.initialHumidityEdit,
+            form.initialMoistureEdit,         form.initialRadialLengthEdit,
+            form.initialTangentialLengthEdit, form.finalTemperatureEdit,
+            form.finalHumidityEdit,           form.finalMoistureEdit};
 }
 
 // An input that can be typed into shows the window colour, one that cannot
@@ -74,62 +58,30 @@ void setInputState(QWidget *edit, bool on)
 
 } // namespace
 
-std::vector<MainWindow::InputField> MainWindow::inputFields() const
-{
-    // In the order the focus visits them, so that the first faulty field
-    // named is the first the user meets.
-    const QString degrees = temperatureUnit(state_.Celsius);
-    const QString percent = QStringLiteral("%");
-    return {
-        {ui_->initTempEdit, tr("Initial temperature"), degrees},
-        {ui_->initRHEdit, tr("Initial relative humidity"), percent},
-        {ui_->initMCEdit, tr("Initial moisture content"), percent},
-        {ui_->initialRadialLengthEdit, tr("Initial radial length"), {}},
-        {ui_->initialTangentialLengthEdit, tr("Initial tangential length"), {}},
-        {ui_->finalTempEdit, tr("Final temperature"), degrees},
-        {ui_->finalRHEdit, tr("Final relative humidity"), percent},
-        {ui_->finalMCEdit, tr("Final moisture content"), percent},
-    };
-}
-
 MainWindow::MainWindow(MainWindowFiles files, ProgramPrinter printer, Dialogs &dialogs, QWidget *parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       ui_(std::make_unique<Ui::MainWindow>()), files_(std::move(files)), printer_(std::move(printer)),
-      dialogs_(dialogs), windows_(state_, printer_, dialogs_, this)
+      dialogs_(dialogs), windows_(state_, printer_, dialogs_, this),
+      fields_(setUpForm(*ui_, this), state_, *this, dialogs_), printOptions_(state_, printer_, dialogs_, *this)
 {
-    ui_->setupUi(this);
     ui_->centralWidget->setFixedSize(754, 380);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    woodGroup_ = makeGroup(this, {ui_->hardwoodsButton, ui_->softwoodsButton, ui_->importedButton});
-    modeSelector_ = makeGroup(this, {ui_->tempRHButton, ui_->moistureButton});
-    temperatureGroup_ = makeGroup(this, {ui_->celsiusButton, ui_->fahrenheitButton});
-    calculationsGroup_ = makeGroup(
+    woodGroup_ = makeRadioGroup(this, {ui_->hardwoodsButton, ui_->softwoodsButton, ui_->importedButton});
+    modeSelector_ = makeRadioGroup(this, {ui_->temperatureHumidityButton, ui_->moistureButton});
+    temperatureGroup_ = makeRadioGroup(this, {ui_->celsiusButton, ui_->fahrenheitButton});
+    calculationsGroup_ = makeRadioGroup(
         this, {ui_->initialFinalButton, ui_->shrinkageTableButton, ui_->shrinkageGraphButton, ui_->emcTableButton});
 
-    for (SpinEdit *temperature : {ui_->initTempEdit, ui_->finalTempEdit})
-        temperature->setDecimals(0);
-    for (SpinEdit *edit : {ui_->initRHEdit, ui_->finalRHEdit, ui_->initMCEdit, ui_->finalMCEdit,
-                           ui_->initialRadialLengthEdit, ui_->initialTangentialLengthEdit})
-        edit->setDecimals(2);
-    ui_->initRHEdit->setRange(0, 100);
-    ui_->finalRHEdit->setRange(0, 100);
-    ui_->initMCEdit->setRange(0, 30);
-    ui_->finalMCEdit->setRange(0, 30);
-    for (SpinEdit *edit : {ui_->initTempEdit, ui_->initRHEdit, ui_->initMCEdit, ui_->initialRadialLengthEdit,
-                           ui_->initialTangentialLengthEdit, ui_->finalTempEdit, ui_->finalRHEdit, ui_->finalMCEdit})
-        edit->setValue(0);
-
-    for (SpinEdit *length : {ui_->initialRadialLengthEdit, ui_->initialTangentialLengthEdit})
-        length->setFractionsAllowed(true);
+    fields_.setUp();
 
     ui_->woodList->setUniformItemSizes(true);
     ui_->woodList->setAccessibleName(tr("Species"));
 
     // The designed state: item 0 of the mode selector, nothing else chosen,
     // tooltips off until set-up turns them on.
-    ui_->tempRHButton->setChecked(true);
+    ui_->temperatureHumidityButton->setChecked(true);
     ui_->modeSelector->setToolTip(QString());
 
     connectHandlers();
@@ -164,20 +116,19 @@ void MainWindow::connectHandlers()
             guarded(dialogs_, this, [this] { acceptInitialTangentialLength(); }));
     connect(ui_->computeButton, &QPushButton::clicked, this, guarded(dialogs_, this, [this] { compute(); }));
 
-    const std::pair<QAction *, void (MainWindow::*)()> commands[] = {
-        {ui_->printerFontAction, &MainWindow::choosePrinterFont},
-        {ui_->printerSetupAction, &MainWindow::setUpPrinter},
-        {ui_->exitAction, &MainWindow::exitProgram},
-        {ui_->tableFontAction, &MainWindow::chooseTableFont},
-        {ui_->tablePrinterSetupAction, &MainWindow::setUpTablePrinter},
-        {ui_->userGuideAction, &MainWindow::showUserGuide},
-        {ui_->creditsAction, &MainWindow::showCredits},
-        {ui_->aboutAction, &MainWindow::showAbout},
-        {ui_->movementPlannerAction, &MainWindow::showMovementPlanner},
+    const std::pair<QAction *, std::function<void()>> commands[] = {
+        {ui_->printerFontAction, [this] { printOptions_.choosePrinterFont(); }},
+        {ui_->printerSetupAction, [this] { printOptions_.setUpPrinter(); }},
+        {ui_->exitAction, [this] { exitProgram(); }},
+        {ui_->tableFontAction, [this] { printOptions_.chooseTableFont(); }},
+        {ui_->tablePrinterSetupAction, [this] { printOptions_.setUpTablePrinter(); }},
+        {ui_->userGuideAction, [this] { showUserGuide(); }},
+        {ui_->creditsAction, [this] { showCredits(); }},
+        {ui_->aboutAction, [this] { showAbout(); }},
+        {ui_->movementPlannerAction, [this] { showMovementPlanner(); }},
     };
     for (const auto &[action, handler] : commands)
-        connect(action, &QAction::triggered, this,
-                guarded(dialogs_, this, [this, handler = handler] { (this->*handler)(); }));
+        connect(action, &QAction::triggered, this, guarded(dialogs_, this, handler));
     QAction *pieces = ui_->toolsMenu->addAction(tr("&Piece Planner..."), this,
                                                 guarded(dialogs_, this, [this] { showPiecePlanner(); }));
     pieces->setObjectName("piecePlannerAction");
@@ -194,37 +145,27 @@ void MainWindow::loadSettingsAndSpecies()
     } catch (const std::bad_alloc &error) {
         reportError(dialogs_, this, error);
     }
-    applyFontSettings(settings.normalFont, state_.NormalFont);
-    applyFontSettings(settings.tableFont, state_.TableFont);
-    state_.NormalOrientation = settings.normalOrientation;
-    state_.TableOrientation = settings.tableOrientation;
-    state_.Celsius = settings.celsius;
+    takeSettings(settings, state_);
 
     loadSpeciesTables(species_, files_.speciesDirectory);
 
     ui_->modeSelector->setToolTip(tr("Choose Temperature & RH vs Moisture Content"));
-    selectMode(0);
-    selectTemperature(state_.Celsius ? 0 : 1);
+    selectMode(TemperatureHumidityInput);
+    selectTemperature(state_.celsius ? CelsiusScale : FahrenheitScale);
     ui_->temperatureGroup->setEnabled(true);
-    selectCalculation(InitialFinal);
-    selectWoodGroup(-1);
-    state_.InitialRadialLength = 1.0f;
-    state_.InitialTangentialLength = 1.0f;
+    selectCalculation(InitialFinalCalculation);
+    selectWoodGroup(NoChoice);
+    state_.initialRadialLength = 1.0f;
+    state_.initialTangentialLength = 1.0f;
     refreshControls();
     restoreLastInputs();
 }
 
 void MainWindow::saveSettings()
 {
-    Settings settings;
-    settings.normalFont = fontSettingsOf(state_.NormalFont);
-    settings.tableFont = fontSettingsOf(state_.TableFont);
-    settings.normalOrientation = state_.NormalOrientation;
-    settings.tableOrientation = state_.TableOrientation;
-    settings.celsius = state_.Celsius;
     if (files_.makeSettingsFolder)
         makeSettingsFolder(files_.settingsPath);
-    ::saveSettings(files_.settingsPath, settings);
+    ::saveSettings(files_.settingsPath, settingsOf(state_));
     // A window whose start failed shows no inputs of the user's: the last
     // ones stay in the file.
     if (inputsRestored_)
@@ -285,19 +226,7 @@ void MainWindow::reportTruncatedSpeciesFiles()
 
 MainWindowInputs MainWindow::inputs() const
 {
-    // Every calculation reads the same value of a field; the text is kept,
-    // without the blanks around it, for the lines that quote it.
-    auto read = [](const SpinEdit *edit) { return EditReading{edit->text().trimmed(), edit->value()}; };
-    MainWindowInputs inputs;
-    inputs.initialTemperature = read(ui_->initTempEdit);
-    inputs.initialHumidity = read(ui_->initRHEdit);
-    inputs.initialMoisture = read(ui_->initMCEdit);
-    inputs.initialRadialLength = read(ui_->initialRadialLengthEdit);
-    inputs.initialTangentialLength = read(ui_->initialTangentialLengthEdit);
-    inputs.finalTemperature = read(ui_->finalTempEdit);
-    inputs.finalHumidity = read(ui_->finalRHEdit);
-    inputs.finalMoisture = read(ui_->finalMCEdit);
-    return inputs;
+    return fields_.read();
 }
 
 int MainWindow::woodGroupIndex() const
@@ -318,64 +247,62 @@ int MainWindow::calculationIndex() const
 }
 void MainWindow::selectWoodGroup(int item)
 {
-    select(woodGroup_, item);
+    selectRadio(woodGroup_, item);
 }
 void MainWindow::selectMode(int item)
 {
-    select(modeSelector_, item);
+    selectRadio(modeSelector_, item);
 }
 void MainWindow::selectTemperature(int item)
 {
-    select(temperatureGroup_, item);
+    selectRadio(temperatureGroup_, item);
 }
 void MainWindow::selectCalculation(int item)
 {
-    select(calculationsGroup_, item);
+    selectRadio(calculationsGroup_, item);
 }
 
 void MainWindow::refreshControls()
 {
-    const bool temperatureMode = modeIndex() == TemperatureRH;
-    for (QWidget *edit : {static_cast<QWidget *>(ui_->initTempEdit), static_cast<QWidget *>(ui_->initRHEdit),
-                          static_cast<QWidget *>(ui_->finalTempEdit), static_cast<QWidget *>(ui_->finalRHEdit)})
+    const bool temperatureMode = modeIndex() == TemperatureHumidityInput;
+    for (QWidget *edit :
+         {static_cast<QWidget *>(ui_->initialTemperatureEdit), static_cast<QWidget *>(ui_->initialHumidityEdit),
+          static_cast<QWidget *>(ui_->finalTemperatureEdit), static_cast<QWidget *>(ui_->finalHumidityEdit)})
         setInputState(edit, temperatureMode);
-    setInputState(ui_->initMCEdit, !temperatureMode);
-    setInputState(ui_->finalMCEdit, !temperatureMode);
+    setInputState(ui_->initialMoistureEdit, !temperatureMode);
+    setInputState(ui_->finalMoistureEdit, !temperatureMode);
     for (QLabel *label :
          {ui_->initialTemperatureLabel, ui_->initialHumidityLabel, ui_->finalTemperatureLabel, ui_->finalHumidityLabel})
         label->setEnabled(temperatureMode);
     ui_->initialMoistureLabel->setEnabled(!temperatureMode);
     ui_->finalMoistureLabel->setEnabled(!temperatureMode);
-    state_.TempRHMode = temperatureMode;
+    state_.temperatureHumidityMode = temperatureMode;
     ui_->temperatureGroup->setEnabled(temperatureMode);
 
-    const QString caption = tr("Temperature (%1)").arg(temperatureUnit(state_.Celsius));
+    const QString caption = tr("Temperature (%1)").arg(temperatureUnit(state_.celsius));
     ui_->initialTemperatureLabel->setText(caption);
     ui_->finalTemperatureLabel->setText(caption);
-    // The initial and the final fields share their captions; their names
-    // tell them apart for a screen reader.
-    for (const InputField &field : inputFields())
-        field.edit->setAccessibleName(field.unit.isEmpty() ? field.name : field.name + " (" + field.unit + ")");
+    fields_.nameForScreenReaders();
 
-    ui_->initialRadialLengthEdit->setText(fixed(state_.InitialRadialLength, 1, 3));
-    ui_->initialTangentialLengthEdit->setText(fixed(state_.InitialTangentialLength, 1, 3));
+    ui_->initialRadialLengthEdit->setText(fixed(state_.initialRadialLength, 1, 3));
+    ui_->initialTangentialLengthEdit->setText(fixed(state_.initialTangentialLength, 1, 3));
 
     const int calculation = calculationIndex();
-    ui_->initialPanel->setVisible(calculation != EMCTable);
-    ui_->modeSelector->setVisible(calculation != EMCTable);
+    ui_->initialPanel->setVisible(calculation != EmcTableCalculation);
+    ui_->modeSelector->setVisible(calculation != EmcTableCalculation);
     switch (calculation) {
-    case InitialFinal:
+    case InitialFinalCalculation:
         ui_->finalPanel->setVisible(true);
         break;
-    case ShrinkageTable:
-    case EMCTable:
+    case ShrinkageTableCalculation:
+    case EmcTableCalculation:
         ui_->finalPanel->setVisible(false);
         break;
-    case ShrinkageGraph:
+    case ShrinkageGraphCalculation:
         ui_->finalPanel->setVisible(true);
-        setInputState(ui_->finalTempEdit, true);
-        setInputState(ui_->finalRHEdit, false);
-        setInputState(ui_->finalMCEdit, false);
+        setInputState(ui_->finalTemperatureEdit, true);
+        setInputState(ui_->finalHumidityEdit, false);
+        setInputState(ui_->finalMoistureEdit, false);
         ui_->temperatureGroup->setEnabled(true);
         break;
     default:
@@ -388,13 +315,7 @@ void MainWindow::chooseWoodGroup()
     const int group = woodGroupIndex();
     if (group < 0 || group >= WoodGroupCount)
         return;
-    ui_->woodList->clear();
-    const SpeciesTable &table = species_.group(group);
-    QStringList names;
-    names.reserve(table.count);
-    for (int i = 0; i < table.count; ++i)
-        names << shownName(table.names[static_cast<std::size_t>(i)]);
-    ui_->woodList->addItems(names);
+    listSpecies(*ui_->woodList, species_.group(group));
 }
 
 void MainWindow::chooseSpecies()
@@ -402,20 +323,9 @@ void MainWindow::chooseSpecies()
     const int group = woodGroupIndex();
     if (group < 0 || group >= WoodGroupCount)
         return;
-    // The selected line is the species, however it was selected: a screen
-    // reader's select action selects a line without making it current.
-    const QList<QListWidgetItem *> selected = ui_->woodList->selectedItems();
-    const SpeciesTable &table = species_.group(group);
     // With no line selected there is nothing to look up: the selection stays.
-    if (selected.isEmpty())
-        return;
-    const int index = ui_->woodList->row(selected.first());
-    if (index < 0 || index >= table.count)
-        return;
-    const WoodSpecies species = table.entry(index);
-    state_.SelectedWoodName = shownName(species.SpeciesName);
-    state_.SelectedRadialShrinkage = species.RadialShrinkage;
-    state_.SelectedTangentialShrinkage = species.TangentialShrinkage;
+    if (const std::optional<WoodSpecies> species = selectedSpecies(*ui_->woodList, species_.group(group)))
+        useSpecies(state_, *species);
 }
 
 void MainWindow::chooseMode()
@@ -431,10 +341,10 @@ void MainWindow::chooseCalculation()
 void MainWindow::chooseTemperatureScale()
 {
     const int item = temperatureIndex();
-    if (item == 0)
-        state_.Celsius = true;
-    else if (item == 1)
-        state_.Celsius = false;
+    if (item == CelsiusScale)
+        state_.celsius = true;
+    else if (item == FahrenheitScale)
+        state_.celsius = false;
     refreshControls();
 }
 
@@ -443,69 +353,62 @@ void MainWindow::chooseTemperatureScale()
 void MainWindow::acceptInitialRadialLength()
 {
     if (ui_->initialRadialLengthEdit->holdsNumber())
-        state_.InitialRadialLength = floatcheck::toSingle(ui_->initialRadialLengthEdit->value());
+        state_.initialRadialLength = floatcheck::toSingle(ui_->initialRadialLengthEdit->value());
 }
 
 void MainWindow::acceptInitialTangentialLength()
 {
     if (ui_->initialTangentialLengthEdit->holdsNumber())
-        state_.InitialTangentialLength = floatcheck::toSingle(ui_->initialTangentialLengthEdit->value());
+        state_.initialTangentialLength = floatcheck::toSingle(ui_->initialTangentialLengthEdit->value());
 }
 
 void MainWindow::compute()
 {
     const int calculation = calculationIndex();
-    if (calculation != EMCTable && state_.SelectedWoodName.isEmpty()) {
+    if (calculation != EmcTableCalculation && state_.selectedWoodName.isEmpty()) {
         dialogs_.showMessage(this, tr("A wood needs to be selected first"));
         return;
     }
-    if (!inputsReadable())
+    if (!fields_.readable())
         return;
     // Compute may come without the focus leaving a field (a shortcut, a
     // screen reader's action): the ranges apply as they do on leaving.
-    for (const InputField &field : inputFields()) {
-        if (inReach(field.edit))
-            field.edit->applyRange();
-    }
-    if (!temperaturesPossible())
+    fields_.applyRanges();
+    if (!fields_.temperaturesPossible())
         return;
     // A result for a temperature outside the range the equation was fitted
     // for is an extrapolation: the result window's title says so.
     const auto noteExtrapolation = [this](QWidget &window) {
-        for (const SpinEdit *edit : {ui_->initTempEdit, ui_->finalTempEdit}) {
-            if (inReach(edit) && inputlimits::outsideFittedRange(edit->value(), state_.Celsius)) {
-                window.setWindowTitle(tr("%1 (extrapolated: a temperature is %2)")
-                                          .arg(window.windowTitle(), state_.Celsius ? tr("outside 0 to 90 deg C")
-                                                                                    : tr("outside 30 to 210 deg F")));
-                return;
-            }
-        }
+        if (fields_.temperatureExtrapolated())
+            window.setWindowTitle(tr("%1 (extrapolated: a temperature is %2)")
+                                      .arg(window.windowTitle(), state_.celsius ? tr("outside 0 to 90 deg C")
+                                                                                : tr("outside 30 to 210 deg F")));
     };
     // Each result window lives from its calculation until it closes; after a
     // fault it is released unshown.
     switch (calculation) {
-    case InitialFinal: {
+    case InitialFinalCalculation: {
         const auto window = windows_.newResultsDialog();
         window->computeInitialFinal(inputs());
         noteExtrapolation(*window);
         windows_.showModal(*window);
         break;
     }
-    case ShrinkageTable: {
+    case ShrinkageTableCalculation: {
         const auto window = windows_.newShrinkageTableDialog();
         window->computeShrinkageTable(inputs());
         noteExtrapolation(*window);
         windows_.showModal(*window);
         break;
     }
-    case ShrinkageGraph: {
+    case ShrinkageGraphCalculation: {
         const auto window = windows_.newShrinkageGraphDialog();
         window->computeShrinkageGraph(inputs());
         noteExtrapolation(*window);
         windows_.showModal(*window);
         break;
     }
-    case EMCTable: {
+    case EmcTableCalculation: {
         const auto window = windows_.newEmcTableDialog();
         window->computeEmcTable();
         windows_.showModal(*window);
@@ -517,73 +420,6 @@ void MainWindow::compute()
     refreshControls();
 }
 
-bool MainWindow::inReach(const SpinEdit *edit) const
-{
-    return edit->isVisibleTo(this) && edit->isEnabled();
-}
-
-bool MainWindow::temperaturesPossible()
-{
-    for (const InputField &field : inputFields()) {
-        if (field.edit != ui_->initTempEdit && field.edit != ui_->finalTempEdit)
-            continue;
-        // A number beyond the 32-bit range overflows in the calculation, as
-        // any other does.
-        if (!inReach(field.edit) || inputlimits::tooLargeForSingle(field.edit->value()))
-            continue;
-        const std::optional<std::string> problem =
-            inputlimits::temperatureProblem(field.edit->value(), state_.Celsius);
-        if (!problem)
-            continue;
-        dialogs_.showMessage(this, tr("%1: %2 %3")
-                                       .arg(field.name, field.edit->text().trimmed(), QString::fromStdString(*problem)));
-        field.edit->setFocus(Qt::OtherFocusReason);
-        return false;
-    }
-    return true;
-}
-
-bool MainWindow::inputsReadable()
-{
-    for (const InputField &field : inputFields()) {
-        if (!inReach(field.edit) || field.edit->holdsNumber())
-            continue;
-        dialogs_.showMessage(this, tr("%1: %2 is not a number").arg(field.name, field.edit->text().trimmed()));
-        field.edit->setFocus(Qt::OtherFocusReason);
-        return false;
-    }
-    return true;
-}
-
-void MainWindow::runFontDialog(PrintFont &font)
-{
-    dialogs_.chooseFont(this, font);
-}
-
-void MainWindow::runPrinterSetup(std::uint8_t &orientation)
-{
-    QPrinter &printer = printer_.get();
-    setPrinterOrientation(printer, orientation);
-    dialogs_.setUpPrinter(this, printer);
-    orientation = printer.pageLayout().orientation() == QPageLayout::Landscape ? 1 : 0;
-}
-
-void MainWindow::choosePrinterFont()
-{
-    runFontDialog(state_.NormalFont);
-}
-void MainWindow::chooseTableFont()
-{
-    runFontDialog(state_.TableFont);
-}
-void MainWindow::setUpPrinter()
-{
-    runPrinterSetup(state_.NormalOrientation);
-}
-void MainWindow::setUpTablePrinter()
-{
-    runPrinterSetup(state_.TableOrientation);
-}
 void MainWindow::exitProgram()
 {
     close();
@@ -628,7 +464,7 @@ void MainWindow::showMovementPlanner()
     if (!planner_ && files_.makeSettingsFolder)
         makeSettingsFolder(files_.settingsPath);
     if (!planner_) {
-        planner_ = std::make_unique<MovementPlannerWindow>(species_, state_.Celsius, printer_, dialogs_,
+        planner_ = std::make_unique<MovementPlannerWindow>(species_, state_.celsius, printer_, dialogs_,
                                                            files_.settingsPath, this);
         planner_->placeBeside(this);
     }
@@ -641,21 +477,10 @@ MainWindowSettings MainWindow::lastInputs() const
 {
     MainWindowSettings settings;
     settings.woodGroup = woodGroupIndex();
-    settings.species = state_.SelectedWoodName.toStdString();
-    settings.mode = modeIndex() > TemperatureRH ? 1 : 0;
-    settings.calculation = std::max(calculationIndex(), 0);
-    const std::pair<std::string MainWindowSettings::*, const SpinEdit *> fields[] = {
-        {&MainWindowSettings::initialTemperature, ui_->initTempEdit},
-        {&MainWindowSettings::initialHumidity, ui_->initRHEdit},
-        {&MainWindowSettings::initialMoisture, ui_->initMCEdit},
-        {&MainWindowSettings::initialRadialLength, ui_->initialRadialLengthEdit},
-        {&MainWindowSettings::initialTangentialLength, ui_->initialTangentialLengthEdit},
-        {&MainWindowSettings::finalTemperature, ui_->finalTempEdit},
-        {&MainWindowSettings::finalHumidity, ui_->finalRHEdit},
-        {&MainWindowSettings::finalMoisture, ui_->finalMCEdit},
-    };
-    for (const auto &[field, edit] : fields)
-        settings.*field = edit->text().trimmed().toStdString();
+    settings.species = state_.selectedWoodName.toStdString();
+    settings.mode = modeIndex() == MoistureContentInput ? MoistureContentInput : TemperatureHumidityInput;
+    settings.calculation = std::max(calculationIndex(), int(InitialFinalCalculation));
+    fields_.storeTexts(settings);
     return settings;
 }
 
@@ -674,19 +499,7 @@ void MainWindow::restoreLastInputs()
     selectCalculation(settings.calculation);
     selectWoodGroup(settings.woodGroup);
     restoreSpecies(QString::fromStdString(settings.species));
-    const std::pair<std::string MainWindowSettings::*, SpinEdit *> fields[] = {
-        {&MainWindowSettings::initialTemperature, ui_->initTempEdit},
-        {&MainWindowSettings::initialHumidity, ui_->initRHEdit},
-        {&MainWindowSettings::initialMoisture, ui_->initMCEdit},
-        {&MainWindowSettings::initialRadialLength, ui_->initialRadialLengthEdit},
-        {&MainWindowSettings::initialTangentialLength, ui_->initialTangentialLengthEdit},
-        {&MainWindowSettings::finalTemperature, ui_->finalTempEdit},
-        {&MainWindowSettings::finalHumidity, ui_->finalRHEdit},
-        {&MainWindowSettings::finalMoisture, ui_->finalMCEdit},
-    };
-    for (const auto &[field, edit] : fields)
-        if (!(settings.*field).empty())
-            edit->setText(QString::fromStdString(settings.*field));
+    fields_.restoreTexts(settings);
     // The lengths are taken as on leaving their fields; a length the model
     // cannot hold (1e40) leaves the default.
     try {
@@ -712,16 +525,6 @@ void MainWindow::restoreSpecies(const QString &name)
     }
     // Picked in another group before this one was shown: the species is
     // still the one the calculations use, as it was when the window closed.
-    for (int group = 0; group < WoodGroupCount; ++group) {
-        const SpeciesTable &table = species_.group(group);
-        for (int i = 0; i < table.count; ++i) {
-            const WoodSpecies species = table.entry(i);
-            if (shownName(species.SpeciesName) == name) {
-                state_.SelectedWoodName = name;
-                state_.SelectedRadialShrinkage = species.RadialShrinkage;
-                state_.SelectedTangentialShrinkage = species.TangentialShrinkage;
-                return;
-            }
-        }
-    }
+    if (const std::optional<WoodSpecies> species = speciesNamed(species_, name))
+        useSpecies(state_, *species);
 }

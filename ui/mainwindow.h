@@ -3,12 +3,15 @@
 // states, and starts one of the four calculations. It owns the calculation
 // state and the species tables.
 
-#include "ui/calculationstate.h"
+#include "data/woodspecies.h"
 #include "ui/dialogs.h"
+#include "ui/calculationstate.h"
+#include "ui/mainwindowchoices.h"
+#include "ui/mainwindowfields.h"
 #include "ui/mainwindowinputs.h"
+#include "ui/printoptions.h"
 #include "ui/programprinter.h"
 #include "ui/resultwindows.h"
-#include "data/woodspecies.h"
 
 #include <QMainWindow>
 #include <memory>
@@ -49,8 +52,9 @@ public:
     const SpeciesTables &species() const { return species_; }
     MainWindowInputs inputs() const;
 
-    // Radio group selections (-1: none) and their programmatic change, which
-    // fires the group's click handler as a user's click does.
+    // Radio group selections (NoChoice: none; the ids are those of
+    // ui/mainwindowchoices.h and WoodGroupIndex) and their programmatic
+    // change, which fires the group's click handler as a user's click does.
     int woodGroupIndex() const;
     int modeIndex() const;
     int temperatureIndex() const;
@@ -79,11 +83,7 @@ public:
     void acceptInitialRadialLength();
     void acceptInitialTangentialLength();
     void compute();
-    void choosePrinterFont();
-    void setUpPrinter();
     void exitProgram();
-    void chooseTableFont();
-    void setUpTablePrinter();
     // Help > User Guide: the guide window beside this one, made on first use.
     void showUserGuide();
     void showCredits();
@@ -100,23 +100,6 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    // An input field, its name in messages ("Initial temperature") and the
-    // unit its accessible name adds ("deg F"; none for lengths).
-    struct InputField {
-        SpinEdit *edit;
-        QString name;
-        QString unit;
-    };
-    std::vector<InputField> inputFields() const;
-    // A field the user can type into for the chosen calculation.
-    bool inReach(const SpinEdit *edit) const;
-    // False, after telling the user and putting the focus on the field, when
-    // a field in reach holds text that is neither empty nor a number.
-    bool inputsReadable();
-    // Whether the temperatures in reach are above absolute zero; the first
-    // that is not is named in a message and gets the focus.
-    bool temperaturesPossible();
-
     void loadSettingsAndSpecies();
     void saveSettings();
     // The inputs of the last run, kept in the settings file's own section
@@ -125,8 +108,6 @@ private:
     void restoreLastInputs();
     void restoreSpecies(const QString &name);
     void connectHandlers();
-    void runFontDialog(PrintFont &font);
-    void runPrinterSetup(std::uint8_t &orientation);
 
     std::unique_ptr<Ui::MainWindow> ui_;
     MainWindowFiles files_;
@@ -135,6 +116,8 @@ private:
     CalculationState state_;
     SpeciesTables species_;
     ResultWindows windows_;
+    MainWindowFields fields_; // made with the form, in the constructor
+    PrintOptions printOptions_;
     QButtonGroup *woodGroup_ = nullptr;
     QButtonGroup *modeSelector_ = nullptr;
     QButtonGroup *temperatureGroup_ = nullptr;

@@ -31,13 +31,13 @@ struct MainWindowInputs {
 inline CalculationInputs calculationInputs(const MainWindowInputs &inputs, const CalculationState &state)
 {
     CalculationInputs values;
-    values.celsius = state.Celsius;
-    values.byMoistureContent = !state.TempRHMode;
+    values.celsius = state.celsius;
+    values.byMoistureContent = !state.temperatureHumidityMode;
     values.initialState = {inputs.initialTemperature.value, inputs.initialHumidity.value, inputs.initialMoisture.value};
     values.finalState = {inputs.finalTemperature.value, inputs.finalHumidity.value, inputs.finalMoisture.value};
     values.initialRadialLength = inputs.initialRadialLength.value;
     values.initialTangentialLength = inputs.initialTangentialLength.value;
-    values.radialShrinkage = state.SelectedRadialShrinkage;
-    values.tangentialShrinkage = state.SelectedTangentialShrinkage;
+    values.radialShrinkage = state.selectedRadialShrinkage;
+    values.tangentialShrinkage = state.selectedTangentialShrinkage;
     return values;
 }

@@ -79,9 +79,9 @@ MovementPlannerWindow::MovementPlannerWindow(const SpeciesTables &species, bool 
                              ui_->pegDistanceEdit, ui_->openingEdit, ui_->clearanceEdit},
                             {ui_->widthLabel, ui_->thicknessLabel, ui_->grooveDepthLabel, ui_->pegDiameterLabel,
                              ui_->pegDistanceLabel, ui_->openingLabel, ui_->clearanceLabel},
-                            {ui_->madeAtTempEdit, ui_->reverseTempEdit},
-                            ui_->madeAtTempLabel,
-                            ui_->reverseTempLabel,
+                            {ui_->madeAtTemperatureEdit, ui_->reverseTemperatureEdit},
+                            ui_->madeAtTemperatureLabel,
+                            ui_->reverseTemperatureLabel,
                             seasonsEditor_});
     inputs_ = std::make_unique<PlannerInputs>(*ui_, *speciesPicker_, *seasonsEditor_, *units_);
     reader_ = std::make_unique<PlannerFormReader>(*ui_, *speciesPicker_, *seasonsEditor_, *inputs_, *units_);
@@ -223,7 +223,7 @@ void MovementPlannerWindow::showPreset()
     const std::optional<float> preset = MadeAtPresets::chosen(ui_->presetCombo);
     if (!preset)
         return;
-    const std::optional<double> moisture = parseFieldNumber(ui_->madeAtMCEdit->text(), false);
+    const std::optional<double> moisture = parseFieldNumber(ui_->madeAtMoistureEdit->text(), false);
     if (!inputs_->madeAtByMoisture() || !moisture || static_cast<float>(*moisture) != *preset)
         ui_->presetCombo->setCurrentIndex(0);
 }

@@ -262,7 +262,7 @@ std::optional<Species> PiecePartForm::chosenSpecies(const QComboBox *box) const
         for (int i = 0; i < table.count; ++i)
             if (table.names.at(static_cast<std::size_t>(i)) == name) {
                 const WoodSpecies entry = table.entry(i);
-                return Species{entry.SpeciesName, entry.RadialShrinkage, entry.TangentialShrinkage};
+                return Species{entry.name, entry.radialShrinkage, entry.tangentialShrinkage};
             }
     return std::nullopt;
 }

@@ -46,24 +46,24 @@ PlannerForm PlannerFormReader::read(FieldReading &reading) const
 void PlannerFormReader::readMadeAt(FieldReading &reading, PlannerForm &read) const
 {
     if (inputs_.madeAtByMoisture()) {
-        markField(form_.madeAtTempEdit, false);
-        markField(form_.madeAtRHEdit, false);
-        const auto moisture = reading.field(form_.madeAtMCEdit, Moisture, false);
+        markField(form_.madeAtTemperatureEdit, false);
+        markField(form_.madeAtHumidityEdit, false);
+        const auto moisture = reading.field(form_.madeAtMoistureEdit, Moisture, false);
         if (!moisture)
             return;
         read.madeAt = planner::WoodState{true, 0, 0, *moisture};
-        read.madeAtText = tr("%1 % moisture content").arg(form_.madeAtMCEdit->text().trimmed());
+        read.madeAtText = tr("%1 % moisture content").arg(form_.madeAtMoistureEdit->text().trimmed());
         return;
     }
-    markField(form_.madeAtMCEdit, false);
-    const auto temperature = reading.field(form_.madeAtTempEdit, AnyTemperature, false);
-    const auto humidity = reading.field(form_.madeAtRHEdit, Humidity, false);
+    markField(form_.madeAtMoistureEdit, false);
+    const auto temperature = reading.field(form_.madeAtTemperatureEdit, AnyTemperature, false);
+    const auto humidity = reading.field(form_.madeAtHumidityEdit, Humidity, false);
     if (!temperature || !humidity)
         return;
     read.madeAt = planner::WoodState{false, *temperature, *humidity, 0};
     read.madeAtText =
         tr("%1 %2 and %3 % RH")
-            .arg(form_.madeAtTempEdit->text().trimmed(), units_.degrees(), form_.madeAtRHEdit->text().trimmed());
+            .arg(form_.madeAtTemperatureEdit->text().trimmed(), units_.degrees(), form_.madeAtHumidityEdit->text().trimmed());
 }
 
 planner::DesignInputs PlannerFormReader::readDesign(FieldReading &reading) const
@@ -91,11 +91,11 @@ planner::DesignInputs PlannerFormReader::readDesign(FieldReading &reading) const
 
 QString PlannerFormReader::answerHumidity(FieldReading &reading) const
 {
-    const auto wanted = reading.field(form_.targetMCEdit, AnyValue, false, true);
-    const auto temperature = reading.field(form_.reverseTempEdit, AnyTemperature, false, true);
+    const auto wanted = reading.field(form_.targetMoistureEdit, AnyValue, false, true);
+    const auto temperature = reading.field(form_.reverseTemperatureEdit, AnyTemperature, false, true);
     if (!wanted || !temperature) {
         const bool oneGiven =
-            form_.targetMCEdit->text().trimmed().isEmpty() != form_.reverseTempEdit->text().trimmed().isEmpty();
+            form_.targetMoistureEdit->text().trimmed().isEmpty() != form_.reverseTemperatureEdit->text().trimmed().isEmpty();
         return oneGiven ? tr("Give both a moisture content and a temperature.") : QString();
     }
     planner::HumidityAnswer answer;
@@ -103,9 +103,9 @@ QString PlannerFormReader::answerHumidity(FieldReading &reading) const
         answer = planner::humidityForMoisture(*wanted, *temperature, units_.celsius());
     } catch (const AppError &error) {
         reading.addProblem(
-            tr("%1 gives no moisture content (%2)").arg(form_.reverseTempEdit->accessibleName(), q(error.message())));
+            tr("%1 gives no moisture content (%2)").arg(form_.reverseTemperatureEdit->accessibleName(), q(error.message())));
         return {};
     }
-    const QString temperatureText = form_.reverseTempEdit->text().trimmed() + ' ' + units_.degrees();
+    const QString temperatureText = form_.reverseTemperatureEdit->text().trimmed() + ' ' + units_.degrees();
     return q(planner::describeHumidity(answer, *wanted, temperatureText.toStdString()));
 }

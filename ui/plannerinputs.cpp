@@ -45,17 +45,17 @@ PlannerSettings PlannerInputs::read() const
     settings.ringAngle = form_.ringAngleEdit->text().toStdString();
     settings.temperatureUnit = units_.celsius() ? "C" : "F";
     settings.madeAtMode = form_.madeAtModeCombo->currentIndex() == ByMoisture ? "moisture" : "climate";
-    settings.madeAtTemperature = form_.madeAtTempEdit->text().toStdString();
-    settings.madeAtHumidity = form_.madeAtRHEdit->text().toStdString();
-    settings.madeAtMoisture = form_.madeAtMCEdit->text().toStdString();
+    settings.madeAtTemperature = form_.madeAtTemperatureEdit->text().toStdString();
+    settings.madeAtHumidity = form_.madeAtHumidityEdit->text().toStdString();
+    settings.madeAtMoisture = form_.madeAtMoistureEdit->text().toStdString();
     settings.seasons = seasons_.seasons();
     settings.grooveDepth = form_.grooveDepthEdit->text().toStdString();
     settings.pegDiameter = form_.pegDiameterEdit->text().toStdString();
     settings.pegDistance = form_.pegDistanceEdit->text().toStdString();
     settings.opening = form_.openingEdit->text().toStdString();
     settings.clearance = form_.clearanceEdit->text().toStdString();
-    settings.wantedMoisture = form_.targetMCEdit->text().toStdString();
-    settings.wantedTemperature = form_.reverseTempEdit->text().toStdString();
+    settings.wantedMoisture = form_.targetMoistureEdit->text().toStdString();
+    settings.wantedTemperature = form_.reverseTemperatureEdit->text().toStdString();
     return settings;
 }
 
@@ -84,17 +84,17 @@ void PlannerInputs::apply(const PlannerSettings &settings)
     const bool savedCelsius = settings.temperatureUnit.empty() ? windowCelsius : settings.temperatureUnit == "C";
     units_.chooseTemperatureUnit(savedCelsius);
     units_.takeTemperaturesAs(savedCelsius);
-    form_.madeAtTempEdit->setText(q(settings.madeAtTemperature));
-    form_.madeAtRHEdit->setText(q(settings.madeAtHumidity));
-    form_.madeAtMCEdit->setText(q(settings.madeAtMoisture));
+    form_.madeAtTemperatureEdit->setText(q(settings.madeAtTemperature));
+    form_.madeAtHumidityEdit->setText(q(settings.madeAtHumidity));
+    form_.madeAtMoistureEdit->setText(q(settings.madeAtMoisture));
     seasons_.setSeasons(settings.seasons);
     form_.grooveDepthEdit->setText(q(settings.grooveDepth));
     form_.pegDiameterEdit->setText(q(settings.pegDiameter));
     form_.pegDistanceEdit->setText(q(settings.pegDistance));
     form_.openingEdit->setText(q(settings.opening));
     form_.clearanceEdit->setText(q(settings.clearance));
-    form_.targetMCEdit->setText(q(settings.wantedMoisture));
-    form_.reverseTempEdit->setText(q(settings.wantedTemperature));
+    form_.targetMoistureEdit->setText(q(settings.wantedMoisture));
+    form_.reverseTemperatureEdit->setText(q(settings.wantedTemperature));
     units_.chooseTemperatureUnit(windowCelsius);
 }
 
@@ -117,11 +117,11 @@ void PlannerInputs::showCut()
 void PlannerInputs::showMadeAtMode()
 {
     const bool climate = form_.madeAtModeCombo->currentIndex() == ByClimate;
-    for (QWidget *widget : {static_cast<QWidget *>(form_.madeAtTempEdit), static_cast<QWidget *>(form_.madeAtTempLabel),
-                            static_cast<QWidget *>(form_.madeAtRHEdit), static_cast<QWidget *>(form_.madeAtRHLabel)})
+    for (QWidget *widget : {static_cast<QWidget *>(form_.madeAtTemperatureEdit), static_cast<QWidget *>(form_.madeAtTemperatureLabel),
+                            static_cast<QWidget *>(form_.madeAtHumidityEdit), static_cast<QWidget *>(form_.madeAtHumidityLabel)})
         widget->setEnabled(climate);
-    form_.madeAtMCEdit->setEnabled(!climate);
-    form_.madeAtMCLabel->setEnabled(!climate);
+    form_.madeAtMoistureEdit->setEnabled(!climate);
+    form_.madeAtMoistureLabel->setEnabled(!climate);
 }
 
 QString PlannerInputs::cutName() const
@@ -137,5 +137,5 @@ bool PlannerInputs::madeAtByMoisture() const
 void PlannerInputs::chooseMadeAtMoisture(float moisture)
 {
     form_.madeAtModeCombo->setCurrentIndex(ByMoisture);
-    form_.madeAtMCEdit->setText(plainFieldNumber(moisture, 1));
+    form_.madeAtMoistureEdit->setText(plainFieldNumber(moisture, 1));
 }

@@ -29,12 +29,12 @@ ResultsDialog::ResultsDialog(CalculationState &state, ProgramPrinter printer, Di
     // the names tell every field apart for a screen reader.
     const std::pair<QLineEdit *, QString> names[] = {
         {ui_->selectedWoodEdit, tr("Selected wood")},
-        {ui_->initComputedMCEdit, tr("Initial moisture content (%)")},
-        {ui_->initRLenEdit, tr("Initial radial length")},
-        {ui_->initTanLenEdit, tr("Initial tangential length")},
-        {ui_->finalComputedMCEdit, tr("Final moisture content (%)")},
-        {ui_->finalRadialLenEdit, tr("Final radial length")},
-        {ui_->finalTanLenEdit, tr("Final tangential length")},
+        {ui_->initialMoistureResultEdit, tr("Initial moisture content (%)")},
+        {ui_->initialRadialLengthResultEdit, tr("Initial radial length")},
+        {ui_->initialTangentialLengthResultEdit, tr("Initial tangential length")},
+        {ui_->finalMoistureResultEdit, tr("Final moisture content (%)")},
+        {ui_->finalRadialLengthResultEdit, tr("Final radial length")},
+        {ui_->finalTangentialLengthResultEdit, tr("Final tangential length")},
         {ui_->radialChangeEdit, tr("Radial change")},
         {ui_->tangentialChangeEdit, tr("Tangential change")},
     };
@@ -62,7 +62,7 @@ ResultsDialog::~ResultsDialog() = default;
 void ResultsDialog::computeInitialFinal(const MainWindowInputs &inputs)
 {
     inputs_ = inputs;
-    ui_->selectedWoodEdit->setText(state_.SelectedWoodName);
+    ui_->selectedWoodEdit->setText(state_.selectedWoodName);
     ui_->selectedWoodEdit->setCursorPosition(0);
 
     result_ = ::computeInitialFinal(calculationInputs(inputs, state_));
@@ -71,12 +71,13 @@ void ResultsDialog::computeInitialFinal(const MainWindowInputs &inputs)
     // The fields in the order of the calculation; after a fault, those done
     // before it.
     const std::tuple<Step, QLineEdit *, QString> fields[] = {
-        {Step::InitialEmcStep, ui_->initComputedMCEdit, moistureContentText(r.initialEmc)},
-        {Step::FinalEmcStep, ui_->finalComputedMCEdit, moistureContentText(r.finalEmc)},
-        {Step::InitialRadialLengthStep, ui_->initRLenEdit, lengthText(r.initialRadialLength)},
-        {Step::InitialTangentialLengthStep, ui_->initTanLenEdit, lengthText(r.initialTangentialLength)},
-        {Step::FinalRadialLengthStep, ui_->finalRadialLenEdit, lengthText(r.finalRadialLength)},
-        {Step::FinalTangentialLengthStep, ui_->finalTanLenEdit, lengthText(r.finalTangentialLength)},
+        {Step::InitialEmcStep, ui_->initialMoistureResultEdit, moistureContentText(r.initialEmc)},
+        {Step::FinalEmcStep, ui_->finalMoistureResultEdit, moistureContentText(r.finalEmc)},
+        {Step::InitialRadialLengthStep, ui_->initialRadialLengthResultEdit, lengthText(r.initialRadialLength)},
+        {Step::InitialTangentialLengthStep, ui_->initialTangentialLengthResultEdit,
+         lengthText(r.initialTangentialLength)},
+        {Step::FinalRadialLengthStep, ui_->finalRadialLengthResultEdit, lengthText(r.finalRadialLength)},
+        {Step::FinalTangentialLengthStep, ui_->finalTangentialLengthResultEdit, lengthText(r.finalTangentialLength)},
         {Step::RadialChangeStep, ui_->radialChangeEdit, lengthText(r.radialChange)},
         {Step::TangentialChangeStep, ui_->tangentialChangeEdit, lengthText(r.tangentialChange)},
     };
@@ -85,9 +86,9 @@ void ResultsDialog::computeInitialFinal(const MainWindowInputs &inputs)
             field->setText(text);
     }
     if (r.done(Step::InitialRadialLengthStep))
-        state_.InitialRadialLength = r.initialRadialLength;
+        state_.initialRadialLength = r.initialRadialLength;
     if (r.done(Step::InitialTangentialLengthStep))
-        state_.InitialTangentialLength = r.initialTangentialLength;
+        state_.initialTangentialLength = r.initialTangentialLength;
     if (!r.fault.empty())
         throw AppError(r.fault);
 
@@ -100,14 +101,14 @@ void ResultsDialog::computeInitialFinal(const MainWindowInputs &inputs)
 void ResultsDialog::print()
 {
     ResultsReportData report;
-    report.woodName = state_.SelectedWoodName;
-    report.tempRHMode = state_.TempRHMode;
-    report.celsius = state_.Celsius;
-    report.initTemp = inputs_.initialTemperature.text;
-    report.initRH = inputs_.initialHumidity.text;
-    report.finalTemp = inputs_.finalTemperature.text;
-    report.finalRH = inputs_.finalHumidity.text;
+    report.woodName = state_.selectedWoodName;
+    report.temperatureHumidityMode = state_.temperatureHumidityMode;
+    report.celsius = state_.celsius;
+    report.initialTemperature = inputs_.initialTemperature.text;
+    report.initialHumidity = inputs_.initialHumidity.text;
+    report.finalTemperature = inputs_.finalTemperature.text;
+    report.finalHumidity = inputs_.finalHumidity.text;
     report.result = result_;
-    runTextPrintout(printer_.get(), dialogs_, this, state_.NormalOrientation, {resultsReport(report)},
-                    state_.NormalFont, state_.TableFont);
+    runTextPrintout(printer_.get(), dialogs_, this, state_.normalOrientation, {resultsReport(report)},
+                    state_.normalFont, state_.tableFont);
 }

@@ -34,9 +34,9 @@ void ShrinkageGraphDialog::computeShrinkageGraph(const MainWindowInputs &inputs)
 
     // 1. Titles. The climates are shown as the fields read them, not as the
     // 32-bit values the model gets.
-    const QString unit = QLatin1Char(' ') + temperatureUnit(state_.Celsius);
-    QString title = "Estimated Length Change for " + state_.SelectedWoodName;
-    if (state_.TempRHMode)
+    const QString unit = QLatin1Char(' ') + temperatureUnit(state_.celsius);
+    QString title = "Estimated Length Change for " + state_.selectedWoodName;
+    if (state_.temperatureHumidityMode)
         title += " from " + fixed(inputs.initialTemperature.value, 3, 0) + unit + "  @ RH of " +
                  fixed(inputs.initialHumidity.value, 2, 0) + "%  to ";
     else
@@ -90,7 +90,7 @@ void ShrinkageGraphDialog::computeShrinkageGraph(const MainWindowInputs &inputs)
 
 void ShrinkageGraphDialog::print()
 {
-    const auto orientation = state_.TableOrientation == 1 ? QPageLayout::Landscape : QPageLayout::Portrait;
+    const auto orientation = state_.tableOrientation == 1 ? QPageLayout::Landscape : QPageLayout::Portrait;
     // One job on the current printer, with a print dialog only when that
     // printer cannot print, and never over an earlier printout's file.
     runSingleJobPrintout(printer_.get(), dialogs_, this, [this, orientation](QPrinter &printer) {

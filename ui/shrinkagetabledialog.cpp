@@ -50,18 +50,18 @@ ShrinkageTableDialog::~ShrinkageTableDialog() = default;
 void ShrinkageTableDialog::computeShrinkageTable(const MainWindowInputs &inputs)
 {
     inputs_ = inputs;
-    const bool celsius = state_.Celsius;
+    const bool celsius = state_.celsius;
     const QString unit = celsius ? QStringLiteral(" C") : QStringLiteral(" F");
 
-    ui_->radialSpeciesLabel->setText(state_.SelectedWoodName);
-    ui_->tangentialSpeciesLabel->setText(state_.SelectedWoodName);
+    ui_->radialSpeciesLabel->setText(state_.selectedWoodName);
+    ui_->tangentialSpeciesLabel->setText(state_.selectedWoodName);
 
     result_ = ::computeShrinkageTable(calculationInputs(inputs, state_));
     const ShrinkageTableResult &r = result_;
     using Step = ShrinkageTableResult::Step;
     if (r.done(Step::InitialEmcStep)) {
         // The climate as the fields show it.
-        if (state_.TempRHMode)
+        if (state_.temperatureHumidityMode)
             ui_->initialStateLabel->setText(QStringLiteral("Initial Temperature: ") + inputs.initialTemperature.text +
                                             QLatin1Char(' ') + temperatureUnit(celsius) +
                                             QStringLiteral(",      Initial RH: ") + inputs.initialHumidity.text +
@@ -71,11 +71,11 @@ void ShrinkageTableDialog::computeShrinkageTable(const MainWindowInputs &inputs)
                                             moistureContentText(r.initialEmc) + QStringLiteral("%"));
     }
     if (r.done(Step::InitialRadialLengthStep)) {
-        state_.InitialRadialLength = r.initialRadialLength;
+        state_.initialRadialLength = r.initialRadialLength;
         ui_->radialLengthLabel->setText(lengthText(r.initialRadialLength));
     }
     if (r.done(Step::InitialTangentialLengthStep)) {
-        state_.InitialTangentialLength = r.initialTangentialLength;
+        state_.initialTangentialLength = r.initialTangentialLength;
         ui_->tangentialLengthLabel->setText(lengthText(r.initialTangentialLength));
     }
     if (!r.reading.fault.empty())
@@ -107,13 +107,13 @@ void ShrinkageTableDialog::computeShrinkageTable(const MainWindowInputs &inputs)
 void ShrinkageTableDialog::print()
 {
     ShrinkageReportData report;
-    report.woodName = state_.SelectedWoodName;
-    report.tempRHMode = state_.TempRHMode;
-    report.initTempText = inputs_.initialTemperature.text;
-    report.initRHText = inputs_.initialHumidity.text;
+    report.woodName = state_.selectedWoodName;
+    report.temperatureHumidityMode = state_.temperatureHumidityMode;
+    report.initialTemperatureText = inputs_.initialTemperature.text;
+    report.initialHumidityText = inputs_.initialHumidity.text;
     report.table = result_.tables;
-    runTextPrintout(printer_.get(), dialogs_, this, state_.TableOrientation, shrinkageTableReport(report),
-                    state_.NormalFont, state_.TableFont);
+    runTextPrintout(printer_.get(), dialogs_, this, state_.tableOrientation, shrinkageTableReport(report),
+                    state_.normalFont, state_.tableFont);
 }
 
 void ShrinkageTableDialog::showEvent(QShowEvent *event)

@@ -103,5 +103,5 @@ std::optional<SpeciesPicker::Choice> SpeciesPicker::read(FieldReading &reading, 
     }
     const int group = selected.first()->data(GroupRole).toInt();
     const WoodSpecies entry = species_.group(group).entry(selected.first()->data(IndexRole).toInt());
-    return Choice{entry.RadialShrinkage, entry.TangentialShrinkage, tr("%1 (%2)").arg(name, tr(GroupNames[group]))};
+    return Choice{entry.radialShrinkage, entry.tangentialShrinkage, tr("%1 (%2)").arg(name, tr(GroupNames[group]))};
 }

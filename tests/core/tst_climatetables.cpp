@@ -52,12 +52,12 @@ CellByCell modelCallsFor(bool celsius, const std::vector<float> &temperatures, c
             for (int step = 1; step <= HumidityCount; ++step) {
                 const float emc = computeEmc(celsius, temperature, 5.0f * step);
                 Movement m;
-                m.radialLength = finalLength(wood.initialRadialLength, wood.initialEMC, emc, wood.radialShrinkage);
+                m.radialLength = finalLength(wood.initialRadialLength, wood.initialEmc, emc, wood.radialShrinkage);
                 result.lastRadial = m.radialLength;
                 if (order == Order::RadialFirst)
                     m.radialChange = lengthChange(m.radialLength, wood.initialRadialLength);
                 m.tangentialLength =
-                    finalLength(wood.initialTangentialLength, wood.initialEMC, emc, wood.tangentialShrinkage);
+                    finalLength(wood.initialTangentialLength, wood.initialEmc, emc, wood.tangentialShrinkage);
                 result.lastTangential = m.tangentialLength;
                 if (order == Order::LengthsFirst)
                     m.radialChange = lengthChange(m.radialLength, wood.initialRadialLength);
@@ -79,10 +79,10 @@ std::vector<float> tableTemperatures(bool celsius)
     return temperatures;
 }
 
-WoodPiece piece(float initialEMC, float radialLength, float tangentialLength, float radialShrinkage,
+WoodPiece piece(float initialEmc, float radialLength, float tangentialLength, float radialShrinkage,
                 float tangentialShrinkage)
 {
-    return WoodPiece{initialEMC, radialLength, tangentialLength, radialShrinkage, tangentialShrinkage};
+    return WoodPiece{initialEmc, radialLength, tangentialLength, radialShrinkage, tangentialShrinkage};
 }
 
 // The worked case: from 70 deg F and 50 %, coefficients 4 and 8.

@@ -87,8 +87,8 @@ void TestMovement::shrinkage()
 void TestMovement::finalLength_data()
 {
     QTest::addColumn<float>("length");
-    QTest::addColumn<float>("initialMC");
-    QTest::addColumn<float>("finalMC");
+    QTest::addColumn<float>("initialMoisture");
+    QTest::addColumn<float>("finalMoisture");
     QTest::addColumn<float>("coefficient");
     QTest::addColumn<float>("expectedLength");
     QTest::addColumn<float>("expectedChange");
@@ -104,12 +104,12 @@ void TestMovement::finalLength_data()
 void TestMovement::finalLength()
 {
     QFETCH(float, length);
-    QFETCH(float, initialMC);
-    QFETCH(float, finalMC);
+    QFETCH(float, initialMoisture);
+    QFETCH(float, finalMoisture);
     QFETCH(float, coefficient);
     QFETCH(float, expectedLength);
     QFETCH(float, expectedChange);
-    const float result = ::finalLength(length, initialMC, finalMC, coefficient);
+    const float result = ::finalLength(length, initialMoisture, finalMoisture, coefficient);
     QCOMPARE(result, expectedLength);
     // The change is the difference of the two floats, shown with 3 decimals.
     const float change = lengthChange(result, length);
@@ -128,8 +128,8 @@ void TestMovement::equalMoistureKeepsLength()
 
 void TestMovement::faults_data()
 {
-    QTest::addColumn<float>("initialMC");
-    QTest::addColumn<float>("finalMC");
+    QTest::addColumn<float>("initialMoisture");
+    QTest::addColumn<float>("finalMoisture");
     QTest::addColumn<float>("coefficient");
     QTest::addColumn<float>("length");
     QTest::addColumn<QString>("message");
@@ -145,13 +145,13 @@ void TestMovement::faults_data()
 
 void TestMovement::faults()
 {
-    QFETCH(float, initialMC);
-    QFETCH(float, finalMC);
+    QFETCH(float, initialMoisture);
+    QFETCH(float, finalMoisture);
     QFETCH(float, coefficient);
     QFETCH(float, length);
     QFETCH(QString, message);
     try {
-        const float result = ::finalLength(length, initialMC, finalMC, coefficient);
+        const float result = ::finalLength(length, initialMoisture, finalMoisture, coefficient);
         QFAIL(qPrintable(QString("no fault, result %1").arg(result)));
     } catch (const AppError &error) {
         QCOMPARE(QString::fromStdString(error.message()), message);

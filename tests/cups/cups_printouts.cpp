@@ -59,10 +59,10 @@ int main(int argc, char *argv[])
     const MainWindowControls ui(&form);
     form.selectWoodGroup(DomesticHardwoods);
     ui.woodList->setCurrentRow(0);
-    ui.initTempEdit->setText("70");
-    ui.initRHEdit->setText("50");
-    ui.finalTempEdit->setText("70");
-    ui.finalRHEdit->setText("80");
+    ui.initialTemperatureEdit->setText("70");
+    ui.initialHumidityEdit->setText("50");
+    ui.finalTemperatureEdit->setText("70");
+    ui.finalHumidityEdit->setText("80");
     const MainWindowInputs inputs = form.inputs();
     const auto results = form.windows().newResultsDialog();
     const auto shrinkageTable = form.windows().newShrinkageTableDialog();

@@ -12,7 +12,7 @@
 
 namespace {
 
-const QString kFixtures = QStringLiteral(TEST_FIXTURES "/settings/");
+const QString Fixtures = QStringLiteral(TEST_FIXTURES "/settings/");
 
 QByteArray readBytes(const QString &path)
 {
@@ -147,7 +147,7 @@ void TestSettings::saveCreatesEveryKey()
     QTemporaryDir dir;
     const QString path = dir.filePath("tarvello.ini");
     saveSettings(path.toStdString(), loadSettings(path.toStdString()));
-    QCOMPARE(readBytes(path), readBytes(kFixtures + "defaults.ini"));
+    QCOMPARE(readBytes(path), readBytes(Fixtures + "defaults.ini"));
 }
 
 void TestSettings::load_data()
@@ -212,21 +212,21 @@ void TestSettings::load_data()
                                                    << defaultsWith([](Settings &s) { s.celsius = true; });
     QTest::newRow("file above 64 KB is not read")
         << "[Miscellaneous]\nCelsius=1\n" + QByteArray(64 * 1024 - 25, '\n') << defaultsWith([](Settings &) {});
-    QTest::newRow("CR LF file written elsewhere") << readBytes(kFixtures + "crlf.ini") << defaultsWith([](Settings &s) {
+    QTest::newRow("CR LF file written elsewhere") << readBytes(Fixtures + "crlf.ini") << defaultsWith([](Settings &s) {
         s.normalFont = {255, -40, "Arial", 2, 10, 6};
         s.normalOrientation = 1;
         s.tableOrientation = 1;
         s.celsius = true;
     });
     QTest::newRow("foreign sections and comments")
-        << readBytes(kFixtures + "foreign.ini") << defaultsWith([](Settings &s) {
+        << readBytes(Fixtures + "foreign.ini") << defaultsWith([](Settings &s) {
                s.normalFont.name = "Arial, Narrow";
                s.normalFont.size = 9;
                s.normalOrientation = 1;
                s.tableOrientation = 0;
            });
     QTest::newRow("duplicated sections: only the first counts")
-        << readBytes(kFixtures + "duplicated.ini") << defaultsWith([](Settings &s) {
+        << readBytes(Fixtures + "duplicated.ini") << defaultsWith([](Settings &s) {
                s.normalFont.size = 9;
                s.normalOrientation = 1;
            });
@@ -263,9 +263,9 @@ void TestSettings::saveKeepsWhatIsNotOurs()
 
     QTemporaryDir dir;
     const QString path = dir.filePath("tarvello.ini");
-    writeBytes(path, readBytes(kFixtures + before));
+    writeBytes(path, readBytes(Fixtures + before));
     saveSettings(path.toStdString(), chosen());
-    QCOMPARE(readBytes(path), readBytes(kFixtures + after));
+    QCOMPARE(readBytes(path), readBytes(Fixtures + after));
     QCOMPARE(dump(loadSettings(path.toStdString())), dump(chosen()));
 }
 
@@ -294,7 +294,7 @@ void TestSettings::roundTrip()
     QTemporaryDir dir;
     const QString path = dir.filePath("tarvello.ini");
     if (!existing.isEmpty())
-        writeBytes(path, readBytes(kFixtures + existing));
+        writeBytes(path, readBytes(Fixtures + existing));
     saveSettings(path.toStdString(), settings);
 
     if (choice == 1) {

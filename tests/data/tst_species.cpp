@@ -250,9 +250,9 @@ void TestSpecies::capacity()
     const SpeciesTable &softwoods = tables.group(DomesticSoftwoods);
     QCOMPARE(softwoods.count, count);
     const WoodSpecies last = softwoods.entry(count - 1);
-    QCOMPARE(QString::fromStdString(last.SpeciesName), QString("Species %1").arg(count));
-    QCOMPARE(last.RadialShrinkage, float(count % 10) + 0.5f);
-    QCOMPARE(last.TangentialShrinkage, float(count % 7) + 0.25f);
+    QCOMPARE(QString::fromStdString(last.name), QString("Species %1").arg(count));
+    QCOMPARE(last.radialShrinkage, float(count % 10) + 0.5f);
+    QCOMPARE(last.tangentialShrinkage, float(count % 7) + 0.25f);
     QCOMPARE(tables.group(ImportedWoods).count, 1);
     QCOMPARE(tables.group(ImportedWoods).names[0], std::string("Teak"));
 
@@ -434,17 +434,17 @@ void TestSpecies::shippedFiles()
     QVERIFY(tables.truncated.empty());
 
     const WoodSpecies alder = tables.group(DomesticHardwoods).entry(0);
-    QCOMPARE(alder.SpeciesName, std::string("Alder, red"));
-    QCOMPARE(alder.RadialShrinkage, 4.4f);
-    QCOMPARE(alder.TangentialShrinkage, 7.3f);
+    QCOMPARE(alder.name, std::string("Alder, red"));
+    QCOMPARE(alder.radialShrinkage, 4.4f);
+    QCOMPARE(alder.tangentialShrinkage, 7.3f);
 
     // A badly read file shows as empty names or zero coefficients.
     for (const SpeciesTable &table : tables.groups) {
         for (int i = 0; i < table.count; ++i) {
             const WoodSpecies species = table.entry(i);
-            QVERIFY2(!species.SpeciesName.empty(), qPrintable(QString("entry %1").arg(i)));
-            QVERIFY2(species.RadialShrinkage > 0 && species.TangentialShrinkage > species.RadialShrinkage,
-                     species.SpeciesName.c_str());
+            QVERIFY2(!species.name.empty(), qPrintable(QString("entry %1").arg(i)));
+            QVERIFY2(species.radialShrinkage > 0 && species.tangentialShrinkage > species.radialShrinkage,
+                     species.name.c_str());
         }
     }
 }

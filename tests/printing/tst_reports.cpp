@@ -10,15 +10,15 @@
 namespace {
 
 // A species with radial and tangential coefficients 4.0 and 8.0.
-ShrinkageReportData shrinkageData(bool tempRHMode, bool celsius, float length)
+ShrinkageReportData shrinkageData(bool temperatureHumidityMode, bool celsius, float length)
 {
     ShrinkageReportData data;
     data.woodName = "Example Wood";
-    data.tempRHMode = tempRHMode;
-    data.initTempText = "70";
-    data.initRHText = "50";
-    const float initialEMC = tempRHMode ? computeEmc(celsius, 70, 50) : 12.0f;
-    data.table = computeShrinkageTables(celsius, WoodPiece{initialEMC, length, length, 4.0f, 8.0f});
+    data.temperatureHumidityMode = temperatureHumidityMode;
+    data.initialTemperatureText = "70";
+    data.initialHumidityText = "50";
+    const float initialEmc = temperatureHumidityMode ? computeEmc(celsius, 70, 50) : 12.0f;
+    data.table = computeShrinkageTables(celsius, WoodPiece{initialEmc, length, length, 4.0f, 8.0f});
     return data;
 }
 
@@ -28,12 +28,12 @@ ResultsReportData resultsTempRh(bool celsius)
 {
     ResultsReportData data;
     data.woodName = "Example Wood";
-    data.tempRHMode = true;
+    data.temperatureHumidityMode = true;
     data.celsius = celsius;
-    data.initTemp = "70";
-    data.initRH = "50";
-    data.finalTemp = "70";
-    data.finalRH = "80";
+    data.initialTemperature = "70";
+    data.initialHumidity = "50";
+    data.finalTemperature = "70";
+    data.finalHumidity = "80";
     // The model's results (9.25, 16.00, 10.093, 10.191, 0.093, 0.191 shown).
     data.result.completed = InitialFinalResult::StepCount;
     data.result.initialEmc = 9.2463055f;
@@ -51,12 +51,12 @@ ResultsReportData resultsMoistureContent()
 {
     ResultsReportData data;
     data.woodName = "Red Oak, Northern";
-    data.tempRHMode = false;
+    data.temperatureHumidityMode = false;
     data.celsius = true;
-    data.initTemp = "20"; // not printed in this mode
-    data.initRH = "65";
-    data.finalTemp = "25";
-    data.finalRH = "30";
+    data.initialTemperature = "20"; // not printed in this mode
+    data.initialHumidity = "65";
+    data.finalTemperature = "25";
+    data.finalHumidity = "30";
     // Shown as 12.00, 6.50, 2.500, 4.000, 2.474, 3.926, -0.026, -0.074.
     data.result.completed = InitialFinalResult::StepCount;
     data.result.initialEmc = 12;
@@ -318,7 +318,7 @@ void TestReports::shrinkageTablePagesInOrder()
     ShrinkageReportData data = shrinkageData(true, false, 1);
     data.table.wood.initialRadialLength = 1.25f;
     data.table.wood.initialTangentialLength = 3.0f;
-    data.initRHText = "50.5";
+    data.initialHumidityText = "50.5";
     const std::vector<PrintDocument> pages = shrinkageTableReport(data);
     QCOMPARE(pages.size(), std::size_t(2));
     QCOMPARE(lineText(pages[0][6]), QString("Estimated Radial Length Change for Example Wood"));

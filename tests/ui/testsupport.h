@@ -37,10 +37,13 @@ template <class T> T *child(const QObject *parent, const char *name)
 struct MainWindowControls {
     explicit MainWindowControls(const QObject *window)
         : centralWidget(child<QWidget>(window, "centralWidget")), initialPanel(child<QFrame>(window, "initialPanel")),
-          finalPanel(child<QFrame>(window, "finalPanel")), initTempEdit(child<SpinEdit>(window, "initTempEdit")),
-          initRHEdit(child<SpinEdit>(window, "initRHEdit")), initMCEdit(child<SpinEdit>(window, "initMCEdit")),
-          finalTempEdit(child<SpinEdit>(window, "finalTempEdit")), finalRHEdit(child<SpinEdit>(window, "finalRHEdit")),
-          finalMCEdit(child<SpinEdit>(window, "finalMCEdit")),
+          finalPanel(child<QFrame>(window, "finalPanel")),
+          initialTemperatureEdit(child<SpinEdit>(window, "initialTemperatureEdit")),
+          initialHumidityEdit(child<SpinEdit>(window, "initialHumidityEdit")),
+          initialMoistureEdit(child<SpinEdit>(window, "initialMoistureEdit")),
+          finalTemperatureEdit(child<SpinEdit>(window, "finalTemperatureEdit")),
+          finalHumidityEdit(child<SpinEdit>(window, "finalHumidityEdit")),
+          finalMoistureEdit(child<SpinEdit>(window, "finalMoistureEdit")),
           initialRadialLengthEdit(child<SpinEdit>(window, "initialRadialLengthEdit")),
           initialTangentialLengthEdit(child<SpinEdit>(window, "initialTangentialLengthEdit")),
           initialTemperatureLabel(child<QLabel>(window, "initialTemperatureLabel")),
@@ -63,12 +66,12 @@ struct MainWindowControls {
     QWidget *centralWidget;
     QFrame *initialPanel;
     QFrame *finalPanel;
-    SpinEdit *initTempEdit;
-    SpinEdit *initRHEdit;
-    SpinEdit *initMCEdit;
-    SpinEdit *finalTempEdit;
-    SpinEdit *finalRHEdit;
-    SpinEdit *finalMCEdit;
+    SpinEdit *initialTemperatureEdit;
+    SpinEdit *initialHumidityEdit;
+    SpinEdit *initialMoistureEdit;
+    SpinEdit *finalTemperatureEdit;
+    SpinEdit *finalHumidityEdit;
+    SpinEdit *finalMoistureEdit;
     SpinEdit *initialRadialLengthEdit;
     SpinEdit *initialTangentialLengthEdit;
     QLabel *initialTemperatureLabel;

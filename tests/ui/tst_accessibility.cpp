@@ -69,21 +69,21 @@ void TestAccessibility::mainWindowNames_data()
 
     QTest::newRow("species list") << "woodList"
                                   << "Species";
-    QTest::newRow("initial temperature") << "initTempEdit"
+    QTest::newRow("initial temperature") << "initialTemperatureEdit"
                                          << "Initial temperature (deg F)";
-    QTest::newRow("initial humidity") << "initRHEdit"
+    QTest::newRow("initial humidity") << "initialHumidityEdit"
                                       << "Initial relative humidity (%)";
-    QTest::newRow("initial moisture content") << "initMCEdit"
+    QTest::newRow("initial moisture content") << "initialMoistureEdit"
                                               << "Initial moisture content (%)";
     QTest::newRow("initial radial length") << "initialRadialLengthEdit"
                                            << "Initial radial length";
     QTest::newRow("initial tangential length") << "initialTangentialLengthEdit"
                                                << "Initial tangential length";
-    QTest::newRow("final temperature") << "finalTempEdit"
+    QTest::newRow("final temperature") << "finalTemperatureEdit"
                                        << "Final temperature (deg F)";
-    QTest::newRow("final humidity") << "finalRHEdit"
+    QTest::newRow("final humidity") << "finalHumidityEdit"
                                     << "Final relative humidity (%)";
-    QTest::newRow("final moisture content") << "finalMCEdit"
+    QTest::newRow("final moisture content") << "finalMoistureEdit"
                                             << "Final moisture content (%)";
 }
 
@@ -106,10 +106,10 @@ void TestAccessibility::namesFollowTheUnit()
 {
     ProgramFolder folder;
     ProgramWindows windows(folder.files(), printer_, dialogs_);
-    windows.mainWindow->selectTemperature(0);
+    windows.mainWindow->selectTemperature(CelsiusScale);
     const MainWindowControls ui(windows.mainWindow.get());
-    QCOMPARE(accessibleName(ui.initTempEdit), QString("Initial temperature (deg C)"));
-    QCOMPARE(accessibleName(ui.finalTempEdit), QString("Final temperature (deg C)"));
+    QCOMPARE(accessibleName(ui.initialTemperatureEdit), QString("Initial temperature (deg C)"));
+    QCOMPARE(accessibleName(ui.finalTemperatureEdit), QString("Final temperature (deg C)"));
 }
 
 void TestAccessibility::spinEditValue_data()
@@ -120,11 +120,11 @@ void TestAccessibility::spinEditValue_data()
     QTest::addColumn<double>("minimum");
     QTest::addColumn<double>("maximum");
 
-    QTest::newRow("humidity") << "initRHEdit"
+    QTest::newRow("humidity") << "initialHumidityEdit"
                               << "45.5" << 45.5 << 0.0 << 100.0;
-    QTest::newRow("moisture content") << "finalMCEdit"
+    QTest::newRow("moisture content") << "finalMoistureEdit"
                                       << "12" << 12.0 << 0.0 << 30.0;
-    QTest::newRow("temperature without a range") << "initTempEdit"
+    QTest::newRow("temperature without a range") << "initialTemperatureEdit"
                                                  << "-20" << -20.0 << double(-FLT_MAX) << double(FLT_MAX);
     QTest::newRow("length as a fraction") << "initialRadialLengthEdit"
                                           << "8 1/4" << 8.25 << double(-FLT_MAX) << double(FLT_MAX);

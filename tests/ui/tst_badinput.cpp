@@ -64,9 +64,13 @@ bool isNotANumberMessage(const QString &message)
 // and its text.
 using Typing = QList<QPair<QString, QString>>;
 
-Typing climates(const QString &initTemp, const QString &initRH, const QString &finalTemp, const QString &finalRH)
+Typing climates(const QString &initialTemperature, const QString &initialHumidity, const QString &finalTemperature,
+                const QString &finalHumidity)
 {
-    return {{"initTempEdit", initTemp}, {"initRHEdit", initRH}, {"finalTempEdit", finalTemp}, {"finalRHEdit", finalRH}};
+    return {{"initialTemperatureEdit", initialTemperature},
+            {"initialHumidityEdit", initialHumidity},
+            {"finalTemperatureEdit", finalTemperature},
+            {"finalHumidityEdit", finalHumidity}};
 }
 
 Typing typedLengths(const QString &radial, const QString &tangential)
@@ -269,7 +273,7 @@ struct Outcome {
 // The numbers of the calculation state that a calculation writes.
 QList<float> stateNumbers(const CalculationState &state)
 {
-    return {state.InitialRadialLength, state.InitialTangentialLength};
+    return {state.initialRadialLength, state.initialTangentialLength};
 }
 
 // The texts of a table window without its line that quotes the typed
@@ -284,9 +288,14 @@ QStringList withoutQuotedInputs(const QStringList &texts)
     return kept;
 }
 
-const char *const ResultFields[] = {"initComputedMCEdit", "finalComputedMCEdit", "initRLenEdit",
-                                    "initTanLenEdit",     "finalRadialLenEdit",  "finalTanLenEdit",
-                                    "radialChangeEdit",   "tangentialChangeEdit"};
+const char *const ResultFields[] = {"initialMoistureResultEdit",
+                                    "finalMoistureResultEdit",
+                                    "initialRadialLengthResultEdit",
+                                    "initialTangentialLengthResultEdit",
+                                    "finalRadialLengthResultEdit",
+                                    "finalTangentialLengthResultEdit",
+                                    "radialChangeEdit",
+                                    "tangentialChangeEdit"};
 
 void inspect(QWidget *window, Outcome &outcome)
 {
@@ -355,7 +364,7 @@ struct Session {
             dialogs.answerNextBox();
         form.selectWoodGroup(group);
         ui.woodList->setCurrentRow(woodRow);
-        form.selectTemperature(celsius ? 0 : 1);
+        form.selectTemperature(celsius ? CelsiusScale : FahrenheitScale);
         form.selectMode(mode);
         form.selectCalculation(calculation);
         QStringList unknown;
@@ -434,10 +443,10 @@ QString describeSettings(MainWindow &form)
             .arg(f.color);
     };
     return QString("celsius %1, orientations %2 %3, printer font %4, table font %5")
-        .arg(state.Celsius)
-        .arg(state.NormalOrientation)
-        .arg(state.TableOrientation)
-        .arg(font(state.NormalFont), font(state.TableFont));
+        .arg(state.celsius)
+        .arg(state.normalOrientation)
+        .arg(state.tableOrientation)
+        .arg(font(state.normalFont), font(state.tableFont));
 }
 
 // A settings file whose every key holds a value of its kind.
@@ -661,7 +670,7 @@ void TestBadInput::badSpeciesFile()
 
     // A failed load leaves the window as designed; otherwise set-up ran to
     // its end.
-    QCOMPARE(form.calculationIndex(), startMessages.isEmpty() ? 0 : -1);
+    QCOMPARE(form.calculationIndex(), startMessages.isEmpty() ? InitialFinalCalculation : NoChoice);
     QCOMPARE(form.species().group(DomesticHardwoods).count, ShippedHardwoods);
     QCOMPARE(form.species().group(ImportedWoods).count, imported);
     const SpeciesTable &table = form.species().group(DomesticSoftwoods);
@@ -676,11 +685,11 @@ void TestBadInput::badSpeciesFile()
     QCOMPARE(list->count(), table.count);
     for (int i = 0; i < table.count; ++i) {
         const WoodSpecies species = table.entry(i);
-        const QString name = QString::fromStdString(species.SpeciesName);
-        QCOMPARE(name.toUtf8().toStdString(), species.SpeciesName); // valid UTF-8
+        const QString name = QString::fromStdString(species.name);
+        QCOMPARE(name.toUtf8().toStdString(), species.name); // valid UTF-8
         QVERIFY(!name.contains(QChar(0)));
         QVERIFY2(showsBeginningOf(list->item(i)->text(), name), qPrintable(name.left(80)));
-        QVERIFY(std::isfinite(species.RadialShrinkage) && std::isfinite(species.TangentialShrinkage));
+        QVERIFY(std::isfinite(species.radialShrinkage) && std::isfinite(species.tangentialShrinkage));
     }
     for (int i = 0; i < firstNames.size(); ++i)
         QVERIFY2(showsBeginningOf(list->item(i)->text(), firstNames[i]), qPrintable(firstNames[i].left(80)));
@@ -696,8 +705,9 @@ void TestBadInput::badSpeciesFile()
     // The first entry computes in each calculation that needs a species, or
     // is refused when its name is empty.
     const QString firstName = table.count > 0 ? QString::fromStdString(table.names[0]) : QString();
-    for (int calculation = 0; table.count > 0 && calculation < 3; ++calculation) {
-        const Outcome outcome = session.compute(DomesticSoftwoods, 0, 0, false, calculation, {});
+    for (int calculation = InitialFinalCalculation; table.count > 0 && calculation <= ShrinkageGraphCalculation;
+         ++calculation) {
+        const Outcome outcome = session.compute(DomesticSoftwoods, 0, TemperatureHumidityInput, false, calculation, {});
         if (firstName.isEmpty()) {
             QCOMPARE(outcome.messages, QStringList{"message: A wood needs to be selected first"});
             QVERIFY(outcome.window.isEmpty());
@@ -706,12 +716,12 @@ void TestBadInput::badSpeciesFile()
         checkSound(outcome);
         if (!outcome.messages.isEmpty())
             continue; // a coefficient the model cannot take, properly reported
-        if (calculation == 0)
+        if (calculation == InitialFinalCalculation)
             QVERIFY(showsBeginningOf(outcome.selectedWood, firstName));
-        if (calculation == 1) {
+        if (calculation == ShrinkageTableCalculation) {
             QVERIFY(showsBeginningOf(outcome.labels.value("radialSpeciesLabel"), firstName));
         }
-        if (calculation == 2) {
+        if (calculation == ShrinkageGraphCalculation) {
             const QString prefix = "Estimated Length Change for ";
             QVERIFY(outcome.graphTitle.startsWith(prefix));
             const QString named = outcome.graphTitle.mid(prefix.size());
@@ -755,12 +765,14 @@ void TestBadInput::speciesNameShownAsWritten()
     session.form.selectWoodGroup(DomesticHardwoods);
     QCOMPARE(session.ui.woodList->item(row)->text(), name);
 
-    const Outcome results = session.compute(DomesticHardwoods, row, 0, false, 0, {});
+    const Outcome results =
+        session.compute(DomesticHardwoods, row, TemperatureHumidityInput, false, InitialFinalCalculation, {});
     checkSound(results);
     QCOMPARE(results.window, QString("ResultsDialog"));
     QCOMPARE(results.selectedWood, name);
 
-    const Outcome table = session.compute(DomesticHardwoods, row, 0, false, 1, {});
+    const Outcome table =
+        session.compute(DomesticHardwoods, row, TemperatureHumidityInput, false, ShrinkageTableCalculation, {});
     checkSound(table);
     QCOMPARE(table.window, QString("ShrinkageTableDialog"));
     for (const char *labelName : {"radialSpeciesLabel", "tangentialSpeciesLabel"}) {
@@ -768,7 +780,8 @@ void TestBadInput::speciesNameShownAsWritten()
         QCOMPARE(table.labelFormats.value(labelName), Qt::PlainText);
     }
 
-    const Outcome graph = session.compute(DomesticHardwoods, row, 0, false, 2, {});
+    const Outcome graph =
+        session.compute(DomesticHardwoods, row, TemperatureHumidityInput, false, ShrinkageGraphCalculation, {});
     checkSound(graph);
     QCOMPARE(graph.window, QString("ShrinkageGraphDialog"));
     QVERIFY2(graph.graphTitle.startsWith("Estimated Length Change for " + name + " from "),
@@ -833,15 +846,15 @@ void TestBadInput::badSettingsFile()
         Session session(folder.files(), dialogs_);
         QCOMPARE(dialogs_.takeBoxes(), QStringList());
         const CalculationState &state = session.form.state();
-        QCOMPARE(state.Celsius, celsius);
-        QCOMPARE(session.form.temperatureIndex(), celsius ? 0 : 1);
-        QCOMPARE(int(state.NormalOrientation), normalOrientation);
-        QCOMPARE(int(state.TableOrientation), tableOrientation);
-        const FontSettings normal = fontSettingsOf(state.NormalFont);
+        QCOMPARE(state.celsius, celsius);
+        QCOMPARE(session.form.temperatureIndex(), celsius ? CelsiusScale : FahrenheitScale);
+        QCOMPARE(int(state.normalOrientation), normalOrientation);
+        QCOMPARE(int(state.tableOrientation), tableOrientation);
+        const FontSettings normal = fontSettingsOf(state.normalFont);
         QCOMPARE(normal.size, normalSize);
         QCOMPARE(normal.style, normalStyle);
         QCOMPARE(normal.color, 0);
-        QCOMPARE(fontSettingsOf(state.TableFont).size, tableSize);
+        QCOMPARE(fontSettingsOf(state.tableFont).size, tableSize);
         seen = describeSettings(session.form);
         dialogs_.answerNextBox();
         session.form.close();
@@ -926,9 +939,9 @@ void TestBadInput::unwritableSettings()
         dialogs_.answerNextBox();
         Session session(files, dialogs_);
         QCOMPARE(dialogs_.takeBoxes(), QStringList());
-        QCOMPARE(session.form.state().Celsius, celsius);
+        QCOMPARE(session.form.state().celsius, celsius);
         // Something to write: the other unit.
-        session.form.selectTemperature(celsius ? 1 : 0);
+        session.form.selectTemperature(celsius ? FahrenheitScale : CelsiusScale);
         dialogs_.answerNextBox();
         dialogs_.answerNextBox();
         session.form.close();
@@ -943,40 +956,40 @@ void TestBadInput::unwritableSettings()
 
 void TestBadInput::rangedFieldsOnFocusLoss_data()
 {
-    QTest::addColumn<int>("mode");
+    QTest::addColumn<InputMode>("mode");
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
 
-    QTest::newRow("humidity 150") << 0 << "initRHEdit"
+    QTest::newRow("humidity 150") << TemperatureHumidityInput << "initialHumidityEdit"
                                   << "150"
                                   << "100.00";
-    QTest::newRow("humidity -5") << 0 << "finalRHEdit"
+    QTest::newRow("humidity -5") << TemperatureHumidityInput << "finalHumidityEdit"
                                  << "-5"
                                  << "0.00";
-    QTest::newRow("humidity 1e39") << 0 << "initRHEdit"
+    QTest::newRow("humidity 1e39") << TemperatureHumidityInput << "initialHumidityEdit"
                                    << "1e39"
                                    << "100.00";
-    QTest::newRow("humidity -1e300") << 0 << "finalRHEdit"
+    QTest::newRow("humidity -1e300") << TemperatureHumidityInput << "finalHumidityEdit"
                                      << "-1e300"
                                      << "0.00";
-    QTest::newRow("humidity abc is 0, in range, kept") << 0 << "initRHEdit"
+    QTest::newRow("humidity abc is 0, in range, kept") << TemperatureHumidityInput << "initialHumidityEdit"
                                                        << "abc"
                                                        << "abc";
-    QTest::newRow("moisture content 45") << 1 << "initMCEdit"
+    QTest::newRow("moisture content 45") << MoistureContentInput << "initialMoistureEdit"
                                          << "45"
                                          << "30.00";
-    QTest::newRow("moisture content -3") << 1 << "finalMCEdit"
+    QTest::newRow("moisture content -3") << MoistureContentInput << "finalMoistureEdit"
                                          << "-3"
                                          << "0.00";
-    QTest::newRow("temperature 1e30 has no range") << 0 << "initTempEdit"
+    QTest::newRow("temperature 1e30 has no range") << TemperatureHumidityInput << "initialTemperatureEdit"
                                                    << "1e30"
                                                    << "1e30";
 }
 
 void TestBadInput::rangedFieldsOnFocusLoss()
 {
-    QFETCH(int, mode);
+    QFETCH(InputMode, mode);
     QFETCH(QString, field);
     QFETCH(QString, typed);
     QFETCH(QString, shown);
@@ -997,7 +1010,7 @@ void TestBadInput::rangedFieldsOnFocusLoss()
 
 void TestBadInput::initialFinalWithBadValues_data()
 {
-    QTest::addColumn<int>("mode");
+    QTest::addColumn<InputMode>("mode");
     QTest::addColumn<Typing>("typing");
     QTest::addColumn<QStringList>("messages");
     QTest::addColumn<QStringList>("fields"); // empty: no window
@@ -1008,37 +1021,44 @@ void TestBadInput::initialFinalWithBadValues_data()
     const QStringList usual{"9.25", "16.00"};
 
     QTest::newRow("initial temperature 1e30")
-        << 0 << climates("1e30", "50", "70", "80") + typedLengths("10", "10") << none << dryToDamp;
+        << TemperatureHumidityInput << climates("1e30", "50", "70", "80") + typedLengths("10", "10") << none
+        << dryToDamp;
     // Below absolute zero: refused, the field named.
     QTest::newRow("initial temperature -1e30")
-        << 0 << climates("-1e30", "50", "70", "80") + typedLengths("10", "10")
+        << TemperatureHumidityInput << climates("-1e30", "50", "70", "80") + typedLengths("10", "10")
         << QStringList{"message: Initial temperature: -1e30 is below absolute zero (-459.67 deg F)"} << QStringList();
     QTest::newRow("final temperature 1e30")
-        << 0 << climates("70", "50", "1e30", "80") + typedLengths("10", "10") << none
+        << TemperatureHumidityInput << climates("70", "50", "1e30", "80") + typedLengths("10", "10") << none
         << QStringList{"9.25", "0.00", "10.000", "10.000", "9.873", "9.739", "-0.127", "-0.261"};
     // A number beyond a 32-bit float overflows in every calculation alike.
-    QTest::newRow("temperature 1e39 overflows") << 0 << climates("1e39", "50", "0", "50") + typedLengths("10", "10")
-                                                << QStringList{"error: Floating point overflow."} << QStringList();
-    QTest::newRow("lengths 0") << 0 << climates("70", "50", "70", "80") + typedLengths("0", "0") << none
-                               << usual + QStringList{"0.000", "0.000", "0.000", "0.000", "0.000", "0.000"};
-    QTest::newRow("negative lengths") << 0 << climates("70", "50", "70", "80") + typedLengths("-10", "-2.5") << none
+    QTest::newRow("temperature 1e39 overflows")
+        << TemperatureHumidityInput << climates("1e39", "50", "0", "50") + typedLengths("10", "10")
+        << QStringList{"error: Floating point overflow."} << QStringList();
+    QTest::newRow("lengths 0") << TemperatureHumidityInput << climates("70", "50", "70", "80") + typedLengths("0", "0")
+                               << none << usual + QStringList{"0.000", "0.000", "0.000", "0.000", "0.000", "0.000"};
+    QTest::newRow("negative lengths") << TemperatureHumidityInput
+                                      << climates("70", "50", "70", "80") + typedLengths("-10", "-2.5") << none
                                       << usual +
                                              QStringList{"-10.000", "-2.500", "-10.093", "-2.548", "-0.093", "-0.048"};
     QTest::newRow("humidities 150 and -5")
-        << 0 << climates("70", "150", "70", "-5") + typedLengths("10", "10") << none
+        << TemperatureHumidityInput << climates("70", "150", "70", "-5") + typedLengths("10", "10") << none
         << QStringList{"28.81", "0.00", "10.000", "10.000", "9.615", "9.229", "-0.385", "-0.771"};
     // Text that is not a number is refused, the first such field named.
-    QTest::newRow("abc everywhere") << 0 << climates("abc", "abc", "abc", "abc") + typedLengths("abc", "abc")
+    QTest::newRow("abc everywhere") << TemperatureHumidityInput
+                                    << climates("abc", "abc", "abc", "abc") + typedLengths("abc", "abc")
                                     << QStringList{notANumber("Initial temperature", "abc")} << QStringList();
     QTest::newRow("moisture contents abc")
-        << 1 << Typing{{"initMCEdit", "abc"}, {"finalMCEdit", "abc"}} + typedLengths("10", "10")
+        << MoistureContentInput
+        << Typing{{"initialMoistureEdit", "abc"}, {"finalMoistureEdit", "abc"}} + typedLengths("10", "10")
         << QStringList{notANumber("Initial moisture content", "abc")} << QStringList();
     QTest::newRow("moisture contents 45 and -3")
-        << 1 << Typing{{"initMCEdit", "45"}, {"finalMCEdit", "-3"}} + typedLengths("10", "10") << none
+        << MoistureContentInput
+        << Typing{{"initialMoistureEdit", "45"}, {"finalMoistureEdit", "-3"}} + typedLengths("10", "10") << none
         << QStringList{"30.00", "0.00", "10.000", "10.000", "9.600", "9.200", "-0.400", "-0.800"};
     // Beyond a 32-bit float: the rounding overflows, once when the field is
     // left and once at Compute.
-    QTest::newRow("radial length 1e39") << 0 << climates("70", "50", "70", "80") + typedLengths("1e39", "10")
+    QTest::newRow("radial length 1e39") << TemperatureHumidityInput
+                                        << climates("70", "50", "70", "80") + typedLengths("1e39", "10")
                                         << QStringList{"error: Floating point overflow.",
                                                        "error: Floating point overflow."}
                                         << QStringList();
@@ -1046,7 +1066,7 @@ void TestBadInput::initialFinalWithBadValues_data()
 
 void TestBadInput::initialFinalWithBadValues()
 {
-    QFETCH(int, mode);
+    QFETCH(InputMode, mode);
     QFETCH(Typing, typing);
     QFETCH(QStringList, messages);
     QFETCH(QStringList, fields);
@@ -1065,8 +1085,8 @@ void TestBadInput::initialFinalWithBadValues()
 
 void TestBadInput::everyCalculationWithBadValues_data()
 {
-    QTest::addColumn<int>("calculation");
-    QTest::addColumn<int>("mode");
+    QTest::addColumn<CalculationChoice>("calculation");
+    QTest::addColumn<InputMode>("mode");
     QTest::addColumn<bool>("celsius");
     QTest::addColumn<Typing>("typing");
     QTest::addColumn<QStringList>("messages");
@@ -1078,7 +1098,7 @@ void TestBadInput::everyCalculationWithBadValues_data()
     const QStringList overflow{"error: Floating point overflow."};
     struct Case {
         const char *name;
-        int mode;
+        InputMode mode;
         bool celsius;
         Typing typing;
         QStringList lengthMessage; // when a length field is left
@@ -1088,17 +1108,17 @@ void TestBadInput::everyCalculationWithBadValues_data()
     const QStringList abc = {notANumber("Initial temperature", "abc")};
     const QStringList mcAbc = {notANumber("Initial moisture content", "abc")};
     const QList<Case> cases = {
-        {"temperatures 1e30", 0, false, temperatures("1e30", "1e30"), {}, {}, {}},
+        {"temperatures 1e30", TemperatureHumidityInput, false, temperatures("1e30", "1e30"), {}, {}, {}},
         {"temperatures -1e30, Celsius",
-         0,
+         TemperatureHumidityInput,
          true,
          temperatures("-1e30", "-1e30"),
          {},
          {"message: Initial temperature: -1e30 is below absolute zero (-273.15 deg C)"},
          {"message: Initial temperature: -1e30 is below absolute zero (-273.15 deg C)"}},
-        {"temperatures 3.4e38", 0, false, temperatures("3.4e38", "3.4e38"), {}, {}, {}},
+        {"temperatures 3.4e38", TemperatureHumidityInput, false, temperatures("3.4e38", "3.4e38"), {}, {}, {}},
         {"temperature -3.4e38",
-         0,
+         TemperatureHumidityInput,
          false,
          temperatures("-3.4e38", "70"),
          {},
@@ -1106,43 +1126,60 @@ void TestBadInput::everyCalculationWithBadValues_data()
          {"message: Initial temperature: -3.4e38 is below absolute zero (-459.67 deg F)"}},
         // Beyond float range: every calculation reads the field's value,
         // which overflows when rounded to 32 bits.
-        {"temperatures 1e39", 0, false, temperatures("1e39", "-1e39"), {}, overflow, overflow},
-        {"lengths 0", 0, false, typedLengths("0", "0"), {}, {}, {}},
-        {"negative lengths", 0, false, typedLengths("-10", "-2.5"), {}, {}, {}},
-        {"lengths 3e38", 0, false, typedLengths("3e38", "-3e38"), {}, {}, {}},
-        {"humidities 150 and -5", 0, false, Typing{{"initRHEdit", "150"}, {"finalRHEdit", "-5"}} + lengths, {}, {}, {}},
-        {"abc everywhere", 0, false, climates("abc", "abc", "abc", "abc") + typedLengths("abc", "abc"), {}, abc, abc},
-        {"moisture contents abc",
-         1,
+        {"temperatures 1e39", TemperatureHumidityInput, false, temperatures("1e39", "-1e39"), {}, overflow, overflow},
+        {"lengths 0", TemperatureHumidityInput, false, typedLengths("0", "0"), {}, {}, {}},
+        {"negative lengths", TemperatureHumidityInput, false, typedLengths("-10", "-2.5"), {}, {}, {}},
+        {"lengths 3e38", TemperatureHumidityInput, false, typedLengths("3e38", "-3e38"), {}, {}, {}},
+        {"humidities 150 and -5",
+         TemperatureHumidityInput,
          false,
-         Typing{{"initMCEdit", "abc"}, {"finalMCEdit", "abc"}} + lengths,
+         Typing{{"initialHumidityEdit", "150"}, {"finalHumidityEdit", "-5"}} + lengths,
+         {},
+         {},
+         {}},
+        {"abc everywhere",
+         TemperatureHumidityInput,
+         false,
+         climates("abc", "abc", "abc", "abc") + typedLengths("abc", "abc"),
+         {},
+         abc,
+         abc},
+        {"moisture contents abc",
+         MoistureContentInput,
+         false,
+         Typing{{"initialMoistureEdit", "abc"}, {"finalMoistureEdit", "abc"}} + lengths,
          {},
          mcAbc,
          mcAbc},
         {"moisture contents 45 and -3",
-         1,
+         MoistureContentInput,
          false,
-         Typing{{"initMCEdit", "45"}, {"finalMCEdit", "-3"}, {"finalTempEdit", "1e30"}} + lengths,
+         Typing{{"initialMoistureEdit", "45"}, {"finalMoistureEdit", "-3"}, {"finalTemperatureEdit", "1e30"}} + lengths,
          {},
          {},
          {}},
-        {"tangential length 1e39", 0, false, typedLengths("10", "1e39"), overflow, overflow, overflow},
+        {"tangential length 1e39", TemperatureHumidityInput, false, typedLengths("10", "1e39"), overflow, overflow,
+         overflow},
         // Only a field the user can reach is checked before computing: a
         // moisture content left as text from the other mode is no matter.
         {"moisture content abc left from the other mode",
-         0,
+         TemperatureHumidityInput,
          false,
-         temperatures("70", "90") + Typing{{"initMCEdit" + LeftMark, "abc"}, {"finalMCEdit" + LeftMark, "1,5"}},
+         temperatures("70", "90") +
+             Typing{{"initialMoistureEdit" + LeftMark, "abc"}, {"finalMoistureEdit" + LeftMark, "1,5"}},
          {},
          {},
          {}},
     };
     const char *const calculations[] = {"initial/final", "shrinkage table", "graph", "EMC table"};
     for (const Case &c : cases) {
-        for (int calculation = 0; calculation < 4; ++calculation) {
+        for (const CalculationChoice calculation :
+             {InitialFinalCalculation, ShrinkageTableCalculation, ShrinkageGraphCalculation, EmcTableCalculation}) {
             // The EMC table hides every field: nothing typed, nothing refused.
             const QStringList messages =
-                calculation == 3 ? QStringList() : c.lengthMessage + (calculation == 2 ? c.graphMessages : c.messages);
+                calculation == EmcTableCalculation
+                    ? QStringList()
+                    : c.lengthMessage + (calculation == ShrinkageGraphCalculation ? c.graphMessages : c.messages);
             QTest::addRow("%s, %s", c.name, calculations[calculation])
                 << calculation << c.mode << c.celsius << c.typing << messages;
         }
@@ -1151,8 +1188,8 @@ void TestBadInput::everyCalculationWithBadValues_data()
 
 void TestBadInput::everyCalculationWithBadValues()
 {
-    QFETCH(int, calculation);
-    QFETCH(int, mode);
+    QFETCH(CalculationChoice, calculation);
+    QFETCH(InputMode, mode);
     QFETCH(bool, celsius);
     QFETCH(Typing, typing);
     QFETCH(QStringList, messages);
@@ -1176,39 +1213,45 @@ void TestBadInput::cleanup()
 
 void TestBadInput::notANumberRefused_data()
 {
-    QTest::addColumn<int>("calculation");
-    QTest::addColumn<int>("mode");
+    QTest::addColumn<CalculationChoice>("calculation");
+    QTest::addColumn<InputMode>("mode");
     QTest::addColumn<Typing>("typing");
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("focused");
 
     const Typing lengths = typedLengths("10", "10");
-    QTest::newRow("humidity with a decimal comma") << 0 << 0 << climates("70", "45,5", "70", "80") + lengths
-                                                   << notANumber("Initial relative humidity", "45,5") << "initRHEdit";
+    QTest::newRow("humidity with a decimal comma")
+        << InitialFinalCalculation << TemperatureHumidityInput << climates("70", "45,5", "70", "80") + lengths
+        << notANumber("Initial relative humidity", "45,5") << "initialHumidityEdit";
     QTest::newRow("letters with blanks around, named without them")
-        << 0 << 0 << climates(" abc ", "50", "70", "80") + lengths << notANumber("Initial temperature", "abc")
-        << "initTempEdit";
-    QTest::newRow("fraction in a temperature") << 0 << 0 << climates("70 1/2", "50", "70", "80") + lengths
-                                               << notANumber("Initial temperature", "70 1/2") << "initTempEdit";
-    QTest::newRow("final temperature of the graph") << 2 << 0 << climates("70", "50", "7o", "80") + lengths
-                                                    << notANumber("Final temperature", "7o") << "finalTempEdit";
+        << InitialFinalCalculation << TemperatureHumidityInput << climates(" abc ", "50", "70", "80") + lengths
+        << notANumber("Initial temperature", "abc") << "initialTemperatureEdit";
+    QTest::newRow("fraction in a temperature")
+        << InitialFinalCalculation << TemperatureHumidityInput << climates("70 1/2", "50", "70", "80") + lengths
+        << notANumber("Initial temperature", "70 1/2") << "initialTemperatureEdit";
+    QTest::newRow("final temperature of the graph")
+        << ShrinkageGraphCalculation << TemperatureHumidityInput << climates("70", "50", "7o", "80") + lengths
+        << notANumber("Final temperature", "7o") << "finalTemperatureEdit";
     QTest::newRow("length with a unit, table")
-        << 1 << 0 << climates("70", "50", "70", "80") + typedLengths("10in", "10")
-        << notANumber("Initial radial length", "10in") << "initialRadialLengthEdit";
+        << ShrinkageTableCalculation << TemperatureHumidityInput
+        << climates("70", "50", "70", "80") + typedLengths("10in", "10") << notANumber("Initial radial length", "10in")
+        << "initialRadialLengthEdit";
     QTest::newRow("length over a zero denominator")
-        << 0 << 0 << climates("70", "50", "70", "80") + typedLengths("10", "1/0")
+        << InitialFinalCalculation << TemperatureHumidityInput
+        << climates("70", "50", "70", "80") + typedLengths("10", "1/0")
         << notANumber("Initial tangential length", "1/0") << "initialTangentialLengthEdit";
     QTest::newRow("final moisture content with a comma")
-        << 0 << 1 << Typing{{"initMCEdit", "12"}, {"finalMCEdit", "1,5"}} + lengths
-        << notANumber("Final moisture content", "1,5") << "finalMCEdit";
+        << InitialFinalCalculation << MoistureContentInput
+        << Typing{{"initialMoistureEdit", "12"}, {"finalMoistureEdit", "1,5"}} + lengths
+        << notANumber("Final moisture content", "1,5") << "finalMoistureEdit";
 }
 
 // Nothing is computed and nothing changes; the user is told which field and
 // is taken there.
 void TestBadInput::notANumberRefused()
 {
-    QFETCH(int, calculation);
-    QFETCH(int, mode);
+    QFETCH(CalculationChoice, calculation);
+    QFETCH(InputMode, mode);
     QFETCH(Typing, typing);
     QFETCH(QString, message);
     QFETCH(QString, focused);
@@ -1223,8 +1266,8 @@ void TestBadInput::notANumberRefused()
     QVERIFY(!outcome.stateChanged);
     // Leaving a length field with such a text keeps the length it had (1 at
     // start, 10 once typed), never 0.
-    QVERIFY(session.form.state().InitialRadialLength >= 1.0f);
-    QVERIFY(session.form.state().InitialTangentialLength >= 1.0f);
+    QVERIFY(session.form.state().initialRadialLength >= 1.0f);
+    QVERIFY(session.form.state().initialTangentialLength >= 1.0f);
     session.form.close();
 }
 
@@ -1261,9 +1304,12 @@ void TestBadInput::fieldsReadAlike()
     ProgramFolder folder(Fixtures + "/woods");
     Session session(folder.files(), dialogs_);
     QVERIFY(session.ready());
-    for (int calculation = 0; calculation < 3; ++calculation) {
-        const Outcome typed = session.compute(DomesticHardwoods, 0, 0, false, calculation, typing);
-        const Outcome expected = session.compute(DomesticHardwoods, 0, 0, false, calculation, reference);
+    for (const CalculationChoice calculation :
+         {InitialFinalCalculation, ShrinkageTableCalculation, ShrinkageGraphCalculation}) {
+        const Outcome typed =
+            session.compute(DomesticHardwoods, 0, TemperatureHumidityInput, false, calculation, typing);
+        const Outcome expected =
+            session.compute(DomesticHardwoods, 0, TemperatureHumidityInput, false, calculation, reference);
         QCOMPARE(typed.messages, QStringList());
         QVERIFY(!typed.window.isEmpty());
         QCOMPARE(typed.fields, expected.fields);
@@ -1275,35 +1321,37 @@ void TestBadInput::fieldsReadAlike()
 
 void TestBadInput::computeAppliesRanges_data()
 {
-    QTest::addColumn<int>("calculation");
-    QTest::addColumn<int>("mode");
+    QTest::addColumn<CalculationChoice>("calculation");
+    QTest::addColumn<InputMode>("mode");
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("inRange");
 
-    QTest::newRow("final humidity 122") << 0 << 0 << "finalRHEdit"
+    QTest::newRow("final humidity 122") << InitialFinalCalculation << TemperatureHumidityInput << "finalHumidityEdit"
                                         << "122"
                                         << "100.00";
-    QTest::newRow("initial humidity -5") << 0 << 0 << "initRHEdit"
+    QTest::newRow("initial humidity -5") << InitialFinalCalculation << TemperatureHumidityInput << "initialHumidityEdit"
                                          << "-5"
                                          << "0.00";
-    QTest::newRow("initial humidity 150, table") << 1 << 0 << "initRHEdit"
-                                                 << "150"
-                                                 << "100.00";
-    QTest::newRow("final moisture content 45") << 0 << 1 << "finalMCEdit"
+    QTest::newRow("initial humidity 150, table")
+        << ShrinkageTableCalculation << TemperatureHumidityInput << "initialHumidityEdit"
+        << "150"
+        << "100.00";
+    QTest::newRow("final moisture content 45") << InitialFinalCalculation << MoistureContentInput << "finalMoistureEdit"
                                                << "45"
                                                << "30.00";
-    QTest::newRow("initial moisture content -3, graph") << 2 << 1 << "initMCEdit"
-                                                        << "-3"
-                                                        << "0.00";
+    QTest::newRow("initial moisture content -3, graph")
+        << ShrinkageGraphCalculation << MoistureContentInput << "initialMoistureEdit"
+        << "-3"
+        << "0.00";
 }
 
 // Compute pressed while the focus stays in a field brings it into range
 // first, as leaving the field would.
 void TestBadInput::computeAppliesRanges()
 {
-    QFETCH(int, calculation);
-    QFETCH(int, mode);
+    QFETCH(CalculationChoice, calculation);
+    QFETCH(InputMode, mode);
     QFETCH(QString, field);
     QFETCH(QString, typed);
     QFETCH(QString, inRange);
@@ -1311,8 +1359,8 @@ void TestBadInput::computeAppliesRanges()
     ProgramFolder folder(Fixtures + "/woods");
     Session session(folder.files(), dialogs_);
     QVERIFY(session.ready());
-    const Typing base = climates("70", "50", "70", "80") + Typing{{"initMCEdit", "12"}, {"finalMCEdit", "20"}} +
-                        typedLengths("10", "10");
+    const Typing base = climates("70", "50", "70", "80") +
+                        Typing{{"initialMoistureEdit", "12"}, {"finalMoistureEdit", "20"}} + typedLengths("10", "10");
     const Outcome expected =
         session.compute(DomesticHardwoods, 0, mode, false, calculation, base + Typing{{field, inRange}});
     const Outcome outcome =

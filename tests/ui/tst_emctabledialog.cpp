@@ -64,7 +64,7 @@ private slots:
         QFETCH(QString, emc);
 
         CalculationState state;
-        state.Celsius = celsius;
+        state.celsius = celsius;
         EmcTableDialog window(state, printer_, dialogs_);
         window.computeEmcTable();
         QCOMPARE(cellAt(*emcGrid(window), rowLabel, title), emc);
@@ -94,7 +94,7 @@ private slots:
             titles << QString("%1%").arg(rh);
 
         CalculationState state;
-        state.Celsius = celsius;
+        state.celsius = celsius;
         EmcTableDialog window(state, printer_, dialogs_);
         window.computeEmcTable();
         QCOMPARE(column(*emcGrid(window), 0), rowLabels);
@@ -108,8 +108,8 @@ private slots:
     void unitSwitchReplacesEverything()
     {
         CalculationState state, celsiusState;
-        state.Celsius = false;
-        celsiusState.Celsius = true;
+        state.celsius = false;
+        celsiusState.celsius = true;
         EmcTableDialog window(state, printer_, dialogs_), celsiusOnly(celsiusState, printer_, dialogs_);
         celsiusOnly.computeEmcTable();
         window.computeEmcTable();
@@ -119,7 +119,7 @@ private slots:
             fahrenheit << column(grid, col);
         const QStringList titles = titlesOf(grid);
 
-        state.Celsius = true;
+        state.celsius = true;
         window.computeEmcTable();
         QCOMPARE(titlesOf(grid), titles);
         for (int row = 0; row < StringGrid::DataRowCount; ++row)
@@ -128,7 +128,7 @@ private slots:
         for (int col = 0; col < StringGrid::ColCount; ++col)
             QCOMPARE(column(grid, col), column(*emcGrid(celsiusOnly), col));
 
-        state.Celsius = false;
+        state.celsius = false;
         window.computeEmcTable();
         for (int col = 0; col < StringGrid::ColCount; ++col)
             QCOMPARE(column(grid, col), fahrenheit[col]);
@@ -138,14 +138,14 @@ private slots:
     void leavesStateAlone()
     {
         CalculationState state;
-        state.Celsius = true;
-        state.InitialRadialLength = 3;
-        state.InitialTangentialLength = 4;
+        state.celsius = true;
+        state.initialRadialLength = 3;
+        state.initialTangentialLength = 4;
         EmcTableDialog window(state, printer_, dialogs_);
         window.computeEmcTable();
-        QCOMPARE(state.InitialRadialLength, 3.0f);
-        QCOMPARE(state.InitialTangentialLength, 4.0f);
-        QVERIFY(state.SelectedWoodName.isEmpty());
+        QCOMPARE(state.initialRadialLength, 3.0f);
+        QCOMPARE(state.initialTangentialLength, 4.0f);
+        QVERIFY(state.selectedWoodName.isEmpty());
     }
 
     void closeEndsModalRun()

@@ -55,18 +55,18 @@ private slots:
             const MainWindowControls ui(&form);
             form.selectWoodGroup(DomesticHardwoods);
             ui.woodList->setCurrentItem(ui.woodList->findItems("Oak, northern red", Qt::MatchExactly).first());
-            form.selectMode(1);
-            form.selectCalculation(1);
+            form.selectMode(MoistureContentInput);
+            form.selectCalculation(ShrinkageTableCalculation);
             // Before the texts: a choice rewrites the length fields.
-            form.selectTemperature(0);
-            ui.initTempEdit->setText("68");
-            ui.initRHEdit->setText("35");
-            ui.initMCEdit->setText("9.5");
+            form.selectTemperature(CelsiusScale);
+            ui.initialTemperatureEdit->setText("68");
+            ui.initialHumidityEdit->setText("35");
+            ui.initialMoistureEdit->setText("9.5");
             ui.initialRadialLengthEdit->setText("7/8");
             ui.initialTangentialLengthEdit->setText("8 1/4");
-            ui.finalTempEdit->setText("80");
-            ui.finalRHEdit->setText("75");
-            ui.finalMCEdit->setText("14");
+            ui.finalTemperatureEdit->setText("80");
+            ui.finalHumidityEdit->setText("75");
+            ui.finalMoistureEdit->setText("14");
             ui.exitAction->trigger();
         }
         QVERIFY(folder.settings().contains("\n[MainWindow]"));
@@ -80,30 +80,30 @@ private slots:
         QCOMPARE(ui.woodList->count(), 72);
         QVERIFY(ui.woodList->currentItem());
         QCOMPARE(ui.woodList->currentItem()->text(), QString("Oak, northern red"));
-        QCOMPARE(form.state().SelectedWoodName, QString("Oak, northern red"));
-        QCOMPARE(form.state().SelectedRadialShrinkage, 4.0f);
-        QCOMPARE(form.state().SelectedTangentialShrinkage, 8.6f);
-        QCOMPARE(form.modeIndex(), 1);
-        QVERIFY(!form.state().TempRHMode);
-        QCOMPARE(form.calculationIndex(), 1);
-        QCOMPARE(form.temperatureIndex(), 0);
-        QCOMPARE(ui.initTempEdit->text(), QString("68"));
-        QCOMPARE(ui.initRHEdit->text(), QString("35"));
-        QCOMPARE(ui.initMCEdit->text(), QString("9.5"));
-        QCOMPARE(ui.finalTempEdit->text(), QString("80"));
-        QCOMPARE(ui.finalRHEdit->text(), QString("75"));
-        QCOMPARE(ui.finalMCEdit->text(), QString("14"));
+        QCOMPARE(form.state().selectedWoodName, QString("Oak, northern red"));
+        QCOMPARE(form.state().selectedRadialShrinkage, 4.0f);
+        QCOMPARE(form.state().selectedTangentialShrinkage, 8.6f);
+        QCOMPARE(form.modeIndex(), MoistureContentInput);
+        QVERIFY(!form.state().temperatureHumidityMode);
+        QCOMPARE(form.calculationIndex(), ShrinkageTableCalculation);
+        QCOMPARE(form.temperatureIndex(), CelsiusScale);
+        QCOMPARE(ui.initialTemperatureEdit->text(), QString("68"));
+        QCOMPARE(ui.initialHumidityEdit->text(), QString("35"));
+        QCOMPARE(ui.initialMoistureEdit->text(), QString("9.5"));
+        QCOMPARE(ui.finalTemperatureEdit->text(), QString("80"));
+        QCOMPARE(ui.finalHumidityEdit->text(), QString("75"));
+        QCOMPARE(ui.finalMoistureEdit->text(), QString("14"));
         // The lengths as on leaving their fields: 7/8 = 0.875, 8 1/4 = 8.25,
         // shown with three decimals.
-        QCOMPARE(form.state().InitialRadialLength, 0.875f);
-        QCOMPARE(form.state().InitialTangentialLength, 8.25f);
+        QCOMPARE(form.state().initialRadialLength, 0.875f);
+        QCOMPARE(form.state().initialTangentialLength, 8.25f);
         QCOMPARE(ui.initialRadialLengthEdit->text(), QString("0.875"));
         QCOMPARE(ui.initialTangentialLengthEdit->text(), QString("8.250"));
         // The window is as the choices make it: the table hides the final
         // conditions, the moisture content mode greys the climate fields.
         QVERIFY(ui.finalPanel->isHidden());
-        QVERIFY(!ui.initTempEdit->isEnabled());
-        QVERIFY(ui.initMCEdit->isEnabled());
+        QVERIFY(!ui.initialTemperatureEdit->isEnabled());
+        QVERIFY(ui.initialMoistureEdit->isEnabled());
         windows.mainWindow->close();
     }
 
@@ -128,9 +128,9 @@ private slots:
         QCOMPARE(form.woodGroupIndex(), int(DomesticSoftwoods));
         QCOMPARE(ui.woodList->count(), 42);
         QVERIFY(ui.woodList->selectedItems().isEmpty());
-        QCOMPARE(form.state().SelectedWoodName, QString("Alder, red"));
-        QCOMPARE(form.state().SelectedRadialShrinkage, 4.4f);
-        QCOMPARE(form.state().SelectedTangentialShrinkage, 7.3f);
+        QCOMPARE(form.state().selectedWoodName, QString("Alder, red"));
+        QCOMPARE(form.state().selectedRadialShrinkage, 4.4f);
+        QCOMPARE(form.state().selectedTangentialShrinkage, 7.3f);
         windows.mainWindow->close();
     }
 
@@ -145,11 +145,11 @@ private slots:
         ProgramWindows windows(folder.files(), printer_, dialogs_);
         MainWindow &form = *windows.mainWindow;
         const MainWindowControls ui(&form);
-        QCOMPARE(form.temperatureIndex(), 0);
-        QCOMPARE(form.modeIndex(), 0);
-        QCOMPARE(form.calculationIndex(), 0);
-        QCOMPARE(form.woodGroupIndex(), -1);
-        QVERIFY(form.state().SelectedWoodName.isEmpty());
+        QCOMPARE(form.temperatureIndex(), CelsiusScale);
+        QCOMPARE(form.modeIndex(), TemperatureHumidityInput);
+        QCOMPARE(form.calculationIndex(), InitialFinalCalculation);
+        QCOMPARE(form.woodGroupIndex(), NoChoice);
+        QVERIFY(form.state().selectedWoodName.isEmpty());
         QCOMPARE(ui.initialRadialLengthEdit->text(), QString("1.000"));
         QVERIFY(!ui.finalPanel->isHidden());
         windows.mainWindow->close();
@@ -166,13 +166,13 @@ private slots:
         ProgramWindows windows(folder.files(), printer_, dialogs_);
         MainWindow &form = *windows.mainWindow;
         const MainWindowControls ui(&form);
-        QCOMPARE(form.woodGroupIndex(), -1);
-        QVERIFY(form.state().SelectedWoodName.isEmpty());
-        QCOMPARE(form.modeIndex(), 0);
-        QCOMPARE(form.calculationIndex(), 0);
-        QCOMPARE(form.state().InitialRadialLength, 1.0f);
-        QCOMPARE(form.state().InitialTangentialLength, 2.5f);
-        QCOMPARE(ui.initTempEdit->text(), QString("72"));
+        QCOMPARE(form.woodGroupIndex(), NoChoice);
+        QVERIFY(form.state().selectedWoodName.isEmpty());
+        QCOMPARE(form.modeIndex(), TemperatureHumidityInput);
+        QCOMPARE(form.calculationIndex(), InitialFinalCalculation);
+        QCOMPARE(form.state().initialRadialLength, 1.0f);
+        QCOMPARE(form.state().initialTangentialLength, 2.5f);
+        QCOMPARE(ui.initialTemperatureEdit->text(), QString("72"));
         windows.mainWindow->close();
     }
 

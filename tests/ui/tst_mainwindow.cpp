@@ -114,17 +114,17 @@ void TestMainWindow::startupDefaults()
 
     QCOMPARE(dialogs_.takeBoxes(), QStringList());
     QCOMPARE(form.windowTitle(), QString("Tarvello"));
-    QCOMPARE(form.modeIndex(), 0);
-    QCOMPARE(form.temperatureIndex(), 1);
-    QCOMPARE(form.calculationIndex(), 0);
-    QCOMPARE(form.woodGroupIndex(), -1);
+    QCOMPARE(form.modeIndex(), TemperatureHumidityInput);
+    QCOMPARE(form.temperatureIndex(), FahrenheitScale);
+    QCOMPARE(form.calculationIndex(), InitialFinalCalculation);
+    QCOMPARE(form.woodGroupIndex(), NoChoice);
     QCOMPARE(ui.woodList->count(), 0);
-    QVERIFY(form.state().SelectedWoodName.isEmpty());
+    QVERIFY(form.state().selectedWoodName.isEmpty());
     QCOMPARE(ui.initialRadialLengthEdit->text(), QString("1.000"));
     QCOMPARE(ui.initialTangentialLengthEdit->text(), QString("1.000"));
     QCOMPARE(ui.initialTemperatureLabel->text(), QString("Temperature (deg F)"));
     QCOMPARE(ui.finalTemperatureLabel->text(), QString("Temperature (deg F)"));
-    QVERIFY(form.state().TempRHMode);
+    QVERIFY(form.state().temperatureHumidityMode);
     QVERIFY(ui.temperatureGroup->isEnabled());
     QVERIFY(!ui.modeSelector->toolTip().isEmpty());
     QCOMPARE(form.species().group(DomesticHardwoods).count, 72);
@@ -142,8 +142,8 @@ void TestMainWindow::missingHardwoodFile()
 
     QCOMPARE(dialogs_.takeBoxes(), QStringList{"error: File not found."});
     // The designed state: nothing chosen, placeholders, lengths 0, no tooltip.
-    QCOMPARE(form.calculationIndex(), -1);
-    QCOMPARE(form.temperatureIndex(), -1);
+    QCOMPARE(form.calculationIndex(), NoChoice);
+    QCOMPARE(form.temperatureIndex(), NoChoice);
     QVERIFY(!ui.temperatureGroup->isEnabled());
     QCOMPARE(ui.initialTemperatureLabel->text(), QString("xxxxxxxxx"));
     QCOMPARE(ui.finalTemperatureLabel->text(), QString("xxxxxxxxxxxx"));
@@ -153,45 +153,53 @@ void TestMainWindow::missingHardwoodFile()
         QCOMPARE(form.species().group(group).count, 0);
 
     // The first choice brings the window into a consistent state.
-    form.selectCalculation(0);
+    form.selectCalculation(InitialFinalCalculation);
     QCOMPARE(ui.initialTemperatureLabel->text(), QString("Temperature (deg F)"));
     QCOMPARE(ui.initialRadialLengthEdit->text(), QString("0.000"));
 }
 
 void TestMainWindow::refreshControls_data()
 {
-    QTest::addColumn<int>("mode");
-    QTest::addColumn<int>("calculation");
+    QTest::addColumn<InputMode>("mode");
+    QTest::addColumn<CalculationChoice>("calculation");
     QTest::addColumn<bool>("initialPanel");
     QTest::addColumn<bool>("finalPanel");
-    QTest::addColumn<bool>("initialTempRH");
-    QTest::addColumn<bool>("initialMC");
-    QTest::addColumn<bool>("finalTemp");
-    QTest::addColumn<bool>("finalRH");
-    QTest::addColumn<bool>("finalMC");
+    QTest::addColumn<bool>("initialTemperatureHumidity");
+    QTest::addColumn<bool>("initialMoisture");
+    QTest::addColumn<bool>("finalTemperature");
+    QTest::addColumn<bool>("finalHumidity");
+    QTest::addColumn<bool>("finalMoisture");
     QTest::addColumn<bool>("temperatureGroup");
 
-    QTest::newRow("T/RH, initial/final") << 0 << 0 << true << true << true << false << true << true << false << true;
-    QTest::newRow("T/RH, table") << 0 << 1 << true << false << true << false << true << true << false << true;
-    QTest::newRow("T/RH, graph") << 0 << 2 << true << true << true << false << true << false << false << true;
-    QTest::newRow("T/RH, EMC") << 0 << 3 << false << false << true << false << true << true << false << true;
-    QTest::newRow("MC, initial/final") << 1 << 0 << true << true << false << true << false << false << true << false;
-    QTest::newRow("MC, table") << 1 << 1 << true << false << false << true << false << false << true << false;
-    QTest::newRow("MC, graph") << 1 << 2 << true << true << false << true << true << false << false << true;
-    QTest::newRow("MC, EMC") << 1 << 3 << false << false << false << true << false << false << true << false;
+    QTest::newRow("T/RH, initial/final") << TemperatureHumidityInput << InitialFinalCalculation << true << true << true
+                                         << false << true << true << false << true;
+    QTest::newRow("T/RH, table") << TemperatureHumidityInput << ShrinkageTableCalculation << true << false << true
+                                 << false << true << true << false << true;
+    QTest::newRow("T/RH, graph") << TemperatureHumidityInput << ShrinkageGraphCalculation << true << true << true
+                                 << false << true << false << false << true;
+    QTest::newRow("T/RH, EMC") << TemperatureHumidityInput << EmcTableCalculation << false << false << true << false
+                               << true << true << false << true;
+    QTest::newRow("MC, initial/final") << MoistureContentInput << InitialFinalCalculation << true << true << false
+                                       << true << false << false << true << false;
+    QTest::newRow("MC, table") << MoistureContentInput << ShrinkageTableCalculation << true << false << false << true
+                               << false << false << true << false;
+    QTest::newRow("MC, graph") << MoistureContentInput << ShrinkageGraphCalculation << true << true << false << true
+                               << true << false << false << true;
+    QTest::newRow("MC, EMC") << MoistureContentInput << EmcTableCalculation << false << false << false << true << false
+                             << false << true << false;
 }
 
 void TestMainWindow::refreshControls()
 {
-    QFETCH(int, mode);
-    QFETCH(int, calculation);
+    QFETCH(InputMode, mode);
+    QFETCH(CalculationChoice, calculation);
     QFETCH(bool, initialPanel);
     QFETCH(bool, finalPanel);
-    QFETCH(bool, initialTempRH);
-    QFETCH(bool, initialMC);
-    QFETCH(bool, finalTemp);
-    QFETCH(bool, finalRH);
-    QFETCH(bool, finalMC);
+    QFETCH(bool, initialTemperatureHumidity);
+    QFETCH(bool, initialMoisture);
+    QFETCH(bool, finalTemperature);
+    QFETCH(bool, finalHumidity);
+    QFETCH(bool, finalMoisture);
     QFETCH(bool, temperatureGroup);
 
     ProgramFolder folder;
@@ -208,38 +216,38 @@ void TestMainWindow::refreshControls()
     QCOMPARE(shown(ui.initialPanel), initialPanel);
     QCOMPARE(shown(ui.modeSelector), initialPanel);
     QCOMPARE(shown(ui.finalPanel), finalPanel);
-    QCOMPARE(ui.initTempEdit->isEnabled(), initialTempRH);
-    QCOMPARE(ui.initRHEdit->isEnabled(), initialTempRH);
-    QCOMPARE(ui.initMCEdit->isEnabled(), initialMC);
-    QCOMPARE(ui.finalTempEdit->isEnabled(), finalTemp);
-    QCOMPARE(ui.finalRHEdit->isEnabled(), finalRH);
-    QCOMPARE(ui.finalMCEdit->isEnabled(), finalMC);
+    QCOMPARE(ui.initialTemperatureEdit->isEnabled(), initialTemperatureHumidity);
+    QCOMPARE(ui.initialHumidityEdit->isEnabled(), initialTemperatureHumidity);
+    QCOMPARE(ui.initialMoistureEdit->isEnabled(), initialMoisture);
+    QCOMPARE(ui.finalTemperatureEdit->isEnabled(), finalTemperature);
+    QCOMPARE(ui.finalHumidityEdit->isEnabled(), finalHumidity);
+    QCOMPARE(ui.finalMoistureEdit->isEnabled(), finalMoisture);
     QCOMPARE(ui.temperatureGroup->isEnabled(), temperatureGroup);
-    QCOMPARE(form.state().TempRHMode, mode == 0);
+    QCOMPARE(form.state().temperatureHumidityMode, mode == TemperatureHumidityInput);
 
     // An input that cannot be typed into looks greyed.
     const QColor face = QApplication::palette().color(QPalette::Button);
     const QColor window = QApplication::palette().color(QPalette::Base);
-    QCOMPARE(ui.finalMCEdit->palette().color(QPalette::Base), finalMC ? window : face);
-    QCOMPARE(ui.initMCEdit->palette().color(QPalette::Base), initialMC ? window : face);
+    QCOMPARE(ui.finalMoistureEdit->palette().color(QPalette::Base), finalMoisture ? window : face);
+    QCOMPARE(ui.initialMoistureEdit->palette().color(QPalette::Base), initialMoisture ? window : face);
 }
 
 void TestMainWindow::computeWithoutSpecies_data()
 {
-    QTest::addColumn<int>("calculation");
+    QTest::addColumn<CalculationChoice>("calculation");
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("window");
 
     const QString refused = "message: A wood needs to be selected first";
-    QTest::newRow("initial/final") << 0 << refused << QString();
-    QTest::newRow("table") << 1 << refused << QString();
-    QTest::newRow("graph") << 2 << refused << QString();
-    QTest::newRow("EMC needs no species") << 3 << QString() << "EmcTableDialog";
+    QTest::newRow("initial/final") << InitialFinalCalculation << refused << QString();
+    QTest::newRow("table") << ShrinkageTableCalculation << refused << QString();
+    QTest::newRow("graph") << ShrinkageGraphCalculation << refused << QString();
+    QTest::newRow("EMC needs no species") << EmcTableCalculation << QString() << "EmcTableDialog";
 }
 
 void TestMainWindow::computeWithoutSpecies()
 {
-    QFETCH(int, calculation);
+    QFETCH(CalculationChoice, calculation);
     QFETCH(QString, message);
     QFETCH(QString, window);
 
@@ -270,14 +278,14 @@ void TestMainWindow::speciesPickedThenGroupChanged()
     form.selectWoodGroup(DomesticHardwoods);
     QCOMPARE(ui.woodList->count(), 72);
     ui.woodList->setCurrentRow(0);
-    QCOMPARE(form.state().SelectedWoodName, QString("Alder, red"));
-    QCOMPARE(form.state().SelectedRadialShrinkage, 4.4f);
-    QCOMPARE(form.state().SelectedTangentialShrinkage, 7.3f);
+    QCOMPARE(form.state().selectedWoodName, QString("Alder, red"));
+    QCOMPARE(form.state().selectedRadialShrinkage, 4.4f);
+    QCOMPARE(form.state().selectedTangentialShrinkage, 7.3f);
 
     form.selectWoodGroup(DomesticSoftwoods);
     QCOMPARE(ui.woodList->count(), 42);
     QVERIFY(ui.woodList->selectedItems().isEmpty());
-    QCOMPARE(form.state().SelectedWoodName, QString("Alder, red"));
+    QCOMPARE(form.state().selectedWoodName, QString("Alder, red"));
 
     // Compute still runs for the species picked first.
     QString species;
@@ -298,22 +306,22 @@ void TestMainWindow::impossibleAndExtrapolatedTemperatures()
     windows.showMainWindow();
     form.selectWoodGroup(DomesticHardwoods);
     ui.woodList->setCurrentRow(0);
-    ui.initTempEdit->setText("-500");
-    ui.initRHEdit->setText("50");
-    ui.finalTempEdit->setText("70");
-    ui.finalRHEdit->setText("50");
+    ui.initialTemperatureEdit->setText("-500");
+    ui.initialHumidityEdit->setText("50");
+    ui.finalTemperatureEdit->setText("70");
+    ui.finalHumidityEdit->setText("50");
     dialogs_.answerNextBox();
     ui.computeButton->click();
     QCOMPARE(dialogs_.takeBoxes(),
              QStringList{"message: Initial temperature: -500 is below absolute zero (-459.67 deg F)"});
 
-    ui.initTempEdit->setText("250");
+    ui.initialTemperatureEdit->setText("250");
     QString title;
     onNextModal([&title](QWidget *modal) { title = modal->windowTitle(); });
     ui.computeButton->click();
     QVERIFY2(title.endsWith(" (extrapolated: a temperature is outside 30 to 210 deg F)"), qPrintable(title));
 
-    ui.initTempEdit->setText("70");
+    ui.initialTemperatureEdit->setText("70");
     onNextModal([&title](QWidget *modal) { title = modal->windowTitle(); });
     ui.computeButton->click();
     QVERIFY2(!title.contains("extrapolated"), qPrintable(title));
@@ -329,7 +337,7 @@ void TestMainWindow::blankNameCountsAsNoSelection()
     form.selectWoodGroup(DomesticHardwoods);
     QCOMPARE(ui.woodList->count(), 3);
     ui.woodList->setCurrentRow(1);
-    QVERIFY(form.state().SelectedWoodName.isEmpty());
+    QVERIFY(form.state().selectedWoodName.isEmpty());
 
     dialogs_.answerNextBox();
     ui.computeButton->click();
@@ -344,13 +352,13 @@ void TestMainWindow::listClickWithoutSelectionKeepsSpecies()
     const MainWindowControls ui(&form);
     form.selectWoodGroup(ImportedWoods);
     ui.woodList->setCurrentRow(2);
-    const QString picked = form.state().SelectedWoodName;
+    const QString picked = form.state().selectedWoodName;
     QVERIFY(!picked.isEmpty());
     ui.woodList->clearSelection();
     form.chooseSpecies();
     ui.woodList->setCurrentRow(-1);
     form.chooseSpecies();
-    QCOMPARE(form.state().SelectedWoodName, picked);
+    QCOMPARE(form.state().selectedWoodName, picked);
 }
 
 void TestMainWindow::speciesNamesArePlainText()
@@ -377,8 +385,8 @@ void TestMainWindow::typedLengthShownWithThreeDecimals()
     ui.initialRadialLengthEdit->setText("2.5");
     form.acceptInitialRadialLength();
     QCOMPARE(ui.initialRadialLengthEdit->text(), QString("2.5"));
-    QCOMPARE(form.state().InitialRadialLength, 2.5f);
-    form.selectCalculation(1);
+    QCOMPARE(form.state().initialRadialLength, 2.5f);
+    form.selectCalculation(ShrinkageTableCalculation);
     QCOMPARE(ui.initialRadialLengthEdit->text(), QString("2.500"));
     QCOMPARE(ui.initialTangentialLengthEdit->text(), QString("1.000"));
 }
@@ -389,16 +397,16 @@ void TestMainWindow::unitChangeTouchesOnlyCaptions()
     ProgramWindows windows(folder.files(), printer_, dialogs_);
     MainWindow &form = *windows.mainWindow;
     const MainWindowControls ui(&form);
-    ui.initTempEdit->setText("70");
-    ui.finalTempEdit->setText("21");
-    form.selectTemperature(0);
-    QVERIFY(form.state().Celsius);
+    ui.initialTemperatureEdit->setText("70");
+    ui.finalTemperatureEdit->setText("21");
+    form.selectTemperature(CelsiusScale);
+    QVERIFY(form.state().celsius);
     QCOMPARE(ui.initialTemperatureLabel->text(), QString("Temperature (deg C)"));
     QCOMPARE(ui.finalTemperatureLabel->text(), QString("Temperature (deg C)"));
-    QCOMPARE(ui.initTempEdit->text(), QString("70"));
-    QCOMPARE(ui.finalTempEdit->text(), QString("21"));
-    form.selectTemperature(1);
-    QVERIFY(!form.state().Celsius);
+    QCOMPARE(ui.initialTemperatureEdit->text(), QString("70"));
+    QCOMPARE(ui.finalTemperatureEdit->text(), QString("21"));
+    form.selectTemperature(FahrenheitScale);
+    QVERIFY(!form.state().celsius);
     QCOMPARE(ui.initialTemperatureLabel->text(), QString("Temperature (deg F)"));
 }
 
@@ -422,7 +430,7 @@ void TestMainWindow::fontDialog()
         ProgramWindows windows(folder.files(), printer_, dialogs_);
         MainWindow &form = *windows.mainWindow;
         const MainWindowControls ui(&form);
-        const PrintFont before = tableFont ? form.state().TableFont : form.state().NormalFont;
+        const PrintFont before = tableFont ? form.state().tableFont : form.state().normalFont;
         PrintFont chosen;
         chosen.font = QFont("Liberation Serif");
         chosen.font.setPointSize(14);
@@ -432,8 +440,8 @@ void TestMainWindow::fontDialog()
         dialogs_.answerNextFontDialog(confirm ? std::optional<PrintFont>(chosen) : std::nullopt);
         (tableFont ? ui.tableFontAction : ui.printerFontAction)->trigger();
 
-        const PrintFont &after = tableFont ? form.state().TableFont : form.state().NormalFont;
-        const PrintFont &other = tableFont ? form.state().NormalFont : form.state().TableFont;
+        const PrintFont &after = tableFont ? form.state().tableFont : form.state().normalFont;
+        const PrintFont &other = tableFont ? form.state().normalFont : form.state().tableFont;
         QCOMPARE(after.font, confirm ? chosen.font : before.font);
         QCOMPARE(after.color, confirm ? chosen.color : before.color);
         QVERIFY(other.font != chosen.font);
@@ -480,8 +488,8 @@ void TestMainWindow::printerSetup()
     dialogs_.answerNextPrinterSetup(answer < 0 ? std::nullopt : std::optional<quint8>(answer));
     (table ? ui.tablePrinterSetupAction : ui.printerSetupAction)->trigger();
     QCOMPARE(dialogs_.takeBoxes(), QStringList());
-    QCOMPARE(form.state().NormalOrientation, quint8(normal));
-    QCOMPARE(form.state().TableOrientation, quint8(tableOrientation));
+    QCOMPARE(form.state().normalOrientation, quint8(normal));
+    QCOMPARE(form.state().tableOrientation, quint8(tableOrientation));
     form.close();
     QVERIFY(folder.settings().contains(QString("Normal=%1").arg(normal)));
     QVERIFY(folder.settings().contains(QString("Table=%1").arg(tableOrientation)));
@@ -494,7 +502,7 @@ void TestMainWindow::settingsKeptThroughClose()
         ProgramWindows windows(folder.files(), printer_, dialogs_);
         MainWindow &form = *windows.mainWindow;
         const MainWindowControls ui(&form);
-        form.selectTemperature(0);
+        form.selectTemperature(CelsiusScale);
         ui.exitAction->trigger();
     }
     const QString settings = folder.settings();
@@ -506,7 +514,7 @@ void TestMainWindow::settingsKeptThroughClose()
     QVERIFY(settings.contains("Celsius=1"));
     {
         ProgramWindows windows(folder.files(), printer_, dialogs_);
-        QCOMPARE(windows.mainWindow->temperatureIndex(), 0);
+        QCOMPARE(windows.mainWindow->temperatureIndex(), CelsiusScale);
         QCOMPARE(child<QLabel>(windows.mainWindow.get(), "initialTemperatureLabel")->text(),
                  QString("Temperature (deg C)"));
         windows.mainWindow->close();
@@ -558,9 +566,9 @@ void TestMainWindow::accessibleNames()
     ProgramFolder folder;
     ProgramWindows windows(folder.files(), printer_, dialogs_);
     const MainWindowControls ui(windows.mainWindow.get());
-    QCOMPARE(ui.initialHumidityLabel->buddy(), static_cast<QWidget *>(ui.initRHEdit));
+    QCOMPARE(ui.initialHumidityLabel->buddy(), static_cast<QWidget *>(ui.initialHumidityEdit));
     QCOMPARE(ui.initialRadialLengthLabel->buddy(), static_cast<QWidget *>(ui.initialRadialLengthEdit));
-    QCOMPARE(ui.finalMoistureLabel->buddy(), static_cast<QWidget *>(ui.finalMCEdit));
+    QCOMPARE(ui.finalMoistureLabel->buddy(), static_cast<QWidget *>(ui.finalMoistureEdit));
     QCOMPARE(ui.computeButton->text(), QString("&Compute"));
     QCOMPARE(ui.hardwoodsButton->text(), QString("Domestic &Hardwoods"));
 }
@@ -580,7 +588,7 @@ void TestMainWindow::printerMadeOnlyWhenNeeded()
     ProgramWindows windows(folder.files(), counted, dialogs_);
     MainWindow &form = *windows.mainWindow;
     const MainWindowControls ui(&form);
-    form.selectCalculation(3);
+    form.selectCalculation(EmcTableCalculation);
     onNextModal();
     ui.computeButton->click();
     QCOMPARE(made, 0);
@@ -618,13 +626,13 @@ void TestMainWindow::settingsFolderMadeAtClose()
     files.makeSettingsFolder = true;
     {
         ProgramWindows windows(files, printer_, dialogs_);
-        windows.mainWindow->selectTemperature(0);
+        windows.mainWindow->selectTemperature(CelsiusScale);
         windows.mainWindow->close();
     }
     QCOMPARE(dialogs_.takeBoxes(), QStringList());
     QVERIFY(QFile::exists(settingsPath));
     ProgramWindows again(files, printer_, dialogs_);
-    QVERIFY(again.mainWindow->state().Celsius);
+    QVERIFY(again.mainWindow->state().celsius);
 }
 
 // The settings file takes the font sizes that the font dialog lets a user
@@ -664,17 +672,17 @@ void TestMainWindow::escapeCancelsTheFontDialog()
 
 void TestMainWindow::windowsMadeWhenShown_data()
 {
-    QTest::addColumn<int>("calculation"); // -1: the Help menu's command instead of Compute
+    QTest::addColumn<int>("calculation"); // NoChoice: the Help menu's command instead of Compute
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("window");
 
-    QTest::newRow("initial/final") << 0 << QString() << "ResultsDialog";
-    QTest::newRow("shrinkage table") << 1 << QString() << "ShrinkageTableDialog";
-    QTest::newRow("graph") << 2 << QString() << "ShrinkageGraphDialog";
-    QTest::newRow("EMC table") << 3 << QString() << "EmcTableDialog";
-    QTest::newRow("about") << -1 << "aboutAction"
+    QTest::newRow("initial/final") << int(InitialFinalCalculation) << QString() << "ResultsDialog";
+    QTest::newRow("shrinkage table") << int(ShrinkageTableCalculation) << QString() << "ShrinkageTableDialog";
+    QTest::newRow("graph") << int(ShrinkageGraphCalculation) << QString() << "ShrinkageGraphDialog";
+    QTest::newRow("EMC table") << int(EmcTableCalculation) << QString() << "EmcTableDialog";
+    QTest::newRow("about") << NoChoice << "aboutAction"
                            << "AboutDialog";
-    QTest::newRow("credits") << -1 << "creditsAction"
+    QTest::newRow("credits") << NoChoice << "creditsAction"
                              << "CreditsDialog";
 }
 
@@ -693,7 +701,7 @@ void TestMainWindow::windowsMadeWhenShown()
     QCOMPARE(form.findChildren<QDialog *>().size(), 0);
     form.selectWoodGroup(DomesticHardwoods);
     ui.woodList->setCurrentRow(0);
-    if (calculation >= 0)
+    if (calculation != NoChoice)
         form.selectCalculation(calculation);
 
     for (int time = 0; time < 2; ++time) {
@@ -703,7 +711,7 @@ void TestMainWindow::windowsMadeWhenShown()
             shown = modal->objectName();
             dialogsWhileShown = form.findChildren<QDialog *>().size();
         });
-        if (calculation >= 0)
+        if (calculation != NoChoice)
             ui.computeButton->click();
         else
             form.findChild<QAction *>(command)->trigger();
@@ -716,18 +724,18 @@ void TestMainWindow::windowsMadeWhenShown()
 
 void TestMainWindow::sizeableWindowsKeepTheirGeometry_data()
 {
-    QTest::addColumn<int>("calculation");
+    QTest::addColumn<CalculationChoice>("calculation");
     QTest::addColumn<bool>("placedByUser"); // else centred on the screen at every showing
 
-    QTest::newRow("graph") << 2 << true;
-    QTest::newRow("EMC table") << 3 << false;
+    QTest::newRow("graph") << ShrinkageGraphCalculation << true;
+    QTest::newRow("EMC table") << EmcTableCalculation << false;
 }
 
 // A sizeable result window comes back as the user left it, as it did when
 // it was only hidden between two calculations.
 void TestMainWindow::sizeableWindowsKeepTheirGeometry()
 {
-    QFETCH(int, calculation);
+    QFETCH(CalculationChoice, calculation);
     QFETCH(bool, placedByUser);
 
     ProgramFolder folder;
@@ -759,18 +767,18 @@ void TestMainWindow::sizeableWindowsKeepTheirGeometry()
 
 void TestMainWindow::tablesScrolledAsLeft_data()
 {
-    QTest::addColumn<int>("calculation");
+    QTest::addColumn<CalculationChoice>("calculation");
     QTest::addColumn<QString>("grid");
 
-    QTest::newRow("EMC table") << 3 << "emcGrid";
-    QTest::newRow("shrinkage table, tangential") << 1 << "tangentialGrid";
+    QTest::newRow("EMC table") << EmcTableCalculation << "emcGrid";
+    QTest::newRow("shrinkage table, tangential") << ShrinkageTableCalculation << "tangentialGrid";
 }
 
 // A table scrolled by the user shows the next run scrolled the same way, as
 // the window did when it was only hidden between runs.
 void TestMainWindow::tablesScrolledAsLeft()
 {
-    QFETCH(int, calculation);
+    QFETCH(CalculationChoice, calculation);
     QFETCH(QString, grid);
 
     ProgramFolder folder;

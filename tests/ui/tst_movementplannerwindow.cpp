@@ -81,9 +81,9 @@ struct PlannerControls {
           widthEdit(child<QLineEdit>(planner, "widthEdit")), thicknessEdit(child<QLineEdit>(planner, "thicknessEdit")),
           cutCombo(child<QComboBox>(planner, "cutCombo")), ringAngleEdit(child<QLineEdit>(planner, "ringAngleEdit")),
           madeAtModeCombo(child<QComboBox>(planner, "madeAtModeCombo")),
-          madeAtTempEdit(child<QLineEdit>(planner, "madeAtTempEdit")),
-          madeAtRHEdit(child<QLineEdit>(planner, "madeAtRHEdit")),
-          madeAtMCEdit(child<QLineEdit>(planner, "madeAtMCEdit")),
+          madeAtTemperatureEdit(child<QLineEdit>(planner, "madeAtTemperatureEdit")),
+          madeAtHumidityEdit(child<QLineEdit>(planner, "madeAtHumidityEdit")),
+          madeAtMoistureEdit(child<QLineEdit>(planner, "madeAtMoistureEdit")),
           presetCombo(child<QComboBox>(planner, "presetCombo")),
           seasonsTable(child<QTableWidget>(planner, "seasonsTable")),
           addSeasonButton(child<QPushButton>(planner, "addSeasonButton")),
@@ -93,8 +93,8 @@ struct PlannerControls {
           pegDistanceEdit(child<QLineEdit>(planner, "pegDistanceEdit")),
           openingEdit(child<QLineEdit>(planner, "openingEdit")),
           clearanceEdit(child<QLineEdit>(planner, "clearanceEdit")),
-          targetMCEdit(child<QLineEdit>(planner, "targetMCEdit")),
-          reverseTempEdit(child<QLineEdit>(planner, "reverseTempEdit")),
+          targetMoistureEdit(child<QLineEdit>(planner, "targetMoistureEdit")),
+          reverseTemperatureEdit(child<QLineEdit>(planner, "reverseTemperatureEdit")),
           reverseAnswerLabel(child<QLabel>(planner, "reverseAnswerLabel")),
           resultsTable(child<QTableWidget>(planner, "resultsTable")), swingLabel(child<QLabel>(planner, "swingLabel")),
           panelAnswerLabel(child<QLabel>(planner, "panelAnswerLabel")),
@@ -116,9 +116,9 @@ struct PlannerControls {
     QComboBox *cutCombo;
     QLineEdit *ringAngleEdit;
     QComboBox *madeAtModeCombo;
-    QLineEdit *madeAtTempEdit;
-    QLineEdit *madeAtRHEdit;
-    QLineEdit *madeAtMCEdit;
+    QLineEdit *madeAtTemperatureEdit;
+    QLineEdit *madeAtHumidityEdit;
+    QLineEdit *madeAtMoistureEdit;
     QComboBox *presetCombo;
     QTableWidget *seasonsTable;
     QPushButton *addSeasonButton;
@@ -128,8 +128,8 @@ struct PlannerControls {
     QLineEdit *pegDistanceEdit;
     QLineEdit *openingEdit;
     QLineEdit *clearanceEdit;
-    QLineEdit *targetMCEdit;
-    QLineEdit *reverseTempEdit;
+    QLineEdit *targetMoistureEdit;
+    QLineEdit *reverseTemperatureEdit;
     QLabel *reverseAnswerLabel;
     QTableWidget *resultsTable;
     QLabel *swingLabel;
@@ -243,8 +243,8 @@ void TestMovementPlannerWindow::typeWorkedCase(MovementPlannerWindow &planner)
     ui.cutCombo->setCurrentIndex(1);
     ui.temperatureUnitCombo->setCurrentIndex(1);
     ui.madeAtModeCombo->setCurrentIndex(0);
-    ui.madeAtTempEdit->setText("70");
-    ui.madeAtRHEdit->setText("45");
+    ui.madeAtTemperatureEdit->setText("70");
+    ui.madeAtHumidityEdit->setText("45");
     setSeason(ui.seasonsTable, 0, {"Winter", "68", "30", ""});
     setSeason(ui.seasonsTable, 1, {"Summer", "80", "75", ""});
     ui.grooveDepthEdit->setText("3/8");
@@ -382,10 +382,10 @@ void TestMovementPlannerWindow::badFieldIsMarkedAndNamed_data()
     QTest::newRow("thickness fraction with zero") << "thicknessEdit"
                                                   << "7/0"
                                                   << "Check: Board thickness is not a number.";
-    QTest::newRow("humidity above 100") << "madeAtRHEdit"
+    QTest::newRow("humidity above 100") << "madeAtHumidityEdit"
                                         << "101"
                                         << "Check: Made at relative humidity must be from 0 to 100.";
-    QTest::newRow("temperature with comma") << "madeAtTempEdit"
+    QTest::newRow("temperature with comma") << "madeAtTemperatureEdit"
                                             << "70,5"
                                             << "Check: Made at temperature is not a number.";
     QTest::newRow("empty width") << "widthEdit"
@@ -400,7 +400,7 @@ void TestMovementPlannerWindow::badFieldIsMarkedAndNamed_data()
     QTest::newRow("width 1e39") << "widthEdit"
                                 << "1e39"
                                 << "Check: Board width is too large.";
-    QTest::newRow("below absolute zero") << "madeAtTempEdit"
+    QTest::newRow("below absolute zero") << "madeAtTemperatureEdit"
                                          << "-500"
                                          << "Check: Made at temperature is below absolute zero (-459.67 deg F).";
 }
@@ -457,7 +457,7 @@ void TestMovementPlannerWindow::extrapolationNoted()
 {
     auto planner = makePlanner();
     typeWorkedCase(*planner);
-    auto *edit = planner->findChild<QLineEdit *>("madeAtTempEdit");
+    auto *edit = planner->findChild<QLineEdit *>("madeAtTemperatureEdit");
     edit->setText("250");
     QVERIFY(planner->results());
     QCOMPARE(planner->messageText(), QString("Note: Made at temperature is outside 30 to 210 deg F, the range the "
@@ -489,7 +489,7 @@ void TestMovementPlannerWindow::badFieldIsMarkedAndNamed()
     QVERIFY(!ui.saveButton->isEnabled());
 
     // Put right, the results come back and the mark goes.
-    edit->setText(field == "madeAtRHEdit" ? "45" : field == "madeAtTempEdit" ? "70" : "7/8");
+    edit->setText(field == "madeAtHumidityEdit" ? "45" : field == "madeAtTemperatureEdit" ? "70" : "7/8");
     QCOMPARE(planner->messageText(), QString());
     QCOMPARE(edit->property("invalid").toBool(), false);
     QVERIFY(planner->results());
@@ -531,8 +531,8 @@ void TestMovementPlannerWindow::humidityForMoisture()
     QFETCH(QString, answer);
     auto planner = makePlanner();
     const PlannerControls ui(planner.get());
-    ui.targetMCEdit->setText(moisture);
-    ui.reverseTempEdit->setText(temperature);
+    ui.targetMoistureEdit->setText(moisture);
+    ui.reverseTemperatureEdit->setText(temperature);
     QCOMPARE(ui.reverseAnswerLabel->text(), answer);
 }
 
@@ -554,7 +554,7 @@ void TestMovementPlannerWindow::unitSwitchKeepsTheSizes()
 
     // Celsius: the climates keep their meaning, so the results stay.
     ui.temperatureUnitCombo->setCurrentIndex(0);
-    QCOMPARE(ui.madeAtTempEdit->text(), QString("21.1"));
+    QCOMPARE(ui.madeAtTemperatureEdit->text(), QString("21.1"));
     QCOMPARE(ui.seasonsTable->item(1, 1)->text(), QString("26.7"));
     QCOMPARE(row(ui.resultsTable, 2).value(2).left(4), QString("14.1"));
 }
@@ -779,7 +779,7 @@ void TestMovementPlannerWindow::customSpecies()
     // one season at 15.997029 % (70 F, 80 %) gives 200 * 1.0190566 =
     // 203.81 mm, the model's own tangential case.
     ui.madeAtModeCombo->setCurrentIndex(1);
-    ui.madeAtMCEdit->setText("9.2463055");
+    ui.madeAtMoistureEdit->setText("9.2463055");
     setSeason(ui.seasonsTable, 1, {"Summer", "", "", "15.997029"});
     QCOMPARE(row(ui.resultsTable, 2).mid(0, 4),
              (QStringList{"Summer (most humid)", "16 % moisture content", "16.00", "203.81 mm"}));
@@ -799,9 +799,9 @@ void TestMovementPlannerWindow::presetSetsMadeAtMoisture()
     ui.presetCombo->setCurrentIndex(3);
     emit ui.presetCombo->activated(3);
     QCOMPARE(ui.madeAtModeCombo->currentIndex(), 1);
-    QCOMPARE(ui.madeAtMCEdit->text(), QString("11"));
-    QVERIFY(ui.madeAtMCEdit->isEnabled());
-    QVERIFY(!ui.madeAtRHEdit->isEnabled());
+    QCOMPARE(ui.madeAtMoistureEdit->text(), QString("11"));
+    QVERIFY(ui.madeAtMoistureEdit->isEnabled());
+    QVERIFY(!ui.madeAtHumidityEdit->isEnabled());
 }
 
 void TestMovementPlannerWindow::moistureSeasonOverridesClimate()
@@ -822,9 +822,10 @@ void TestMovementPlannerWindow::tabOrderFollowsTheForm()
 {
     auto planner = makePlanner();
     const PlannerControls ui(planner.get());
-    const QList<QWidget *> expected{ui.speciesFilterEdit, ui.speciesList, ui.unitCombo,     ui.widthEdit,
-                                    ui.thicknessEdit,     ui.cutCombo,    ui.ringAngleEdit, ui.madeAtModeCombo,
-                                    ui.madeAtTempEdit,    ui.madeAtRHEdit};
+    const QList<QWidget *> expected{ui.speciesFilterEdit, ui.speciesList,     ui.unitCombo,
+                                    ui.widthEdit,         ui.thicknessEdit,   ui.cutCombo,
+                                    ui.ringAngleEdit,     ui.madeAtModeCombo, ui.madeAtTemperatureEdit,
+                                    ui.madeAtHumidityEdit};
     QWidget *widget = ui.speciesFilterEdit;
     for (int i = 1; i < expected.size(); ++i) {
         do
@@ -920,11 +921,11 @@ void TestMovementPlannerWindow::presetGoesWhenItNoLongerHolds()
     const PlannerControls ui(planner.get());
     ui.presetCombo->setCurrentIndex(3);
     emit ui.presetCombo->activated(3);
-    QCOMPARE(ui.madeAtMCEdit->text(), QString("11"));
+    QCOMPARE(ui.madeAtMoistureEdit->text(), QString("11"));
     if (change == "climate") {
         ui.madeAtModeCombo->setCurrentIndex(0);
     } else {
-        ui.madeAtMCEdit->setText(change);
+        ui.madeAtMoistureEdit->setText(change);
     }
     QCOMPARE(ui.presetCombo->currentIndex(), preset);
 }

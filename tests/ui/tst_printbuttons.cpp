@@ -31,12 +31,12 @@ MainWindowInputs workedCase()
 CalculationState species()
 {
     CalculationState state;
-    state.SelectedWoodName = "Example Wood";
-    state.SelectedRadialShrinkage = 4.0f;
-    state.SelectedTangentialShrinkage = 8.0f;
-    state.TempRHMode = true;
-    state.NormalOrientation = 0;
-    state.TableOrientation = 1;
+    state.selectedWoodName = "Example Wood";
+    state.selectedRadialShrinkage = 4.0f;
+    state.selectedTangentialShrinkage = 8.0f;
+    state.temperatureHumidityMode = true;
+    state.normalOrientation = 0;
+    state.tableOrientation = 1;
     return state;
 }
 
@@ -122,8 +122,8 @@ void TestPrintButtons::tablePrintouts()
     QFETCH(QStringList, jobs);
 
     CalculationState state = species();
-    state.TableOrientation = quint8(tableOrientation);
-    state.NormalOrientation = quint8(1 - tableOrientation); // never used by tables
+    state.tableOrientation = quint8(tableOrientation);
+    state.normalOrientation = quint8(1 - tableOrientation); // never used by tables
     ShrinkageTableDialog shrinkageTable(state, printer_, dialogs_);
     EmcTableDialog emcTable(state, printer_, dialogs_);
     QDialog &window = shrinkage ? static_cast<QDialog &>(shrinkageTable) : emcTable;
@@ -148,14 +148,14 @@ void TestPrintButtons::tablePrintouts()
 void TestPrintButtons::graphUsesTableOrientation()
 {
     CalculationState state = species();
-    state.TableOrientation = 0;
-    state.NormalOrientation = 1;
+    state.tableOrientation = 0;
+    state.normalOrientation = 1;
     ShrinkageGraphDialog graph(state, printer_, dialogs_);
     graph.computeShrinkageGraph(workedCase());
     printer_.setPageOrientation(QPageLayout::Landscape);
     graph.print();
     QCOMPARE(printer_.pageLayout().orientation(), QPageLayout::Portrait);
-    state.TableOrientation = 1;
+    state.tableOrientation = 1;
     graph.print();
     QCOMPARE(printer_.pageLayout().orientation(), QPageLayout::Landscape);
     QCOMPARE(dialogs_.takeBoxes(), QStringList());

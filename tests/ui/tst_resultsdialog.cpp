@@ -10,29 +10,31 @@
 
 namespace {
 
-MainWindowInputs typedInputs(const QString &initTemp, const QString &initRH, double initMC, const QString &finalTemp,
-                             const QString &finalRH, double finalMC, double radial = 10, double tangential = 10)
+MainWindowInputs typedInputs(const QString &initialTemperature, const QString &initialHumidity, double initialMoisture,
+                             const QString &finalTemperature, const QString &finalHumidity, double finalMoisture,
+                             double radial = 10, double tangential = 10)
 {
     MainWindowInputs inputs;
-    inputs.initialTemperature = {initTemp, initTemp.toDouble()};
-    inputs.initialHumidity = {initRH, initRH.toDouble()};
-    inputs.initialMoisture = {QString::number(initMC), initMC};
-    inputs.finalTemperature = {finalTemp, finalTemp.toDouble()};
-    inputs.finalHumidity = {finalRH, finalRH.toDouble()};
-    inputs.finalMoisture = {QString::number(finalMC), finalMC};
+    inputs.initialTemperature = {initialTemperature, initialTemperature.toDouble()};
+    inputs.initialHumidity = {initialHumidity, initialHumidity.toDouble()};
+    inputs.initialMoisture = {QString::number(initialMoisture), initialMoisture};
+    inputs.finalTemperature = {finalTemperature, finalTemperature.toDouble()};
+    inputs.finalHumidity = {finalHumidity, finalHumidity.toDouble()};
+    inputs.finalMoisture = {QString::number(finalMoisture), finalMoisture};
     inputs.initialRadialLength = {QString::number(radial), radial};
     inputs.initialTangentialLength = {QString::number(tangential), tangential};
     return inputs;
 }
 
-CalculationState species(const QString &name, float radial, float tangential, bool tempRH, bool celsius = false)
+CalculationState species(const QString &name, float radial, float tangential, bool temperatureHumidityMode,
+                         bool celsius = false)
 {
     CalculationState state;
-    state.SelectedWoodName = name;
-    state.SelectedRadialShrinkage = radial;
-    state.SelectedTangentialShrinkage = tangential;
-    state.TempRHMode = tempRH;
-    state.Celsius = celsius;
+    state.selectedWoodName = name;
+    state.selectedRadialShrinkage = radial;
+    state.selectedTangentialShrinkage = tangential;
+    state.temperatureHumidityMode = temperatureHumidityMode;
+    state.celsius = celsius;
     return state;
 }
 
@@ -44,8 +46,9 @@ QString fieldText(const ResultsDialog &results, const char *field)
 QStringList textsShownBy(const ResultsDialog &results)
 {
     QStringList texts;
-    for (const char *field : {"initComputedMCEdit", "finalComputedMCEdit", "initRLenEdit", "initTanLenEdit",
-                              "finalRadialLenEdit", "finalTanLenEdit", "radialChangeEdit", "tangentialChangeEdit"})
+    for (const char *field : {"initialMoistureResultEdit", "finalMoistureResultEdit", "initialRadialLengthResultEdit",
+                              "initialTangentialLengthResultEdit", "finalRadialLengthResultEdit",
+                              "finalTangentialLengthResultEdit", "radialChangeEdit", "tangentialChangeEdit"})
         texts << fieldText(results, field);
     return texts;
 }
@@ -72,7 +75,7 @@ private:
 
 void TestResultsDialog::shownTexts_data()
 {
-    QTest::addColumn<bool>("tempRH");
+    QTest::addColumn<bool>("temperatureHumidityMode");
     QTest::addColumn<MainWindowInputs>("inputs");
     QTest::addColumn<QStringList>("expected");
 
@@ -103,10 +106,10 @@ void TestResultsDialog::shownTexts_data()
 
 void TestResultsDialog::shownTexts()
 {
-    QFETCH(bool, tempRH);
+    QFETCH(bool, temperatureHumidityMode);
     QFETCH(MainWindowInputs, inputs);
     QFETCH(QStringList, expected);
-    CalculationState state = species("Example Wood", 4.0f, 8.0f, tempRH);
+    CalculationState state = species("Example Wood", 4.0f, 8.0f, temperatureHumidityMode);
     ResultsDialog results(state, printer_, dialogs_);
     results.computeInitialFinal(inputs);
     QCOMPARE(textsShownBy(results), expected);
@@ -121,8 +124,8 @@ void TestResultsDialog::stateWritten()
     const InitialFinalResult &result = results.result();
     QCOMPARE(result.initialEmc, 9.2463055f);
     QCOMPARE(result.finalEmc, 15.997029f);
-    QCOMPARE(state.InitialRadialLength, 10.f);
-    QCOMPARE(state.InitialTangentialLength, 10.f);
+    QCOMPARE(state.initialRadialLength, 10.f);
+    QCOMPARE(state.initialTangentialLength, 10.f);
     QCOMPARE(result.finalRadialLength, 10.092571f);
     QCOMPARE(result.finalTangentialLength, 10.190566f);
 }
@@ -131,12 +134,12 @@ void TestResultsDialog::unitMattersOnlyWithTemperatures()
 {
     const MainWindowInputs inputs = typedInputs("21", "50", 8, "21", "80", 12);
     QStringList shown[2][2];
-    for (int tempRH = 0; tempRH < 2; ++tempRH)
+    for (int temperatureHumidityMode = 0; temperatureHumidityMode < 2; ++temperatureHumidityMode)
         for (int celsius = 0; celsius < 2; ++celsius) {
-            CalculationState state = species("W", 4.0f, 8.0f, tempRH, celsius);
+            CalculationState state = species("W", 4.0f, 8.0f, temperatureHumidityMode, celsius);
             ResultsDialog results(state, printer_, dialogs_);
             results.computeInitialFinal(inputs);
-            shown[tempRH][celsius] = textsShownBy(results);
+            shown[temperatureHumidityMode][celsius] = textsShownBy(results);
         }
     QCOMPARE(shown[0][0], shown[0][1]);
     QVERIFY(shown[1][0] != shown[1][1]);
@@ -173,8 +176,8 @@ void TestResultsDialog::faultStopsAtItsStep()
     QCOMPARE(result.completed, int(InitialFinalResult::FinalRadialLengthStep));
     QCOMPARE(result.initialEmc, 0.f);
     QCOMPARE(result.finalEmc, 12.f);
-    QCOMPARE(state.InitialRadialLength, 5.f);
-    QCOMPARE(state.InitialTangentialLength, 6.f);
+    QCOMPARE(state.initialRadialLength, 5.f);
+    QCOMPARE(state.initialTangentialLength, 6.f);
     QCOMPARE(textsShownBy(results),
              QStringList({"0.00", "12.00", "5.000", "6.000", QString(), QString(), QString(), QString()}));
     QVERIFY(results.isHidden());
@@ -188,7 +191,7 @@ void TestResultsDialog::layout()
     QCOMPARE(results.size(), QSize(449, 315));
     QCOMPARE(results.windowTitle(), QString("Estimated Wood Movement"));
     QVERIFY(child<QPushButton>(&results, "closeButton")->isDefault());
-    QCOMPARE(child<QLineEdit>(&results, "finalTanLenEdit")->geometry(), QRect(16, 144, 97, 21));
+    QCOMPARE(child<QLineEdit>(&results, "finalTangentialLengthResultEdit")->geometry(), QRect(16, 144, 97, 21));
     QVERIFY(child<QLineEdit>(&results, "selectedWoodEdit")->isReadOnly());
 }
 
@@ -200,7 +203,7 @@ void TestResultsDialog::longNumbersShowTheirStart()
     results.computeInitialFinal(typedInputs("70", "50", 0, "70", "80", 0, 1234567890123.0, -1e30));
     results.show();
     QVERIFY(QTest::qWaitForWindowExposed(&results));
-    QCOMPARE(fieldText(results, "initRLenEdit"), QString("1234567954432.000"));
+    QCOMPARE(fieldText(results, "initialRadialLengthResultEdit"), QString("1234567954432.000"));
     for (const QLineEdit *field : results.findChildren<QLineEdit *>())
         QCOMPARE(field->cursorPosition(), 0);
 }
@@ -211,9 +214,9 @@ void TestResultsDialog::fieldsNamedApart()
 {
     CalculationState state = species("Example Wood", 4.0f, 8.0f, true);
     ResultsDialog results(state, printer_, dialogs_);
-    QCOMPARE(child<QLineEdit>(&results, "initComputedMCEdit")->accessibleName(),
+    QCOMPARE(child<QLineEdit>(&results, "initialMoistureResultEdit")->accessibleName(),
              QString("Initial moisture content (%)"));
-    QCOMPARE(child<QLineEdit>(&results, "finalComputedMCEdit")->accessibleName(),
+    QCOMPARE(child<QLineEdit>(&results, "finalMoistureResultEdit")->accessibleName(),
              QString("Final moisture content (%)"));
     QStringList names;
     for (const QLineEdit *field : results.findChildren<QLineEdit *>()) {

@@ -204,10 +204,10 @@ void TestScreens::windows()
     const MainWindowControls ui(&form);
     form.selectWoodGroup(DomesticHardwoods);
     ui.woodList->setCurrentRow(3);
-    ui.initTempEdit->setText("70");
-    ui.initRHEdit->setText("50");
-    ui.finalTempEdit->setText("70");
-    ui.finalRHEdit->setText("80");
+    ui.initialTemperatureEdit->setText("70");
+    ui.initialHumidityEdit->setText("50");
+    ui.finalTemperatureEdit->setText("70");
+    ui.finalHumidityEdit->setText("80");
     ui.initialRadialLengthEdit->setText("10");
     ui.initialTangentialLengthEdit->setText("10");
     form.acceptInitialRadialLength();
@@ -219,9 +219,9 @@ void TestScreens::windows()
     QCOMPARE(unreadableCaptions(&form).join(", "), QString());
 
     // The worked case in every result window.
-    form.state().SelectedWoodName = "Example Wood";
-    form.state().SelectedRadialShrinkage = 4.0f;
-    form.state().SelectedTangentialShrinkage = 8.0f;
+    form.state().selectedWoodName = "Example Wood";
+    form.state().selectedRadialShrinkage = 4.0f;
+    form.state().selectedTangentialShrinkage = 8.0f;
     const MainWindowInputs inputs = form.inputs();
     ResultWindows &made = form.windows();
     const auto aboutDialog = made.newAboutDialog();
@@ -251,7 +251,7 @@ void TestScreens::windows()
 
     // The font dialog of the font commands.
     FontColorDialog fonts(&form);
-    fonts.setCurrentFont(form.state().TableFont);
+    fonts.setCurrentFont(form.state().tableFont);
     fonts.show();
     QVERIFY(QTest::qWaitForWindowExposed(&fonts));
     QCOMPARE(clippedCaptions(&fonts).join(", "), QString());
@@ -259,11 +259,11 @@ void TestScreens::windows()
     fonts.hide();
 
     // The other modes of the main window.
-    form.selectMode(1);
-    form.selectCalculation(2);
+    form.selectMode(MoistureContentInput);
+    form.selectCalculation(ShrinkageGraphCalculation);
     QCOMPARE(clippedCaptions(&form).join(", "), QString());
     save(&form, "main_mc_graph");
-    form.selectCalculation(3);
+    form.selectCalculation(EmcTableCalculation);
     save(&form, "main_emc");
 
     // The piece planner with the hall table of the README.

@@ -25,11 +25,11 @@ namespace {
 CalculationState workedState()
 {
     CalculationState state;
-    state.SelectedWoodName = "S";
-    state.SelectedRadialShrinkage = 4.0f;
-    state.SelectedTangentialShrinkage = 8.0f;
-    state.Celsius = false;
-    state.TempRHMode = true;
+    state.selectedWoodName = "S";
+    state.selectedRadialShrinkage = 4.0f;
+    state.selectedTangentialShrinkage = 8.0f;
+    state.celsius = false;
+    state.temperatureHumidityMode = true;
     return state;
 }
 
@@ -188,12 +188,12 @@ void TestShrinkageGraphDialog::everyPointIsTheModelsFloatResult()
     QCOMPARE(radial.size(), 19);
     QCOMPARE(tangential.size(), 19);
 
-    const float initialEMC = computeEmc(false, 70.0f, 50.0f);
+    const float initialEmc = computeEmc(false, 70.0f, 50.0f);
     for (int i = 0; i < 19; ++i) {
         const float rh = 5.0f * (i + 1);
         const float emc = computeEmc(false, 70.0f, rh);
-        const float r = lengthChange(finalLength(10.0f, initialEMC, emc, 4.0f), 10.0f);
-        const float t = lengthChange(finalLength(10.0f, initialEMC, emc, 8.0f), 10.0f);
+        const float r = lengthChange(finalLength(10.0f, initialEmc, emc, 4.0f), 10.0f);
+        const float t = lengthChange(finalLength(10.0f, initialEmc, emc, 8.0f), 10.0f);
         QCOMPARE(radial[i], QPointF(rh, double(r)));
         QCOMPARE(tangential[i], QPointF(rh, double(t)));
     }
@@ -262,11 +262,11 @@ void TestShrinkageGraphDialog::workedCaseTitlesStylesAndLegend()
 void TestShrinkageGraphDialog::graphTitle_data()
 {
     QTest::addColumn<bool>("celsius");
-    QTest::addColumn<bool>("tempRHMode");
-    QTest::addColumn<double>("initTemp");
-    QTest::addColumn<double>("initRH");
-    QTest::addColumn<double>("initMC");
-    QTest::addColumn<double>("finalTemp");
+    QTest::addColumn<bool>("temperatureHumidityMode");
+    QTest::addColumn<double>("initialTemperature");
+    QTest::addColumn<double>("initialHumidity");
+    QTest::addColumn<double>("initialMoisture");
+    QTest::addColumn<double>("finalTemperature");
     QTest::addColumn<QString>("title");
 
     const QString lead = "Estimated Length Change for S";
@@ -289,19 +289,19 @@ void TestShrinkageGraphDialog::graphTitle_data()
 void TestShrinkageGraphDialog::graphTitle()
 {
     QFETCH(bool, celsius);
-    QFETCH(bool, tempRHMode);
-    QFETCH(double, initTemp);
-    QFETCH(double, initRH);
-    QFETCH(double, initMC);
-    QFETCH(double, finalTemp);
+    QFETCH(bool, temperatureHumidityMode);
+    QFETCH(double, initialTemperature);
+    QFETCH(double, initialHumidity);
+    QFETCH(double, initialMoisture);
+    QFETCH(double, finalTemperature);
     Bench bench;
-    bench.state.Celsius = celsius;
-    bench.state.TempRHMode = tempRHMode;
+    bench.state.celsius = celsius;
+    bench.state.temperatureHumidityMode = temperatureHumidityMode;
     MainWindowInputs inputs = workedInputs();
-    inputs.initialTemperature = reading(initTemp);
-    inputs.initialHumidity = reading(initRH);
-    inputs.initialMoisture = reading(initMC);
-    inputs.finalTemperature = reading(finalTemp);
+    inputs.initialTemperature = reading(initialTemperature);
+    inputs.initialHumidity = reading(initialHumidity);
+    inputs.initialMoisture = reading(initialMoisture);
+    inputs.finalTemperature = reading(finalTemperature);
 
     bench.form.computeShrinkageGraph(inputs);
     QTEST(bench.graph().graphTitle(), "title");
@@ -347,7 +347,7 @@ void TestShrinkageGraphDialog::secondRunReplacesFirst()
     MainWindowInputs inputs = workedInputs();
     inputs.initialRadialLength = reading(2.5);
     inputs.initialTangentialLength = reading(5);
-    bench.state.SelectedWoodName = "Second";
+    bench.state.selectedWoodName = "Second";
     bench.form.computeShrinkageGraph(inputs);
 
     QCOMPARE(bench.graph().findSeries(1), firstRadial); // the same series, reused
@@ -366,12 +366,12 @@ void TestShrinkageGraphDialog::secondRunReplacesFirst()
 void TestShrinkageGraphDialog::moistureContentModeIgnoresInitialClimate()
 {
     Bench first;
-    first.state.TempRHMode = false;
+    first.state.temperatureHumidityMode = false;
     MainWindowInputs inputs = workedInputs();
     first.form.computeShrinkageGraph(inputs);
 
     Bench second;
-    second.state.TempRHMode = false;
+    second.state.temperatureHumidityMode = false;
     inputs.initialTemperature = reading(20);
     inputs.initialHumidity = reading(90);
     second.form.computeShrinkageGraph(inputs);
@@ -383,7 +383,7 @@ void TestShrinkageGraphDialog::moistureContentModeIgnoresInitialClimate()
 
     // The final temperature still moves the curves.
     Bench third;
-    third.state.TempRHMode = false;
+    third.state.temperatureHumidityMode = false;
     inputs.finalTemperature = reading(40);
     third.form.computeShrinkageGraph(inputs);
     QVERIFY(third.series(1).points() != first.series(1).points());
@@ -425,19 +425,19 @@ void TestShrinkageGraphDialog::curvesCrossZeroAtInitialHumidity()
 void TestShrinkageGraphDialog::writesNothingIntoTheState()
 {
     Bench bench;
-    bench.state.InitialRadialLength = 3.5f;
-    bench.state.InitialTangentialLength = 4.5f;
+    bench.state.initialRadialLength = 3.5f;
+    bench.state.initialTangentialLength = 4.5f;
 
     bench.form.computeShrinkageGraph(workedInputs());
 
-    QCOMPARE(bench.state.InitialRadialLength, 3.5f);
-    QCOMPARE(bench.state.InitialTangentialLength, 4.5f);
+    QCOMPARE(bench.state.initialRadialLength, 3.5f);
+    QCOMPARE(bench.state.initialTangentialLength, 4.5f);
 }
 
 void TestShrinkageGraphDialog::markupInSpeciesNameStaysText()
 {
     Bench bench;
-    bench.state.SelectedWoodName = "<b>x</b> &amp;";
+    bench.state.selectedWoodName = "<b>x</b> &amp;";
     bench.form.computeShrinkageGraph(workedInputs());
     QCOMPARE(bench.graph().graphTitle(),
              QString("Estimated Length Change for <b>x</b> &amp; from  70 deg F  @ RH of 50%  to  70 deg F"));
@@ -449,8 +449,8 @@ void TestShrinkageGraphDialog::floatingPointFaultStopsRunAndNextRunClears()
     bench.form.computeShrinkageGraph(workedInputs());
 
     // A coefficient of 100 at a moisture content of 0 divides by zero.
-    bench.state.TempRHMode = false;
-    bench.state.SelectedRadialShrinkage = 100.0f;
+    bench.state.temperatureHumidityMode = false;
+    bench.state.selectedRadialShrinkage = 100.0f;
     MainWindowInputs faulty = workedInputs();
     faulty.initialMoisture = reading(0);
     QVERIFY_THROWS_EXCEPTION(AppError, bench.form.computeShrinkageGraph(faulty));
@@ -480,12 +480,12 @@ void TestShrinkageGraphDialog::faultKeepsThePointsBeforeIt()
     const QList<QPointF> tangential = bench.series(2).points();
     QCOMPARE(radial.size(), 10);
     QCOMPARE(tangential.size(), 10);
-    const float initialEMC = computeEmc(false, 70, 50);
+    const float initialEmc = computeEmc(false, 70, 50);
     for (int i = 0; i < 10; ++i) {
         const float rh = 5.0f * (i + 1);
         const float emc = computeEmc(false, 70, rh);
-        QCOMPARE(radial[i], QPointF(rh, lengthChange(finalLength(FLT_MAX, initialEMC, emc, 4.0f), FLT_MAX)));
-        QCOMPARE(tangential[i], QPointF(rh, lengthChange(finalLength(10, initialEMC, emc, 8.0f), 10)));
+        QCOMPARE(radial[i], QPointF(rh, lengthChange(finalLength(FLT_MAX, initialEmc, emc, 4.0f), FLT_MAX)));
+        QCOMPARE(tangential[i], QPointF(rh, lengthChange(finalLength(10, initialEmc, emc, 8.0f), 10)));
     }
 }
 
@@ -506,8 +506,8 @@ void TestShrinkageGraphDialog::printUsesTableOrientation()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     Bench bench;
-    bench.state.TableOrientation = static_cast<std::uint8_t>(tableOrientation);
-    bench.state.NormalOrientation = static_cast<std::uint8_t>(normalOrientation);
+    bench.state.tableOrientation = static_cast<std::uint8_t>(tableOrientation);
+    bench.state.normalOrientation = static_cast<std::uint8_t>(normalOrientation);
     bench.printer.setOutputFormat(QPrinter::PdfFormat);
     bench.printer.setOutputFileName(dir.filePath("graph.pdf"));
     bench.form.computeShrinkageGraph(workedInputs());

@@ -19,10 +19,10 @@ namespace {
 
 struct Run {
     bool celsius = false;
-    bool tempRHMode = true;
-    QString initTemp = "70";
-    QString initRH = "50";
-    double initMC = 12;
+    bool temperatureHumidityMode = true;
+    QString initialTemperature = "70";
+    QString initialHumidity = "50";
+    double initialMoisture = 12;
     double radialLength = 1;
     double tangentialLength = 1;
     QString species = "Test Oak";
@@ -39,9 +39,9 @@ namespace {
 MainWindowInputs inputsOf(const Run &run)
 {
     MainWindowInputs inputs;
-    inputs.initialTemperature = {run.initTemp, run.initTemp.toDouble()};
-    inputs.initialHumidity = {run.initRH, run.initRH.toDouble()};
-    inputs.initialMoisture = {QString::number(run.initMC), run.initMC};
+    inputs.initialTemperature = {run.initialTemperature, run.initialTemperature.toDouble()};
+    inputs.initialHumidity = {run.initialHumidity, run.initialHumidity.toDouble()};
+    inputs.initialMoisture = {QString::number(run.initialMoisture), run.initialMoisture};
     inputs.initialRadialLength = {QString::number(run.radialLength), run.radialLength};
     inputs.initialTangentialLength = {QString::number(run.tangentialLength), run.tangentialLength};
     inputs.finalTemperature = {"90", 90};
@@ -52,11 +52,11 @@ MainWindowInputs inputsOf(const Run &run)
 
 void compute(ShrinkageTableDialog &window, CalculationState &state, const Run &run)
 {
-    state.Celsius = run.celsius;
-    state.TempRHMode = run.tempRHMode;
-    state.SelectedWoodName = run.species;
-    state.SelectedRadialShrinkage = run.radialShrinkage;
-    state.SelectedTangentialShrinkage = run.tangentialShrinkage;
+    state.celsius = run.celsius;
+    state.temperatureHumidityMode = run.temperatureHumidityMode;
+    state.selectedWoodName = run.species;
+    state.selectedRadialShrinkage = run.radialShrinkage;
+    state.selectedTangentialShrinkage = run.tangentialShrinkage;
     window.computeShrinkageTable(inputsOf(run));
 }
 
@@ -102,8 +102,9 @@ Stopped stoppedRun(const Run &run)
     radial[0] = tangential[0] = "RH -->";
     auto cellIndex = [&](int col, int row) { return cols + row * cols + col; };
     Stopped stopped;
-    const float initialEMC = run.tempRHMode ? computeEmc(run.celsius, textNumber(run.initTemp), textNumber(run.initRH))
-                                            : static_cast<float>(run.initMC);
+    const float initialEmc = run.temperatureHumidityMode ? computeEmc(run.celsius, textNumber(run.initialTemperature),
+                                                                      textNumber(run.initialHumidity))
+                                                         : static_cast<float>(run.initialMoisture);
     const float radialLength = static_cast<float>(run.radialLength);
     const float tangentialLength = static_cast<float>(run.tangentialLength);
     try {
@@ -113,8 +114,8 @@ Stopped stoppedRun(const Run &run)
                 fixed(temperature, 3, 0) + (run.celsius ? " C" : " F");
             for (int col = 1; col < cols; ++col) {
                 const float emc = computeEmc(run.celsius, temperature, 5.0f * col);
-                stopped.finalRadial = finalLength(radialLength, initialEMC, emc, run.radialShrinkage);
-                stopped.finalTangential = finalLength(tangentialLength, initialEMC, emc, run.tangentialShrinkage);
+                stopped.finalRadial = finalLength(radialLength, initialEmc, emc, run.radialShrinkage);
+                stopped.finalTangential = finalLength(tangentialLength, initialEmc, emc, run.tangentialShrinkage);
                 const float radialChange = lengthChange(stopped.finalRadial, radialLength);
                 const float tangentialChange = lengthChange(stopped.finalTangential, tangentialLength);
                 radial[col] = tangential[col] = fixed(5.0f * col, 2, 0) + "%";
@@ -143,7 +144,7 @@ private slots:
 
     void cells_data()
     {
-        QTest::addColumn<bool>("tempRHMode");
+        QTest::addColumn<bool>("temperatureHumidityMode");
         QTest::addColumn<QString>("rowLabel");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("radial");
@@ -178,7 +179,7 @@ private slots:
 
     void cells()
     {
-        QFETCH(bool, tempRHMode);
+        QFETCH(bool, temperatureHumidityMode);
         QFETCH(QString, rowLabel);
         QFETCH(QString, title);
         QFETCH(QString, radial);
@@ -187,7 +188,7 @@ private slots:
         CalculationState state;
         ShrinkageTableDialog window(state, printer_, dialogs_);
         Run run;
-        run.tempRHMode = tempRHMode;
+        run.temperatureHumidityMode = temperatureHumidityMode;
         compute(window, state, run);
         QCOMPARE(cellAt(*radialGrid(window), rowLabel, title), radial);
         if (!tangential.isEmpty())
@@ -206,8 +207,8 @@ private slots:
         QTest::addColumn<double>("lastTangential");
 
         Run radialOvenDry; // 1 - S(0 %, 100) is 0: the first radial length divides by zero
-        radialOvenDry.tempRHMode = false;
-        radialOvenDry.initMC = 0;
+        radialOvenDry.temperatureHumidityMode = false;
+        radialOvenDry.initialMoisture = 0;
         radialOvenDry.radialShrinkage = 100;
         QTest::newRow("radial length, first cell")
             << radialOvenDry << "Floating point division by zero" << 0 << -1.0 << -1.0;
@@ -226,7 +227,7 @@ private slots:
         // to 3.399734e38 (tangential 1 to 0.9981385); at 65 % (12.37845 %) it
         // would grow to 3.404583e38, beyond the largest float.
         Run largest;
-        largest.tempRHMode = false;
+        largest.temperatureHumidityMode = false;
         largest.radialLength = FLT_MAX;
         QTest::newRow("radial length, mid-row")
             << largest << "Floating point overflow" << 12 << 3.399734e38 << 0.9981385;
@@ -236,8 +237,8 @@ private slots:
         // (1 - 28.59968 * 300 / 3000) = -2.789953e38, and the tangential
         // 1 - 28.59968 * 8 / 3000 = 0.9237342.
         Run signChange;
-        signChange.tempRHMode = false;
-        signChange.initMC = 30;
+        signChange.temperatureHumidityMode = false;
+        signChange.initialMoisture = 30;
         signChange.radialShrinkage = 300;
         signChange.radialLength = 1.5e38;
         QTest::newRow("radial change, first cell")
@@ -282,8 +283,8 @@ private slots:
         const ShrinkageTableResult &result = window.result();
         QCOMPARE(result.tables.lastRadialLength.value_or(-1), expected.finalRadial);
         QCOMPARE(result.tables.lastTangentialLength.value_or(-1), expected.finalTangential);
-        QCOMPARE(result.initialEmc, static_cast<float>(run.initMC));
-        QCOMPARE(state.InitialRadialLength, static_cast<float>(run.radialLength));
+        QCOMPARE(result.initialEmc, static_cast<float>(run.initialMoisture));
+        QCOMPARE(state.initialRadialLength, static_cast<float>(run.radialLength));
         QCOMPARE(labelText(window, "tangentialLengthLabel"), QString("1.000"));
     }
 
@@ -332,7 +333,7 @@ private slots:
         ShrinkageTableDialog window(state, printer_, dialogs_);
         Run run;
         run.celsius = celsius;
-        run.initTemp = celsius ? "20" : "70";
+        run.initialTemperature = celsius ? "20" : "70";
         compute(window, state, run);
         for (const StringGrid *grid : {radialGrid(window), tangentialGrid(window)}) {
             QStringList shownLabels, shownTitles;
@@ -348,9 +349,9 @@ private slots:
     void labelsAndState_data()
     {
         QTest::addColumn<bool>("celsius");
-        QTest::addColumn<bool>("tempRHMode");
-        QTest::addColumn<QString>("initTemp");
-        QTest::addColumn<QString>("initRH");
+        QTest::addColumn<bool>("temperatureHumidityMode");
+        QTest::addColumn<QString>("initialTemperature");
+        QTest::addColumn<QString>("initialHumidity");
         QTest::addColumn<QString>("line");
 
         QTest::newRow("Fahrenheit") << false << true << "70"
@@ -368,18 +369,18 @@ private slots:
     void labelsAndState()
     {
         QFETCH(bool, celsius);
-        QFETCH(bool, tempRHMode);
-        QFETCH(QString, initTemp);
-        QFETCH(QString, initRH);
+        QFETCH(bool, temperatureHumidityMode);
+        QFETCH(QString, initialTemperature);
+        QFETCH(QString, initialHumidity);
         QFETCH(QString, line);
 
         CalculationState state;
         ShrinkageTableDialog window(state, printer_, dialogs_);
         Run run;
         run.celsius = celsius;
-        run.tempRHMode = tempRHMode;
-        run.initTemp = initTemp;
-        run.initRH = initRH;
+        run.temperatureHumidityMode = temperatureHumidityMode;
+        run.initialTemperature = initialTemperature;
+        run.initialHumidity = initialHumidity;
         compute(window, state, run);
 
         QCOMPARE(labelText(window, "initialStateLabel"), line);
@@ -387,13 +388,13 @@ private slots:
         QCOMPARE(labelText(window, "tangentialSpeciesLabel"), QString("Test Oak"));
         QCOMPARE(labelText(window, "radialLengthLabel"), QString("1.000"));
         QCOMPARE(labelText(window, "tangentialLengthLabel"), QString("1.000"));
-        QCOMPARE(state.InitialRadialLength, 1.0f);
-        QCOMPARE(state.InitialTangentialLength, 1.0f);
-        if (tempRHMode)
+        QCOMPARE(state.initialRadialLength, 1.0f);
+        QCOMPARE(state.initialTangentialLength, 1.0f);
+        if (temperatureHumidityMode)
             QVERIFY(window.result().initialEmc > 8 && window.result().initialEmc < 13);
         else
             QCOMPARE(window.result().initialEmc, 12.0f);
-        QCOMPARE(window.inputs().initialTemperature.text, initTemp);
+        QCOMPARE(window.inputs().initialTemperature.text, initialTemperature);
     }
 
     // A name from a species file is shown as it is, never as markup.
@@ -418,8 +419,8 @@ private slots:
         first.tangentialLength = 10;
         Run second;
         second.celsius = true;
-        second.tempRHMode = false;
-        second.initMC = 7.5;
+        second.temperatureHumidityMode = false;
+        second.initialMoisture = 7.5;
         second.radialLength = 2.5;
         second.tangentialLength = 3;
         second.species = "Other";

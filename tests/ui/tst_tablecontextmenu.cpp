@@ -103,10 +103,10 @@ private slots:
     {
         // Oak, 1 by 10 at 12 %: the two grids save their own direction.
         CalculationState state;
-        state.SelectedWoodName = "Oak";
-        state.SelectedRadialShrinkage = 4.0f;
-        state.SelectedTangentialShrinkage = 8.6f;
-        state.TempRHMode = false;
+        state.selectedWoodName = "Oak";
+        state.selectedRadialShrinkage = 4.0f;
+        state.selectedTangentialShrinkage = 8.6f;
+        state.temperatureHumidityMode = false;
         ShrinkageTableDialog window(state, printer_, dialogs_);
         MainWindowInputs inputs;
         inputs.initialMoisture = {"12", 12};

@@ -29,51 +29,51 @@ SpinEdit::SpinEdit(QWidget *parent) : QAbstractSpinBox(parent)
 
 void SpinEdit::setDecimals(int decimals)
 {
-    mDecimals_ = std::max(0, decimals);
+    decimals_ = std::max(0, decimals);
 }
 
 int SpinEdit::decimals() const
 {
-    return mDecimals_;
+    return decimals_;
 }
 
 void SpinEdit::setRange(double min, double max)
 {
-    mHasRange_ = true;
-    mMinimum_ = std::min(min, max);
-    mMaximum_ = std::max(min, max);
+    hasRange_ = true;
+    minimum_ = std::min(min, max);
+    maximum_ = std::max(min, max);
 }
 
 void SpinEdit::clearRange()
 {
-    mHasRange_ = false;
-    mMinimum_ = 0;
-    mMaximum_ = 0;
+    hasRange_ = false;
+    minimum_ = 0;
+    maximum_ = 0;
 }
 
 bool SpinEdit::hasRange() const
 {
-    return mHasRange_;
+    return hasRange_;
 }
 
 double SpinEdit::minimum() const
 {
-    return mMinimum_;
+    return minimum_;
 }
 
 double SpinEdit::maximum() const
 {
-    return mMaximum_;
+    return maximum_;
 }
 
 void SpinEdit::setFractionsAllowed(bool allowed)
 {
-    mFractions_ = allowed;
+    fractions_ = allowed;
 }
 
 bool SpinEdit::fractionsAllowed() const
 {
-    return mFractions_;
+    return fractions_;
 }
 
 std::optional<double> SpinEdit::reading() const
@@ -86,7 +86,7 @@ std::optional<double> SpinEdit::reading() const
         text.replace(localePoint, QStringLiteral("."));
 
     const std::string typed = text.toStdString();
-    const std::optional<long double> number = mFractions_ ? parseInchFraction(typed) : parseDecimalNumber(typed);
+    const std::optional<long double> number = fractions_ ? parseInchFraction(typed) : parseDecimalNumber(typed);
     if (!number)
         return std::nullopt;
     // Rounded once from the text's exact value to the program's 32-bit float,
@@ -100,7 +100,7 @@ std::optional<double> SpinEdit::reading() const
 
 double SpinEdit::value() const
 {
-    return reading().value_or(mMinimum_);
+    return reading().value_or(minimum_);
 }
 
 bool SpinEdit::holdsNumber() const
@@ -110,26 +110,26 @@ bool SpinEdit::holdsNumber() const
 
 void SpinEdit::applyRange()
 {
-    if (!mHasRange_)
+    if (!hasRange_)
         return;
     const double current = value();
-    if (current < mMinimum_ || current > mMaximum_)
+    if (current < minimum_ || current > maximum_)
         setValue(current);
 }
 
 double SpinEdit::lowestValue() const
 {
-    return mHasRange_ ? mMinimum_ : -std::numeric_limits<float>::max();
+    return hasRange_ ? minimum_ : -std::numeric_limits<float>::max();
 }
 
 double SpinEdit::highestValue() const
 {
-    return mHasRange_ ? mMaximum_ : std::numeric_limits<float>::max();
+    return hasRange_ ? maximum_ : std::numeric_limits<float>::max();
 }
 
 void SpinEdit::setValue(double v)
 {
-    setText(QString::fromStdString(formatFixed(bounded(v), 1, mDecimals_)));
+    setText(QString::fromStdString(formatFixed(bounded(v), 1, decimals_)));
 }
 
 void SpinEdit::setText(const QString &text)
@@ -166,7 +166,7 @@ void SpinEdit::focusOutEvent(QFocusEvent *event)
 
 double SpinEdit::bounded(double v) const
 {
-    if (!mHasRange_)
+    if (!hasRange_)
         return v;
-    return std::clamp(v, mMinimum_, mMaximum_);
+    return std::clamp(v, minimum_, maximum_);
 }

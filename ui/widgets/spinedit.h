@@ -71,9 +71,9 @@ private:
     // The number in the text, or nothing when it is empty or not a number.
     std::optional<double> reading() const;
 
-    int mDecimals_ = 2;
-    bool mHasRange_ = false;
-    bool mFractions_ = false;
-    double mMinimum_ = 0;
-    double mMaximum_ = 0;
+    int decimals_ = 2;
+    bool hasRange_ = false;
+    bool fractions_ = false;
+    double minimum_ = 0;
+    double maximum_ = 0;
 };

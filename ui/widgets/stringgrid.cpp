@@ -24,13 +24,13 @@ public:
     }
 
     // gridRow 0 is the title row.
-    QString text(int col, int gridRow) const { return valid(col, gridRow) ? mTexts_[gridRow][col] : QString(); }
+    QString text(int col, int gridRow) const { return valid(col, gridRow) ? texts_[gridRow][col] : QString(); }
 
     void setText(int col, int gridRow, const QString &text)
     {
-        if (!valid(col, gridRow) || mTexts_[gridRow][col] == text)
+        if (!valid(col, gridRow) || texts_[gridRow][col] == text)
             return;
-        mTexts_[gridRow][col] = text;
+        texts_[gridRow][col] = text;
         if (gridRow == 0 && col > 0) {
             emit headerDataChanged(Qt::Horizontal, col - 1, col - 1);
         } else if (col == 0 && gridRow > 0) {
@@ -80,7 +80,7 @@ public:
     }
 
 private:
-    std::array<std::array<QString, StringGrid::ColCount>, StringGrid::RowCount> mTexts_;
+    std::array<std::array<QString, StringGrid::ColCount>, StringGrid::RowCount> texts_;
 };
 
 // The title of the label column, drawn like a header section, right-aligned.
@@ -90,7 +90,7 @@ public:
 
     void setText(const QString &text)
     {
-        mText_ = text;
+        text_ = text;
         // Painted, not a label: the name is what a screen reader reads.
         setAccessibleName(text);
         update();
@@ -112,11 +112,11 @@ protected:
         const int margin = 2;
         painter.setPen(palette().color(QPalette::ButtonText));
         painter.drawText(rect().adjusted(margin, 0, -margin, 0), Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine,
-                         mText_);
+                         text_);
     }
 
 private:
-    QString mText_;
+    QString text_;
 };
 
 // A cell is one centred line of plain text. Drawing it directly is several
@@ -146,9 +146,9 @@ public:
 };
 
 StringGrid::StringGrid(QWidget *parent)
-    : QTableView(parent), mModel_(new StringGridModel(this)), mCorner_(new StringGridCorner(this))
+    : QTableView(parent), model_(new StringGridModel(this)), corner_(new StringGridCorner(this))
 {
-    setModel(mModel_);
+    setModel(model_);
     setItemDelegate(new StringGridDelegate(this));
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::ContiguousSelection);
@@ -177,35 +177,35 @@ StringGrid::StringGrid(QWidget *parent)
     labels->setHighlightSections(false);
     labels->setFixedWidth(ColumnWidth);
 
-    mCorner_->show();
+    corner_->show();
 }
 
 void StringGrid::setTitle(int col, const QString &text)
 {
-    mModel_->setText(col, 0, text);
+    model_->setText(col, 0, text);
     if (col == 0)
-        mCorner_->setText(text);
+        corner_->setText(text);
     else
         fitColumn(col, text);
 }
 
 QString StringGrid::title(int col) const
 {
-    return mModel_->text(col, 0);
+    return model_->text(col, 0);
 }
 
 void StringGrid::setCell(int col, int dataRow, const QString &text)
 {
     if (dataRow < 0) // the title row is reached through setTitle only
         return;
-    mModel_->setText(col, dataRow + 1, text);
+    model_->setText(col, dataRow + 1, text);
     if (col > 0)
         fitColumn(col, text);
 }
 
 int StringGrid::textWidth(int col, int gridRow) const
 {
-    const QString text = mModel_->text(col, gridRow);
+    const QString text = model_->text(col, gridRow);
     if (text.isEmpty())
         return 0;
     const QFontMetrics metrics = gridRow == 0 ? horizontalHeader()->fontMetrics() : fontMetrics();
@@ -234,18 +234,18 @@ QString StringGrid::cell(int col, int dataRow) const
 {
     if (dataRow < 0)
         return {};
-    return mModel_->text(col, dataRow + 1);
+    return model_->text(col, dataRow + 1);
 }
 
 void StringGrid::setLabelColumnAutoExpand(bool expand)
 {
-    mAutoExpand_ = expand;
+    autoExpand_ = expand;
     updateGeometries();
 }
 
 bool StringGrid::labelColumnAutoExpand() const
 {
-    return mAutoExpand_;
+    return autoExpand_;
 }
 
 int StringGrid::labelColumnWidth() const
@@ -300,7 +300,7 @@ void StringGrid::keyPressEvent(QKeyEvent *event)
 
 int StringGrid::expandedLabelWidth() const
 {
-    if (!mAutoExpand_)
+    if (!autoExpand_)
         return ColumnWidth;
     int inner = width() - 2 * frameWidth();
     if (verticalScrollBar()->isVisible())
@@ -311,14 +311,14 @@ int StringGrid::expandedLabelWidth() const
 
 void StringGrid::updateGeometries()
 {
-    if (mUpdatingGeometries_)
+    if (updatingGeometries_)
         return;
-    mUpdatingGeometries_ = true;
+    updatingGeometries_ = true;
     const int labelWidth = expandedLabelWidth();
     if (verticalHeader()->width() != labelWidth || verticalHeader()->minimumWidth() != labelWidth)
         verticalHeader()->setFixedWidth(labelWidth);
     QTableView::updateGeometries();
-    mCorner_->setGeometry(frameWidth(), frameWidth(), labelWidth, horizontalHeader()->height());
-    mCorner_->raise();
-    mUpdatingGeometries_ = false;
+    corner_->setGeometry(frameWidth(), frameWidth(), labelWidth, horizontalHeader()->height());
+    corner_->raise();
+    updatingGeometries_ = false;
 }

@@ -63,8 +63,8 @@ private:
 
     static constexpr int TextMargin = 3;
 
-    StringGridModel *mModel_;
-    StringGridCorner *mCorner_;
-    bool mAutoExpand_ = false;
-    bool mUpdatingGeometries_ = false;
+    StringGridModel *model_;
+    StringGridCorner *corner_;
+    bool autoExpand_ = false;
+    bool updatingGeometries_ = false;
 };
