@@ -2,6 +2,7 @@
 
 #include "core/climatelogbuilder.h"
 #include "core/climatelogtext.h"
+#include "core/text.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -28,16 +29,19 @@ void SkipReport::add(int number, std::string reason)
 std::string SkipReport::describe() const
 {
     if (count == 0)
-        return "No lines skipped";
-    std::string text = "Skipped " + std::to_string(count) + (count == 1 ? " line: " : " lines: ");
+        return coreText("ClimateLog", "No lines skipped");
+    std::string lines;
     for (std::size_t i = 0; i < first.size(); ++i) {
         if (i > 0)
-            text += "; ";
-        text += "line " + std::to_string(first[i].number) + ", " + first[i].reason;
+            lines += "; ";
+        lines += fillText(coreText("ClimateLog", "line %1, %2"), {std::to_string(first[i].number), first[i].reason});
     }
+    std::string text = fillText(count == 1 ? coreText("ClimateLog", "Skipped %1 line: %2")
+                                           : coreText("ClimateLog", "Skipped %1 lines: %2"),
+                                {std::to_string(count), lines});
     const int more = count - static_cast<int>(first.size());
     if (more > 0)
-        text += "; and " + std::to_string(more) + " more";
+        text += fillText(coreText("ClimateLog", "; and %1 more"), {std::to_string(more)});
     return text;
 }
 
@@ -80,22 +84,22 @@ ReadResult readLogFile(const std::string &path, const ReadOptions &options, cons
     ReadResult result;
     const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
     if (!file) {
-        result.message = "The file cannot be read: " + std::string(std::strerror(errno)) + ".";
+        result.message = fillText(coreText("ClimateLog", "The file cannot be read: %1."), {std::strerror(errno)});
         return result;
     }
     std::int64_t size = -1;
     if (std::fseek(file.get(), 0, SEEK_END) == 0)
         size = std::ftell(file.get());
     if (size < 0 || std::fseek(file.get(), 0, SEEK_SET) != 0) {
-        result.message = "The file cannot be read: it is not a plain file.";
+        result.message = coreText("ClimateLog", "The file cannot be read: it is not a plain file.");
         return result;
     }
     if (size == 0) {
-        result.message = "The file is empty.";
+        result.message = coreText("ClimateLog", "The file is empty.");
         return result;
     }
     if (size > LargestFile) {
-        result.message = "The file is larger than 1 GB, more than a log of years of readings.";
+        result.message = coreText("ClimateLog", "The file is larger than 1 GB, more than a log of years of readings.");
         return result;
     }
 
@@ -112,14 +116,14 @@ ReadResult readLogFile(const std::string &path, const ReadOptions &options, cons
         data.resize(kept + got);
         if (got == 0) {
             if (std::ferror(file.get())) {
-                result.message = "The file cannot be read: " + std::string(std::strerror(errno)) + ".";
+                result.message = fillText(coreText("ClimateLog", "The file cannot be read: %1."), {std::strerror(errno)});
                 return result;
             }
             break;
         }
         if (first) {
             if (!looksLikeText(std::string_view(data).substr(0, 65536))) {
-                result.message = "The file is not text: it cannot be a CSV export of a log.";
+                result.message = coreText("ClimateLog", "The file is not text: it cannot be a CSV export of a log.");
                 return result;
             }
             // Room for the readings, from the line length of the first chunk,
@@ -145,11 +149,11 @@ ReadResult readLogText(std::string_view text, const ReadOptions &options)
 {
     ReadResult result;
     if (text.empty()) {
-        result.message = "The file is empty.";
+        result.message = coreText("ClimateLog", "The file is empty.");
         return result;
     }
     if (!looksLikeText(text.substr(0, 65536))) {
-        result.message = "The file is not text: it cannot be a CSV export of a log.";
+        result.message = coreText("ClimateLog", "The file is not text: it cannot be a CSV export of a log.");
         return result;
     }
     LogBuilder builder(options);
