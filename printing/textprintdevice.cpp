@@ -3,6 +3,7 @@
 #include "core/apperror.h"
 #include "printing/textlayout.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -11,7 +12,7 @@
 
 namespace {
 
-const char *const InvalidPrinter = "Printer selected is not valid";
+const char *const InvalidPrinter = QT_TRANSLATE_NOOP("Printing", "Printer selected is not valid");
 
 // The font as it is drawn on the printer. A font given in pixels holds screen
 // pixels; it becomes the same size in points, so that it prints as large as
@@ -55,7 +56,7 @@ public:
     void newPage() override
     {
         if (!printer_.newPage())
-            throw AppError(InvalidPrinter);
+            throw AppError(QCoreApplication::translate("Printing", InvalidPrinter).toStdString());
     }
 
 private:
@@ -78,7 +79,7 @@ void TextPrintDevice::open(QPrinter &printer)
         close();
     printer.setFullPage(false); // the origin is the printable area's corner
     if (!painter_.begin(&printer))
-        throw AppError(InvalidPrinter);
+        throw AppError(QCoreApplication::translate("Printing", InvalidPrinter).toStdString());
     printer_ = &printer;
     surface_ = std::make_unique<Surface>(painter_, printer);
     layout_ = std::make_unique<TextLayout>(*surface_, printer.width(), printer.height());
@@ -107,7 +108,7 @@ void TextPrintDevice::close()
     printer_ = nullptr;
     // A job that the printer fails to finish must not pass for printed.
     if (!painter_.end())
-        throw AppError(InvalidPrinter);
+        throw AppError(QCoreApplication::translate("Printing", InvalidPrinter).toStdString());
 }
 
 void TextPrintDevice::abort()

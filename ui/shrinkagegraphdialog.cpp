@@ -8,6 +8,7 @@
 #include "ui/screenplacement.h"
 #include "ui/widgets/xygraph.h"
 
+#include <QCoreApplication>
 #include <QPrinter>
 
 ShrinkageGraphDialog::ShrinkageGraphDialog(CalculationState &state, ProgramPrinter printer, Dialogs &dialogs,
@@ -95,7 +96,7 @@ void ShrinkageGraphDialog::print()
     // printer cannot print, and never over an earlier printout's file.
     runSingleJobPrintout(printer_.get(), dialogs_, this, [this, orientation](QPrinter &printer) {
         if (!printer.setPageOrientation(orientation))
-            throw AppError("Printer selected is not valid");
+            throw AppError(QCoreApplication::translate("Printing", "Printer selected is not valid").toStdString());
         ui_->shrinkGraph->print(printer);
     });
 }
