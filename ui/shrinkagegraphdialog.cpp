@@ -36,16 +36,17 @@ void ShrinkageGraphDialog::computeShrinkageGraph(const MainWindowInputs &inputs)
     // 1. Titles. The climates are shown as the fields read them, not as the
     // 32-bit values the model gets.
     const QString unit = QLatin1Char(' ') + temperatureUnit(state_.Celsius);
-    QString title = "Estimated Length Change for " + state_.SelectedWoodName;
-    if (state_.TempRHMode)
-        title += " from " + fixed(inputs.initialTemperature.value, 3, 0) + unit + "  @ RH of " +
-                 fixed(inputs.initialHumidity.value, 2, 0) + "%  to ";
-    else
-        title += " from EMC of" + fixed(inputs.initialMoisture.value, 2, 0) + "%  to ";
-    title += fixed(inputs.finalTemperature.value, 3, 0) + unit;
+    const QString finalTemperature = fixed(inputs.finalTemperature.value, 3, 0) + unit;
+    const QString title =
+        state_.TempRHMode
+            ? tr("Estimated Length Change for %1 from %2  @ RH of %3%  to %4")
+                  .arg(state_.SelectedWoodName, fixed(inputs.initialTemperature.value, 3, 0) + unit,
+                       fixed(inputs.initialHumidity.value, 2, 0), finalTemperature)
+            : tr("Estimated Length Change for %1 from EMC of%2%  to %3")
+                  .arg(state_.SelectedWoodName, fixed(inputs.initialMoisture.value, 2, 0), finalTemperature);
     graph.setGraphTitle(title);
-    graph.setAxisTitle(GraphAxis::Horizontal, QStringLiteral("Relative Humidity (%)"));
-    graph.setAxisTitle(GraphAxis::Vertical, QStringLiteral("Estimated Change in Length"));
+    graph.setAxisTitle(GraphAxis::Horizontal, tr("Relative Humidity (%)"));
+    graph.setAxisTitle(GraphAxis::Vertical, tr("Estimated Change in Length"));
 
     // 2. The two series, emptied.
     XYSeries &radial = graph.series(1);
@@ -72,8 +73,8 @@ void ShrinkageGraphDialog::computeShrinkageGraph(const MainWindowInputs &inputs)
         throw AppError(r.reading.fault);
 
     // 5. Legend texts, radial listed first.
-    radial.setName("Radial (Initial Length " + fixed(r.initialRadialLength, 4, 1) + ")");
-    tangential.setName("Tangential (Initial Length " + fixed(r.initialTangentialLength, 4, 1) + ")");
+    radial.setName(tr("Radial (Initial Length %1)").arg(fixed(r.initialRadialLength, 4, 1)));
+    tangential.setName(tr("Tangential (Initial Length %1)").arg(fixed(r.initialTangentialLength, 4, 1)));
     radial.setShowInLegend(LegendMode::NameLineAndMark);
     tangential.setShowInLegend(LegendMode::NameLineAndMark);
 

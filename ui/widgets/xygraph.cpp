@@ -11,7 +11,7 @@
 #include <cmath>
 #include <optional>
 
-const QString XYGraph::ErrorCaption = QStringLiteral("MAX/MIN VALUES INCONSISTENT");
+const QString XYGraph::ErrorCaption = QStringLiteral(QT_TRANSLATE_NOOP("XYGraph", "MAX/MIN VALUES INCONSISTENT"));
 
 namespace {
 
@@ -83,8 +83,8 @@ QList<int> XYGraph::seriesNumbers() const
 QString XYGraph::axisTitle(GraphAxis axis) const
 {
     if (axis == GraphAxis::Horizontal)
-        return xScale_.usable ? horizontalTitle_ : ErrorCaption;
-    return yScale_.usable ? verticalTitle_ : ErrorCaption;
+        return xScale_.usable ? horizontalTitle_ : tr(ErrorCaption.toLatin1().constData());
+    return yScale_.usable ? verticalTitle_ : tr(ErrorCaption.toLatin1().constData());
 }
 
 AxisScale XYGraph::scale(GraphAxis axis) const

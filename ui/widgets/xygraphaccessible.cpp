@@ -3,6 +3,7 @@
 #include "ui/widgets/xygraph.h"
 
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace {
@@ -16,10 +17,10 @@ QString spoken(double value)
 
 QString axisLine(const XYGraph &graph, GraphAxis axis, const QString &which)
 {
-    QString line = which + " axis: " + graph.axisTitle(axis);
+    QString line = which.arg(graph.axisTitle(axis));
     const QStringList ticks = graph.tickLabels(axis);
     if (!ticks.isEmpty())
-        line += ", from " + ticks.first() + " to " + ticks.last();
+        line += QCoreApplication::translate("XYGraph", ", from %1 to %2").arg(ticks.first(), ticks.last());
     return line + ".";
 }
 
@@ -55,22 +56,22 @@ QString xyGraphDescription(const XYGraph &graph)
     QStringList lines;
     if (!graph.graphTitle().isEmpty())
         lines << graph.graphTitle() + ".";
-    lines << axisLine(graph, GraphAxis::Horizontal, QStringLiteral("Horizontal"));
-    lines << axisLine(graph, GraphAxis::Vertical, QStringLiteral("Vertical"));
+    lines << axisLine(graph, GraphAxis::Horizontal, QCoreApplication::translate("XYGraph", "Horizontal axis: %1"));
+    lines << axisLine(graph, GraphAxis::Vertical, QCoreApplication::translate("XYGraph", "Vertical axis: %1"));
     const QList<LegendEntry> legend = graph.legendEntries();
     if (!legend.isEmpty()) {
         QStringList names;
         for (const LegendEntry &entry : legend)
             names << entry.text;
-        lines << "Legend: " + names.join("; ") + ".";
+        lines << QCoreApplication::translate("XYGraph", "Legend: %1.").arg(names.join("; "));
     }
     for (int number : graph.seriesNumbers()) {
         const XYSeries &series = *graph.findSeries(number);
         QStringList points;
         for (const QPointF &p : series.points())
             points << spoken(p.x()) + ": " + spoken(p.y());
-        QString line =
-            series.name() + ", " + QString::number(points.size()) + (points.size() == 1 ? " point" : " points");
+        QString line = (points.size() == 1 ? QCoreApplication::translate("XYGraph", "%1, %2 point") : QCoreApplication::translate("XYGraph", "%1, %2 points"))
+                           .arg(series.name(), QString::number(points.size()));
         if (!points.isEmpty())
             line += ": " + points.join("; ");
         lines << line + ".";
