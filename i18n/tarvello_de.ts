@@ -2810,6 +2810,21 @@ Luftfeuchte für eine Holzfeuchte: die relative Luftfeuchte, die Holz bei einer 
     </message>
 </context>
 <context>
+    <name>TableCsv</name>
+    <message>
+        <source>Temperature (deg C)</source>
+        <translation>Temperatur (°C)</translation>
+    </message>
+    <message>
+        <source>Temperature (deg F)</source>
+        <translation>Temperatur (°F)</translation>
+    </message>
+    <message>
+        <source>RH %1%</source>
+        <translation>rF %1%</translation>
+    </message>
+</context>
+<context>
     <name>UserGuideWindow</name>
     <message>
         <source>Tarvello User Guide</source>

@@ -2810,6 +2810,21 @@ Humidité de l’air pour une humidité du bois : l’humidité relative qui mai
     </message>
 </context>
 <context>
+    <name>TableCsv</name>
+    <message>
+        <source>Temperature (deg C)</source>
+        <translation>Température (°C)</translation>
+    </message>
+    <message>
+        <source>Temperature (deg F)</source>
+        <translation>Température (°F)</translation>
+    </message>
+    <message>
+        <source>RH %1%</source>
+        <translation>HR %1%</translation>
+    </message>
+</context>
+<context>
     <name>UserGuideWindow</name>
     <message>
         <source>Tarvello User Guide</source>
