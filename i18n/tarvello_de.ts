@@ -426,11 +426,11 @@
     </message>
     <message>
         <source>Driest (%1)</source>
-        <translation>Am trockensten (%1)</translation>
+        <translation>Trockenste Zeit (%1)</translation>
     </message>
     <message>
         <source>Most humid (%1)</source>
-        <translation>Am feuchtesten (%1)</translation>
+        <translation>Feuchteste Zeit (%1)</translation>
     </message>
 </context>
 <context>
@@ -537,6 +537,45 @@ Bewegungsplaner: Die Jahrringwinkel-Regel S = S_T cos²θ + S_R sin²θ folgt J.
     </message>
 </context>
 <context>
+    <name>InputLimits</name>
+    <message>
+        <source>is too large</source>
+        <translation>ist zu groß</translation>
+    </message>
+    <message>
+        <source>must not be negative</source>
+        <translation>darf nicht negativ sein</translation>
+    </message>
+    <message>
+        <source>must be more than 0</source>
+        <translation>muss größer als 0 sein</translation>
+    </message>
+    <message>
+        <source>is too large (at most 100 m, 3937 in)</source>
+        <translation>ist zu groß (höchstens 100 m, 3937 Zoll)</translation>
+    </message>
+    <message>
+        <source>is too large (at most 100 m, 100000 mm)</source>
+        <translation>ist zu groß (höchstens 100 m, 100000 mm)</translation>
+    </message>
+    <message>
+        <source>is below absolute zero (-273.15 deg C)</source>
+        <translation>liegt unter dem absoluten Nullpunkt (-273.15 °C)</translation>
+    </message>
+    <message>
+        <source>is below absolute zero (-459.67 deg F)</source>
+        <translation>liegt unter dem absoluten Nullpunkt (-459.67 °F)</translation>
+    </message>
+    <message>
+        <source>outside 0 to 90 deg C, the range the equation was fitted for: the result is an extrapolation</source>
+        <translation>außerhalb von 0 bis 90 °C, dem Bereich, für den die Gleichung angepasst wurde: Das Ergebnis ist extrapoliert</translation>
+    </message>
+    <message>
+        <source>outside 30 to 210 deg F, the range the equation was fitted for: the result is an extrapolation</source>
+        <translation>außerhalb von 30 bis 210 °F, dem Bereich, für den die Gleichung angepasst wurde: Das Ergebnis ist extrapoliert</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Tarvello</source>
@@ -604,7 +643,7 @@ Bewegungsplaner: Die Jahrringwinkel-Regel S = S_T cos²θ + S_R sin²θ folgt J.
     </message>
     <message>
         <source>ModeSelector</source>
-        <translation>ModeSelector</translation>
+        <translation>Eingabeart</translation>
     </message>
     <message>
         <source>Choose Temperature &amp; RH vs Moisture Content</source>
@@ -636,7 +675,7 @@ Bewegungsplaner: Die Jahrringwinkel-Regel S = S_T cos²θ + S_R sin²θ folgt J.
     </message>
     <message>
         <source>EMC vs. RH</source>
-        <translation>Gleichgewichtsfeuchte/rF</translation>
+        <translation>Gleichgew.-Feuchte/rF</translation>
     </message>
     <message>
         <source>&amp;Compute</source>
@@ -1203,11 +1242,11 @@ Bewegungsplaner: Die Jahrringwinkel-Regel S = S_T cos²θ + S_R sin²θ folgt J.
     </message>
     <message>
         <source>Driest</source>
-        <translation>Am trockensten</translation>
+        <translation>Trockenste Zeit</translation>
     </message>
     <message>
         <source>Most humid</source>
-        <translation>Am feuchtesten</translation>
+        <translation>Feuchteste Zeit</translation>
     </message>
     <message>
         <source>These climates give no moisture content (%1)</source>
@@ -2199,11 +2238,11 @@ Luftfeuchte für eine Holzfeuchte: die relative Luftfeuchte, die Holz bei einer 
     </message>
     <message>
         <source>driest</source>
-        <translation>am trockensten</translation>
+        <translation>trockenste Zeit</translation>
     </message>
     <message>
         <source>most humid</source>
-        <translation>am feuchtesten</translation>
+        <translation>feuchteste Zeit</translation>
     </message>
     <message>
         <source>%1 in width between %2 and %3</source>
@@ -2591,7 +2630,7 @@ Luftfeuchte für eine Holzfeuchte: die relative Luftfeuchte, die Holz bei einer 
     </message>
     <message>
         <source>Tangential Change</source>
-        <translation>Tangentiale Änderung</translation>
+        <translation>Tangent. Änderung</translation>
     </message>
     <message>
         <source>&amp;Print</source>

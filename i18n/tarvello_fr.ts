@@ -426,11 +426,11 @@
     </message>
     <message>
         <source>Driest (%1)</source>
-        <translation>Plus sec (%1)</translation>
+        <translation>Saison la plus sèche (%1)</translation>
     </message>
     <message>
         <source>Most humid (%1)</source>
-        <translation>Plus humide (%1)</translation>
+        <translation>Saison la plus humide (%1)</translation>
     </message>
 </context>
 <context>
@@ -537,6 +537,45 @@ Planificateur de mouvement : la règle de l’angle des cernes S = S_T cos²θ +
     </message>
 </context>
 <context>
+    <name>InputLimits</name>
+    <message>
+        <source>is too large</source>
+        <translation>est trop grand</translation>
+    </message>
+    <message>
+        <source>must not be negative</source>
+        <translation>ne doit pas être négatif</translation>
+    </message>
+    <message>
+        <source>must be more than 0</source>
+        <translation>doit être supérieur à 0</translation>
+    </message>
+    <message>
+        <source>is too large (at most 100 m, 3937 in)</source>
+        <translation>est trop grand (au plus 100 m, 3937 po)</translation>
+    </message>
+    <message>
+        <source>is too large (at most 100 m, 100000 mm)</source>
+        <translation>est trop grand (au plus 100 m, 100000 mm)</translation>
+    </message>
+    <message>
+        <source>is below absolute zero (-273.15 deg C)</source>
+        <translation>est sous le zéro absolu (-273.15 °C)</translation>
+    </message>
+    <message>
+        <source>is below absolute zero (-459.67 deg F)</source>
+        <translation>est sous le zéro absolu (-459.67 °F)</translation>
+    </message>
+    <message>
+        <source>outside 0 to 90 deg C, the range the equation was fitted for: the result is an extrapolation</source>
+        <translation>hors de 0 à 90 °C, le domaine pour lequel l’équation a été ajustée : le résultat est une extrapolation</translation>
+    </message>
+    <message>
+        <source>outside 30 to 210 deg F, the range the equation was fitted for: the result is an extrapolation</source>
+        <translation>hors de 30 à 210 °F, le domaine pour lequel l’équation a été ajustée : le résultat est une extrapolation</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Tarvello</source>
@@ -604,7 +643,7 @@ Planificateur de mouvement : la règle de l’angle des cernes S = S_T cos²θ +
     </message>
     <message>
         <source>ModeSelector</source>
-        <translation>ModeSelector</translation>
+        <translation>Mode de saisie</translation>
     </message>
     <message>
         <source>Choose Temperature &amp; RH vs Moisture Content</source>
@@ -1203,11 +1242,11 @@ Planificateur de mouvement : la règle de l’angle des cernes S = S_T cos²θ +
     </message>
     <message>
         <source>Driest</source>
-        <translation>Plus sec</translation>
+        <translation>Saison la plus sèche</translation>
     </message>
     <message>
         <source>Most humid</source>
-        <translation>Plus humide</translation>
+        <translation>Saison la plus humide</translation>
     </message>
     <message>
         <source>These climates give no moisture content (%1)</source>
@@ -2199,11 +2238,11 @@ Humidité de l’air pour une humidité du bois : l’humidité relative qui mai
     </message>
     <message>
         <source>driest</source>
-        <translation>plus sec</translation>
+        <translation>saison la plus sèche</translation>
     </message>
     <message>
         <source>most humid</source>
-        <translation>plus humide</translation>
+        <translation>saison la plus humide</translation>
     </message>
     <message>
         <source>%1 in width between %2 and %3</source>

@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QPrinter>
 #include <QRegularExpression>
@@ -161,9 +162,10 @@ void TestTranslations::windowsSpeakTheLanguage()
     form.showMovementPlanner();
     MovementPlannerWindow *plannerWindow = form.planner();
     QVERIFY(QTest::qWaitForWindowExposed(plannerWindow));
+    child<QListWidget>(plannerWindow, "speciesList")->setCurrentRow(3);
     QVERIFY(plannerWindow->windowTitle().startsWith(planner));
     const auto *table = child<QTableWidget>(plannerWindow, "resultsTable");
-    QVERIFY(table->rowCount() > 0);
+    QVERIFY2(table->rowCount() > 0, qPrintable(child<QLabel>(plannerWindow, "messageLine")->text()));
     QCOMPARE(table->horizontalHeaderItem(0)->text(), state);
     QCOMPARE(table->item(0, 0)->text(), madeAt);
     const QString swingText = child<QLabel>(plannerWindow, "swingLabel")->text();
