@@ -1793,6 +1793,10 @@ Luftfeuchte für eine Holzfeuchte: die relative Luftfeuchte, die Holz bei einer 
         <source>Boards</source>
         <translation>Bretter</translation>
     </message>
+    <message>
+        <source>Custom (%1 / %2 %)</source>
+        <translation>Eigene (%1 / %2 %)</translation>
+    </message>
 </context>
 <context>
     <name>PiecePrint</name>

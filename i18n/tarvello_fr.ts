@@ -1793,6 +1793,10 @@ Humidité de l’air pour une humidité du bois : l’humidité relative qui mai
         <source>Boards</source>
         <translation>Planches</translation>
     </message>
+    <message>
+        <source>Custom (%1 / %2 %)</source>
+        <translation>Personnalisé (%1 / %2 %)</translation>
+    </message>
 </context>
 <context>
     <name>PiecePrint</name>
