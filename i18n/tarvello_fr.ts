@@ -426,11 +426,11 @@
     </message>
     <message>
         <source>Driest (%1)</source>
-        <translation>Saison la plus sèche (%1)</translation>
+        <translation>Saison sèche (%1)</translation>
     </message>
     <message>
         <source>Most humid (%1)</source>
-        <translation>Saison la plus humide (%1)</translation>
+        <translation>Saison humide (%1)</translation>
     </message>
 </context>
 <context>
@@ -942,7 +942,7 @@ Planificateur de mouvement : la règle de l’angle des cernes S = S_T cos²θ +
     </message>
     <message>
         <source>Ring &amp;angle to the face (deg)</source>
-        <translation>&amp;Angle des cernes sur la face (degrés)</translation>
+        <translation>&amp;Angle des cernes (degrés)</translation>
     </message>
     <message>
         <source>0 = flatsawn, 90 = quartersawn</source>
@@ -1026,7 +1026,7 @@ Planificateur de mouvement : la règle de l’angle des cernes S = S_T cos²θ +
     </message>
     <message>
         <source>A&amp;dd season</source>
-        <translation>A&amp;jouter une saison</translation>
+        <translation>A&amp;jouter</translation>
     </message>
     <message>
         <source>Add season</source>
@@ -1034,7 +1034,7 @@ Planificateur de mouvement : la règle de l’angle des cernes S = S_T cos²θ +
     </message>
     <message>
         <source>&amp;Remove season</source>
-        <translation>&amp;Retirer la saison</translation>
+        <translation>&amp;Retirer</translation>
     </message>
     <message>
         <source>Remove season</source>
@@ -1042,7 +1042,7 @@ Planificateur de mouvement : la règle de l’angle des cernes S = S_T cos²θ +
     </message>
     <message>
         <source>Te&amp;mperature unit</source>
-        <translation>Unité de te&amp;mpérature</translation>
+        <translation>Unité te&amp;mp.</translation>
     </message>
     <message>
         <source>Temperature unit</source>
@@ -1078,7 +1078,7 @@ Planificateur de mouvement : la règle de l’angle des cernes S = S_T cos²θ +
     </message>
     <message>
         <source>Outer peg from centre peg</source>
-        <translation>Cheville extérieure depuis le centre</translation>
+        <translation>Écart des chevilles</translation>
     </message>
     <message>
         <source>Outer peg distance from the centre peg</source>
@@ -1242,11 +1242,11 @@ Planificateur de mouvement : la règle de l’angle des cernes S = S_T cos²θ +
     </message>
     <message>
         <source>Driest</source>
-        <translation>Saison la plus sèche</translation>
+        <translation>Saison sèche</translation>
     </message>
     <message>
         <source>Most humid</source>
-        <translation>Saison la plus humide</translation>
+        <translation>Saison humide</translation>
     </message>
     <message>
         <source>These climates give no moisture content (%1)</source>
@@ -2242,11 +2242,11 @@ Humidité de l’air pour une humidité du bois : l’humidité relative qui mai
     </message>
     <message>
         <source>driest</source>
-        <translation>saison la plus sèche</translation>
+        <translation>saison sèche</translation>
     </message>
     <message>
         <source>most humid</source>
-        <translation>saison la plus humide</translation>
+        <translation>saison humide</translation>
     </message>
     <message>
         <source>%1 in width between %2 and %3</source>
