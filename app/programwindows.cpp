@@ -1,12 +1,15 @@
 #include "app/programwindows.h"
 
+#include "ui/fontscale.h"
 #include "ui/screenplacement.h"
 
 #include <QApplication>
 #include <QBuffer>
 #include <QEvent>
+#include <QFontInfo>
 #include <QIcon>
 #include <QImageReader>
+#include <QScreen>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -123,10 +126,15 @@ void setUpApplication(QApplication &application)
     // Names the desktop entry, so that the desktop shows its name and icon
     // for the windows (Wayland matches them by this name).
     QGuiApplication::setDesktopFileName(QStringLiteral("org.tarvello.Tarvello"));
-    // The windows are laid out in pixels for a small sans-serif face.
+    // The windows are laid out in pixels for a small sans-serif face, which
+    // grows when the desktop's font or text scaling is larger than ordinary
+    // (the windows then scale their places and sizes with it).
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const double logicalDpi = screen ? screen->logicalDotsPerInchY() : 96.0;
+    const int desktopFontPixels = QFontInfo(QApplication::font()).pixelSize();
     QFont font(QStringLiteral("Liberation Sans"));
     font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(11);
+    font.setPixelSize(programFontPixels(desktopFontPixels, logicalDpi));
     application.setFont(font);
 }
 

@@ -1,7 +1,7 @@
 #include "printing/pdfjob.h"
 
 #include "core/apperror.h"
-#include "printing/dialogs.h"
+#include "printing/printquestions.h"
 #include "data/safefile.h"
 
 #include <QCoreApplication>
@@ -103,8 +103,8 @@ void printPdfJob(QPrinter &printer, const QString &fileName, const std::function
         raiseWriteError(fileName, error);
 }
 
-bool mayWrite(Dialogs &dialogs, QWidget *parent, const QString &path)
+bool mayWrite(PrintQuestions &questions, QWidget *parent, const QString &path)
 {
     // A link is a file too, even one that points nowhere.
-    return !fileNameTaken(path) || dialogs.confirmReplace(parent, path);
+    return !fileNameTaken(path) || questions.confirmReplace(parent, path);
 }

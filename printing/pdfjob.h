@@ -12,7 +12,7 @@
 #include <QString>
 #include <functional>
 
-class Dialogs;
+class PrintQuestions;
 class QPrinter;
 class QWidget;
 
@@ -28,4 +28,4 @@ bool fileNameTaken(const QString &fileName);
 
 // Whether a file may be written at `path`: yes where the name is free,
 // otherwise as the person answers "<path> already exists. Replace it?".
-bool mayWrite(Dialogs &dialogs, QWidget *parent, const QString &path);
+bool mayWrite(PrintQuestions &questions, QWidget *parent, const QString &path);

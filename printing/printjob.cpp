@@ -7,10 +7,12 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QObject>
 #include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <limits>
@@ -96,23 +98,45 @@ PrintDialogAnswer showPrintDialog(QWidget *parent, QPrinter &printer)
     return PrintDialogAnswer{accepted, printer.copyCount(), {}};
 }
 
+namespace {
+
+void writeDocument(TextPrintDevice &device, const PrintDocument &document, const PrintFont &normalFont,
+                   const PrintFont &tableFont)
+{
+    device.setFont(normalFont);
+    for (const PrintLine &line : document) {
+        for (const PrintPiece &piece : line)
+            device.write(piece.text, piece.role == FontRole::Table ? tableFont : normalFont);
+        device.endLine();
+    }
+}
+
+} // namespace
+
 void paintTextDocument(QPrinter &printer, const PrintDocument &document, const PrintFont &normalFont,
-                       const PrintFont &tableFont)
+                       const PrintFont &tableFont, const std::function<void()> &pageFinished)
 {
     TextPrintDevice device;
+    device.setPageFinished(pageFinished);
     device.open(printer);
     try {
-        device.setFont(normalFont);
-        for (const PrintLine &line : document) {
-            for (const PrintPiece &piece : line)
-                device.write(piece.text, piece.role == FontRole::Table ? tableFont : normalFont);
-            device.endLine();
-        }
+        writeDocument(device, document, normalFont, tableFont);
         device.close();
     } catch (...) {
         device.abort();
         throw;
     }
+}
+
+int countTextPages(QPrinter &printer, const PrintDocument &document, const PrintFont &normalFont,
+                   const PrintFont &tableFont)
+{
+    TextPrintDevice device;
+    device.openToCount(printer);
+    writeDocument(device, document, normalFont, tableFont);
+    const int pages = device.pageCount();
+    device.close();
+    return pages;
 }
 
 PrintedJob printJob(QPrinter &printer, const std::function<void(QPrinter &)> &job)
@@ -134,11 +158,12 @@ PrintedJob printTextDocument(QPrinter &printer, const PrintDocument &document, c
     return printJob(printer, [&](QPrinter &target) { paintTextDocument(target, document, normalFont, tableFont); });
 }
 
-void runPrintout(QPrinter &printer, Dialogs &dialogs, QWidget *parent,
+void runPrintout(QPrinter &printer, PrintQuestions &questions, QWidget *parent,
                  const std::function<void(QPrinter &)> &prepareCopy,
-                 const std::vector<std::function<void(QPrinter &)>> &jobsPerCopy)
+                 const std::vector<std::function<void(QPrinter &)>> &jobsPerCopy,
+                 const std::function<bool(QPrinter &, int copies)> &beforePrinting)
 {
-    const PrintDialogAnswer answer = dialogs.askPrint(parent, printer);
+    const PrintDialogAnswer answer = questions.askPrint(parent, printer);
     if (!answer.accepted || answer.copies <= 0)
         return;
     // The copies are printed here, one job each; the system must not
@@ -150,8 +175,14 @@ void runPrintout(QPrinter &printer, Dialogs &dialogs, QWidget *parent,
     // The print dialog asks before replacing a file, but a link that points
     // nowhere is no file to it: a link is replaced only when allowed.
     if (toFile && !QFileInfo::exists(chosenName.fileName()) && fileNameTaken(chosenName.fileName()) &&
-        !dialogs.confirmReplace(parent, chosenName.fileName()))
+        !questions.confirmReplace(parent, chosenName.fileName()))
         return;
+    if (beforePrinting) {
+        if (prepareCopy)
+            prepareCopy(printer);
+        if (!beforePrinting(printer, answer.copies))
+            return;
+    }
     int fileNumber = 0; // the number of the last job's file name
     for (int copy = 0; copy < answer.copies; ++copy) {
         if (prepareCopy)
@@ -162,37 +193,64 @@ void runPrintout(QPrinter &printer, Dialogs &dialogs, QWidget *parent,
             if (toFile && fileNumber > 1)
                 printer.setOutputFileName(createJobFile(chosenName.fileName(), fileNumber, &created));
             try {
-                dialogs.jobPrinted(printJob(printer, job));
+                questions.jobPrinted(printJob(printer, job));
             } catch (...) {
-                // The name taken for a failed job is given back.
+                // The name taken for a failed or cancelled job is given back.
                 if (created)
                     QFile::remove(printer.outputFileName());
-                throw;
+                try {
+                    throw;
+                } catch (const PrintoutCancelled &) {
+                    return;
+                }
             }
         }
     }
 }
 
-void runTextPrintout(QPrinter &printer, Dialogs &dialogs, QWidget *parent, std::uint8_t orientation,
+void runTextPrintout(QPrinter &printer, PrintQuestions &questions, QWidget *parent, std::uint8_t orientation,
                      const std::vector<PrintDocument> &documentsPerCopy, const PrintFont &normalFont,
                      const PrintFont &tableFont)
 {
+    // The pages printed so far of the whole printout, shown as they finish.
+    std::unique_ptr<Progress> progress;
+    int pagesDone = 0;
+    const auto pageFinished = [&progress, &pagesDone] {
+        ++pagesDone;
+        if (progress && !progress->setDone(pagesDone))
+            throw PrintoutCancelled{};
+    };
     std::vector<std::function<void(QPrinter &)>> jobs;
     for (const PrintDocument &document : documentsPerCopy)
-        jobs.emplace_back([&document, &normalFont, &tableFont](QPrinter &target) {
-            paintTextDocument(target, document, normalFont, tableFont);
+        jobs.emplace_back([&document, &normalFont, &tableFont, &pageFinished, &pagesDone, &progress](QPrinter &target) {
+            paintTextDocument(target, document, normalFont, tableFont, pageFinished);
+            // The job's last page: too late to cancel this job.
+            ++pagesDone;
+            if (progress)
+                progress->setDone(pagesDone);
         });
+    const auto beforePrinting = [&](QPrinter &target, int copies) {
+        long long pages = 0;
+        for (const PrintDocument &document : documentsPerCopy)
+            pages += countTextPages(target, document, normalFont, tableFont);
+        pages *= copies;
+        const int shownPages = static_cast<int>(std::min<long long>(pages, std::numeric_limits<int>::max()));
+        if (pages >= LongPrintoutPages && !questions.confirmLongPrintout(parent, shownPages))
+            return false;
+        progress = questions.showProgress(parent, QObject::tr("Printing..."), shownPages);
+        return true;
+    };
     runPrintout(
-        printer, dialogs, parent, [orientation](QPrinter &target) { setPrinterOrientation(target, orientation); },
-        jobs);
+        printer, questions, parent, [orientation](QPrinter &target) { setPrinterOrientation(target, orientation); },
+        jobs, beforePrinting);
 }
 
-void runSingleJobPrintout(QPrinter &printer, Dialogs &dialogs, QWidget *parent,
+void runSingleJobPrintout(QPrinter &printer, PrintQuestions &questions, QWidget *parent,
                           const std::function<void(QPrinter &)> &job)
 {
     bool asked = false;
     if (!canPrint(printer)) {
-        const PrintDialogAnswer answer = dialogs.askPrint(parent, printer);
+        const PrintDialogAnswer answer = questions.askPrint(parent, printer);
         if (!answer.accepted || answer.copies <= 0)
             return;
         asked = true;

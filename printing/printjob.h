@@ -9,12 +9,17 @@
 // extension. A later job's file is always a new one, created exclusively: a
 // name that is taken is skipped, so no printout ever replaces a file.
 //
+// A text printout of LongPrintoutPages pages or more (all copies together)
+// is printed only when the person confirms it, and every text printout
+// shows its progress page by page, with a Cancel button: cancelling stops
+// the job being printed (nothing of it comes out) and the ones after it.
+//
 // A job handed to the print system is checked there: a job that the queue
 // refuses or aborts at once raises an error with the print system's reason.
 // A job to a PDF file is made in memory and replaces the file in one step
 // (pdfjob.h): a full disk leaves any file that was there as it was.
 
-#include "printing/dialogs.h"
+#include "printing/printquestions.h"
 #include "printing/printdocument.h"
 #include "printing/printfont.h"
 
@@ -26,6 +31,13 @@
 class QPrinter;
 class QWidget;
 
+// A text printout this long asks before it is printed.
+inline constexpr int LongPrintoutPages = 100;
+
+// Raised to stop a printout the person has cancelled; runPrintout ends
+// quietly on it.
+struct PrintoutCancelled {};
+
 // Sets the printer's page orientation: 0 portrait, 1 landscape (any other
 // value is taken as portrait). Raises AppError "There is no default printer
 // currently selected" when there is no printer at all, and "Operation not
@@ -33,14 +45,19 @@ class QWidget;
 void setPrinterOrientation(QPrinter &printer, std::uint8_t orientation);
 
 // Shows the real print dialog on the printer (printer choice, copies, print
-// to file, page size): the program's own answer to Dialogs::askPrint.
+// to file, page size): the program's own answer to PrintQuestions::askPrint.
 PrintDialogAnswer showPrintDialog(QWidget *parent, QPrinter &printer);
 
 // Paints one document as one job: opened, the printer font given, the lines
-// written (table pieces in the table font), closed. A job that fails is
-// abandoned and the error raised again.
+// written (table pieces in the table font), closed. `pageFinished`, when
+// given, is called at each page break. A job that fails is abandoned and the
+// error raised again.
 void paintTextDocument(QPrinter &printer, const PrintDocument &document, const PrintFont &normalFont,
-                       const PrintFont &tableFont);
+                       const PrintFont &tableFont, const std::function<void()> &pageFinished = {});
+
+// The pages paintTextDocument would print on the printer as it is set.
+int countTextPages(QPrinter &printer, const PrintDocument &document, const PrintFont &normalFont,
+                   const PrintFont &tableFont);
 
 // Prints one job painted by `job`: to a PDF file in memory first, then
 // replacing the file in one step (pdfjob.h); to a print queue with the print
@@ -52,30 +69,35 @@ PrintedJob printTextDocument(QPrinter &printer, const PrintDocument &document, c
                              const PrintFont &tableFont);
 
 // The print-job scheme of every printout with a print dialog: the dialog
-// (asked through `dialogs`); if it is confirmed with one copy or more, for
+// (asked through `questions`); if it is confirmed with one copy or more, for
 // each copy `prepareCopy` (when given), then each job as a print job of its
-// own, each told to `dialogs` when printed. A symbolic link chosen as the
-// file that points nowhere is replaced only when `dialogs` allows it. An
+// own, each told to `questions` when printed. `beforePrinting`, when given,
+// is called once after the dialog and the first `prepareCopy`, with the
+// number of copies; the printout goes on only when it returns true. A job
+// that raises PrintoutCancelled ends the printout quietly. A symbolic link chosen as the
+// file that points nowhere is replaced only when `questions` allows it. An
 // error ends the printout (the remaining jobs and copies are not printed)
 // and reaches the caller.
-void runPrintout(QPrinter &printer, Dialogs &dialogs, QWidget *parent,
+void runPrintout(QPrinter &printer, PrintQuestions &questions, QWidget *parent,
                  const std::function<void(QPrinter &)> &prepareCopy,
-                 const std::vector<std::function<void(QPrinter &)>> &jobsPerCopy);
+                 const std::vector<std::function<void(QPrinter &)>> &jobsPerCopy,
+                 const std::function<bool(QPrinter &, int copies)> &beforePrinting = {});
 
 // The text printouts: runPrintout with the orientation set for each copy and
-// one job per document.
-void runTextPrintout(QPrinter &printer, Dialogs &dialogs, QWidget *parent, std::uint8_t orientation,
+// one job per document, asking before a long printout and showing the
+// progress.
+void runTextPrintout(QPrinter &printer, PrintQuestions &questions, QWidget *parent, std::uint8_t orientation,
                      const std::vector<PrintDocument> &documentsPerCopy, const PrintFont &normalFont,
                      const PrintFont &tableFont);
 
 // A printout that is one job and has no print dialog of its own (the graph):
 // `job` paints it on the current printer. When that printer cannot print
 // (no print queue and no output file), the print dialog is asked through
-// `dialogs` first and the job printed only when it is confirmed. A file
+// `questions` first and the job printed only when it is confirmed. A file
 // chosen in an earlier print is never written over: the job then goes to the
 // first free numbered name beside it. The printer gets its file name back
 // afterwards.
-void runSingleJobPrintout(QPrinter &printer, Dialogs &dialogs, QWidget *parent,
+void runSingleJobPrintout(QPrinter &printer, PrintQuestions &questions, QWidget *parent,
                           const std::function<void(QPrinter &)> &job);
 
 // Creates a new, empty file for a job: the first of `fileName` numbered

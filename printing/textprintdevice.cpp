@@ -30,18 +30,22 @@ QFont printerFont(const QFont &font, QPrinter &printer)
 
 } // namespace
 
-// Measures and draws in the painter's current font.
+// Measures in the current font, on the printer, and draws in the painter
+// (none when the pages are only counted).
 class TextPrintDevice::Surface : public TextSurface {
 public:
-    Surface(QPainter &painter, QPrinter &printer)
-        : painter_(painter), printer_(printer), metrics_(painter.font(), &printer)
+    Surface(QPainter *painter, QPrinter &printer, std::function<void()> pageFinished)
+        : painter_(painter), printer_(printer), pageFinished_(std::move(pageFinished)),
+          metrics_(painter ? painter->font() : QFont(), &printer)
     {}
 
     void setFont(const PrintFont &font)
     {
         const QFont scaled = printerFont(font.font, printer_);
-        painter_.setFont(scaled);
-        painter_.setPen(font.color);
+        if (painter_) {
+            painter_->setFont(scaled);
+            painter_->setPen(font.color);
+        }
         metrics_ = QFontMetricsF(scaled, &printer_);
     }
 
@@ -50,18 +54,25 @@ public:
 
     void drawText(double x, double y, const QString &text) override
     {
-        painter_.drawText(QPointF(x, y + metrics_.ascent()), text);
+        if (painter_)
+            painter_->drawText(QPointF(x, y + metrics_.ascent()), text);
     }
 
     void newPage() override
     {
-        if (!printer_.newPage())
+        if (painter_ && !printer_.newPage())
             throw AppError(QCoreApplication::translate("Printing", InvalidPrinter).toStdString());
+        ++pages;
+        if (pageFinished_)
+            pageFinished_();
     }
 
+    int pages = 1;
+
 private:
-    QPainter &painter_;
+    QPainter *painter_;
     QPrinter &printer_;
+    std::function<void()> pageFinished_;
     QFontMetricsF metrics_;
 };
 
@@ -75,14 +86,35 @@ TextPrintDevice::~TextPrintDevice()
 
 void TextPrintDevice::open(QPrinter &printer)
 {
+    start(printer, false);
+}
+
+void TextPrintDevice::openToCount(QPrinter &printer)
+{
+    start(printer, true);
+}
+
+void TextPrintDevice::start(QPrinter &printer, bool counting)
+{
     if (isOpen())
         close();
     printer.setFullPage(false); // the origin is the printable area's corner
-    if (!painter_.begin(&printer))
+    if (!counting && !painter_.begin(&printer))
         throw AppError(QCoreApplication::translate("Printing", InvalidPrinter).toStdString());
     printer_ = &printer;
-    surface_ = std::make_unique<Surface>(painter_, printer);
+    counting_ = counting;
+    surface_ = std::make_unique<Surface>(counting ? nullptr : &painter_, printer, pageFinished_);
     layout_ = std::make_unique<TextLayout>(*surface_, printer.width(), printer.height());
+}
+
+void TextPrintDevice::setPageFinished(std::function<void()> pageFinished)
+{
+    pageFinished_ = std::move(pageFinished);
+}
+
+int TextPrintDevice::pageCount() const
+{
+    return surface_ ? surface_->pages : 0;
 }
 
 void TextPrintDevice::setFont(const PrintFont &font)
@@ -106,6 +138,8 @@ void TextPrintDevice::close()
     layout_.reset();
     surface_.reset();
     printer_ = nullptr;
+    if (counting_)
+        return;
     // A job that the printer fails to finish must not pass for printed.
     if (!painter_.end())
         throw AppError(QCoreApplication::translate("Printing", InvalidPrinter).toStdString());
@@ -119,6 +153,8 @@ void TextPrintDevice::abort()
     layout_.reset();
     surface_.reset();
     printer_ = nullptr;
+    if (counting_)
+        return;
     const bool aborted = printer->abort();
     painter_.end();
     if (!aborted && printer->outputFormat() == QPrinter::PdfFormat && !printer->outputFileName().isEmpty())

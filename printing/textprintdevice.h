@@ -12,6 +12,9 @@
 //   device.endLine();
 //   device.close();              // the job ends and is printed
 //
+// openToCount lays a printout out the same way without printing it, to tell
+// its pages beforehand.
+//
 // open, the page breaks and close raise AppError("Printer selected is not
 // valid") when the printer refuses. A job whose page break failed is still
 // open: abort it (the destructor does so too).
@@ -20,6 +23,7 @@
 
 #include <QPainter>
 #include <QString>
+#include <functional>
 #include <memory>
 
 class QPrinter;
@@ -35,6 +39,12 @@ public:
     // Starts a job on the printer in its current orientation, at the top-left
     // corner of the printable area.
     void open(QPrinter &printer);
+    // Starts laying out a job as open would, on the printer as it is set,
+    // without printing anything: pageCount() then tells its pages so far.
+    void openToCount(QPrinter &printer);
+    // Called at each page break, the page before it finished; it may raise
+    // an exception to stop the job, which must then be aborted.
+    void setPageFinished(std::function<void()> pageFinished);
     // The font of the pieces and empty lines that follow.
     void setFont(const PrintFont &font);
     // Sets the font, then writes the text at the current position.
@@ -48,11 +58,17 @@ public:
     void abort();
 
     bool isOpen() const { return printer_ != nullptr; }
+    // The pages begun since the job was opened: 1 on opening.
+    int pageCount() const;
 
 private:
     class Surface;
 
+    void start(QPrinter &printer, bool counting);
+
     QPrinter *printer_ = nullptr;
+    bool counting_ = false;
+    std::function<void()> pageFinished_;
     QPainter painter_;
     std::unique_ptr<Surface> surface_;
     std::unique_ptr<TextLayout> layout_;

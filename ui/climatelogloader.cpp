@@ -1,6 +1,6 @@
 #include "ui/climatelogloader.h"
 
-#include "printing/dialogs.h"
+#include "ui/dialogs.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>

@@ -3,7 +3,7 @@
 #include "core/apperror.h"
 #include "ui/climatelogloader.h"
 #include "core/climatelogreport.h"
-#include "printing/dialogs.h"
+#include "ui/dialogs.h"
 #include "core/numberformat.h"
 
 #include <QComboBox>

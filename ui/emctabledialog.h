@@ -5,7 +5,7 @@
 
 #include "ui/calculationstate.h"
 #include "core/climatetables.h"
-#include "printing/dialogs.h"
+#include "ui/dialogs.h"
 #include "ui/programprinter.h"
 
 #include <QDialog>

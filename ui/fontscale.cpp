@@ -35,6 +35,19 @@ void scaleWidget(QWidget *widget, double factor, bool isWindow)
 
 } // namespace
 
+int programFontPixels(double desktopFontPixels, double logicalDpi)
+{
+    constexpr double ordinaryDpi = 96;
+    constexpr double ordinaryFontPixels = 11 * ordinaryDpi / 72; // 11 points
+    constexpr double largestScale = 4;
+    double scale = 1;
+    if (std::isfinite(desktopFontPixels))
+        scale = std::max(scale, desktopFontPixels / ordinaryFontPixels);
+    if (std::isfinite(logicalDpi))
+        scale = std::max(scale, logicalDpi / ordinaryDpi);
+    return static_cast<int>(std::lround(DesignFontPixels * std::min(scale, largestScale)));
+}
+
 double fontScale(const QWidget *widget)
 {
     const QFont font = widget->font();

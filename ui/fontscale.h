@@ -9,6 +9,13 @@ class QWidget;
 // The program's font size, in pixels, that the fixed layouts are drawn for.
 inline constexpr int DesignFontPixels = 11;
 
+// The program's font size, in pixels, for the desktop's font (its size in
+// pixels at the screen's logical resolution) and that resolution. An ordinary
+// desktop font, up to 11 points at 96 dots per inch, gives the design font;
+// a larger one, or a larger resolution (a desktop's text scaling), makes it
+// larger in proportion, by the larger of the two, up to four times.
+int programFontPixels(double desktopFontPixels, double logicalDpi);
+
 // How much larger than the design font `widget`'s font is; 1 when it is not.
 double fontScale(const QWidget *widget);
 

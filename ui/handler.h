@@ -5,7 +5,7 @@
 //   connect(button, &QPushButton::clicked, this, guarded(dialogs_, this, [this] { compute(); }));
 
 #include "core/apperror.h"
-#include "printing/dialogs.h"
+#include "ui/dialogs.h"
 
 #include <QString>
 #include <exception>

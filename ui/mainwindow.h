@@ -4,7 +4,7 @@
 // state and the species tables.
 
 #include "ui/calculationstate.h"
-#include "printing/dialogs.h"
+#include "ui/dialogs.h"
 #include "ui/mainwindowinputs.h"
 #include "ui/programprinter.h"
 #include "ui/resultwindows.h"

@@ -9,7 +9,7 @@
 // the planner core (planner.h), the texts of the results from its report
 // (plannerreport.h) and the printed shop card from printing (shopcard.h).
 
-#include "printing/dialogs.h"
+#include "ui/dialogs.h"
 #include "core/planner.h"
 #include "core/plannerreport.h"
 #include "data/plannersettings.h"

@@ -8,7 +8,7 @@
 // piece core (piece.h, piecereport.h), the file from data (piecefile.h) and
 // the printout from printing (pieceprint.h).
 
-#include "printing/dialogs.h"
+#include "ui/dialogs.h"
 #include "ui/piecedocument.h"
 #include "ui/programprinter.h"
 #include "ui/recentpieces.h"

@@ -9,8 +9,35 @@
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrinter>
+#include <QProgressDialog>
 
 namespace {
+
+// A modal progress dialog: setting its value lets the window repaint and
+// the Cancel button be pressed.
+class ProgressDialog : public Progress {
+public:
+    ProgressDialog(QWidget *parent, const QString &text, int steps) : dialog_(parent)
+    {
+        dialog_.setWindowTitle(QApplication::applicationName());
+        dialog_.setLabelText(text);
+        dialog_.setRange(0, steps);
+        dialog_.setWindowModality(Qt::WindowModal);
+        dialog_.setMinimumDuration(500);
+        dialog_.setAutoClose(false);
+        dialog_.setAutoReset(false);
+        dialog_.setValue(0);
+    }
+
+    bool setDone(int done) override
+    {
+        dialog_.setValue(done);
+        return !dialog_.wasCanceled();
+    }
+
+private:
+    QProgressDialog dialog_;
+};
 
 void showBox(QWidget *parent, QMessageBox::Icon icon, const QString &text)
 {
@@ -64,6 +91,18 @@ bool ProgramDialogs::confirmReplace(QWidget *parent, const QString &path)
     return QMessageBox::question(parent, QApplication::applicationName(),
                                  QObject::tr("%1 already exists. Replace it?").arg(path),
                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+}
+
+bool ProgramDialogs::confirmLongPrintout(QWidget *parent, int pages)
+{
+    return QMessageBox::question(parent, QApplication::applicationName(),
+                                 QObject::tr("This printout is %1 pages long. Print it?").arg(pages),
+                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+}
+
+std::unique_ptr<Progress> ProgramDialogs::showProgress(QWidget *parent, const QString &text, int steps)
+{
+    return std::make_unique<ProgressDialog>(parent, text, steps);
 }
 
 QString ProgramDialogs::askOpenFileName(QWidget *parent, const QString &caption, const QString &filter)

@@ -4,7 +4,7 @@
 
 #include "core/calculations.h"
 #include "ui/calculationstate.h"
-#include "printing/dialogs.h"
+#include "ui/dialogs.h"
 #include "ui/mainwindowinputs.h"
 #include "ui/programprinter.h"
 

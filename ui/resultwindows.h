@@ -6,7 +6,7 @@
 // is kept here instead.
 
 #include "ui/calculationstate.h"
-#include "printing/dialogs.h"
+#include "ui/dialogs.h"
 #include "ui/programprinter.h"
 
 #include <QByteArray>

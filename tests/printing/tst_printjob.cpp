@@ -66,6 +66,21 @@ QString firstTextLine(const QString &pdf)
 }
 
 // Landscape when the page of the file is wider than high.
+int pageCount(const QString &pdf)
+{
+    const QRegularExpression pages("Pages:\\s+([0-9]+)");
+    return pages.match(tool("pdfinfo", {pdf})).captured(1).toInt();
+}
+
+// `lines` numbered lines in the printer font.
+PrintDocument lines(int count)
+{
+    PrintDocument document;
+    for (int line = 1; line <= count; ++line)
+        document.push_back(PrintLine{PrintPiece{QString("Line %1").arg(line), FontRole::Normal}});
+    return document;
+}
+
 bool isLandscape(const QString &pdf)
 {
     const QRegularExpression size("Page size:\\s+([0-9.]+) x ([0-9.]+) pts");
@@ -112,6 +127,8 @@ public:
     {
         qFatal("unexpected question: %s", qPrintable(path));
     }
+    bool confirmLongPrintout(QWidget *, int pages) override { qFatal("unexpected question: %d pages", pages); }
+    std::unique_ptr<Progress> showProgress(QWidget *, const QString &, int) override { return nullptr; }
     QString askOpenFileName(QWidget *, const QString &, const QString &) override { qFatal("unexpected open dialog"); }
     int askChoice(QWidget *, const QString &question, const QStringList &, int) override
     {
@@ -148,6 +165,9 @@ private slots:
     void orientation();
     void realDialog_data();
     void realDialog();
+    void longPrintout_data();
+    void longPrintout();
+    void cancelledPrintout();
 
 private:
     RealPrintDialog realPrintDialog_;
@@ -163,6 +183,7 @@ void TestPrintJob::initTestCase()
 void TestPrintJob::init()
 {
     dialogs_.takePrintedJobs();
+    dialogs_.takeProgress();
 }
 
 void TestPrintJob::printout_data()
@@ -558,6 +579,91 @@ void TestPrintJob::realDialog()
     QCOMPARE(QFile::exists(chosen), accept);
     if (accept)
         QCOMPARE(firstTextLine(chosen), QString("Initial to Final Shrinkage for Example Wood"));
+}
+
+// About 50 lines of a 12-point font fill an A4 page, so 8000 lines make
+// more than LongPrintoutPages pages and 100 lines a few. The pages the
+// question names are those that come out (counted in the PDF files).
+void TestPrintJob::longPrintout_data()
+{
+    QTest::addColumn<int>("lineCount");
+    QTest::addColumn<int>("copies");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<bool>("print");
+
+    QTest::newRow("a few pages: no question") << 100 << 1 << false << true;
+    QTest::newRow("a few pages many times over: asked") << 100 << 60 << true << false;
+    QTest::newRow("hundreds of pages, printed") << 8000 << 1 << true << true;
+    QTest::newRow("hundreds of pages, declined") << 8000 << 1 << true << false;
+    QTest::newRow("two copies, printed") << 8000 << 2 << true << true;
+}
+
+void TestPrintJob::longPrintout()
+{
+    QFETCH(int, lineCount);
+    QFETCH(int, copies);
+    QFETCH(bool, asked);
+    QFETCH(bool, print);
+
+    QTemporaryDir dir;
+    QPrinter printer(QPrinter::HighResolution);
+    setUpPdf(printer, dir.filePath("out.pdf"));
+    dialogs_.answerNextPrintDialog(PrintDialogAnswer{true, copies});
+    if (asked)
+        dialogs_.answerNextLongPrintout(print);
+    runTextPrintout(printer, dialogs_, nullptr, 0, {lines(lineCount)}, NormalFont, TableFont);
+
+    const QList<int> questions = dialogs_.takeLongPrintoutQuestions();
+    QCOMPARE(questions.size(), asked ? 1 : 0);
+    const QStringList progress = dialogs_.takeProgress();
+    if (!print) {
+        QVERIFY(QDir(dir.path()).entryList(QDir::Files).isEmpty());
+        QVERIFY(dialogs_.takePrintedJobs().empty());
+        QVERIFY(progress.isEmpty());
+        QVERIFY(questions.value(0) >= LongPrintoutPages);
+        return;
+    }
+    int pagesPrinted = 0;
+    for (const PrintedJob &job : dialogs_.takePrintedJobs())
+        pagesPrinted += pageCount(job.outputFileName);
+    QVERIFY(pagesPrinted > 1);
+    if (asked)
+        QCOMPARE(questions.value(0), pagesPrinted);
+    // The progress counts every page once, to the end.
+    QCOMPARE(progress.size(), 1);
+    QStringList expected{"Printing... | " + QString::number(pagesPrinted)};
+    for (int done = 1; done <= pagesPrinted; ++done)
+        expected[0] += " " + QString::number(done);
+    QCOMPARE(progress, expected);
+}
+
+// Cancelling stops the job being printed (nothing of it is written) and the
+// copies after it; the copy finished before stays. No box is shown.
+void TestPrintJob::cancelledPrintout()
+{
+    QTemporaryDir dir;
+    QPrinter printer(QPrinter::HighResolution);
+    setUpPdf(printer, dir.filePath("one copy.pdf"));
+    dialogs_.answerNextPrintDialog(PrintDialogAnswer{true, 1});
+    runTextPrintout(printer, dialogs_, nullptr, 0, {lines(100)}, NormalFont, TableFont);
+    const int copyPages = pageCount(dir.filePath("one copy.pdf"));
+    QVERIFY(copyPages >= 2);
+    QVERIFY(QFile::remove(dir.filePath("one copy.pdf")));
+    dialogs_.takePrintedJobs();
+    dialogs_.takeProgress();
+
+    // Cancelled at the first page break of the second copy.
+    setUpPdf(printer, dir.filePath("out.pdf"));
+    dialogs_.answerNextPrintDialog(PrintDialogAnswer{true, 3});
+    dialogs_.cancelNextProgressAt(copyPages + 1);
+    runTextPrintout(printer, dialogs_, nullptr, 0, {lines(100)}, NormalFont, TableFont);
+
+    const std::vector<PrintedJob> jobs = dialogs_.takePrintedJobs();
+    QCOMPARE(int(jobs.size()), 1);
+    QCOMPARE(pageCount(jobs[0].outputFileName), copyPages);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"out.pdf"});
+    QCOMPARE(dialogs_.takeProgress().size(), 1);
+    QCOMPARE(printer.outputFileName(), dir.filePath("out.pdf"));
 }
 
 QTEST_MAIN(TestPrintJob)

@@ -7,13 +7,15 @@
 // the window tests the program's own, so that a test can drive the real
 // dialog. Every printed job is kept.
 
-#include "printing/dialogs.h"
+#include "ui/dialogs.h"
 
 #include <QPageLayout>
 #include <QPrinter>
 #include <QStringList>
 #include <QTest>
+#include <QList>
 #include <deque>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -62,6 +64,17 @@ public:
         result.swap(replaceQuestions_);
         return result;
     }
+
+    // The next question whether to print a long printout answers so; the
+    // page counts asked about are kept. One not answered so fails the test.
+    void answerNextLongPrintout(bool print) { longPrintoutAnswers_.push_back(print); }
+    QList<int> takeLongPrintoutQuestions() { return std::exchange(longPrintoutQuestions_, {}); }
+
+    // The next progress shown asks to cancel once this many steps are done.
+    void cancelNextProgressAt(int done) { progressCancels_.push_back(done); }
+    // The progress shown so far, oldest first, as "<text> | <steps>", each
+    // followed by the steps reported done; the list is emptied.
+    QStringList takeProgress() { return std::exchange(progress_, {}); }
 
     // The next open dialog answers with this name (empty: cancelled).
     void answerNextOpenFileName(QString fileName) { openAnswers_.push_back(std::move(fileName)); }
@@ -168,6 +181,26 @@ public:
         return *answer;
     }
 
+    bool confirmLongPrintout(QWidget *parent, int pages) override
+    {
+        (void)parent;
+        const std::optional<bool> answer = takeNext(longPrintoutAnswers_);
+        if (!answer) {
+            unexpectedBox(QString("question: a printout of %1 pages").arg(pages));
+            return false;
+        }
+        longPrintoutQuestions_ << pages;
+        return *answer;
+    }
+
+    // Nothing is shown: the progress is kept as text.
+    std::unique_ptr<Progress> showProgress(QWidget *, const QString &text, int steps) override
+    {
+        const std::optional<int> cancelAt = takeNext(progressCancels_);
+        progress_ << text + " | " + QString::number(steps);
+        return std::make_unique<RecordedProgress>(progress_, progress_.size() - 1, cancelAt.value_or(-1));
+    }
+
     QString askOpenFileName(QWidget *parent, const QString &caption, const QString &filter) override
     {
         std::optional<QString> answer = takeNext(openAnswers_);
@@ -195,6 +228,24 @@ public:
     void jobPrinted(const PrintedJob &job) override { printedJobs_.push_back(job); }
 
 private:
+    // Adds each step done to its entry in the list.
+    class RecordedProgress : public Progress {
+    public:
+        RecordedProgress(QStringList &entries, qsizetype entry, int cancelAt)
+            : entries_(entries), entry_(entry), cancelAt_(cancelAt)
+        {}
+        bool setDone(int done) override
+        {
+            entries_[entry_] += " " + QString::number(done);
+            return cancelAt_ < 0 || done < cancelAt_;
+        }
+
+    private:
+        QStringList &entries_;
+        qsizetype entry_;
+        int cancelAt_;
+    };
+
     // The oldest queued answer, taken off its queue; nothing when none is
     // queued.
     template <class Answer> static std::optional<Answer> takeNext(std::deque<Answer> &answers)
@@ -236,6 +287,10 @@ private:
     std::deque<QString> saveAnswers_;
     std::deque<bool> replaceAnswers_;
     QStringList replaceQuestions_;
+    std::deque<bool> longPrintoutAnswers_;
+    QList<int> longPrintoutQuestions_;
+    std::deque<int> progressCancels_;
+    QStringList progress_;
     std::deque<QString> openAnswers_;
     std::deque<int> choiceAnswers_;
     QStringList choiceQuestions_;

@@ -6,6 +6,7 @@
 #include "ui/aboutdialog.h"
 #include "ui/creditsdialog.h"
 #include "ui/emctabledialog.h"
+#include "ui/fontscale.h"
 #include "ui/fontcolordialog.h"
 #include "ui/piecewindow.h"
 #include "app/programwindows.h"
@@ -108,6 +109,8 @@ private slots:
     void cleanup();
     void windows_data();
     void windows();
+    void programFontFollowsDesktop_data();
+    void programFontFollowsDesktop();
 
 private:
     QPrinter printer_;
@@ -227,6 +230,32 @@ void TestScreens::windows()
     QCOMPARE(clippedCaptions(pieces).join(", "), QString());
     QCOMPARE(unreadableCaptions(pieces).join(", "), QString());
     save(pieces, "piece");
+}
+
+// At 96 dpi an 11-point font is 14.67 pixels: up to that the desktop's font
+// is ordinary and the program keeps its own 11 pixels.
+void TestScreens::programFontFollowsDesktop_data()
+{
+    QTest::addColumn<double>("desktopFontPixels");
+    QTest::addColumn<double>("logicalDpi");
+    QTest::addColumn<int>("programPixels");
+    QTest::newRow("Qt's own 9 pt at 96 dpi (12 px)") << 12.0 << 96.0 << 11;
+    QTest::newRow("11 pt at 96 dpi (14.67 px)") << 14.67 << 96.0 << 11;
+    QTest::newRow("a font given in pixels too small to read") << 0.0 << 96.0 << 11;
+    QTest::newRow("16 pt at 96 dpi: 11 * 21.33 / 14.67 = 16") << 21.33 << 96.0 << 16;
+    QTest::newRow("22 pt at 96 dpi: 11 * 29.33 / 14.67 = 22") << 29.33 << 96.0 << 22;
+    QTest::newRow("text scaled 125 % (120 dpi), 9 pt: 11 * 1.25 = 13.75") << 15.0 << 120.0 << 14;
+    QTest::newRow("text scaled 200 % (192 dpi)") << 24.0 << 192.0 << 22;
+    QTest::newRow("an absurd desktop font stops at four times") << 1000.0 << 96.0 << 44;
+    QTest::newRow("no resolution known") << qQNaN() << qQNaN() << 11;
+}
+
+void TestScreens::programFontFollowsDesktop()
+{
+    QFETCH(double, desktopFontPixels);
+    QFETCH(double, logicalDpi);
+    QFETCH(int, programPixels);
+    QCOMPARE(programFontPixels(desktopFontPixels, logicalDpi), programPixels);
 }
 
 QTEST_MAIN(TestScreens)

@@ -5,7 +5,7 @@
 // numbers the window shows (core/tablecsv.h). Saving asks before replacing a
 // file and writes atomically: the old file stays whole if the save fails.
 
-#include "printing/dialogs.h"
+#include "ui/dialogs.h"
 #include "core/tablecsv.h"
 
 #include <QString>

@@ -1,19 +1,17 @@
 #pragma once
 // Every question the program asks a person through a modal dialog: the error
-// and message boxes, the print dialog, the font dialog, the printer-setup
-// dialog, the save and open dialogs, whether to replace a file, a choice
-// among a few answers and whether to save unsaved changes; and the one thing
-// it tells of printing, each job printed to the end. The windows and the
-// printouts are given a Dialogs to ask through: the program's own shows the
-// real dialogs (ui/programdialogs.h), a test's answers them as the test has
-// scripted.
+// and message boxes, the font dialog, the printer-setup dialog, the save and
+// open dialogs, a choice among a few answers and whether to save unsaved
+// changes, and what printouts ask (printing/printquestions.h). The windows
+// and the printouts are given a Dialogs to ask through: the program's own
+// shows the real dialogs (ui/programdialogs.h), a test's answers them as the
+// test has scripted.
 
 #include "printing/printfont.h"
+#include "printing/printquestions.h"
 
-#include <QPageLayout>
 #include <QString>
 #include <QStringList>
-#include <utility>
 
 class QPrinter;
 class QWidget;
@@ -21,36 +19,13 @@ class QWidget;
 // The answer to closing or replacing a document with unsaved changes.
 enum class UnsavedAnswer { Save, Discard, Cancel };
 
-// The print dialog's answer.
-struct PrintDialogAnswer {
-    PrintDialogAnswer(bool accepted = false, int copies = 1, QString outputFileName = {})
-        : accepted(accepted), copies(copies), outputFileName(std::move(outputFileName))
-    {}
-    bool accepted;
-    int copies;
-    // When not empty, the answer chooses printing to this PDF file.
-    QString outputFileName;
-};
-
-// A print job that was printed to the end.
-struct PrintedJob {
-    QString printerName;
-    QString outputFileName; // empty unless printed to a file
-    QPageLayout::Orientation orientation = QPageLayout::Portrait;
-    int copyCount = 1; // the printer's own copy count for the job
-};
-
-class Dialogs {
+class Dialogs : public PrintQuestions {
 public:
-    virtual ~Dialogs() = default;
-
     // The error box: `text` with the error icon and OK, captioned with the
     // application's title.
     virtual void showError(QWidget *parent, const QString &text) = 0;
     // The plain message box: `text` and OK, captioned likewise.
     virtual void showMessage(QWidget *parent, const QString &text) = 0;
-    // The print dialog on the printer (printer choice and copies).
-    virtual PrintDialogAnswer askPrint(QWidget *parent, QPrinter &printer) = 0;
     // The font dialog for `font`; on confirmation `font` takes the choice,
     // on cancel it stays as it was. Returns whether it was confirmed.
     virtual bool chooseFont(QWidget *parent, PrintFont &font) = 0;
@@ -68,9 +43,6 @@ public:
         (void)suggestedName;
         return askSaveFileName(parent, caption, filter);
     }
-    // Whether the file `path`, which exists, may be replaced: "<path> already
-    // exists. Replace it?", No unless the person says Yes.
-    virtual bool confirmReplace(QWidget *parent, const QString &path) = 0;
     // The open dialog for a file of `filter` (`caption` its title): the
     // name chosen, or an empty one when cancelled.
     virtual QString askOpenFileName(QWidget *parent, const QString &caption, const QString &filter) = 0;
@@ -80,11 +52,4 @@ public:
     // Whether to save the changes made to `document` before it is closed:
     // "Save the changes to <document>?" with Save, Discard and Cancel.
     virtual UnsavedAnswer askUnsavedChanges(QWidget *parent, const QString &document) = 0;
-    // Told of each text printout job printed to the end.
-    virtual void jobPrinted(const PrintedJob &job) = 0;
-
-protected:
-    Dialogs() = default;
-    Dialogs(const Dialogs &) = default;
-    Dialogs &operator=(const Dialogs &) = default;
 };
