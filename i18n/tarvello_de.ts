@@ -515,6 +515,25 @@ Bewegungsplaner: Die Jahrringwinkel-Regel S = S_T cos²θ + S_R sin²θ folgt J.
     </message>
 </context>
 <context>
+    <name>FieldRange</name>
+    <message>
+        <source>must be from 0 to 100</source>
+        <translation>muss zwischen 0 und 100 liegen</translation>
+    </message>
+    <message>
+        <source>must be from 0 to 30</source>
+        <translation>muss zwischen 0 und 30 liegen</translation>
+    </message>
+    <message>
+        <source>must be from 0 to 90</source>
+        <translation>muss zwischen 0 und 90 liegen</translation>
+    </message>
+    <message>
+        <source>must be from 0 to 99</source>
+        <translation>muss zwischen 0 und 99 liegen</translation>
+    </message>
+</context>
+<context>
     <name>FontColorDialog</name>
     <message>
         <source>Font</source>
@@ -1359,6 +1378,22 @@ Luftfeuchte für eine Holzfeuchte: die relative Luftfeuchte, die Holz bei einer 
     <message>
         <source>%1 %2.csv</source>
         <translation>%1 %2.csv</translation>
+    </message>
+    <message>
+        <source>Most of the United States</source>
+        <translation>Größter Teil der Vereinigten Staaten</translation>
+    </message>
+    <message>
+        <source>Dry southwestern United States</source>
+        <translation>Trockener Südwesten der Vereinigten Staaten</translation>
+    </message>
+    <message>
+        <source>Damp, warm coastal United States</source>
+        <translation>Feuchtwarme Küsten der Vereinigten Staaten</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
     </message>
 </context>
 <context>
@@ -2485,6 +2520,14 @@ Luftfeuchte für eine Holzfeuchte: die relative Luftfeuchte, die Holz bei einer 
     <message>
         <source>Tarvello. Width moves with S = S_T·cos²θ + S_R·sin²θ (MacLean 1945, FPL report R1473); moisture contents from the Wood Handbook&apos;s sorption equation. Fractions of an inch: clearances, gaps and slots rounded up, widths to cut rounded down.</source>
         <translation>Tarvello. Die Breite arbeitet mit S = S_T·cos²θ + S_R·sin²θ (MacLean 1945, FPL-Bericht R1473); Holzfeuchten aus der Sorptionsgleichung des Wood Handbook. Zollbrüche: Spiele, Fugen und Langlöcher aufgerundet, Zuschnittbreiten abgerundet.</translation>
+    </message>
+    <message>
+        <source>This printout is %1 pages long. Print it?</source>
+        <translation>Dieser Ausdruck ist %1 Seiten lang. Drucken?</translation>
+    </message>
+    <message>
+        <source>Printing...</source>
+        <translation>Drucken …</translation>
     </message>
 </context>
 <context>

@@ -515,6 +515,25 @@ Planificateur de mouvement : la règle de l’angle des cernes S = S_T cos²θ +
     </message>
 </context>
 <context>
+    <name>FieldRange</name>
+    <message>
+        <source>must be from 0 to 100</source>
+        <translation>doit être compris entre 0 et 100</translation>
+    </message>
+    <message>
+        <source>must be from 0 to 30</source>
+        <translation>doit être compris entre 0 et 30</translation>
+    </message>
+    <message>
+        <source>must be from 0 to 90</source>
+        <translation>doit être compris entre 0 et 90</translation>
+    </message>
+    <message>
+        <source>must be from 0 to 99</source>
+        <translation>doit être compris entre 0 et 99</translation>
+    </message>
+</context>
+<context>
     <name>FontColorDialog</name>
     <message>
         <source>Font</source>
@@ -1359,6 +1378,22 @@ Humidité de l’air pour une humidité du bois : l’humidité relative qui mai
     <message>
         <source>%1 %2.csv</source>
         <translation>%1 %2.csv</translation>
+    </message>
+    <message>
+        <source>Most of the United States</source>
+        <translation>La plus grande partie des États-Unis</translation>
+    </message>
+    <message>
+        <source>Dry southwestern United States</source>
+        <translation>Sud-ouest sec des États-Unis</translation>
+    </message>
+    <message>
+        <source>Damp, warm coastal United States</source>
+        <translation>Côtes chaudes et humides des États-Unis</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1: %2</source>
+        <translation>Impossible d’écrire dans %1 : %2</translation>
     </message>
 </context>
 <context>
@@ -2485,6 +2520,14 @@ Humidité de l’air pour une humidité du bois : l’humidité relative qui mai
     <message>
         <source>Tarvello. Width moves with S = S_T·cos²θ + S_R·sin²θ (MacLean 1945, FPL report R1473); moisture contents from the Wood Handbook&apos;s sorption equation. Fractions of an inch: clearances, gaps and slots rounded up, widths to cut rounded down.</source>
         <translation>Tarvello. La largeur varie selon S = S_T·cos²θ + S_R·sin²θ (MacLean 1945, rapport FPL R1473) ; humidités du bois d’après l’équation de sorption du Wood Handbook. Fractions de pouce : jeux, écarts et lumières arrondis au-dessus, largeurs de débit au-dessous.</translation>
+    </message>
+    <message>
+        <source>This printout is %1 pages long. Print it?</source>
+        <translation>Cette impression fait %1 pages. L’imprimer ?</translation>
+    </message>
+    <message>
+        <source>Printing...</source>
+        <translation>Impression…</translation>
     </message>
 </context>
 <context>

@@ -51,19 +51,19 @@ struct Preset {
     float moisture;
 };
 constexpr Preset Presets[] = {
-    {"Most of the United States", 8.f},
-    {"Dry southwestern United States", 6.f},
-    {"Damp, warm coastal United States", 11.f},
+    {QT_TRANSLATE_NOOP("MovementPlannerWindow", "Most of the United States"), 8.f},
+    {QT_TRANSLATE_NOOP("MovementPlannerWindow", "Dry southwestern United States"), 6.f},
+    {QT_TRANSLATE_NOOP("MovementPlannerWindow", "Damp, warm coastal United States"), 11.f},
 };
 const char *const PresetSource = "Wood Handbook (FPL-GTR-190, 2010), Fig. 13-1";
 
-constexpr FieldRange Humidity{0, 100, false, "must be from 0 to 100"};
-constexpr FieldRange Moisture{0, 30, false, "must be from 0 to 30"};
+constexpr FieldRange Humidity{0, 100, false, QT_TRANSLATE_NOOP("FieldRange", "must be from 0 to 100")};
+constexpr FieldRange Moisture{0, 30, false, QT_TRANSLATE_NOOP("FieldRange", "must be from 0 to 30")};
 constexpr FieldRange AnyTemperature{-HugeField, HugeField, false, "", FieldLimit::Temperature};
 constexpr FieldRange PositiveLength{-HugeField, HugeField, false, "", FieldLimit::PositiveLength};
 constexpr FieldRange Depth{-HugeField, HugeField, false, "", FieldLimit::Depth};
-constexpr FieldRange Angle{0, 90, false, "must be from 0 to 90"};
-constexpr FieldRange Shrinkage{0, 99, false, "must be from 0 to 99"};
+constexpr FieldRange Angle{0, 90, false, QT_TRANSLATE_NOOP("FieldRange", "must be from 0 to 90")};
+constexpr FieldRange Shrinkage{0, 99, false, QT_TRANSLATE_NOOP("FieldRange", "must be from 0 to 99")};
 
 QString q(const std::string &text)
 {
@@ -783,7 +783,7 @@ void MovementPlannerWindow::saveCsv()
     // Through a new file beside it: a full disk leaves the old file as it was.
     const QByteArray bytes = csvText().toUtf8();
     if (const int error = replaceFileContents(QFile::encodeName(path).toStdString(), bytes.toStdString()))
-        throw AppError("Unable to write to " + path.toStdString() + ": " + systemErrorText(error));
+        throw AppError(tr("Unable to write to %1: %2").arg(path, QString::fromStdString(systemErrorText(error))).toStdString());
 }
 
 void MovementPlannerWindow::printCard()
