@@ -116,7 +116,8 @@ ReadResult readLogFile(const std::string &path, const ReadOptions &options, cons
         data.resize(kept + got);
         if (got == 0) {
             if (std::ferror(file.get())) {
-                result.message = fillText(coreText("ClimateLog", "The file cannot be read: %1."), {std::strerror(errno)});
+                result.message =
+                    fillText(coreText("ClimateLog", "The file cannot be read: %1."), {std::strerror(errno)});
                 return result;
             }
             break;

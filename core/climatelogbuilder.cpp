@@ -125,8 +125,9 @@ void LogBuilder::readColumns(int line)
     const std::string_view timeField = field(header_.time);
     const std::optional<TimeParts> time = readTime(timeField);
     if (!time) {
-        log_.skipped.add(line, timeField.empty() ? coreText("ClimateLog", "time is missing")
-                                                 : fillText(coreText("ClimateLog", "time %1 is not a time"), {quoted(timeField)}));
+        log_.skipped.add(line, timeField.empty()
+                                   ? coreText("ClimateLog", "time is missing")
+                                   : fillText(coreText("ClimateLog", "time %1 is not a time"), {quoted(timeField)}));
         return;
     }
     const std::string_view temperatureField = field(header_.temperature);
@@ -138,7 +139,8 @@ void LogBuilder::readColumns(int line)
     if (!humidity)
         return;
     if (*humidity < 0 || *humidity > 100) {
-        log_.skipped.add(line, fillText(coreText("ClimateLog", "humidity %1 is outside 0 to 100 %"), {quoted(humidityField)}));
+        log_.skipped.add(
+            line, fillText(coreText("ClimateLog", "humidity %1 is outside 0 to 100 %"), {quoted(humidityField)}));
         return;
     }
     if (celsius_ && !temperatureInRange(*temperature, temperatureField, line))
@@ -160,8 +162,9 @@ void LogBuilder::readHistoryRow(int line)
     const std::optional<TimeParts> time = readTime(timeField);
     if (!time) {
         ++dataLines_;
-        log_.skipped.add(line, timeField.empty() ? coreText("ClimateLog", "time is missing")
-                                                 : fillText(coreText("ClimateLog", "time %1 is not a time"), {quoted(timeField)}));
+        log_.skipped.add(line, timeField.empty()
+                                   ? coreText("ClimateLog", "time is missing")
+                                   : fillText(coreText("ClimateLog", "time %1 is not a time"), {quoted(timeField)}));
         return;
     }
     noteTime(*time);
@@ -200,9 +203,10 @@ std::vector<Reading> LogBuilder::pairHistory(Log &log, const History::Pair &pair
             const TimeParts parts = unpackTime(event.time);
             const std::optional<std::int64_t> seconds = secondsOf(parts, order);
             if (!seconds) {
-                log.skipped.add(event.line, order == DateOrder::DayFirst
-                                                ? coreText("ClimateLog", "the date is not a date when read day first")
-                                                : coreText("ClimateLog", "the date is not a date when read month first"));
+                log.skipped.add(event.line,
+                                order == DateOrder::DayFirst
+                                    ? coreText("ClimateLog", "the date is not a date when read day first")
+                                    : coreText("ClimateLog", "the date is not a date when read month first"));
                 continue;
             }
             settled.time = *seconds;
@@ -210,7 +214,8 @@ std::vector<Reading> LogBuilder::pairHistory(Log &log, const History::Pair &pair
             if (!std::isnan(value)) {
                 const std::string text = formatPlain(value, 6);
                 if (which == pair.humidity && (value < 0 || value > 100)) {
-                    log.skipped.add(event.line, fillText(coreText("ClimateLog", "humidity %1 is outside 0 to 100 %"), {quoted(text)}));
+                    log.skipped.add(event.line, fillText(coreText("ClimateLog", "humidity %1 is outside 0 to 100 %"),
+                                                         {quoted(text)}));
                     settled.value = NAN;
                 } else if (which == pair.temperature && !temperatureInRange(value, text, event.line)) {
                     settled.value = NAN;
@@ -229,7 +234,8 @@ ReadResult LogBuilder::finish()
 {
     ReadResult result;
     if (!headerFound_) {
-        result.message = linesBeforeHeader_ == 0 ? coreText("ClimateLog", "The file is empty.") : missingColumns(bestHeader_);
+        result.message =
+            linesBeforeHeader_ == 0 ? coreText("ClimateLog", "The file is empty.") : missingColumns(bestHeader_);
         return result;
     }
     log_.history = header_.history;
@@ -239,12 +245,12 @@ ReadResult LogBuilder::finish()
         if (!pair) {
             result.entities = history_.numericSensors();
             if (!options_.temperatureEntity.empty() || !options_.humidityEntity.empty()) {
-                result.message = fillText(coreText("ClimateLog", "The history has no sensor named \"%1\" or none named \"%2\"."),
-                                          {displayText(options_.temperatureEntity),
-                                           displayText(options_.humidityEntity)});
-            } else if (result.entities.size() < 2) {
                 result.message =
-                    coreText("ClimateLog", "The history does not hold both a temperature and a humidity sensor with numbers.");
+                    fillText(coreText("ClimateLog", "The history has no sensor named \"%1\" or none named \"%2\"."),
+                             {displayText(options_.temperatureEntity), displayText(options_.humidityEntity)});
+            } else if (result.entities.size() < 2) {
+                result.message = coreText(
+                    "ClimateLog", "The history does not hold both a temperature and a humidity sensor with numbers.");
             } else {
                 result.outcome = Outcome::NeedsEntities;
             }

@@ -32,8 +32,9 @@ std::size_t columnsOf(const std::string &text)
 
 std::string smoothingLine(double smoothingDays)
 {
-    return fillText(coreText("ClimateLog", "Smoothing: %1 days, exponential; a board's width follows the slow average of the "
-                       "climate, not its daily swings (Wood Handbook, FPL-GTR-190, 2010)"),
+    return fillText(coreText("ClimateLog",
+                             "Smoothing: %1 days, exponential; a board's width follows the slow average of the "
+                             "climate, not its daily swings (Wood Handbook, FPL-GTR-190, 2010)"),
                     {formatPlain(smoothingDays, 1)});
 }
 
@@ -49,7 +50,8 @@ std::vector<std::string> summaryLines(const std::string &fileName, const Log &lo
                         ? fillText(coreText("ClimateLog", "Temperature unit: %1, from the column \"%2\""),
                                    {degrees(log.celsius), log.temperatureName})
                         : fillText(coreText("ClimateLog", "Temperature unit: %1, as given"), {degrees(log.celsius)}));
-    const std::string order = log.dateOrder == DateOrder::DayFirst ? coreText("ClimateLog", "day-first") : coreText("ClimateLog", "month-first");
+    const std::string order = log.dateOrder == DateOrder::DayFirst ? coreText("ClimateLog", "day-first")
+                                                                   : coreText("ClimateLog", "month-first");
     switch (log.dateOrderSource) {
     case DateOrderSource::NotNeeded:
         break;
@@ -60,23 +62,28 @@ std::vector<std::string> summaryLines(const std::string &fileName, const Log &lo
         lines.push_back(fillText(coreText("ClimateLog", "Dates: %1, as given"), {order}));
         break;
     case DateOrderSource::Assumed:
-        lines.push_back(fillText(coreText("ClimateLog", "Dates: %1, assumed: no date in the file tells the order"), {order}));
+        lines.push_back(
+            fillText(coreText("ClimateLog", "Dates: %1, assumed: no date in the file tells the order"), {order}));
         break;
     }
     if (log.history)
-        lines.push_back(fillText(coreText("ClimateLog", "Sensors: %1 and %2"), {log.temperatureEntity, log.humidityEntity}));
+        lines.push_back(
+            fillText(coreText("ClimateLog", "Sensors: %1 and %2"), {log.temperatureEntity, log.humidityEntity}));
     lines.push_back(log.skipped.describe());
     if (log.merged > 0)
-        lines.push_back(fillText(log.merged == 1 ? coreText("ClimateLog", "Merged: %1 reading into another of the same time")
-                                                 : coreText("ClimateLog", "Merged: %1 readings into another of the same time"),
+        lines.push_back(fillText(log.merged == 1
+                                     ? coreText("ClimateLog", "Merged: %1 reading into another of the same time")
+                                     : coreText("ClimateLog", "Merged: %1 readings into another of the same time"),
                                  {std::to_string(log.merged)}));
     lines.push_back(smoothingLine(summary.smoothingDays));
     if (summary.tooShort) {
-        lines.push_back(fillText(coreText("ClimateLog", "Seasons: none; the log covers %1 days, too short to show a season "
-                                    "(at least %2 days with this smoothing)"),
-                                 {fixed(days, 1), formatPlain(2 * summary.smoothingDays, 1)}));
+        lines.push_back(
+            fillText(coreText("ClimateLog", "Seasons: none; the log covers %1 days, too short to show a season "
+                                            "(at least %2 days with this smoothing)"),
+                     {fixed(days, 1), formatPlain(2 * summary.smoothingDays, 1)}));
     } else {
-        lines.push_back(fillText(coreText("ClimateLog", "Driest: %1 % on %2"), {fixed(summary.driest.emc, 2), formatDate(summary.driest.time)}));
+        lines.push_back(fillText(coreText("ClimateLog", "Driest: %1 % on %2"),
+                                 {fixed(summary.driest.emc, 2), formatDate(summary.driest.time)}));
         lines.push_back(fillText(coreText("ClimateLog", "Most humid: %1 % on %2"),
                                  {fixed(summary.mostHumid.emc, 2), formatDate(summary.mostHumid.time)}));
     }
@@ -86,9 +93,10 @@ std::vector<std::string> summaryLines(const std::string &fileName, const Log &lo
 std::vector<std::vector<std::string>> monthlyTable(const Log &log, const Summary &summary)
 {
     std::vector<std::vector<std::string>> rows;
-    rows.push_back({coreText("ClimateLog", "Month"), fillText(coreText("ClimateLog", "Mean temperature (%1)"), {degrees(log.celsius)}),
-                    coreText("ClimateLog", "Mean RH (%)"), coreText("ClimateLog", "Mean EMC (%)"), coreText("ClimateLog", "Lowest EMC (%)"),
-                    coreText("ClimateLog", "Highest EMC (%)")});
+    rows.push_back({coreText("ClimateLog", "Month"),
+                    fillText(coreText("ClimateLog", "Mean temperature (%1)"), {degrees(log.celsius)}),
+                    coreText("ClimateLog", "Mean RH (%)"), coreText("ClimateLog", "Mean EMC (%)"),
+                    coreText("ClimateLog", "Lowest EMC (%)"), coreText("ClimateLog", "Highest EMC (%)")});
     for (const MonthRow &month : summary.months) {
         char name[16];
         std::snprintf(name, sizeof name, "%04d-%02d", month.year, month.month);
@@ -132,10 +140,11 @@ std::string csvRows(const std::vector<std::vector<std::string>> &rows)
 
 std::string monthName(int year, int month)
 {
-    const std::string names[] = {coreText("ClimateLog", "January"), coreText("ClimateLog", "February"), coreText("ClimateLog", "March"),
-                                 coreText("ClimateLog", "April"),   coreText("ClimateLog", "May"),      coreText("ClimateLog", "June"),
-                                 coreText("ClimateLog", "July"),    coreText("ClimateLog", "August"),   coreText("ClimateLog", "September"),
-                                 coreText("ClimateLog", "October"), coreText("ClimateLog", "November"), coreText("ClimateLog", "December")};
+    const std::string names[] = {
+        coreText("ClimateLog", "January"), coreText("ClimateLog", "February"), coreText("ClimateLog", "March"),
+        coreText("ClimateLog", "April"),   coreText("ClimateLog", "May"),      coreText("ClimateLog", "June"),
+        coreText("ClimateLog", "July"),    coreText("ClimateLog", "August"),   coreText("ClimateLog", "September"),
+        coreText("ClimateLog", "October"), coreText("ClimateLog", "November"), coreText("ClimateLog", "December")};
     return names[(month - 1) % 12] + " " + std::to_string(year);
 }
 

@@ -35,7 +35,8 @@ std::optional<std::string> lengthProblem(double value, bool inches, LengthKind k
     if (kind == LengthKind::Positive && !(static_cast<float>(millimetres) >= std::numeric_limits<float>::min()))
         return coreText("InputLimits", "must be more than 0");
     if (millimetres > MaxLengthMillimetres)
-        return inches ? coreText("InputLimits", "is too large (at most 100 m, 3937 in)") : coreText("InputLimits", "is too large (at most 100 m, 100000 mm)");
+        return inches ? coreText("InputLimits", "is too large (at most 100 m, 3937 in)")
+                      : coreText("InputLimits", "is too large (at most 100 m, 100000 mm)");
     return std::nullopt;
 }
 

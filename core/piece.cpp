@@ -39,7 +39,9 @@ struct LengthCheck {
         if (!value)
             problems.push_back({part.name, index, field, coreText("Piece", "is not a length: ") + text});
         else if (*value < 0 || (!zeroAllowed && *value == 0))
-            problems.push_back({part.name, index, field, zeroAllowed ? coreText("Piece", "is below zero") : coreText("Piece", "must be more than zero")});
+            problems.push_back(
+                {part.name, index, field,
+                 zeroAllowed ? coreText("Piece", "is below zero") : coreText("Piece", "must be more than zero")});
     }
 };
 
@@ -54,7 +56,8 @@ void checkSpecies(const Species &species, const std::string &field, const Length
 void checkCut(const Cut &cut, const std::string &field, const LengthCheck &check)
 {
     if (cut.kind == CutKind::RingAngle && !(cut.ringAngle >= 0 && cut.ringAngle <= 90))
-        check.problems.push_back({check.part.name, check.index, field, coreText("Piece", "must be a ring angle from 0 to 90 degrees")});
+        check.problems.push_back(
+            {check.part.name, check.index, field, coreText("Piece", "must be a ring angle from 0 to 90 degrees")});
 }
 
 planner::Plan planOf(const Species &species, const Cut &cut, float width, float thickness, const Piece &piece)
@@ -317,7 +320,8 @@ std::vector<Problem> checkPiece(const Piece &piece)
             const std::optional<float> opening = readLength(role.openingWidth);
             const std::optional<float> clearance = readLength(role.clearance);
             if (opening && clearance && *clearance >= *opening)
-                problems.push_back({part.name, check.index, "role.clearance", coreText("Piece", "must be less than the opening")});
+                problems.push_back(
+                    {part.name, check.index, "role.clearance", coreText("Piece", "must be less than the opening")});
             break;
         }
         case RoleKind::Free:

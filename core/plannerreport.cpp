@@ -51,7 +51,8 @@ std::string givenAs(const WoodState &state, bool celsius)
 {
     if (state.byMoistureContent)
         return fillText(coreText("PlannerReport", "%1 % moisture content"), {formatPlain(state.moistureContent, 2)});
-    return fillText(celsius ? coreText("PlannerReport", "%1 deg C, %2 % RH") : coreText("PlannerReport", "%1 deg F, %2 % RH"),
+    return fillText(celsius ? coreText("PlannerReport", "%1 deg C, %2 % RH")
+                            : coreText("PlannerReport", "%1 deg F, %2 % RH"),
                     {formatPlain(state.temperature, 1), formatPlain(state.relativeHumidity, 2)});
 }
 
@@ -75,11 +76,14 @@ void addDataTable(const Plan &plan, LengthUnit unit, Report &report)
     const bool inches = unit == LengthUnit::Inches;
     const std::string unitName = inches ? " (in)" : " (mm)";
     const int decimals = inches ? 3 : 2;
-    const std::string degrees = plan.celsius ? coreText("PlannerReport", "Temperature (deg C)") : coreText("PlannerReport", "Temperature (deg F)");
-    report.dataHeader = {coreText("PlannerReport", "State"), degrees, coreText("PlannerReport", "Relative humidity (%)"),
+    const std::string degrees = plan.celsius ? coreText("PlannerReport", "Temperature (deg C)")
+                                             : coreText("PlannerReport", "Temperature (deg F)");
+    report.dataHeader = {coreText("PlannerReport", "State"), degrees,
+                         coreText("PlannerReport", "Relative humidity (%)"),
                          coreText("PlannerReport", "Moisture content given (%)"), coreText("PlannerReport", "EMC (%)")};
     for (const std::string &column :
-         {coreText("PlannerReport", "Width"), coreText("PlannerReport", "Thickness"), coreText("PlannerReport", "Width change"), coreText("PlannerReport", "Thickness change")}) {
+         {coreText("PlannerReport", "Width"), coreText("PlannerReport", "Thickness"),
+          coreText("PlannerReport", "Width change"), coreText("PlannerReport", "Thickness change")}) {
         report.dataHeader.push_back(column + unitName);
         if (inches)
             report.dataHeader.push_back(fillText(coreText("PlannerReport", "%1 (fraction)"), {column}));
@@ -112,19 +116,23 @@ Report describePlan(const Plan &plan, const Board &board, const ReportNames &nam
     auto length = [unit](float value) { return formatLength(value, unit); };
     Report report;
     report.date = names.date;
-    report.species = fillText(coreText("PlannerReport", "%1: radial %2 %, tangential %3 %"),
-                              {names.species, percent(board.radialShrinkage, 1), percent(board.tangentialShrinkage, 1)});
+    report.species =
+        fillText(coreText("PlannerReport", "%1: radial %2 %, tangential %3 %"),
+                 {names.species, percent(board.radialShrinkage, 1), percent(board.tangentialShrinkage, 1)});
     report.cut = fillText(coreText("PlannerReport", "%1, growth rings at %2 deg to the face; the width moves with %3 % "
-                             "and the thickness with %4 % from green to oven-dry"),
+                                                    "and the thickness with %4 % from green to oven-dry"),
                           {names.cut, formatPlain(board.ringAngle, 2), percent(plan.widthShrinkage, 2),
                            percent(plan.thicknessShrinkage, 2)});
-    report.board = fillText(coreText("PlannerReport", "%1 wide, %2 thick"), {length(board.width), length(board.thickness)});
+    report.board =
+        fillText(coreText("PlannerReport", "%1 wide, %2 thick"), {length(board.width), length(board.thickness)});
     report.madeAt = fillText(coreText("PlannerReport", "%1 (EMC %2 %)"), {names.madeAt, percent(plan.madeAt.emc, 2)});
-    report.header = {coreText("PlannerReport", "State"),     coreText("PlannerReport", "Given as"),     coreText("PlannerReport", "EMC (%)"),
-                     coreText("PlannerReport", "Width"),     coreText("PlannerReport", "Thickness"),    coreText("PlannerReport", "Width change"),
+    report.header = {coreText("PlannerReport", "State"),           coreText("PlannerReport", "Given as"),
+                     coreText("PlannerReport", "EMC (%)"),         coreText("PlannerReport", "Width"),
+                     coreText("PlannerReport", "Thickness"),       coreText("PlannerReport", "Width change"),
                      coreText("PlannerReport", "Thickness change")};
-    report.rows.push_back({coreText("PlannerReport", "Made at"), givenAs(plan.madeAt.given, plan.celsius), percent(plan.madeAt.emc, 2),
-                           length(plan.madeAt.width), length(plan.madeAt.thickness), "", ""});
+    report.rows.push_back({coreText("PlannerReport", "Made at"), givenAs(plan.madeAt.given, plan.celsius),
+                           percent(plan.madeAt.emc, 2), length(plan.madeAt.width), length(plan.madeAt.thickness), "",
+                           ""});
     for (std::size_t i = 0; i < plan.seasons.size(); ++i) {
         const StateResult &state = plan.seasons[i];
         std::string name = state.name;
@@ -161,23 +169,30 @@ std::string panelSentence(const Plan &plan, const DesignLength &grooveDepth, Len
     // The growth is the clearance: both shown alike, rounded up.
     const std::string clearance = length(panel.clearancePerSide, FractionRounding::Up);
     const std::string room =
-        grows ? fillText(coreText("PlannerReport", "Leave %1 at each groove bottom: the panel grows %1 each side by %2"), {clearance, humid})
-              : coreText("PlannerReport", "The panel never grows wider than it is made, so it needs no room at the groove bottoms");
+        grows
+            ? fillText(coreText("PlannerReport", "Leave %1 at each groove bottom: the panel grows %1 each side by %2"),
+                       {clearance, humid})
+            : coreText("PlannerReport",
+                       "The panel never grows wider than it is made, so it needs no room at the groove bottoms");
     if (!groove)
         return fillText(coreText("PlannerReport", "%1. Give the groove depth to check the driest season."), {room});
     const std::string depth = length(*groove);
     if (panel.pullsOut && shrinks)
-        return fillText(coreText("PlannerReport", "%1. Warning: by %2 it shrinks %3 each side and pulls out of the %4 groove; "
-                           "cut the groove deeper."),
+        return fillText(coreText("PlannerReport",
+                                 "%1. Warning: by %2 it shrinks %3 each side and pulls out of the %4 groove; "
+                                 "cut the groove deeper."),
                         {room, driest, length(panel.shrinkPerSide), depth});
     if (panel.pullsOut)
-        return fillText(coreText("PlannerReport", "%1. Warning: its edges do not reach into the %2 groove; cut the groove deeper."),
-                        {room, depth});
+        return fillText(
+            coreText("PlannerReport", "%1. Warning: its edges do not reach into the %2 groove; cut the groove deeper."),
+            {room, depth});
     const std::string engagement = length(panel.driestEngagement, FractionRounding::Down);
     if (shrinks)
-        return fillText(coreText("PlannerReport", "%1; by %2 it shrinks %3 each side and each edge still sits %4 in the %5 groove."),
+        return fillText(coreText("PlannerReport",
+                                 "%1; by %2 it shrinks %3 each side and each edge still sits %4 in the %5 groove."),
                         {room, driest, length(panel.shrinkPerSide), engagement, depth});
-    return fillText(coreText("PlannerReport", "%1; it never gets narrower than it is made, and each edge sits %2 in the %3 groove."),
+    return fillText(coreText("PlannerReport",
+                             "%1; it never gets narrower than it is made, and each edge sits %2 in the %3 groove."),
                     {room, engagement, depth});
 }
 
@@ -199,7 +214,8 @@ std::string breadboardSentence(const Plan &plan, const DesignInputs &inputs, Len
     const std::optional<float> &distance = inputs.pegDistance.value;
     if (!diameter || !distance)
         return inputs.pegDiameter.empty || inputs.pegDistance.empty
-                   ? coreText("PlannerReport", "Give the peg diameter and the outer peg's distance from the centre peg.")
+                   ? coreText("PlannerReport",
+                              "Give the peg diameter and the outer peg's distance from the centre peg.")
                    : "";
     const BreadboardSlot slot = breadboardAnswer(plan, *diameter, *distance);
     const std::string &driest = plan.seasons.at(std::size_t(plan.driest)).name;
@@ -217,24 +233,28 @@ std::string breadboardSentence(const Plan &plan, const DesignInputs &inputs, Len
     const std::string centreSide = length(static_cast<float>(centreRoom), FractionRounding::Up);
     const std::string outerSide = length(static_cast<float>(outerRoom), FractionRounding::Up);
     if (!outward && !inward)
-        return fillText(coreText("PlannerReport", "Make the outermost peg slots %1 long: the %2 peg with no room for movement: "
-                           "at %3 from the fixed centre peg the board hardly moves."),
+        return fillText(coreText("PlannerReport",
+                                 "Make the outermost peg slots %1 long: the %2 peg with no room for movement: "
+                                 "at %3 from the fixed centre peg the board hardly moves."),
                         {slotText, peg, at});
     if (!inward)
-        return fillText(coreText("PlannerReport", "Make the outermost peg slots %1 long: the %2 peg plus %3 of room on its centre side; "
-                           "set each peg against the slot's outer end. At %4 from the fixed centre peg the board "
-                           "only moves outward, %5 by %6."),
+        return fillText(coreText("PlannerReport",
+                                 "Make the outermost peg slots %1 long: the %2 peg plus %3 of room on its centre side; "
+                                 "set each peg against the slot's outer end. At %4 from the fixed centre peg the board "
+                                 "only moves outward, %5 by %6."),
                         {slotText, peg, centreSide, at, length(slot.outward), humid});
     if (!outward)
-        return fillText(coreText("PlannerReport", "Make the outermost peg slots %1 long: the %2 peg plus %3 of room on its outer side; "
-                           "set each peg against the slot's centre-side end. At %4 from the fixed centre peg the "
-                           "board only moves inward, %5 by %6."),
+        return fillText(coreText("PlannerReport",
+                                 "Make the outermost peg slots %1 long: the %2 peg plus %3 of room on its outer side; "
+                                 "set each peg against the slot's centre-side end. At %4 from the fixed centre peg the "
+                                 "board only moves inward, %5 by %6."),
                         {slotText, peg, outerSide, at, length(slot.inward), driest});
-    return fillText(coreText("PlannerReport", "Make the outermost peg slots %1 long: the %2 peg plus %3 of room on its centre side and "
-                       "%4 on its outer side. At %5 from the fixed centre peg the board moves %6 outward by %7 "
-                       "and %8 inward by %9."),
-                    {slotText, peg, centreSide, outerSide, at, length(slot.outward), humid, length(slot.inward),
-                     driest});
+    return fillText(
+        coreText("PlannerReport",
+                 "Make the outermost peg slots %1 long: the %2 peg plus %3 of room on its centre side and "
+                 "%4 on its outer side. At %5 from the fixed centre peg the board moves %6 outward by %7 "
+                 "and %8 inward by %9."),
+        {slotText, peg, centreSide, outerSide, at, length(slot.outward), humid, length(slot.inward), driest});
 }
 
 std::string openingSentence(const Plan &plan, const DesignInputs &inputs, LengthUnit unit)
@@ -249,10 +269,12 @@ std::string openingSentence(const Plan &plan, const DesignInputs &inputs, Length
     const std::string cut = length(fit.cutWidth, FractionRounding::Down);
     const std::string gap = length(fit.gap, FractionRounding::Up);
     if (fit.widestState == plan.madeAt.name)
-        return fillText(coreText("PlannerReport", "Cut it %1 wide today: it is at its widest now, leaving %2 in the %3 opening."),
-                        {cut, gap, length(*opening)});
-    return fillText(coreText("PlannerReport", "Cut it %1 wide today: by %2 it grows to %3, leaving %4 in the %5 opening."),
-                    {cut, fit.widestState, length(fit.widestAllowed), gap, length(*opening)});
+        return fillText(
+            coreText("PlannerReport", "Cut it %1 wide today: it is at its widest now, leaving %2 in the %3 opening."),
+            {cut, gap, length(*opening)});
+    return fillText(
+        coreText("PlannerReport", "Cut it %1 wide today: by %2 it grows to %3, leaving %4 in the %5 opening."),
+        {cut, fit.widestState, length(fit.widestAllowed), gap, length(*opening)});
 }
 
 } // namespace
@@ -285,8 +307,10 @@ std::vector<ReportLine> reportFacts(const Report &report)
     std::vector<ReportLine> facts;
     if (!report.date.empty())
         facts.push_back({coreText("PlannerReport", "Date"), report.date});
-    for (ReportLine line : {ReportLine{coreText("PlannerReport", "Species"), report.species}, ReportLine{coreText("PlannerReport", "Cut"), report.cut},
-                            ReportLine{coreText("PlannerReport", "Board"), report.board}, ReportLine{coreText("PlannerReport", "Made at"), report.madeAt}})
+    for (ReportLine line : {ReportLine{coreText("PlannerReport", "Species"), report.species},
+                            ReportLine{coreText("PlannerReport", "Cut"), report.cut},
+                            ReportLine{coreText("PlannerReport", "Board"), report.board},
+                            ReportLine{coreText("PlannerReport", "Made at"), report.madeAt}})
         facts.push_back(std::move(line));
     if (!report.climateLog.empty())
         facts.push_back({coreText("PlannerReport", "Climate log"), report.climateLog});
@@ -296,10 +320,11 @@ std::vector<ReportLine> reportFacts(const Report &report)
 std::vector<ReportLine> reportAnswers(const Report &report)
 {
     std::vector<ReportLine> answers;
-    for (ReportLine line :
-         {ReportLine{coreText("PlannerReport", "Seasonal swing"), report.swing}, ReportLine{coreText("PlannerReport", "Panel in a groove"), report.panel},
-          ReportLine{coreText("PlannerReport", "Breadboard end"), report.breadboard}, ReportLine{coreText("PlannerReport", "Fit an opening"), report.opening},
-          ReportLine{coreText("PlannerReport", "Humidity for a moisture content"), report.humidity}})
+    for (ReportLine line : {ReportLine{coreText("PlannerReport", "Seasonal swing"), report.swing},
+                            ReportLine{coreText("PlannerReport", "Panel in a groove"), report.panel},
+                            ReportLine{coreText("PlannerReport", "Breadboard end"), report.breadboard},
+                            ReportLine{coreText("PlannerReport", "Fit an opening"), report.opening},
+                            ReportLine{coreText("PlannerReport", "Humidity for a moisture content"), report.humidity}})
         if (!line.text.empty())
             answers.push_back(std::move(line));
     return answers;

@@ -69,7 +69,9 @@ bool isCompletePdf(const std::string &content)
 
 [[noreturn]] void raiseWriteError(const QString &fileName, int systemError)
 {
-    throw AppError(QCoreApplication::translate("Printing", "Unable to write to %1: %2").arg(fileName, QString::fromStdString(systemErrorText(systemError))).toStdString());
+    throw AppError(QCoreApplication::translate("Printing", "Unable to write to %1: %2")
+                       .arg(fileName, QString::fromStdString(systemErrorText(systemError)))
+                       .toStdString());
 }
 
 } // namespace

@@ -55,7 +55,8 @@ std::unique_ptr<QTextDocument> pieceDocument(const piece::Piece &piece, const pi
     heading.setFontWeight(QFont::Bold);
     const QTextCharFormat plain;
 
-    cursor.insertText(piece.name.empty() ? QCoreApplication::translate("PiecePrint", "Untitled piece") : text(piece.name), title);
+    cursor.insertText(
+        piece.name.empty() ? QCoreApplication::translate("PiecePrint", "Untitled piece") : text(piece.name), title);
     cursor.insertBlock();
     cursor.insertText(QCoreApplication::translate("PiecePrint", "Printed %1").arg(date.toString(Qt::ISODate)), plain);
     for (const std::string &line : piece::describeClimate(piece, result)) {
@@ -74,10 +75,9 @@ std::unique_ptr<QTextDocument> pieceDocument(const piece::Piece &piece, const pi
                            line.thickness, answer});
     }
     addTable(cursor,
-             {coreText("PieceReport", "Part"), coreText("PieceReport", "Quantity"),
-              coreText("PieceReport", "Species"), coreText("PieceReport", "Cut"),
-              coreText("PieceReport", "Width to cut"), coreText("PieceReport", "Thickness"),
-              coreText("PieceReport", "Answer")},
+             {coreText("PieceReport", "Part"), coreText("PieceReport", "Quantity"), coreText("PieceReport", "Species"),
+              coreText("PieceReport", "Cut"), coreText("PieceReport", "Width to cut"),
+              coreText("PieceReport", "Thickness"), coreText("PieceReport", "Answer")},
              cutRows);
     cursor.insertBlock();
     cursor.insertText(QCoreApplication::translate("PiecePrint", "Results"), heading);
@@ -89,7 +89,8 @@ std::unique_ptr<QTextDocument> pieceDocument(const piece::Piece &piece, const pi
 void printPiece(QPrinter &printer, const QTextDocument &document)
 {
     if (!printer.isValid())
-        throw AppError(QCoreApplication::translate("Printing", "There is no default printer currently selected").toStdString());
+        throw AppError(
+            QCoreApplication::translate("Printing", "There is no default printer currently selected").toStdString());
     // Laid out again on a copy for the printer's page and numbered.
     document.print(&printer);
 }

@@ -83,7 +83,9 @@ void checkHandedOverJob(const QPrinter &printer)
     // Qt's last request to the print system, made on this thread, was the one
     // that handed the job over (cupsPrintFile): its answer is still there.
     if (cups->lastError() > IPP_STATUS_OK_EVENTS_COMPLETE)
-        throw AppError(QCoreApplication::translate("Printing", "The print system refused the job: %1").arg(QString::fromStdString(reason(cups->lastErrorString()))).toStdString());
+        throw AppError(QCoreApplication::translate("Printing", "The print system refused the job: %1")
+                           .arg(QString::fromStdString(reason(cups->lastErrorString())))
+                           .toStdString());
 
     // A queue name may carry an instance after a slash; jobs belong to the
     // queue itself.

@@ -5,7 +5,6 @@
 
 #include <QCoreApplication>
 
-
 namespace {
 
 PrintLine makeLine(const QString &text, FontRole role = FontRole::Normal)
@@ -72,9 +71,11 @@ PrintDocument shrinkagePage(const ShrinkageReportData &data, const Direction &di
     addEmptyLines(page, 1);
     page.push_back(makeLine(direction.initialLength.arg(fixed(initialLength, 1, 3))));
     if (data.tempRHMode) {
-        page.push_back(makeLine(QCoreApplication::translate("Reports", "Initial Temperature = %1").arg(data.initTempText) +
-                                temperatureUnit(data.table.celsius)));
-        page.push_back(makeLine(QCoreApplication::translate("Reports", "Initial Relative Humidity = %1%").arg(data.initRHText)));
+        page.push_back(
+            makeLine(QCoreApplication::translate("Reports", "Initial Temperature = %1").arg(data.initTempText) +
+                     temperatureUnit(data.table.celsius)));
+        page.push_back(
+            makeLine(QCoreApplication::translate("Reports", "Initial Relative Humidity = %1%").arg(data.initRHText)));
     } else {
         page.push_back(makeLine(QCoreApplication::translate("Reports", "Initial Equilibrium Moisture Content = %1")
                                     .arg(moistureContentText(data.table.wood.initialEMC))));
@@ -105,40 +106,51 @@ PrintDocument resultsReport(const ResultsReportData &data)
 
     PrintDocument report;
     addEmptyLines(report, 3);
-    report.push_back(makeLine(heading + QCoreApplication::translate("Reports", "Initial to Final Shrinkage for %1").arg(data.woodName)));
+    report.push_back(makeLine(
+        heading + QCoreApplication::translate("Reports", "Initial to Final Shrinkage for %1").arg(data.woodName)));
     addEmptyLines(report, 2);
     report.push_back(makeLine(heading + QCoreApplication::translate("Reports", "INITIAL CONDITIONS:")));
     addEmptyLines(report, 1);
     if (data.tempRHMode) {
-        report.push_back(PrintLine{{item + QCoreApplication::translate("Reports", "Initial Temperature: %1").arg(data.initTemp), FontRole::Normal},
-                                   {unit, FontRole::Normal}});
-        report.push_back(makeLine(item + QCoreApplication::translate("Reports", "Initial Relative Humidity: %1%").arg(data.initRH)));
+        report.push_back(
+            PrintLine{{item + QCoreApplication::translate("Reports", "Initial Temperature: %1").arg(data.initTemp),
+                       FontRole::Normal},
+                      {unit, FontRole::Normal}});
+        report.push_back(
+            makeLine(item + QCoreApplication::translate("Reports", "Initial Relative Humidity: %1%").arg(data.initRH)));
     }
     report.push_back(makeLine(item + QCoreApplication::translate("Reports", "Initial Equilibrium Moisture Content: %1%")
                                          .arg(moistureContentText(r.initialEmc))));
-    report.push_back(
-        makeLine(item + QCoreApplication::translate("Reports", "Initial Radial Length: %1").arg(lengthText(r.initialRadialLength))));
     report.push_back(makeLine(
-        item + QCoreApplication::translate("Reports", "Initial Tangential Length: %1").arg(lengthText(r.initialTangentialLength))));
+        item +
+        QCoreApplication::translate("Reports", "Initial Radial Length: %1").arg(lengthText(r.initialRadialLength))));
+    report.push_back(makeLine(item + QCoreApplication::translate("Reports", "Initial Tangential Length: %1")
+                                         .arg(lengthText(r.initialTangentialLength))));
     addEmptyLines(report, 2);
     report.push_back(makeLine(heading + QCoreApplication::translate("Reports", "FINAL CONDITIONS:")));
     addEmptyLines(report, 1);
     if (data.tempRHMode) {
-        report.push_back(PrintLine{{item + QCoreApplication::translate("Reports", "Final Temperature: %1").arg(data.finalTemp), FontRole::Normal},
-                                   {unit, FontRole::Normal}});
-        report.push_back(makeLine(item + QCoreApplication::translate("Reports", "Final Relative Humidity: %1%").arg(data.finalRH)));
+        report.push_back(
+            PrintLine{{item + QCoreApplication::translate("Reports", "Final Temperature: %1").arg(data.finalTemp),
+                       FontRole::Normal},
+                      {unit, FontRole::Normal}});
+        report.push_back(
+            makeLine(item + QCoreApplication::translate("Reports", "Final Relative Humidity: %1%").arg(data.finalRH)));
     }
-    report.push_back(
-        makeLine(item + QCoreApplication::translate("Reports", "Final Equilibrium Moisture Content: %1%").arg(moistureContentText(r.finalEmc))));
-    report.push_back(makeLine(item + QCoreApplication::translate("Reports", "Final Radial Length: %1").arg(lengthText(r.finalRadialLength))));
-    report.push_back(
-        makeLine(item + QCoreApplication::translate("Reports", "Final Tangential Length: %1").arg(lengthText(r.finalTangentialLength))));
+    report.push_back(makeLine(item + QCoreApplication::translate("Reports", "Final Equilibrium Moisture Content: %1%")
+                                         .arg(moistureContentText(r.finalEmc))));
+    report.push_back(makeLine(
+        item + QCoreApplication::translate("Reports", "Final Radial Length: %1").arg(lengthText(r.finalRadialLength))));
+    report.push_back(makeLine(item + QCoreApplication::translate("Reports", "Final Tangential Length: %1")
+                                         .arg(lengthText(r.finalTangentialLength))));
     addEmptyLines(report, 2);
     report.push_back(makeLine(heading + QCoreApplication::translate("Reports", "ESTIMATED SHRINKAGE:")));
     addEmptyLines(report, 1);
-    report.push_back(makeLine(item + QCoreApplication::translate("Reports", "Change in Radial Length: %1").arg(lengthText(r.radialChange))));
-    report.push_back(
-        makeLine(item + QCoreApplication::translate("Reports", "Change in Tangential Length: %1").arg(lengthText(r.tangentialChange))));
+    report.push_back(makeLine(
+        item + QCoreApplication::translate("Reports", "Change in Radial Length: %1").arg(lengthText(r.radialChange))));
+    report.push_back(makeLine(
+        item +
+        QCoreApplication::translate("Reports", "Change in Tangential Length: %1").arg(lengthText(r.tangentialChange))));
     return report;
 }
 
@@ -159,8 +171,8 @@ PrintDocument emcTableReport(const EmcTable &table)
 {
     PrintDocument page;
     addEmptyLines(page, 6);
-    page.push_back(
-        makeLine(QCoreApplication::translate("Reports", "Estimated Equilibrium Moisture Content as a Function of Temperature and Relative Humidity")));
+    page.push_back(makeLine(QCoreApplication::translate(
+        "Reports", "Estimated Equilibrium Moisture Content as a Function of Temperature and Relative Humidity")));
     addEmptyLines(page, 3);
     addTable(page, table.celsius, 7, 1, [&table](int row, int step) { return table.emcAt(row, step); });
     return page;

@@ -783,7 +783,8 @@ void MovementPlannerWindow::saveCsv()
     // Through a new file beside it: a full disk leaves the old file as it was.
     const QByteArray bytes = csvText().toUtf8();
     if (const int error = replaceFileContents(QFile::encodeName(path).toStdString(), bytes.toStdString()))
-        throw AppError(tr("Unable to write to %1: %2").arg(path, QString::fromStdString(systemErrorText(error))).toStdString());
+        throw AppError(
+            tr("Unable to write to %1: %2").arg(path, QString::fromStdString(systemErrorText(error))).toStdString());
 }
 
 void MovementPlannerWindow::printCard()

@@ -79,8 +79,8 @@ void PieceResultsView::showResults(const piece::Piece &piece, const std::optiona
     }
     fill(cutListTable_,
          {coreText("PieceReport", "Part"), coreText("PieceReport", "Quantity"), coreText("PieceReport", "Species"),
-          coreText("PieceReport", "Cut"), coreText("PieceReport", "Width to cut"),
-          coreText("PieceReport", "Thickness"), coreText("PieceReport", "Answer")},
+          coreText("PieceReport", "Cut"), coreText("PieceReport", "Width to cut"), coreText("PieceReport", "Thickness"),
+          coreText("PieceReport", "Answer")},
          rows);
     cutListTable_->resizeColumnsToContents();
     cutListTable_->horizontalHeader()->setSectionResizeMode(6, QHeaderView::Stretch);

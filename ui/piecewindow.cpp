@@ -423,7 +423,8 @@ void PieceWindow::saveCsv()
         return;
     const std::string bytes = csvText(document_.piece(), *results_);
     if (const int error = replaceFileContents(QFile::encodeName(path).toStdString(), bytes))
-        throw AppError(tr("Unable to write to %1: %2").arg(path, QString::fromStdString(systemErrorText(error))).toStdString());
+        throw AppError(
+            tr("Unable to write to %1: %2").arg(path, QString::fromStdString(systemErrorText(error))).toStdString());
 }
 
 std::unique_ptr<QTextDocument> PieceWindow::printout(const QDate &date) const

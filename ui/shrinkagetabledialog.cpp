@@ -62,9 +62,9 @@ void ShrinkageTableDialog::computeShrinkageTable(const MainWindowInputs &inputs)
     if (r.done(Step::InitialEmcStep)) {
         // The climate as the fields show it.
         if (state_.TempRHMode)
-            ui_->initialStateLabel->setText(tr("Initial Temperature: %1 %2,      Initial RH: %3%")
-                                                .arg(inputs.initialTemperature.text, temperatureUnit(celsius),
-                                                     inputs.initialHumidity.text));
+            ui_->initialStateLabel->setText(
+                tr("Initial Temperature: %1 %2,      Initial RH: %3%")
+                    .arg(inputs.initialTemperature.text, temperatureUnit(celsius), inputs.initialHumidity.text));
         else
             ui_->initialStateLabel->setText(
                 tr("Initial Equilibrium Moisture Content: %1%").arg(moistureContentText(r.initialEmc)));

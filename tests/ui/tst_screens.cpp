@@ -3,18 +3,18 @@
 // stand out from its background. With TARVELLO_RENDER_DIR set, each window is
 // also saved as a PNG there (the dark ones suffixed -dark), filled with a
 // worked case, to be looked at.
+#include "app/programwindows.h"
+#include "captioncheck.h"
+#include "testsupport.h"
 #include "ui/aboutdialog.h"
 #include "ui/creditsdialog.h"
 #include "ui/emctabledialog.h"
-#include "ui/fontscale.h"
 #include "ui/fontcolordialog.h"
+#include "ui/fontscale.h"
 #include "ui/piecewindow.h"
-#include "app/programwindows.h"
 #include "ui/resultsdialog.h"
 #include "ui/shrinkagegraphdialog.h"
 #include "ui/shrinkagetabledialog.h"
-#include "captioncheck.h"
-#include "testsupport.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

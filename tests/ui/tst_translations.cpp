@@ -7,12 +7,12 @@
 // window are saved there as PNGs in each language, to be looked at.
 #include "app/programwindows.h"
 #include "app/translations.h"
+#include "captioncheck.h"
 #include "core/planner.h"
 #include "core/text.h"
+#include "testsupport.h"
 #include "ui/movementplannerwindow.h"
 #include "ui/resultsdialog.h"
-#include "captioncheck.h"
-#include "testsupport.h"
 
 #include <QFile>
 #include <QHeaderView>
@@ -91,19 +91,31 @@ void TestTranslations::cleanup()
 void TestTranslations::windowsSpeakTheLanguage_data()
 {
     QTest::addColumn<QString>("language");
-    QTest::addColumn<QString>("compute");     // the main window's Compute button
-    QTest::addColumn<QString>("fileMenu");    // its first menu
-    QTest::addColumn<QString>("results");     // the results window's title
-    QTest::addColumn<QString>("planner");     // the planner's title
-    QTest::addColumn<QString>("state");       // the planner's first results column (core)
-    QTest::addColumn<QString>("madeAt");      // its first row (core)
-    QTest::addColumn<QString>("swing");       // how its swing answer starts
-    QTest::addColumn<QString>("noChange");    // a change of nothing (core)
-    QTest::newRow("German") << "de" << "&Berechnen" << "&Datei" << "Geschätzte Holzbewegung" << "Bewegungsplaner"
-                            << "Zustand" << "Gefertigt bei" << "Jahreszeitliche Schwankung: "
+    QTest::addColumn<QString>("compute");  // the main window's Compute button
+    QTest::addColumn<QString>("fileMenu"); // its first menu
+    QTest::addColumn<QString>("results");  // the results window's title
+    QTest::addColumn<QString>("planner");  // the planner's title
+    QTest::addColumn<QString>("state");    // the planner's first results column (core)
+    QTest::addColumn<QString>("madeAt");   // its first row (core)
+    QTest::addColumn<QString>("swing");    // how its swing answer starts
+    QTest::addColumn<QString>("noChange"); // a change of nothing (core)
+    QTest::newRow("German") << "de"
+                            << "&Berechnen"
+                            << "&Datei"
+                            << "Geschätzte Holzbewegung"
+                            << "Bewegungsplaner"
+                            << "Zustand"
+                            << "Gefertigt bei"
+                            << "Jahreszeitliche Schwankung: "
                             << "0.00 mm (keine Änderung)";
-    QTest::newRow("French") << "fr" << "&Calculer" << "&Fichier" << "Mouvement du bois estimé"
-                            << "Planificateur de mouvement" << "État" << "Fabriqué à" << "Variation saisonnière : "
+    QTest::newRow("French") << "fr"
+                            << "&Calculer"
+                            << "&Fichier"
+                            << "Mouvement du bois estimé"
+                            << "Planificateur de mouvement"
+                            << "État"
+                            << "Fabriqué à"
+                            << "Variation saisonnière : "
                             << "0.00 mm (aucune variation)";
 }
 

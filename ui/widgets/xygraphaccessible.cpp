@@ -70,7 +70,8 @@ QString xyGraphDescription(const XYGraph &graph)
         QStringList points;
         for (const QPointF &p : series.points())
             points << spoken(p.x()) + ": " + spoken(p.y());
-        QString line = (points.size() == 1 ? QCoreApplication::translate("XYGraph", "%1, %2 point") : QCoreApplication::translate("XYGraph", "%1, %2 points"))
+        QString line = (points.size() == 1 ? QCoreApplication::translate("XYGraph", "%1, %2 point")
+                                           : QCoreApplication::translate("XYGraph", "%1, %2 points"))
                            .arg(series.name(), QString::number(points.size()));
         if (!points.isEmpty())
             line += ": " + points.join("; ");
