@@ -1,5 +1,7 @@
 #include "app/translations.h"
 
+#include "core/text.h"
+
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -16,6 +18,7 @@ void installTranslations(QApplication &application)
         return; // English
     }
     QCoreApplication::installTranslator(program);
+    translateCoreTexts();
     // Qt's own texts (the buttons of the standard dialogs) in the same
     // language, where Debian ships them (package qt6-translations-l10n).
     auto *qt = new QTranslator(&application);
@@ -24,4 +27,11 @@ void installTranslations(QApplication &application)
         QCoreApplication::installTranslator(qt);
     else
         delete qt;
+}
+
+void translateCoreTexts()
+{
+    setTextTranslator([](const char *context, const char *source) {
+        return QCoreApplication::translate(context, source).toStdString();
+    });
 }

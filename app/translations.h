@@ -7,3 +7,7 @@
 class QApplication;
 
 void installTranslations(QApplication &application);
+
+// The core's texts (report lines, captions, messages) are asked of the
+// translators installed in Qt from now on.
+void translateCoreTexts();

@@ -2,6 +2,7 @@
 
 #include "core/climatelogbuilder.h"
 #include "core/climatelogtext.h"
+#include "core/text.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -42,22 +43,22 @@ ReadResult readLogFile(const std::string &path, const ReadOptions &options, cons
     ReadResult result;
     const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
     if (!file) {
-        result.message = "The file cannot be read: " + std::string(std::strerror(errno)) + ".";
+        result.message = fillText(coreText("ClimateLog", "The file cannot be read: %1."), {std::strerror(errno)});
         return result;
     }
     std::int64_t size = -1;
     if (std::fseek(file.get(), 0, SEEK_END) == 0)
         size = std::ftell(file.get());
     if (size < 0 || std::fseek(file.get(), 0, SEEK_SET) != 0) {
-        result.message = "The file cannot be read: it is not a plain file.";
+        result.message = coreText("ClimateLog", "The file cannot be read: it is not a plain file.");
         return result;
     }
     if (size == 0) {
-        result.message = "The file is empty.";
+        result.message = coreText("ClimateLog", "The file is empty.");
         return result;
     }
     if (size > LargestFile) {
-        result.message = "The file is larger than 1 GB, more than a log of years of readings.";
+        result.message = coreText("ClimateLog", "The file is larger than 1 GB, more than a log of years of readings.");
         return result;
     }
 
@@ -74,14 +75,15 @@ ReadResult readLogFile(const std::string &path, const ReadOptions &options, cons
         data.resize(kept + got);
         if (got == 0) {
             if (std::ferror(file.get())) {
-                result.message = "The file cannot be read: " + std::string(std::strerror(errno)) + ".";
+                result.message =
+                    fillText(coreText("ClimateLog", "The file cannot be read: %1."), {std::strerror(errno)});
                 return result;
             }
             break;
         }
         if (first) {
             if (!looksLikeText(std::string_view(data).substr(0, 65536))) {
-                result.message = "The file is not text: it cannot be a CSV export of a log.";
+                result.message = coreText("ClimateLog", "The file is not text: it cannot be a CSV export of a log.");
                 return result;
             }
             // Room for the readings, from the line length of the first chunk,
@@ -107,11 +109,11 @@ ReadResult readLogText(std::string_view text, const ReadOptions &options)
 {
     ReadResult result;
     if (text.empty()) {
-        result.message = "The file is empty.";
+        result.message = coreText("ClimateLog", "The file is empty.");
         return result;
     }
     if (!looksLikeText(text.substr(0, 65536))) {
-        result.message = "The file is not text: it cannot be a CSV export of a log.";
+        result.message = coreText("ClimateLog", "The file is not text: it cannot be a CSV export of a log.");
         return result;
     }
     LogBuilder builder(options);

@@ -2,6 +2,7 @@
 
 #include "core/climatelogtext.h"
 #include "core/numberformat.h"
+#include "core/text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -83,15 +84,15 @@ void LogBuilder::readHeaderLine(std::string_view line)
     }
 }
 
-std::optional<float> LogBuilder::number(std::string_view field, const char *what, int line)
+std::optional<float> LogBuilder::number(std::string_view field, const std::string &what, int line)
 {
     if (field.empty()) {
-        log_.skipped.add(line, std::string(what) + " is missing");
+        log_.skipped.add(line, fillText(coreText("ClimateLog", "%1 is missing"), {what}));
         return std::nullopt;
     }
     const std::optional<float> value = readNumber(field, header_.separator != ',');
     if (!value)
-        log_.skipped.add(line, std::string(what) + " " + quoted(field) + " is not a number");
+        log_.skipped.add(line, fillText(coreText("ClimateLog", "%1 %2 is not a number"), {what, quoted(field)}));
     return value;
 }
 
@@ -100,8 +101,9 @@ bool LogBuilder::temperatureInRange(float value, std::string_view field, int lin
     const TemperatureRange range = modelTemperatureRange(*celsius_);
     if (value >= range.lowest && value <= range.highest)
         return true;
-    log_.skipped.add(line, "temperature " + quoted(field) + " is outside " + formatPlain(range.lowest, 0) + " to " +
-                               formatPlain(range.highest, 0) + (*celsius_ ? " \u00B0C" : " \u00B0F"));
+    log_.skipped.add(line, fillText(coreText("ClimateLog", "temperature %1 is outside %2 to %3"),
+                                    {quoted(field), formatPlain(range.lowest, 0),
+                                     formatPlain(range.highest, 0) + (*celsius_ ? " \u00B0C" : " \u00B0F")}));
     return false;
 }
 
@@ -123,20 +125,22 @@ void LogBuilder::readColumns(int line)
     const std::string_view timeField = field(header_.time);
     const std::optional<TimeParts> time = readTime(timeField);
     if (!time) {
-        log_.skipped.add(line, timeField.empty() ? std::string("time is missing")
-                                                 : "time " + quoted(timeField) + " is not a time");
+        log_.skipped.add(line, timeField.empty()
+                                   ? coreText("ClimateLog", "time is missing")
+                                   : fillText(coreText("ClimateLog", "time %1 is not a time"), {quoted(timeField)}));
         return;
     }
     const std::string_view temperatureField = field(header_.temperature);
-    const std::optional<float> temperature = number(temperatureField, "temperature", line);
+    const std::optional<float> temperature = number(temperatureField, coreText("ClimateLog", "temperature"), line);
     if (!temperature)
         return;
     const std::string_view humidityField = field(header_.humidity);
-    const std::optional<float> humidity = number(humidityField, "humidity", line);
+    const std::optional<float> humidity = number(humidityField, coreText("ClimateLog", "humidity"), line);
     if (!humidity)
         return;
     if (*humidity < 0 || *humidity > 100) {
-        log_.skipped.add(line, "humidity " + quoted(humidityField) + " is outside 0 to 100 %");
+        log_.skipped.add(
+            line, fillText(coreText("ClimateLog", "humidity %1 is outside 0 to 100 %"), {quoted(humidityField)}));
         return;
     }
     if (celsius_ && !temperatureInRange(*temperature, temperatureField, line))
@@ -158,8 +162,9 @@ void LogBuilder::readHistoryRow(int line)
     const std::optional<TimeParts> time = readTime(timeField);
     if (!time) {
         ++dataLines_;
-        log_.skipped.add(line, timeField.empty() ? std::string("time is missing")
-                                                 : "time " + quoted(timeField) + " is not a time");
+        log_.skipped.add(line, timeField.empty()
+                                   ? coreText("ClimateLog", "time is missing")
+                                   : fillText(coreText("ClimateLog", "time %1 is not a time"), {quoted(timeField)}));
         return;
     }
     noteTime(*time);
@@ -198,8 +203,10 @@ std::vector<Reading> LogBuilder::pairHistory(Log &log, const History::Pair &pair
             const TimeParts parts = unpackTime(event.time);
             const std::optional<std::int64_t> seconds = secondsOf(parts, order);
             if (!seconds) {
-                log.skipped.add(event.line, "the date is not a date when read " +
-                                                std::string(order == DateOrder::DayFirst ? "day" : "month") + " first");
+                log.skipped.add(event.line,
+                                order == DateOrder::DayFirst
+                                    ? coreText("ClimateLog", "the date is not a date when read day first")
+                                    : coreText("ClimateLog", "the date is not a date when read month first"));
                 continue;
             }
             settled.time = *seconds;
@@ -207,7 +214,8 @@ std::vector<Reading> LogBuilder::pairHistory(Log &log, const History::Pair &pair
             if (!std::isnan(value)) {
                 const std::string text = formatPlain(value, 6);
                 if (which == pair.humidity && (value < 0 || value > 100)) {
-                    log.skipped.add(event.line, "humidity " + quoted(text) + " is outside 0 to 100 %");
+                    log.skipped.add(event.line, fillText(coreText("ClimateLog", "humidity %1 is outside 0 to 100 %"),
+                                                         {quoted(text)}));
                     settled.value = NAN;
                 } else if (which == pair.temperature && !temperatureInRange(value, text, event.line)) {
                     settled.value = NAN;
@@ -226,7 +234,8 @@ ReadResult LogBuilder::finish()
 {
     ReadResult result;
     if (!headerFound_) {
-        result.message = linesBeforeHeader_ == 0 ? "The file is empty." : missingColumns(bestHeader_);
+        result.message =
+            linesBeforeHeader_ == 0 ? coreText("ClimateLog", "The file is empty.") : missingColumns(bestHeader_);
         return result;
     }
     log_.history = header_.history;
@@ -236,10 +245,12 @@ ReadResult LogBuilder::finish()
         if (!pair) {
             result.entities = history_.numericSensors();
             if (!options_.temperatureEntity.empty() || !options_.humidityEntity.empty()) {
-                result.message = "The history has no sensor named \"" + displayText(options_.temperatureEntity) +
-                                 "\" or none named \"" + displayText(options_.humidityEntity) + "\".";
+                result.message =
+                    fillText(coreText("ClimateLog", "The history has no sensor named \"%1\" or none named \"%2\"."),
+                             {displayText(options_.temperatureEntity), displayText(options_.humidityEntity)});
             } else if (result.entities.size() < 2) {
-                result.message = "The history does not hold both a temperature and a humidity sensor with numbers.";
+                result.message = coreText(
+                    "ClimateLog", "The history does not hold both a temperature and a humidity sensor with numbers.");
             } else {
                 result.outcome = Outcome::NeedsEntities;
             }
@@ -293,8 +304,9 @@ ReadResult LogBuilder::finish()
                 while (slashed != slashedLines_.end() && slashed->first < i)
                     ++slashed;
                 log_.skipped.add(slashed != slashedLines_.end() && slashed->first == i ? slashed->second : 0,
-                                 std::string("the date is not a date when read ") +
-                                     (order == DateOrder::DayFirst ? "day" : "month") + " first");
+                                 order == DateOrder::DayFirst
+                                     ? coreText("ClimateLog", "the date is not a date when read day first")
+                                     : coreText("ClimateLog", "the date is not a date when read month first"));
                 continue;
             }
             reading.time = *seconds;
@@ -330,13 +342,13 @@ ReadResult LogBuilder::finish()
     }
     log_.dataLines = dataLines_;
     if (dataLines_ == 0) {
-        result.message = "The file has no data below its header line.";
+        result.message = coreText("ClimateLog", "The file has no data below its header line.");
         return result;
     }
     const int readable = dataLines_ - log_.skipped.count;
     if (readable * 2 < dataLines_ || readings_.empty()) {
-        result.message = "Only " + std::to_string(readable) + " of " + std::to_string(dataLines_) +
-                         " data lines could be read. " + log_.skipped.describe() + ".";
+        result.message = fillText(coreText("ClimateLog", "Only %1 of %2 data lines could be read. %3."),
+                                  {std::to_string(readable), std::to_string(dataLines_), log_.skipped.describe()});
         return result;
     }
     log_.readings = std::move(readings_);

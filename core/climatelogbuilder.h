@@ -34,7 +34,7 @@ private:
     void readColumns(int number);
     void readHistoryRow(int number);
     // The number in `field` named `what` in a skip reason, or the reason.
-    std::optional<float> number(std::string_view field, const char *what, int line);
+    std::optional<float> number(std::string_view field, const std::string &what, int line);
     bool temperatureInRange(float value, std::string_view field, int line);
     void noteTime(const TimeParts &parts);
     DateOrder settleDateOrder(Log &log) const;

@@ -1,6 +1,7 @@
 #include "core/climatelogcolumns.h"
 
 #include "core/climatelogtext.h"
+#include "core/text.h"
 
 #include <vector>
 
@@ -136,13 +137,14 @@ Header readHeader(std::string_view line)
 
 std::string missingColumns(const Header &best)
 {
-    const char *rule = " The header line names its columns; the time, the temperature and the relative humidity "
-                       "are found by words such as \"time\", \"temperature\" and \"humidity\".";
+    const std::string rule = coreText("ClimateLog", " The header line names its columns; the time, the temperature and "
+                                                    "the relative humidity are found by words such as \"time\", "
+                                                    "\"temperature\" and \"humidity\".");
     if (best.time < 0)
-        return std::string("The file has no time column.") + rule;
+        return coreText("ClimateLog", "The file has no time column.") + rule;
     if (best.temperature < 0)
-        return std::string("The file has no temperature column.") + rule;
-    return std::string("The file has no relative humidity column.") + rule;
+        return coreText("ClimateLog", "The file has no temperature column.") + rule;
+    return coreText("ClimateLog", "The file has no relative humidity column.") + rule;
 }
 
 } // namespace climatelog

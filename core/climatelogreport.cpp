@@ -2,6 +2,7 @@
 
 #include "core/csvfield.h"
 #include "core/numberformat.h"
+#include "core/text.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -31,51 +32,60 @@ std::size_t columnsOf(const std::string &text)
 
 std::string smoothingLine(double smoothingDays)
 {
-    return "Smoothing: " + formatPlain(smoothingDays, 1) +
-           " days, exponential; a board's width follows the slow average of the climate, not its daily swings "
-           "(Wood Handbook, FPL-GTR-190, 2010)";
+    return fillText(coreText("ClimateLog",
+                             "Smoothing: %1 days, exponential; a board's width follows the slow average of the "
+                             "climate, not its daily swings (Wood Handbook, FPL-GTR-190, 2010)"),
+                    {formatPlain(smoothingDays, 1)});
 }
 
 std::vector<std::string> summaryLines(const std::string &fileName, const Log &log, const Summary &summary)
 {
     std::vector<std::string> lines;
-    lines.push_back("File: " + fileName);
+    lines.push_back(fillText(coreText("ClimateLog", "File: %1"), {fileName}));
     const double days = static_cast<double>(summary.last - summary.first) / SecondsPerDay;
-    lines.push_back("Period: " + formatDateTime(summary.first) + " to " + formatDateTime(summary.last) + " (" +
-                    fixed(days, 1) + " days)");
-    lines.push_back("Readings: " + std::to_string(summary.readings));
-    std::string unit = "Temperature unit: " + degrees(log.celsius);
-    unit += log.unitFromHeader ? ", from the column \"" + log.temperatureName + "\"" : ", as given";
-    lines.push_back(unit);
-    const char *order = log.dateOrder == DateOrder::DayFirst ? "day-first" : "month-first";
+    lines.push_back(fillText(coreText("ClimateLog", "Period: %1 to %2 (%3 days)"),
+                             {formatDateTime(summary.first), formatDateTime(summary.last), fixed(days, 1)}));
+    lines.push_back(fillText(coreText("ClimateLog", "Readings: %1"), {std::to_string(summary.readings)}));
+    lines.push_back(log.unitFromHeader
+                        ? fillText(coreText("ClimateLog", "Temperature unit: %1, from the column \"%2\""),
+                                   {degrees(log.celsius), log.temperatureName})
+                        : fillText(coreText("ClimateLog", "Temperature unit: %1, as given"), {degrees(log.celsius)}));
+    const std::string order = log.dateOrder == DateOrder::DayFirst ? coreText("ClimateLog", "day-first")
+                                                                   : coreText("ClimateLog", "month-first");
     switch (log.dateOrderSource) {
     case DateOrderSource::NotNeeded:
         break;
     case DateOrderSource::File:
-        lines.push_back(std::string("Dates: ") + order + ", as the file's dates show");
+        lines.push_back(fillText(coreText("ClimateLog", "Dates: %1, as the file's dates show"), {order}));
         break;
     case DateOrderSource::Given:
-        lines.push_back(std::string("Dates: ") + order + ", as given");
+        lines.push_back(fillText(coreText("ClimateLog", "Dates: %1, as given"), {order}));
         break;
     case DateOrderSource::Assumed:
-        lines.push_back(std::string("Dates: ") + order + ", assumed: no date in the file tells the order");
+        lines.push_back(
+            fillText(coreText("ClimateLog", "Dates: %1, assumed: no date in the file tells the order"), {order}));
         break;
     }
     if (log.history)
-        lines.push_back("Sensors: " + log.temperatureEntity + " and " + log.humidityEntity);
+        lines.push_back(
+            fillText(coreText("ClimateLog", "Sensors: %1 and %2"), {log.temperatureEntity, log.humidityEntity}));
     lines.push_back(log.skipped.describe());
     if (log.merged > 0)
-        lines.push_back("Merged: " + std::to_string(log.merged) + (log.merged == 1 ? " reading" : " readings") +
-                        " into another of the same time");
+        lines.push_back(fillText(log.merged == 1
+                                     ? coreText("ClimateLog", "Merged: %1 reading into another of the same time")
+                                     : coreText("ClimateLog", "Merged: %1 readings into another of the same time"),
+                                 {std::to_string(log.merged)}));
     lines.push_back(smoothingLine(summary.smoothingDays));
     if (summary.tooShort) {
-        lines.push_back("Seasons: none; the log covers " + fixed(days, 1) +
-                        " days, too short to show a season (at least " + formatPlain(2 * summary.smoothingDays, 1) +
-                        " days with this smoothing)");
+        lines.push_back(
+            fillText(coreText("ClimateLog", "Seasons: none; the log covers %1 days, too short to show a season "
+                                            "(at least %2 days with this smoothing)"),
+                     {fixed(days, 1), formatPlain(2 * summary.smoothingDays, 1)}));
     } else {
-        lines.push_back("Driest: " + fixed(summary.driest.emc, 2) + " % on " + formatDate(summary.driest.time));
-        lines.push_back("Most humid: " + fixed(summary.mostHumid.emc, 2) + " % on " +
-                        formatDate(summary.mostHumid.time));
+        lines.push_back(fillText(coreText("ClimateLog", "Driest: %1 % on %2"),
+                                 {fixed(summary.driest.emc, 2), formatDate(summary.driest.time)}));
+        lines.push_back(fillText(coreText("ClimateLog", "Most humid: %1 % on %2"),
+                                 {fixed(summary.mostHumid.emc, 2), formatDate(summary.mostHumid.time)}));
     }
     return lines;
 }
@@ -83,8 +93,10 @@ std::vector<std::string> summaryLines(const std::string &fileName, const Log &lo
 std::vector<std::vector<std::string>> monthlyTable(const Log &log, const Summary &summary)
 {
     std::vector<std::vector<std::string>> rows;
-    rows.push_back({"Month", "Mean temperature (" + degrees(log.celsius) + ")", "Mean RH (%)", "Mean EMC (%)",
-                    "Lowest EMC (%)", "Highest EMC (%)"});
+    rows.push_back({coreText("ClimateLog", "Month"),
+                    fillText(coreText("ClimateLog", "Mean temperature (%1)"), {degrees(log.celsius)}),
+                    coreText("ClimateLog", "Mean RH (%)"), coreText("ClimateLog", "Mean EMC (%)"),
+                    coreText("ClimateLog", "Lowest EMC (%)"), coreText("ClimateLog", "Highest EMC (%)")});
     for (const MonthRow &month : summary.months) {
         char name[16];
         std::snprintf(name, sizeof name, "%04d-%02d", month.year, month.month);
@@ -128,9 +140,12 @@ std::string csvRows(const std::vector<std::vector<std::string>> &rows)
 
 std::string monthName(int year, int month)
 {
-    static constexpr const char *names[] = {"January", "February", "March",     "April",   "May",      "June",
-                                            "July",    "August",   "September", "October", "November", "December"};
-    return std::string(names[(month - 1) % 12]) + " " + std::to_string(year);
+    const std::string names[] = {
+        coreText("ClimateLog", "January"), coreText("ClimateLog", "February"), coreText("ClimateLog", "March"),
+        coreText("ClimateLog", "April"),   coreText("ClimateLog", "May"),      coreText("ClimateLog", "June"),
+        coreText("ClimateLog", "July"),    coreText("ClimateLog", "August"),   coreText("ClimateLog", "September"),
+        coreText("ClimateLog", "October"), coreText("ClimateLog", "November"), coreText("ClimateLog", "December")};
+    return names[(month - 1) % 12] + " " + std::to_string(year);
 }
 
 } // namespace climatelog

@@ -1,5 +1,7 @@
 #include "core/climatelogresult.h"
 
+#include "core/text.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -22,16 +24,19 @@ void SkipReport::add(int number, std::string reason)
 std::string SkipReport::describe() const
 {
     if (count == 0)
-        return "No lines skipped";
-    std::string text = "Skipped " + std::to_string(count) + (count == 1 ? " line: " : " lines: ");
+        return coreText("ClimateLog", "No lines skipped");
+    std::string lines;
     for (std::size_t i = 0; i < first.size(); ++i) {
         if (i > 0)
-            text += "; ";
-        text += "line " + std::to_string(first[i].number) + ", " + first[i].reason;
+            lines += "; ";
+        lines += fillText(coreText("ClimateLog", "line %1, %2"), {std::to_string(first[i].number), first[i].reason});
     }
+    std::string text = fillText(count == 1 ? coreText("ClimateLog", "Skipped %1 line: %2")
+                                           : coreText("ClimateLog", "Skipped %1 lines: %2"),
+                                {std::to_string(count), lines});
     const int more = count - static_cast<int>(first.size());
     if (more > 0)
-        text += "; and " + std::to_string(more) + " more";
+        text += fillText(coreText("ClimateLog", "; and %1 more"), {std::to_string(more)});
     return text;
 }
 

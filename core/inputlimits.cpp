@@ -1,4 +1,5 @@
 #include "core/inputlimits.h"
+#include "core/text.h"
 
 #include <cmath>
 #include <limits>
@@ -20,7 +21,7 @@ bool tooLargeForSingle(double value)
 
 std::string tooLargeRule()
 {
-    return "is too large";
+    return coreText("InputLimits", "is too large");
 }
 
 std::optional<std::string> lengthProblem(double value, bool inches, LengthKind kind)
@@ -28,13 +29,14 @@ std::optional<std::string> lengthProblem(double value, bool inches, LengthKind k
     if (tooLargeForSingle(value))
         return tooLargeRule();
     if (kind == LengthKind::Depth && value < 0)
-        return "must not be negative";
+        return coreText("InputLimits", "must not be negative");
     const double millimetres = inches ? value * MillimetresPerInch : value;
     // Not more than 0 once held as a 32-bit number: 1e-50 would become 0.
     if (kind == LengthKind::Positive && !(static_cast<float>(millimetres) >= std::numeric_limits<float>::min()))
-        return "must be more than 0";
+        return coreText("InputLimits", "must be more than 0");
     if (millimetres > MaxLengthMillimetres)
-        return inches ? "is too large (at most 100 m, 3937 in)" : "is too large (at most 100 m, 100000 mm)";
+        return inches ? coreText("InputLimits", "is too large (at most 100 m, 3937 in)")
+                      : coreText("InputLimits", "is too large (at most 100 m, 100000 mm)");
     return std::nullopt;
 }
 
@@ -43,9 +45,9 @@ std::optional<std::string> temperatureProblem(double value, bool celsius)
     if (tooLargeForSingle(value))
         return tooLargeRule();
     if (celsius && value < AbsoluteZeroCelsius)
-        return "is below absolute zero (-273.15 deg C)";
+        return coreText("InputLimits", "is below absolute zero (-273.15 deg C)");
     if (!celsius && value < AbsoluteZeroFahrenheit)
-        return "is below absolute zero (-459.67 deg F)";
+        return coreText("InputLimits", "is below absolute zero (-459.67 deg F)");
     return std::nullopt;
 }
 
@@ -56,8 +58,10 @@ bool outsideFittedRange(double value, bool celsius)
 
 std::string extrapolationNote(bool celsius)
 {
-    return std::string("outside ") + (celsius ? "0 to 90 deg C" : "30 to 210 deg F") +
-           ", the range the equation was fitted for: the result is an extrapolation";
+    return celsius ? coreText("InputLimits", "outside 0 to 90 deg C, the range the equation was fitted for: "
+                                             "the result is an extrapolation")
+                   : coreText("InputLimits", "outside 30 to 210 deg F, the range the equation was fitted for: "
+                                             "the result is an extrapolation");
 }
 
 } // namespace inputlimits

@@ -5,6 +5,7 @@
 #include "core/inchfraction.h"
 #include "core/movement.h"
 #include "core/numberformat.h"
+#include "core/text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -31,14 +32,16 @@ struct LengthCheck {
     void need(const std::string &text, const std::string &field, bool zeroAllowed = false) const
     {
         if (text.empty()) {
-            problems.push_back({part.name, index, field, "is empty"});
+            problems.push_back({part.name, index, field, coreText("Piece", "is empty")});
             return;
         }
         const std::optional<float> value = readLength(text);
         if (!value)
-            problems.push_back({part.name, index, field, "is not a length: " + text});
+            problems.push_back({part.name, index, field, coreText("Piece", "is not a length: ") + text});
         else if (*value < 0 || (!zeroAllowed && *value == 0))
-            problems.push_back({part.name, index, field, zeroAllowed ? "is below zero" : "must be more than zero"});
+            problems.push_back(
+                {part.name, index, field,
+                 zeroAllowed ? coreText("Piece", "is below zero") : coreText("Piece", "must be more than zero")});
     }
 };
 
@@ -47,13 +50,14 @@ void checkSpecies(const Species &species, const std::string &field, const Length
     auto bad = [](float total) { return !std::isfinite(total) || total <= 0 || total >= 100; };
     if (bad(species.radial) || bad(species.tangential))
         check.problems.push_back({check.part.name, check.index, field,
-                                  "needs radial and tangential totals above 0 and below 100 %"});
+                                  coreText("Piece", "needs radial and tangential totals above 0 and below 100 %")});
 }
 
 void checkCut(const Cut &cut, const std::string &field, const LengthCheck &check)
 {
     if (cut.kind == CutKind::RingAngle && !(cut.ringAngle >= 0 && cut.ringAngle <= 90))
-        check.problems.push_back({check.part.name, check.index, field, "must be a ring angle from 0 to 90 degrees"});
+        check.problems.push_back(
+            {check.part.name, check.index, field, coreText("Piece", "must be a ring angle from 0 to 90 degrees")});
 }
 
 planner::Plan planOf(const Species &species, const Cut &cut, float width, float thickness, const Piece &piece)
@@ -190,15 +194,15 @@ std::string Cut::name() const
 {
     switch (kind) {
     case CutKind::Flatsawn:
-        return "Flatsawn";
+        return coreText("Piece", "Flatsawn");
     case CutKind::Riftsawn:
-        return "Riftsawn";
+        return coreText("Piece", "Riftsawn");
     case CutKind::Quartersawn:
-        return "Quartersawn";
+        return coreText("Piece", "Quartersawn");
     case CutKind::RingAngle:
         break;
     }
-    return "Ring angle " + formatPlain(ringAngle, 2) + " deg";
+    return fillText(coreText("Piece", "Ring angle %1 deg"), {formatPlain(ringAngle, 2)});
 }
 
 std::string roleKey(RoleKind kind)
@@ -231,17 +235,17 @@ std::string roleName(RoleKind kind)
 {
     switch (kind) {
     case RoleKind::Free:
-        return "Free";
+        return coreText("Piece", "Free");
     case RoleKind::Panel:
-        return "Panel in a groove";
+        return coreText("Piece", "Panel in a groove");
     case RoleKind::Breadboard:
-        return "Breadboard end";
+        return coreText("Piece", "Breadboard end");
     case RoleKind::Opening:
-        return "Fits an opening";
+        return coreText("Piece", "Fits an opening");
     case RoleKind::GluedUp:
         break;
     }
-    return "Glued-up";
+    return coreText("Piece", "Glued-up");
 }
 
 std::string cutKey(CutKind kind)
@@ -284,12 +288,12 @@ std::vector<Problem> checkPiece(const Piece &piece)
         const Part &part = piece.parts[i];
         const LengthCheck check{part, static_cast<int>(i), problems};
         if (part.quantity < 1)
-            problems.push_back({part.name, check.index, "quantity", "must be 1 or more"});
+            problems.push_back({part.name, check.index, "quantity", coreText("Piece", "must be 1 or more")});
         check.need(part.thickness, "thickness");
         const Role &role = part.role;
         if (role.kind == RoleKind::GluedUp) {
             if (part.boards.empty())
-                problems.push_back({part.name, check.index, "boards", "needs at least one board"});
+                problems.push_back({part.name, check.index, "boards", coreText("Piece", "needs at least one board")});
             for (std::size_t b = 0; b < part.boards.size(); ++b) {
                 const std::string board = "boards[" + std::to_string(b + 1) + "].";
                 checkSpecies(part.boards[b].species, board + "species", check);
@@ -316,7 +320,8 @@ std::vector<Problem> checkPiece(const Piece &piece)
             const std::optional<float> opening = readLength(role.openingWidth);
             const std::optional<float> clearance = readLength(role.clearance);
             if (opening && clearance && *clearance >= *opening)
-                problems.push_back({part.name, check.index, "role.clearance", "must be less than the opening"});
+                problems.push_back(
+                    {part.name, check.index, "role.clearance", coreText("Piece", "must be less than the opening")});
             break;
         }
         case RoleKind::Free:

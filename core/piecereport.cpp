@@ -2,6 +2,7 @@
 
 #include "core/csvfield.h"
 #include "core/numberformat.h"
+#include "core/text.h"
 
 namespace piece {
 
@@ -39,8 +40,8 @@ std::string speciesText(const Species &species)
 {
     if (!species.custom())
         return species.name;
-    return "Custom (radial " + percent(species.radial, 1) + " %, tangential " + percent(species.tangential, 1) +
-           " %)";
+    return fillText(coreText("PieceReport", "Custom (radial %1 %, tangential %2 %)"),
+                    {percent(species.radial, 1), percent(species.tangential, 1)});
 }
 
 const std::string &seasonName(const PartResult &result, int season)
@@ -50,8 +51,9 @@ const std::string &seasonName(const PartResult &result, int season)
 
 std::string swingText(const PartResult &result, LengthUnit unit)
 {
-    return "Moves " + length(result.swing, unit) + " in width between " + seasonName(result, result.driest) +
-           " and " + seasonName(result, result.mostHumid) + ".";
+    return fillText(
+        coreText("PieceReport", "Moves %1 in width between %2 and %3."),
+        {length(result.swing, unit), seasonName(result, result.driest), seasonName(result, result.mostHumid)});
 }
 
 std::string answerOf(const Part &part, const PartResult &result, LengthUnit unit)
@@ -60,36 +62,45 @@ std::string answerOf(const Part &part, const PartResult &result, LengthUnit unit
     auto down = [unit](float value) { return formatSafeLength(value, unit, FractionRounding::Down); };
     if (result.panel) {
         const planner::PanelInGroove &panel = *result.panel;
-        const std::string room = "Leave " + up(panel.clearancePerSide) + " at each groove bottom";
+        const std::string room = up(panel.clearancePerSide);
         const std::string &driest = seasonName(result, result.driest);
         if (panel.pullsOut)
-            return room + ". Warning: by " + driest + " it shrinks " + length(panel.shrinkPerSide, unit) +
-                   " each side and pulls out of the " + length(panel.grooveDepth, unit) +
-                   " groove; cut the groove deeper.";
-        return room + "; by " + driest + " each edge still sits " + down(panel.driestEngagement) + " in the " +
-               length(panel.grooveDepth, unit) + " groove.";
+            return fillText(coreText("PieceReport",
+                                     "Leave %1 at each groove bottom. Warning: by %2 it shrinks %3 each side and "
+                                     "pulls out of the %4 groove; cut the groove deeper."),
+                            {room, driest, length(panel.shrinkPerSide, unit), length(panel.grooveDepth, unit)});
+        return fillText(
+            coreText("PieceReport", "Leave %1 at each groove bottom; by %2 each edge still sits %3 in the %4 groove."),
+            {room, driest, down(panel.driestEngagement), length(panel.grooveDepth, unit)});
     }
     if (result.breadboard) {
         const PartResult::Breadboard &slot = *result.breadboard;
-        return "Make the outer peg slots " + up(slot.slotLength) + " long for the " + length(slot.pegDiameter, unit) +
-               " pegs " + length(slot.pegDistance, unit) + " from the centre peg; at assembly leave " +
-               up(slot.roomTowardCentre) + " between each outer peg and its slot's end toward the centre.";
+        return fillText(coreText("PieceReport",
+                                 "Make the outer peg slots %1 long for the %2 pegs %3 from the centre peg; at assembly "
+                                 "leave %4 between each outer peg and its slot's end toward the centre."),
+                        {up(slot.slotLength), length(slot.pegDiameter, unit), length(slot.pegDistance, unit),
+                         up(slot.roomTowardCentre)});
     }
     if (result.opening) {
         const planner::OpeningFit &fit = *result.opening;
-        const std::string cut = "Cut it " + down(fit.cutWidth) + " wide today";
-        const std::string leaving = ", leaving " + length(fit.gap, unit) + " in the " +
-                                    length(result.openingWidth, unit) + " opening.";
+        const std::string cut = down(fit.cutWidth);
+        const std::string gap = length(fit.gap, unit);
+        const std::string opening = length(result.openingWidth, unit);
         if (fit.widestState == result.states.front().name)
-            return cut + ": it is at its widest now" + leaving;
-        return cut + ": by " + fit.widestState + " it grows to " + length(fit.widestAllowed, unit) + leaving;
+            return fillText(
+                coreText("PieceReport", "Cut it %1 wide today: it is at its widest now, leaving %2 in the %3 opening."),
+                {cut, gap, opening});
+        return fillText(
+            coreText("PieceReport", "Cut it %1 wide today: by %2 it grows to %3, leaving %4 in the %5 opening."),
+            {cut, fit.widestState, length(fit.widestAllowed, unit), gap, opening});
     }
     if (part.role.kind == RoleKind::GluedUp) {
         std::string widths;
         for (std::size_t i = 0; i < result.boardWidths.size(); ++i)
             widths += (i == 0 ? "" : " + ") + length(result.boardWidths[i], unit);
-        return std::to_string(part.boards.size()) + (part.boards.size() == 1 ? " board" : " boards") + " (" +
-               widths + "). " + swingText(result, unit);
+        return fillText(part.boards.size() == 1 ? coreText("PieceReport", "%1 board (%2). %3")
+                                                : coreText("PieceReport", "%1 boards (%2). %3"),
+                        {std::to_string(part.boards.size()), widths, swingText(result, unit)});
     }
     return swingText(result, unit);
 }
@@ -101,13 +112,13 @@ std::vector<std::string> warningsOf(const Part &part, const PartResult &result)
         const auto left = static_cast<std::size_t>(mismatch.left);
         const GluedBoard &a = part.boards.at(left);
         const GluedBoard &b = part.boards.at(left + 1);
-        warnings.push_back("Warning: boards " + std::to_string(left + 1) + " and " + std::to_string(left + 2) +
-                           " (" + speciesText(a.species) + ", " + a.cut.name() + "; " + speciesText(b.species) +
-                           ", " + b.cut.name() + ") differ strongly in movement: " +
-                           percent(result.boardShrinkage[left], 2) + " % and " +
-                           percent(result.boardShrinkage[left + 1], 2) +
-                           " % across the width, one moving " + formatFixed(mismatch.ratio, 1, 2) +
-                           " times as much as the other; the joint may open or the part cup.");
+        warnings.push_back(fillText(
+            coreText("PieceReport", "Warning: boards %1 and %2 (%3, %4; %5, %6) differ strongly in movement: "
+                                    "%7 % and %8 % across the width, one moving %9 times as much as the other; "
+                                    "the joint may open or the part cup."),
+            {std::to_string(left + 1), std::to_string(left + 2), speciesText(a.species), a.cut.name(),
+             speciesText(b.species), b.cut.name(), percent(result.boardShrinkage[left], 2),
+             percent(result.boardShrinkage[left + 1], 2), formatFixed(mismatch.ratio, 1, 2)}));
     }
     return warnings;
 }
@@ -121,15 +132,17 @@ std::string formatSafeLength(float length, LengthUnit unit, FractionRounding rou
     std::string text = formatInches(length, 3, false, rounding);
     // formatInches ends with the 64th in parentheses: name the rounding there.
     text.pop_back();
-    return text + (rounding == FractionRounding::Up ? ", rounded up)" : ", rounded down)");
+    return text + (rounding == FractionRounding::Up ? coreText("PieceReport", ", rounded up)")
+                                                    : coreText("PieceReport", ", rounded down)"));
 }
 
 std::string describeState(const planner::WoodState &state, bool celsius, float emc)
 {
     if (state.byMoistureContent)
-        return formatPlain(state.moistureContent, 2) + " % moisture content";
-    return formatPlain(state.temperature, 2) + (celsius ? " deg C" : " deg F") + " and " +
-           formatPlain(state.relativeHumidity, 2) + " % RH (EMC " + percent(emc, 2) + " %)";
+        return fillText(coreText("PieceReport", "%1 % moisture content"), {formatPlain(state.moistureContent, 2)});
+    return fillText(celsius ? coreText("PieceReport", "%1 deg C and %2 % RH (EMC %3 %)")
+                            : coreText("PieceReport", "%1 deg F and %2 % RH (EMC %3 %)"),
+                    {formatPlain(state.temperature, 2), formatPlain(state.relativeHumidity, 2), percent(emc, 2)});
 }
 
 std::vector<std::string> describeClimate(const Piece &piece, const PieceResult &result)
@@ -140,7 +153,8 @@ std::vector<std::string> describeClimate(const Piece &piece, const PieceResult &
             return result.parts.front().states.at(state).emc;
         return planner::stateEmc(state == 0 ? piece.madeAt : piece.seasons.at(state - 1).state, piece.celsius);
     };
-    std::vector<std::string> lines{"Made at: " + describeState(piece.madeAt, piece.celsius, emcOf(0))};
+    std::vector<std::string> lines{coreText("PieceReport", "Made at: ") +
+                                   describeState(piece.madeAt, piece.celsius, emcOf(0))};
     for (std::size_t i = 0; i < piece.seasons.size(); ++i)
         lines.push_back(piece.seasons[i].name + ": " + describeState(piece.seasons[i].state, piece.celsius, emcOf(i + 1)));
     return lines;
@@ -156,7 +170,7 @@ std::vector<CutListLine> cutList(const Piece &piece, const PieceResult &result)
         line.part = part.name;
         line.quantity = part.quantity;
         if (part.role.kind == RoleKind::GluedUp) {
-            line.species = "Glued-up";
+            line.species = coreText("PieceReport", "Glued-up");
             line.cut = "";
             for (std::size_t b = 0; b < part.boards.size(); ++b)
                 line.cut += (b == 0 ? "" : "; ") + speciesText(part.boards[b].species) + " " + part.boards[b].cut.name();
@@ -176,8 +190,9 @@ std::vector<CutListLine> cutList(const Piece &piece, const PieceResult &result)
 
 std::string cutListText(const CutListLine &line)
 {
-    std::string text = std::to_string(line.quantity) + " x " + line.part + ": " + line.species + ", " + line.cut +
-                       ", " + line.width + " wide, " + line.thickness + " thick. " + line.answer;
+    std::string text = fillText(
+        coreText("PieceReport", "%1 x %2: %3, %4, %5 wide, %6 thick. %7"),
+        {std::to_string(line.quantity), line.part, line.species, line.cut, line.width, line.thickness, line.answer});
     for (const std::string &warning : line.warnings)
         text += " " + warning;
     return text;
@@ -186,7 +201,13 @@ std::string cutListText(const CutListLine &line)
 ResultsTable resultsTable(const Piece &piece, const PieceResult &result)
 {
     ResultsTable table;
-    table.header = {"Part", "State", "EMC (%)", "Width", "Width change", "Thickness", "Thickness change"};
+    table.header = {coreText("PieceReport", "Part"),
+                    coreText("PieceReport", "State"),
+                    coreText("PieceReport", "EMC (%)"),
+                    coreText("PieceReport", "Width"),
+                    coreText("PieceReport", "Width change"),
+                    coreText("PieceReport", "Thickness"),
+                    coreText("PieceReport", "Thickness change")};
     const LengthUnit unit = piece.unit;
     for (std::size_t i = 0; i < piece.parts.size(); ++i) {
         const PartResult &part = result.parts.at(i);
@@ -220,7 +241,7 @@ std::string reportText(const Piece &piece, const PieceResult &result)
     std::string text = piece.name + "\n\n";
     for (const std::string &line : describeClimate(piece, result))
         text += line + "\n";
-    text += "\nCut list\n";
+    text += "\n" + coreText("PieceReport", "Cut list") + "\n";
     for (const CutListLine &line : cutList(piece, result))
         text += cutListText(line) + "\n";
     return text;
@@ -231,7 +252,10 @@ std::string tabSeparatedText(const Piece &piece, const PieceResult &result)
     std::string text = piece.name + "\n";
     for (const std::string &line : describeClimate(piece, result))
         text += line + "\n";
-    text += "\nPart\tQuantity\tSpecies\tCut\tWidth to cut\tThickness\tAnswer\n";
+    text += "\n" + coreText("PieceReport", "Part") + "\t" + coreText("PieceReport", "Quantity") + "\t" +
+            coreText("PieceReport", "Species") + "\t" + coreText("PieceReport", "Cut") + "\t" +
+            coreText("PieceReport", "Width to cut") + "\t" + coreText("PieceReport", "Thickness") + "\t" +
+            coreText("PieceReport", "Answer") + "\n";
     for (const CutListLine &line : cutList(piece, result)) {
         std::string answer = line.answer;
         for (const std::string &warning : line.warnings)

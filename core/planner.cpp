@@ -5,6 +5,7 @@
 #include "core/fractionformat.h"
 #include "core/movement.h"
 #include "core/numberformat.h"
+#include "core/text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -65,7 +66,7 @@ Plan makePlan(const Board &board, const WoodState &madeAt, const std::vector<Sea
     plan.thicknessShrinkage =
         ringAngleShrinkage(board.tangentialShrinkage, board.radialShrinkage, QuartersawnAngle - board.ringAngle);
 
-    plan.madeAt.name = "Made at";
+    plan.madeAt.name = coreText("PlannerReport", "Made at");
     plan.madeAt.given = madeAt;
     plan.madeAt.emc = stateEmc(madeAt, celsius);
     plan.madeAt.width = board.width;
@@ -186,10 +187,10 @@ std::string formatChange(float change, LengthUnit unit)
     if (!shown)
         return (unit == LengthUnit::Inches ? formatFixed(0, 1, InchDecimals) + "\" (0\")"
                                            : formatFixed(0, 1, MillimetreDecimals) + " mm") +
-               " (no change)";
+               coreText("PlannerReport", " (no change)");
     const std::string value = unit == LengthUnit::Inches ? formatInches(change, InchDecimals, true)
                                                          : (change > 0 ? "+" : "") + digits + " mm";
-    return value + (change > 0 ? " (swells)" : " (shrinks)");
+    return value + (change > 0 ? coreText("PlannerReport", " (swells)") : coreText("PlannerReport", " (shrinks)"));
 }
 
 std::vector<float> widthsAt(float madeAtWidth, float madeAtMoisture, float shrinkage,

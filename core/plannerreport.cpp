@@ -3,6 +3,7 @@
 #include "core/csvfield.h"
 #include "core/fractionformat.h"
 #include "core/numberformat.h"
+#include "core/text.h"
 
 #include <cmath>
 
@@ -49,9 +50,10 @@ namespace {
 std::string givenAs(const WoodState &state, bool celsius)
 {
     if (state.byMoistureContent)
-        return formatPlain(state.moistureContent, 2) + " % moisture content";
-    return formatPlain(state.temperature, 1) + (celsius ? " deg C, " : " deg F, ") +
-           formatPlain(state.relativeHumidity, 2) + " % RH";
+        return fillText(coreText("PlannerReport", "%1 % moisture content"), {formatPlain(state.moistureContent, 2)});
+    return fillText(celsius ? coreText("PlannerReport", "%1 deg C, %2 % RH")
+                            : coreText("PlannerReport", "%1 deg F, %2 % RH"),
+                    {formatPlain(state.temperature, 1), formatPlain(state.relativeHumidity, 2)});
 }
 
 // The season's name with what it is in the plan, unless the name says so.
@@ -60,7 +62,7 @@ std::string seasonName(const std::string &name, const std::string &role)
     std::string lower;
     for (const char c : name)
         lower += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-    return lower.find(role) == std::string::npos ? name + " (" + role + ")" : name;
+    return lower.find(role) == std::string::npos ? fillText(coreText("PlannerReport", "%1 (%2)"), {name, role}) : name;
 }
 
 bool shownAsZero(float value, LengthUnit unit)
@@ -74,12 +76,17 @@ void addDataTable(const Plan &plan, LengthUnit unit, Report &report)
     const bool inches = unit == LengthUnit::Inches;
     const std::string unitName = inches ? " (in)" : " (mm)";
     const int decimals = inches ? 3 : 2;
-    const std::string degrees = plan.celsius ? "Temperature (deg C)" : "Temperature (deg F)";
-    report.dataHeader = {"State", degrees, "Relative humidity (%)", "Moisture content given (%)", "EMC (%)"};
-    for (const char *column : {"Width", "Thickness", "Width change", "Thickness change"}) {
+    const std::string degrees = plan.celsius ? coreText("PlannerReport", "Temperature (deg C)")
+                                             : coreText("PlannerReport", "Temperature (deg F)");
+    report.dataHeader = {coreText("PlannerReport", "State"), degrees,
+                         coreText("PlannerReport", "Relative humidity (%)"),
+                         coreText("PlannerReport", "Moisture content given (%)"), coreText("PlannerReport", "EMC (%)")};
+    for (const std::string &column :
+         {coreText("PlannerReport", "Width"), coreText("PlannerReport", "Thickness"),
+          coreText("PlannerReport", "Width change"), coreText("PlannerReport", "Thickness change")}) {
         report.dataHeader.push_back(column + unitName);
         if (inches)
-            report.dataHeader.push_back(std::string(column) + " (fraction)");
+            report.dataHeader.push_back(fillText(coreText("PlannerReport", "%1 (fraction)"), {column}));
     }
     auto add = [&](const StateResult &state, const std::string &name, bool changes) {
         std::vector<std::string> &row = report.dataRows.emplace_back();
@@ -109,30 +116,38 @@ Report describePlan(const Plan &plan, const Board &board, const ReportNames &nam
     auto length = [unit](float value) { return formatLength(value, unit); };
     Report report;
     report.date = names.date;
-    report.species = names.species + ": radial " + percent(board.radialShrinkage, 1) + " %, tangential " +
-                     percent(board.tangentialShrinkage, 1) + " %";
-    report.cut = names.cut + ", growth rings at " + formatPlain(board.ringAngle, 2) +
-                 " deg to the face; the width moves with " + percent(plan.widthShrinkage, 2) +
-                 " % and the thickness with " + percent(plan.thicknessShrinkage, 2) + " % from green to oven-dry";
-    report.board = length(board.width) + " wide, " + length(board.thickness) + " thick";
-    report.madeAt = names.madeAt + " (EMC " + percent(plan.madeAt.emc, 2) + " %)";
-    report.header = {"State", "Given as", "EMC (%)", "Width", "Thickness", "Width change", "Thickness change"};
-    report.rows.push_back({"Made at", givenAs(plan.madeAt.given, plan.celsius), percent(plan.madeAt.emc, 2),
-                           length(plan.madeAt.width), length(plan.madeAt.thickness), "", ""});
+    report.species =
+        fillText(coreText("PlannerReport", "%1: radial %2 %, tangential %3 %"),
+                 {names.species, percent(board.radialShrinkage, 1), percent(board.tangentialShrinkage, 1)});
+    report.cut = fillText(coreText("PlannerReport", "%1, growth rings at %2 deg to the face; the width moves with %3 % "
+                                                    "and the thickness with %4 % from green to oven-dry"),
+                          {names.cut, formatPlain(board.ringAngle, 2), percent(plan.widthShrinkage, 2),
+                           percent(plan.thicknessShrinkage, 2)});
+    report.board =
+        fillText(coreText("PlannerReport", "%1 wide, %2 thick"), {length(board.width), length(board.thickness)});
+    report.madeAt = fillText(coreText("PlannerReport", "%1 (EMC %2 %)"), {names.madeAt, percent(plan.madeAt.emc, 2)});
+    report.header = {coreText("PlannerReport", "State"),           coreText("PlannerReport", "Given as"),
+                     coreText("PlannerReport", "EMC (%)"),         coreText("PlannerReport", "Width"),
+                     coreText("PlannerReport", "Thickness"),       coreText("PlannerReport", "Width change"),
+                     coreText("PlannerReport", "Thickness change")};
+    report.rows.push_back({coreText("PlannerReport", "Made at"), givenAs(plan.madeAt.given, plan.celsius),
+                           percent(plan.madeAt.emc, 2), length(plan.madeAt.width), length(plan.madeAt.thickness), "",
+                           ""});
     for (std::size_t i = 0; i < plan.seasons.size(); ++i) {
         const StateResult &state = plan.seasons[i];
         std::string name = state.name;
         if (static_cast<int>(i) == plan.driest)
-            name = seasonName(name, "driest");
+            name = seasonName(name, coreText("PlannerReport", "driest"));
         else if (static_cast<int>(i) == plan.mostHumid)
-            name = seasonName(name, "most humid");
+            name = seasonName(name, coreText("PlannerReport", "most humid"));
         report.rows.push_back({name, givenAs(state.given, plan.celsius), percent(state.emc, 2), length(state.width),
                                length(state.thickness), formatChange(state.widthChange, unit),
                                formatChange(state.thicknessChange, unit)});
     }
     addDataTable(plan, unit, report);
-    report.swing = length(plan.swing) + " in width between " + plan.seasons.at(std::size_t(plan.driest)).name +
-                   " and " + plan.seasons.at(std::size_t(plan.mostHumid)).name;
+    report.swing = fillText(coreText("PlannerReport", "%1 in width between %2 and %3"),
+                            {length(plan.swing), plan.seasons.at(std::size_t(plan.driest)).name,
+                             plan.seasons.at(std::size_t(plan.mostHumid)).name});
     return report;
 }
 
@@ -154,21 +169,31 @@ std::string panelSentence(const Plan &plan, const DesignLength &grooveDepth, Len
     // The growth is the clearance: both shown alike, rounded up.
     const std::string clearance = length(panel.clearancePerSide, FractionRounding::Up);
     const std::string room =
-        grows ? "Leave " + clearance + " at each groove bottom: the panel grows " + clearance + " each side by " + humid
-              : "The panel never grows wider than it is made, so it needs no room at the groove bottoms";
+        grows
+            ? fillText(coreText("PlannerReport", "Leave %1 at each groove bottom: the panel grows %1 each side by %2"),
+                       {clearance, humid})
+            : coreText("PlannerReport",
+                       "The panel never grows wider than it is made, so it needs no room at the groove bottoms");
     if (!groove)
-        return room + ". Give the groove depth to check the driest season.";
-    const std::string inGroove = " the " + length(*groove) + " groove";
+        return fillText(coreText("PlannerReport", "%1. Give the groove depth to check the driest season."), {room});
+    const std::string depth = length(*groove);
     if (panel.pullsOut && shrinks)
-        return room + ". Warning: by " + driest + " it shrinks " + length(panel.shrinkPerSide) +
-               " each side and pulls out of" + inGroove + "; cut the groove deeper.";
+        return fillText(coreText("PlannerReport",
+                                 "%1. Warning: by %2 it shrinks %3 each side and pulls out of the %4 groove; "
+                                 "cut the groove deeper."),
+                        {room, driest, length(panel.shrinkPerSide), depth});
     if (panel.pullsOut)
-        return room + ". Warning: its edges do not reach into" + inGroove + "; cut the groove deeper.";
+        return fillText(
+            coreText("PlannerReport", "%1. Warning: its edges do not reach into the %2 groove; cut the groove deeper."),
+            {room, depth});
     const std::string engagement = length(panel.driestEngagement, FractionRounding::Down);
     if (shrinks)
-        return room + "; by " + driest + " it shrinks " + length(panel.shrinkPerSide) +
-               " each side and each edge still sits " + engagement + " in" + inGroove + ".";
-    return room + "; it never gets narrower than it is made, and each edge sits " + engagement + " in" + inGroove + ".";
+        return fillText(coreText("PlannerReport",
+                                 "%1; by %2 it shrinks %3 each side and each edge still sits %4 in the %5 groove."),
+                        {room, driest, length(panel.shrinkPerSide), engagement, depth});
+    return fillText(coreText("PlannerReport",
+                             "%1; it never gets narrower than it is made, and each edge sits %2 in the %3 groove."),
+                    {room, engagement, depth});
 }
 
 // `length` in inches raised to the next 1/64 (a billionth of an inch over
@@ -189,7 +214,8 @@ std::string breadboardSentence(const Plan &plan, const DesignInputs &inputs, Len
     const std::optional<float> &distance = inputs.pegDistance.value;
     if (!diameter || !distance)
         return inputs.pegDiameter.empty || inputs.pegDistance.empty
-                   ? "Give the peg diameter and the outer peg's distance from the centre peg."
+                   ? coreText("PlannerReport",
+                              "Give the peg diameter and the outer peg's distance from the centre peg.")
                    : "";
     const BreadboardSlot slot = breadboardAnswer(plan, *diameter, *distance);
     const std::string &driest = plan.seasons.at(std::size_t(plan.driest)).name;
@@ -201,26 +227,34 @@ std::string breadboardSentence(const Plan &plan, const DesignInputs &inputs, Len
     const float slotLength = static_cast<float>(*diameter + centreRoom + outerRoom);
     const bool outward = !shownAsZero(slot.outward, unit);
     const bool inward = !shownAsZero(slot.inward, unit);
-    const std::string start = "Make the outermost peg slots " + length(slotLength, FractionRounding::Up) +
-                              " long: the " + length(*diameter) + " peg";
-    const std::string at = " At " + length(*distance) + " from the fixed centre peg the board ";
+    const std::string slotText = length(slotLength, FractionRounding::Up);
+    const std::string peg = length(*diameter);
+    const std::string at = length(*distance);
     const std::string centreSide = length(static_cast<float>(centreRoom), FractionRounding::Up);
     const std::string outerSide = length(static_cast<float>(outerRoom), FractionRounding::Up);
     if (!outward && !inward)
-        return start + " with no room for movement: at " + length(*distance) +
-               " from the fixed centre peg the board hardly moves.";
+        return fillText(coreText("PlannerReport",
+                                 "Make the outermost peg slots %1 long: the %2 peg with no room for movement: "
+                                 "at %3 from the fixed centre peg the board hardly moves."),
+                        {slotText, peg, at});
     if (!inward)
-        return start + " plus " + centreSide +
-               " of room on its centre side; set each peg against the slot's outer end." + at + "only moves outward, " +
-               length(slot.outward) + " by " + humid + ".";
+        return fillText(coreText("PlannerReport",
+                                 "Make the outermost peg slots %1 long: the %2 peg plus %3 of room on its centre side; "
+                                 "set each peg against the slot's outer end. At %4 from the fixed centre peg the board "
+                                 "only moves outward, %5 by %6."),
+                        {slotText, peg, centreSide, at, length(slot.outward), humid});
     if (!outward)
-        return start + " plus " + outerSide +
-               " of room on its outer side; set each peg against the slot's centre-side "
-               "end." +
-               at + "only moves inward, " + length(slot.inward) + " by " + driest + ".";
-    return start + " plus " + centreSide + " of room on its centre side and " + outerSide + " on its outer side." + at +
-           "moves " + length(slot.outward) + " outward by " + humid + " and " + length(slot.inward) + " inward by " +
-           driest + ".";
+        return fillText(coreText("PlannerReport",
+                                 "Make the outermost peg slots %1 long: the %2 peg plus %3 of room on its outer side; "
+                                 "set each peg against the slot's centre-side end. At %4 from the fixed centre peg the "
+                                 "board only moves inward, %5 by %6."),
+                        {slotText, peg, outerSide, at, length(slot.inward), driest});
+    return fillText(
+        coreText("PlannerReport",
+                 "Make the outermost peg slots %1 long: the %2 peg plus %3 of room on its centre side and "
+                 "%4 on its outer side. At %5 from the fixed centre peg the board moves %6 outward by %7 "
+                 "and %8 inward by %9."),
+        {slotText, peg, centreSide, outerSide, at, length(slot.outward), humid, length(slot.inward), driest});
 }
 
 std::string openingSentence(const Plan &plan, const DesignInputs &inputs, LengthUnit unit)
@@ -230,14 +264,17 @@ std::string openingSentence(const Plan &plan, const DesignInputs &inputs, Length
     };
     const std::optional<float> &opening = inputs.opening.value;
     if (!opening || !inputs.clearanceUsable)
-        return inputs.opening.empty ? "Give the opening width to get the width to cut." : "";
+        return inputs.opening.empty ? coreText("PlannerReport", "Give the opening width to get the width to cut.") : "";
     const OpeningFit fit = openingAnswer(plan, *opening, inputs.clearance);
-    const std::string cut = "Cut it " + length(fit.cutWidth, FractionRounding::Down) + " wide today: ";
-    const std::string leaving =
-        ", leaving " + length(fit.gap, FractionRounding::Up) + " in the " + length(*opening) + " opening.";
+    const std::string cut = length(fit.cutWidth, FractionRounding::Down);
+    const std::string gap = length(fit.gap, FractionRounding::Up);
     if (fit.widestState == plan.madeAt.name)
-        return cut + "it is at its widest now" + leaving;
-    return cut + "by " + fit.widestState + " it grows to " + length(fit.widestAllowed) + leaving;
+        return fillText(
+            coreText("PlannerReport", "Cut it %1 wide today: it is at its widest now, leaving %2 in the %3 opening."),
+            {cut, gap, length(*opening)});
+    return fillText(
+        coreText("PlannerReport", "Cut it %1 wide today: by %2 it grows to %3, leaving %4 in the %5 opening."),
+        {cut, fit.widestState, length(fit.widestAllowed), gap, length(*opening)});
 }
 
 } // namespace
@@ -254,37 +291,40 @@ std::string describeHumidity(const HumidityAnswer &answer, float moistureContent
     const std::string moisture = percent(moistureContent, 2);
     switch (answer.reach) {
     case HumidityAnswer::Reach::AboveFullHumidity:
-        return moisture + " % is out of reach at " + temperature + ": even 100 % RH keeps wood at " +
-               percent(answer.emcAtFullHumidity, 2) + " %.";
+        return fillText(coreText("PlannerReport", "%1 % is out of reach at %2: even 100 % RH keeps wood at %3 %."),
+                        {moisture, temperature, percent(answer.emcAtFullHumidity, 2)});
     case HumidityAnswer::Reach::BelowZero:
-        return moisture + " % is out of reach: no air keeps wood below 0 %.";
+        return fillText(coreText("PlannerReport", "%1 % is out of reach: no air keeps wood below 0 %."), {moisture});
     case HumidityAnswer::Reach::Found:
         break;
     }
-    return "Wood stays at " + moisture + " % moisture content at " + temperature + " in " +
-           percent(answer.relativeHumidity, 2) + " % RH.";
+    return fillText(coreText("PlannerReport", "Wood stays at %1 % moisture content at %2 in %3 % RH."),
+                    {moisture, temperature, percent(answer.relativeHumidity, 2)});
 }
 
 std::vector<ReportLine> reportFacts(const Report &report)
 {
     std::vector<ReportLine> facts;
     if (!report.date.empty())
-        facts.push_back({"Date", report.date});
-    for (ReportLine line : {ReportLine{"Species", report.species}, ReportLine{"Cut", report.cut},
-                            ReportLine{"Board", report.board}, ReportLine{"Made at", report.madeAt}})
+        facts.push_back({coreText("PlannerReport", "Date"), report.date});
+    for (ReportLine line : {ReportLine{coreText("PlannerReport", "Species"), report.species},
+                            ReportLine{coreText("PlannerReport", "Cut"), report.cut},
+                            ReportLine{coreText("PlannerReport", "Board"), report.board},
+                            ReportLine{coreText("PlannerReport", "Made at"), report.madeAt}})
         facts.push_back(std::move(line));
     if (!report.climateLog.empty())
-        facts.push_back({"Climate log", report.climateLog});
+        facts.push_back({coreText("PlannerReport", "Climate log"), report.climateLog});
     return facts;
 }
 
 std::vector<ReportLine> reportAnswers(const Report &report)
 {
     std::vector<ReportLine> answers;
-    for (ReportLine line :
-         {ReportLine{"Seasonal swing", report.swing}, ReportLine{"Panel in a groove", report.panel},
-          ReportLine{"Breadboard end", report.breadboard}, ReportLine{"Fit an opening", report.opening},
-          ReportLine{"Humidity for a moisture content", report.humidity}})
+    for (ReportLine line : {ReportLine{coreText("PlannerReport", "Seasonal swing"), report.swing},
+                            ReportLine{coreText("PlannerReport", "Panel in a groove"), report.panel},
+                            ReportLine{coreText("PlannerReport", "Breadboard end"), report.breadboard},
+                            ReportLine{coreText("PlannerReport", "Fit an opening"), report.opening},
+                            ReportLine{coreText("PlannerReport", "Humidity for a moisture content"), report.humidity}})
         if (!line.text.empty())
             answers.push_back(std::move(line));
     return answers;

@@ -2,14 +2,16 @@
 
 #include "core/csvfield.h"
 #include "core/numberformat.h"
+#include "core/text.h"
 
 namespace {
 
 std::vector<std::string> header(bool celsius)
 {
-    std::vector<std::string> row{celsius ? "Temperature (deg C)" : "Temperature (deg F)"};
+    std::vector<std::string> row{celsius ? coreText("TableCsv", "Temperature (deg C)")
+                                         : coreText("TableCsv", "Temperature (deg F)")};
     for (int step = 1; step <= HumidityCount; ++step)
-        row.push_back("RH " + formatFixed(stepHumidity(step), 0, 0) + "%");
+        row.push_back(fillText(coreText("TableCsv", "RH %1%"), {formatFixed(stepHumidity(step), 0, 0)}));
     return row;
 }
 

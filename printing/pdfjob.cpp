@@ -4,6 +4,7 @@
 #include "printing/printquestions.h"
 #include "data/safefile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QPrinter>
@@ -68,7 +69,9 @@ bool isCompletePdf(const std::string &content)
 
 [[noreturn]] void raiseWriteError(const QString &fileName, int systemError)
 {
-    throw AppError("Unable to write to " + fileName.toStdString() + ": " + systemErrorText(systemError));
+    throw AppError(QCoreApplication::translate("Printing", "Unable to write to %1: %2")
+                       .arg(fileName, QString::fromStdString(systemErrorText(systemError)))
+                       .toStdString());
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 #include "printing/pieceprint.h"
 
 #include "core/apperror.h"
+#include "core/text.h"
 
+#include <QCoreApplication>
 #include <QPrinter>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -53,16 +55,17 @@ std::unique_ptr<QTextDocument> pieceDocument(const piece::Piece &piece, const pi
     heading.setFontWeight(QFont::Bold);
     const QTextCharFormat plain;
 
-    cursor.insertText(text(piece.name.empty() ? "Untitled piece" : piece.name), title);
+    cursor.insertText(
+        piece.name.empty() ? QCoreApplication::translate("PiecePrint", "Untitled piece") : text(piece.name), title);
     cursor.insertBlock();
-    cursor.insertText("Printed " + date.toString(Qt::ISODate), plain);
+    cursor.insertText(QCoreApplication::translate("PiecePrint", "Printed %1").arg(date.toString(Qt::ISODate)), plain);
     for (const std::string &line : piece::describeClimate(piece, result)) {
         cursor.insertBlock();
         cursor.insertText(text(line), plain);
     }
     cursor.insertBlock();
     cursor.insertBlock();
-    cursor.insertText("Cut list", heading);
+    cursor.insertText(text(coreText("PieceReport", "Cut list")), heading);
     std::vector<std::vector<std::string>> cutRows;
     for (const piece::CutListLine &line : piece::cutList(piece, result)) {
         std::string answer = line.answer;
@@ -71,9 +74,13 @@ std::unique_ptr<QTextDocument> pieceDocument(const piece::Piece &piece, const pi
         cutRows.push_back({line.part, std::to_string(line.quantity), line.species, line.cut, line.width,
                            line.thickness, answer});
     }
-    addTable(cursor, {"Part", "Quantity", "Species", "Cut", "Width to cut", "Thickness", "Answer"}, cutRows);
+    addTable(cursor,
+             {coreText("PieceReport", "Part"), coreText("PieceReport", "Quantity"), coreText("PieceReport", "Species"),
+              coreText("PieceReport", "Cut"), coreText("PieceReport", "Width to cut"),
+              coreText("PieceReport", "Thickness"), coreText("PieceReport", "Answer")},
+             cutRows);
     cursor.insertBlock();
-    cursor.insertText("Results", heading);
+    cursor.insertText(QCoreApplication::translate("PiecePrint", "Results"), heading);
     const piece::ResultsTable table = piece::resultsTable(piece, result);
     addTable(cursor, table.header, table.rows);
     return document;
@@ -82,7 +89,8 @@ std::unique_ptr<QTextDocument> pieceDocument(const piece::Piece &piece, const pi
 void printPiece(QPrinter &printer, const QTextDocument &document)
 {
     if (!printer.isValid())
-        throw AppError("There is no default printer currently selected");
+        throw AppError(
+            QCoreApplication::translate("Printing", "There is no default printer currently selected").toStdString());
     // Laid out again on a copy for the printer's page and numbered.
     document.print(&printer);
 }

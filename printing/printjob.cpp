@@ -5,9 +5,10 @@
 #include "printing/printsystem.h"
 #include "printing/textprintdevice.h"
 
+#include <QCoreApplication>
 #include <QFile>
-#include <QObject>
 #include <QFileInfo>
+#include <QObject>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -83,10 +84,12 @@ QString createJobFile(const QString &fileName, int &number, bool *created)
 void setPrinterOrientation(QPrinter &printer, std::uint8_t orientation)
 {
     if (printer.outputFormat() != QPrinter::PdfFormat && QPrinterInfo::availablePrinters().isEmpty())
-        throw AppError("There is no default printer currently selected");
+        throw AppError(
+            QCoreApplication::translate("Printing", "There is no default printer currently selected").toStdString());
     const QPageLayout::Orientation wanted = orientation == 1 ? QPageLayout::Landscape : QPageLayout::Portrait;
     if (!printer.setPageOrientation(wanted) || printer.pageLayout().orientation() != wanted)
-        throw AppError("Operation not supported on selected printer");
+        throw AppError(
+            QCoreApplication::translate("Printing", "Operation not supported on selected printer").toStdString());
 }
 
 PrintDialogAnswer showPrintDialog(QWidget *parent, QPrinter &printer)

@@ -3,6 +3,7 @@
 #include "core/apperror.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QPrinter>
 #include <QString>
 #include <cups/cups.h>
@@ -82,16 +83,18 @@ void checkHandedOverJob(const QPrinter &printer)
     // Qt's last request to the print system, made on this thread, was the one
     // that handed the job over (cupsPrintFile): its answer is still there.
     if (cups->lastError() > IPP_STATUS_OK_EVENTS_COMPLETE)
-        throw AppError("The print system refused the job: " + reason(cups->lastErrorString()));
+        throw AppError(QCoreApplication::translate("Printing", "The print system refused the job: %1")
+                           .arg(QString::fromStdString(reason(cups->lastErrorString())))
+                           .toStdString());
 
     // A queue name may carry an instance after a slash; jobs belong to the
     // queue itself.
     const QByteArray queue = printer.printerName().section(QLatin1Char('/'), 0, 0).toLocal8Bit();
     switch (newestJobState(*cups, queue)) {
     case IPP_JSTATE_ABORTED:
-        throw AppError("The print system aborted the job");
+        throw AppError(QCoreApplication::translate("Printing", "The print system aborted the job").toStdString());
     case IPP_JSTATE_CANCELED:
-        throw AppError("The print job was cancelled");
+        throw AppError(QCoreApplication::translate("Printing", "The print job was cancelled").toStdString());
     default:
         break;
     }

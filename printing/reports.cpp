@@ -3,6 +3,8 @@
 #include "core/numberformat.h"
 #include "core/woodstate.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 PrintLine makeLine(const QString &text, FontRole role = FontRole::Normal)
@@ -33,7 +35,7 @@ QString temperatureUnit(bool celsius)
 template <typename Cell>
 void addTable(PrintDocument &document, bool celsius, int firstFieldWidth, int cellDecimals, Cell cell)
 {
-    QString heading = QStringLiteral("RH -->");
+    QString heading = QCoreApplication::translate("Reports", "RH -->");
     for (int step = 1; step <= HumidityCount; ++step) {
         const int width = step == 1 ? firstFieldWidth : 7;
         heading += fixed(stepHumidity(step), width, 0) + QLatin1Char('%');
@@ -53,22 +55,30 @@ void addTable(PrintDocument &document, bool celsius, int firstFieldWidth, int ce
     }
 }
 
+// The lines that name a table's direction, radial or tangential.
+struct Direction {
+    QString title;         // %1: the species
+    QString initialLength; // %1: the length
+};
+
 template <typename Change>
-PrintDocument shrinkagePage(const ShrinkageReportData &data, const QString &direction, float initialLength,
+PrintDocument shrinkagePage(const ShrinkageReportData &data, const Direction &direction, float initialLength,
                             Change change)
 {
     PrintDocument page;
     addEmptyLines(page, 6);
-    page.push_back(makeLine("Estimated " + direction + " Length Change for " + data.woodName));
+    page.push_back(makeLine(direction.title.arg(data.woodName)));
     addEmptyLines(page, 1);
-    page.push_back(makeLine("Initial " + direction + " Length = " + fixed(initialLength, 1, 3)));
+    page.push_back(makeLine(direction.initialLength.arg(fixed(initialLength, 1, 3))));
     if (data.temperatureHumidityMode) {
         page.push_back(
-            makeLine("Initial Temperature = " + data.initialTemperatureText + temperatureUnit(data.table.celsius)));
-        page.push_back(makeLine("Initial Relative Humidity = " + data.initialHumidityText + "%"));
-    } else {
+            makeLine(QCoreApplication::translate("Reports", "Initial Temperature = %1").arg(data.initialTemperatureText) +
+                     temperatureUnit(data.table.celsius)));
         page.push_back(
-            makeLine("Initial Equilibrium Moisture Content = " + moistureContentText(data.table.wood.initialEmc)));
+            makeLine(QCoreApplication::translate("Reports", "Initial Relative Humidity = %1%").arg(data.initialHumidityText)));
+    } else {
+        page.push_back(makeLine(QCoreApplication::translate("Reports", "Initial Equilibrium Moisture Content = %1")
+                                    .arg(moistureContentText(data.table.wood.initialEmc))));
     }
     addEmptyLines(page, 3);
     addTable(page, data.table.celsius, 6, 3, change);
@@ -96,44 +106,64 @@ PrintDocument resultsReport(const ResultsReportData &data)
 
     PrintDocument report;
     addEmptyLines(report, 3);
-    report.push_back(makeLine(heading + "Initial to Final Shrinkage for " + data.woodName));
+    report.push_back(makeLine(
+        heading + QCoreApplication::translate("Reports", "Initial to Final Shrinkage for %1").arg(data.woodName)));
     addEmptyLines(report, 2);
-    report.push_back(makeLine(heading + "INITIAL CONDITIONS:"));
+    report.push_back(makeLine(heading + QCoreApplication::translate("Reports", "INITIAL CONDITIONS:")));
     addEmptyLines(report, 1);
     if (data.temperatureHumidityMode) {
-        report.push_back(PrintLine{{item + "Initial Temperature: " + data.initialTemperature, FontRole::Normal},
-                                   {unit, FontRole::Normal}});
-        report.push_back(makeLine(item + "Initial Relative Humidity: " + data.initialHumidity + "%"));
+        report.push_back(
+            PrintLine{{item + QCoreApplication::translate("Reports", "Initial Temperature: %1").arg(data.initialTemperature),
+                       FontRole::Normal},
+                      {unit, FontRole::Normal}});
+        report.push_back(
+            makeLine(item + QCoreApplication::translate("Reports", "Initial Relative Humidity: %1%").arg(data.initialHumidity)));
     }
-    report.push_back(
-        makeLine(item + "Initial Equilibrium Moisture Content: " + moistureContentText(r.initialEmc) + "%"));
-    report.push_back(makeLine(item + "Initial Radial Length: " + lengthText(r.initialRadialLength)));
-    report.push_back(makeLine(item + "Initial Tangential Length: " + lengthText(r.initialTangentialLength)));
+    report.push_back(makeLine(item + QCoreApplication::translate("Reports", "Initial Equilibrium Moisture Content: %1%")
+                                         .arg(moistureContentText(r.initialEmc))));
+    report.push_back(makeLine(
+        item +
+        QCoreApplication::translate("Reports", "Initial Radial Length: %1").arg(lengthText(r.initialRadialLength))));
+    report.push_back(makeLine(item + QCoreApplication::translate("Reports", "Initial Tangential Length: %1")
+                                         .arg(lengthText(r.initialTangentialLength))));
     addEmptyLines(report, 2);
-    report.push_back(makeLine(heading + "FINAL CONDITIONS:"));
+    report.push_back(makeLine(heading + QCoreApplication::translate("Reports", "FINAL CONDITIONS:")));
     addEmptyLines(report, 1);
     if (data.temperatureHumidityMode) {
-        report.push_back(PrintLine{{item + "Final Temperature: " + data.finalTemperature, FontRole::Normal},
-                                   {unit, FontRole::Normal}});
-        report.push_back(makeLine(item + "Final Relative Humidity: " + data.finalHumidity + "%"));
+        report.push_back(
+            PrintLine{{item + QCoreApplication::translate("Reports", "Final Temperature: %1").arg(data.finalTemperature),
+                       FontRole::Normal},
+                      {unit, FontRole::Normal}});
+        report.push_back(
+            makeLine(item + QCoreApplication::translate("Reports", "Final Relative Humidity: %1%").arg(data.finalHumidity)));
     }
-    report.push_back(makeLine(item + "Final Equilibrium Moisture Content: " + moistureContentText(r.finalEmc) + "%"));
-    report.push_back(makeLine(item + "Final Radial Length: " + lengthText(r.finalRadialLength)));
-    report.push_back(makeLine(item + "Final Tangential Length: " + lengthText(r.finalTangentialLength)));
+    report.push_back(makeLine(item + QCoreApplication::translate("Reports", "Final Equilibrium Moisture Content: %1%")
+                                         .arg(moistureContentText(r.finalEmc))));
+    report.push_back(makeLine(
+        item + QCoreApplication::translate("Reports", "Final Radial Length: %1").arg(lengthText(r.finalRadialLength))));
+    report.push_back(makeLine(item + QCoreApplication::translate("Reports", "Final Tangential Length: %1")
+                                         .arg(lengthText(r.finalTangentialLength))));
     addEmptyLines(report, 2);
-    report.push_back(makeLine(heading + "ESTIMATED SHRINKAGE:"));
+    report.push_back(makeLine(heading + QCoreApplication::translate("Reports", "ESTIMATED SHRINKAGE:")));
     addEmptyLines(report, 1);
-    report.push_back(makeLine(item + "Change in Radial Length: " + lengthText(r.radialChange)));
-    report.push_back(makeLine(item + "Change in Tangential Length: " + lengthText(r.tangentialChange)));
+    report.push_back(makeLine(
+        item + QCoreApplication::translate("Reports", "Change in Radial Length: %1").arg(lengthText(r.radialChange))));
+    report.push_back(makeLine(
+        item +
+        QCoreApplication::translate("Reports", "Change in Tangential Length: %1").arg(lengthText(r.tangentialChange))));
     return report;
 }
 
 std::vector<PrintDocument> shrinkageTableReport(const ShrinkageReportData &data)
 {
     const ShrinkageTables &table = data.table;
-    return {shrinkagePage(data, "Radial", table.wood.initialRadialLength,
+    const Direction radial{QCoreApplication::translate("Reports", "Estimated Radial Length Change for %1"),
+                           QCoreApplication::translate("Reports", "Initial Radial Length = %1")};
+    const Direction tangential{QCoreApplication::translate("Reports", "Estimated Tangential Length Change for %1"),
+                               QCoreApplication::translate("Reports", "Initial Tangential Length = %1")};
+    return {shrinkagePage(data, radial, table.wood.initialRadialLength,
                           [&table](int row, int step) { return table.cell(row, step).radialChange; }),
-            shrinkagePage(data, "Tangential", table.wood.initialTangentialLength,
+            shrinkagePage(data, tangential, table.wood.initialTangentialLength,
                           [&table](int row, int step) { return table.cell(row, step).tangentialChange; })};
 }
 
@@ -141,8 +171,8 @@ PrintDocument emcTableReport(const EmcTable &table)
 {
     PrintDocument page;
     addEmptyLines(page, 6);
-    page.push_back(
-        makeLine("Estimated Equilibrium Moisture Content as a Function of Temperature and Relative Humidity"));
+    page.push_back(makeLine(QCoreApplication::translate(
+        "Reports", "Estimated Equilibrium Moisture Content as a Function of Temperature and Relative Humidity")));
     addEmptyLines(page, 3);
     addTable(page, table.celsius, 7, 1, [&table](int row, int step) { return table.emcAt(row, step); });
     return page;

@@ -4,6 +4,7 @@
 #include "printing/seasonchart.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPrinter>
@@ -161,7 +162,8 @@ void printShopCard(QPrinter &printer, const planner::Report &report, const Seaso
     printer.setPageOrientation(QPageLayout::Portrait);
     QPainter painter;
     if (!painter.begin(&printer))
-        throw AppError("Operation not supported on selected printer");
+        throw AppError(
+            QCoreApplication::translate("Printing", "Operation not supported on selected printer").toStdString());
     const QRectF area(QPointF(0, 0), printer.pageLayout().paintRectPixels(printer.resolution()).size());
     // The largest type that fits the one page.
     qreal points = 11;

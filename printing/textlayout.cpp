@@ -2,6 +2,8 @@
 
 #include "core/apperror.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // A line must move the position down, or every line of the printout would
@@ -10,7 +12,7 @@ namespace {
 double checkedHeight(double height)
 {
     if (!(height > 0))
-        throw AppError("The font is too large to print");
+        throw AppError(QCoreApplication::translate("Printing", "The font is too large to print").toStdString());
     return height;
 }
 

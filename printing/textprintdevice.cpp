@@ -3,6 +3,7 @@
 #include "core/apperror.h"
 #include "printing/textlayout.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -11,7 +12,7 @@
 
 namespace {
 
-const char *const InvalidPrinter = "Printer selected is not valid";
+const char *const InvalidPrinter = QT_TRANSLATE_NOOP("Printing", "Printer selected is not valid");
 
 // The font as it is drawn on the printer. A font given in pixels holds screen
 // pixels; it becomes the same size in points, so that it prints as large as
@@ -60,7 +61,7 @@ public:
     void newPage() override
     {
         if (painter_ && !printer_.newPage())
-            throw AppError(InvalidPrinter);
+            throw AppError(QCoreApplication::translate("Printing", InvalidPrinter).toStdString());
         ++pages;
         if (pageFinished_)
             pageFinished_();
@@ -99,7 +100,7 @@ void TextPrintDevice::start(QPrinter &printer, bool counting)
         close();
     printer.setFullPage(false); // the origin is the printable area's corner
     if (!counting && !painter_.begin(&printer))
-        throw AppError(InvalidPrinter);
+        throw AppError(QCoreApplication::translate("Printing", InvalidPrinter).toStdString());
     printer_ = &printer;
     counting_ = counting;
     surface_ = std::make_unique<Surface>(counting ? nullptr : &painter_, printer, pageFinished_);
@@ -141,7 +142,7 @@ void TextPrintDevice::close()
         return;
     // A job that the printer fails to finish must not pass for printed.
     if (!painter_.end())
-        throw AppError(InvalidPrinter);
+        throw AppError(QCoreApplication::translate("Printing", InvalidPrinter).toStdString());
 }
 
 void TextPrintDevice::abort()

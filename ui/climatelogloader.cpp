@@ -17,10 +17,10 @@ using namespace climatelog;
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("ClimateLogLoader", text);
-}
+// The loader's texts, in one context for the translators.
+class ClimateLogLoader {
+    Q_DECLARE_TR_FUNCTIONS(ClimateLogLoader)
+};
 
 // Reads the file in a worker thread; the caller's events go on meanwhile, so
 // the progress bar moves and Cancel answers.
@@ -39,9 +39,10 @@ ReadResult readWithProgress(QWidget *parent, const QString &path, const ReadOpti
         });
     }));
 
-    QProgressDialog progress(tr("Reading %1...").arg(QFileInfo(path).fileName()), tr("Cancel"), 0, 1000, parent);
+    QProgressDialog progress(ClimateLogLoader::tr("Reading %1...").arg(QFileInfo(path).fileName()),
+                             ClimateLogLoader::tr("Cancel"), 0, 1000, parent);
     progress.setWindowTitle(QCoreApplication::applicationName());
-    progress.setAccessibleName(tr("Reading the climate log"));
+    progress.setAccessibleName(ClimateLogLoader::tr("Reading the climate log"));
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(400); // a small file is read before it would show
     progress.setAutoReset(false);
@@ -75,20 +76,21 @@ std::optional<Log> loadClimateLog(QWidget *parent, Dialogs &dialogs, const QStri
         case Outcome::Cancelled:
             return std::nullopt;
         case Outcome::Refused:
-            dialogs.showError(
-                parent, tr("%1 cannot be read as a climate log. %2").arg(name, QString::fromStdString(result.message)));
+            dialogs.showError(parent, ClimateLogLoader::tr("%1 cannot be read as a climate log. %2")
+                                          .arg(name, QString::fromStdString(result.message)));
             return std::nullopt;
         case Outcome::NeedsEntities: {
             QStringList sensors;
             for (const std::string &entity : result.entities)
                 sensors << QString::fromStdString(entity);
-            const int temperature =
-                dialogs.askChoice(parent, tr("Which sensor of %1 measures the temperature?").arg(name), sensors, 0);
+            const int temperature = dialogs.askChoice(
+                parent, ClimateLogLoader::tr("Which sensor of %1 measures the temperature?").arg(name), sensors, 0);
             if (temperature < 0)
                 return std::nullopt;
             options.temperatureEntity = sensors.takeAt(temperature).toStdString();
             const int humidity = dialogs.askChoice(
-                parent, tr("Which sensor of %1 measures the relative humidity?").arg(name), sensors, 0);
+                parent, ClimateLogLoader::tr("Which sensor of %1 measures the relative humidity?").arg(name), sensors,
+                0);
             if (humidity < 0)
                 return std::nullopt;
             options.humidityEntity = sensors[humidity].toStdString();
@@ -97,9 +99,12 @@ std::optional<Log> loadClimateLog(QWidget *parent, Dialogs &dialogs, const QStri
         case Outcome::NeedsUnit: {
             const int unit = dialogs.askChoice(
                 parent,
-                tr("%1 does not say the unit of its temperatures. Read them in (the values suggest %2):")
-                    .arg(name, result.celsiusGuess ? tr("degrees Celsius") : tr("degrees Fahrenheit")),
-                {tr("degrees Celsius"), tr("degrees Fahrenheit")}, result.celsiusGuess ? 0 : 1);
+                ClimateLogLoader::tr(
+                    "%1 does not say the unit of its temperatures. Read them in (the values suggest %2):")
+                    .arg(name, result.celsiusGuess ? ClimateLogLoader::tr("degrees Celsius")
+                                                   : ClimateLogLoader::tr("degrees Fahrenheit")),
+                {ClimateLogLoader::tr("degrees Celsius"), ClimateLogLoader::tr("degrees Fahrenheit")},
+                result.celsiusGuess ? 0 : 1);
             if (unit < 0)
                 return std::nullopt;
             options.celsius = unit == 0;
@@ -111,9 +116,12 @@ std::optional<Log> loadClimateLog(QWidget *parent, Dialogs &dialogs, const QStri
         if (result.log.dateOrderSource == DateOrderSource::Assumed) {
             const int order = dialogs.askChoice(
                 parent,
-                tr("No date in %1 tells whether its dates, such as 03/04/2025, are month or day first. Read them:")
+                ClimateLogLoader::tr(
+                    "No date in %1 tells whether its dates, such as 03/04/2025, are month or day first. Read them:")
                     .arg(name),
-                {tr("Month first (03/04 is March 4th)"), tr("Day first (03/04 is 3 April)")}, 0);
+                {ClimateLogLoader::tr("Month first (03/04 is March 4th)"),
+                 ClimateLogLoader::tr("Day first (03/04 is 3 April)")},
+                0);
             if (order < 0)
                 return std::nullopt;
             if (order == 1) {

@@ -220,9 +220,11 @@ std::string ClimateLogPanel::reportText() const
     std::string skipped = log_->skipped.describe();
     if (!skipped.empty())
         skipped[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(skipped[0])));
-    return fileName_.toStdString() + ", " + formatDateTime(s.first) + " to " + formatDateTime(s.last) + ", " +
-           std::to_string(s.readings) + " readings, " + skipped + "; EMC smoothed over " +
-           formatPlain(s.smoothingDays, 1) + " days (Wood Handbook, FPL-GTR-190, 2010)";
+    return tr("%1, %2 to %3, %4 readings, %5; EMC smoothed over %6 days (Wood Handbook, FPL-GTR-190, 2010)")
+        .arg(fileName_, QString::fromStdString(formatDateTime(s.first)), QString::fromStdString(formatDateTime(s.last)),
+             QString::number(s.readings), QString::fromStdString(skipped),
+             QString::fromStdString(formatPlain(s.smoothingDays, 1)))
+        .toStdString();
 }
 
 void ClimateLogPanel::showBoard(std::optional<ClimateYearChart::Board> board)

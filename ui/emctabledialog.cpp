@@ -23,7 +23,7 @@ EmcTableDialog::EmcTableDialog(CalculationState &state, ProgramPrinter printer, 
     // window is resized.
     resize(777, 467);
 
-    ui_->emcGrid->setTitle(0, QStringLiteral("RH -->"));
+    ui_->emcGrid->setTitle(0, tr("RH -->"));
     ui_->emcGrid->setAccessibleName(tr("Equilibrium moisture content"));
     addTableContextMenu(ui_->emcGrid, dialogs_, [this] { return emcTableText(table_); });
 

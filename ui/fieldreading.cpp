@@ -113,7 +113,7 @@ std::optional<float> FieldReading::check(const QString &text, const QString &nam
     if (range.limit == FieldLimit::Temperature && inputlimits::outsideFittedRange(*value, celsius_))
         notes_ << QObject::tr("%1 is %2").arg(name, QString::fromStdString(inputlimits::extrapolationNote(celsius_)));
     if (*value < range.min || *value > range.max || (range.minOpen && *value == range.min)) {
-        problems_ << QObject::tr("%1 %2").arg(name, QString::fromLatin1(range.rule));
+        problems_ << QObject::tr("%1 %2").arg(name, QCoreApplication::translate("FieldRange", range.rule));
         return std::nullopt;
     }
     return static_cast<float>(*value);

@@ -2,6 +2,7 @@
 
 #include "ui/closeonsignal.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 #include <cstdio>
 #include <new>
@@ -12,7 +13,7 @@ QString messageOf(const std::exception &error)
 {
     // The library's own text for want of memory ("std::bad_alloc") means
     // nothing to a user.
-    return dynamic_cast<const std::bad_alloc *>(&error) ? QStringLiteral("Out of memory")
+    return dynamic_cast<const std::bad_alloc *>(&error) ? QCoreApplication::translate("Handler", "Out of memory")
                                                         : QString::fromUtf8(error.what());
 }
 

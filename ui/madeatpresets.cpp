@@ -3,6 +3,7 @@
 #include "ui/displaytext.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 
 #include <iterator>
 
@@ -13,9 +14,9 @@ struct Preset {
     float moisture;
 };
 constexpr Preset Presets[] = {
-    {"Most of the United States", 8.f},
-    {"Dry southwestern United States", 6.f},
-    {"Damp, warm coastal United States", 11.f},
+    {QT_TRANSLATE_NOOP("MadeAtPresets", "Most of the United States"), 8.f},
+    {QT_TRANSLATE_NOOP("MadeAtPresets", "Dry southwestern United States"), 6.f},
+    {QT_TRANSLATE_NOOP("MadeAtPresets", "Damp, warm coastal United States"), 11.f},
 };
 const char *const PresetSource = "Wood Handbook (FPL-GTR-190, 2010), Fig. 13-1";
 

@@ -343,10 +343,12 @@ void PiecePartForm::showBoards()
         const GluedBoard &board = part_.boards[static_cast<std::size_t>(row)];
         auto *species = static_cast<QComboBox *>(boardsTable_->cellWidget(row, BoardSpecies));
         showSpecies(species, board.species);
-        species->setItemText(CustomItem, board.species.custom() ? QString::fromStdString("Custom (" +
-                                                                                          formatPlain(board.species.radial, 2) + " / " +
-                                                                                          formatPlain(board.species.tangential, 2) + " %)")
-                                                                : tr("Custom"));
+        species->setItemText(CustomItem,
+                             board.species.custom()
+                                 ? tr("Custom (%1 / %2 %)")
+                                       .arg(QString::fromStdString(formatPlain(board.species.radial, 2)),
+                                            QString::fromStdString(formatPlain(board.species.tangential, 2)))
+                                 : tr("Custom"));
         auto *cut = static_cast<QComboBox *>(boardsTable_->cellWidget(row, BoardCut));
         // A ring angle read from a file stays an item of its own.
         if (board.cut.kind == CutKind::RingAngle) {

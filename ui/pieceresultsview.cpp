@@ -1,6 +1,7 @@
 #include "ui/pieceresultsview.h"
 
 #include "core/piecereport.h"
+#include "core/text.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -76,7 +77,11 @@ void PieceResultsView::showResults(const piece::Piece &piece, const std::optiona
         rows.push_back({line.part, std::to_string(line.quantity), line.species, line.cut, line.width, line.thickness,
                         answer});
     }
-    fill(cutListTable_, {"Part", "Quantity", "Species", "Cut", "Width to cut", "Thickness", "Answer"}, rows);
+    fill(cutListTable_,
+         {coreText("PieceReport", "Part"), coreText("PieceReport", "Quantity"), coreText("PieceReport", "Species"),
+          coreText("PieceReport", "Cut"), coreText("PieceReport", "Width to cut"), coreText("PieceReport", "Thickness"),
+          coreText("PieceReport", "Answer")},
+         rows);
     cutListTable_->resizeColumnsToContents();
     cutListTable_->horizontalHeader()->setSectionResizeMode(6, QHeaderView::Stretch);
     cutListTable_->resizeRowsToContents();

@@ -60,9 +60,10 @@ Piece newPieceTemplate()
     piece.unit = planner::LengthUnit::Millimetres;
     piece.celsius = true;
     piece.madeAt = {false, 20.f, 45.f, 0.f};
-    piece.seasons = {{"Winter", {false, 20.f, 30.f, 0.f}}, {"Summer", {false, 24.f, 70.f, 0.f}}};
+    piece.seasons = {{PieceWindow::tr("Winter").toStdString(), {false, 20.f, 30.f, 0.f}},
+                     {PieceWindow::tr("Summer").toStdString(), {false, 24.f, 70.f, 0.f}}};
     Part part;
-    part.name = "Part 1";
+    part.name = PieceWindow::tr("Part 1").toStdString();
     part.species = Species{"", 4.f, 8.f};
     part.width = "200";
     part.thickness = "20";
@@ -422,7 +423,8 @@ void PieceWindow::saveCsv()
         return;
     const std::string bytes = csvText(document_.piece(), *results_);
     if (const int error = replaceFileContents(QFile::encodeName(path).toStdString(), bytes))
-        throw AppError("Unable to write to " + path.toStdString() + ": " + systemErrorText(error));
+        throw AppError(
+            tr("Unable to write to %1: %2").arg(path, QString::fromStdString(systemErrorText(error))).toStdString());
 }
 
 std::unique_ptr<QTextDocument> PieceWindow::printout(const QDate &date) const

@@ -8,13 +8,13 @@
 
 namespace {
 
-constexpr FieldRange Humidity{0, 100, false, "must be from 0 to 100"};
-constexpr FieldRange Moisture{0, 30, false, "must be from 0 to 30"};
+constexpr FieldRange Humidity{0, 100, false, QT_TRANSLATE_NOOP("FieldRange", "must be from 0 to 100")};
+constexpr FieldRange Moisture{0, 30, false, QT_TRANSLATE_NOOP("FieldRange", "must be from 0 to 30")};
 constexpr FieldRange AnyTemperature{-HugeField, HugeField, false, "", FieldLimit::Temperature};
 constexpr FieldRange PositiveLength{-HugeField, HugeField, false, "", FieldLimit::PositiveLength};
 constexpr FieldRange Depth{-HugeField, HugeField, false, "", FieldLimit::Depth};
-constexpr FieldRange Angle{0, 90, false, "must be from 0 to 90"};
-constexpr FieldRange Shrinkage{0, 99, false, "must be from 0 to 99"};
+constexpr FieldRange Angle{0, 90, false, QT_TRANSLATE_NOOP("FieldRange", "must be from 0 to 90")};
+constexpr FieldRange Shrinkage{0, 99, false, QT_TRANSLATE_NOOP("FieldRange", "must be from 0 to 99")};
 
 QString q(const std::string &text)
 {

@@ -47,7 +47,8 @@ void PlannerOutputs::saveCsv(const planner::Report &report, const QString &speci
     // Through a new file beside it: a full disk leaves the old file as it was.
     const QByteArray bytes = QString::fromStdString(planner::csvText(report)).toUtf8();
     if (const int error = replaceFileContents(QFile::encodeName(path).toStdString(), bytes.toStdString()))
-        throw AppError("Unable to write to " + path.toStdString() + ": " + systemErrorText(error));
+        throw AppError(
+            tr("Unable to write to %1: %2").arg(path, QString::fromStdString(systemErrorText(error))).toStdString());
 }
 
 void PlannerOutputs::printCard(const planner::Report &report, const SeasonChart &chart)

@@ -8,6 +8,7 @@
 #include "ui/screenplacement.h"
 #include "ui/widgets/xygraph.h"
 
+#include <QCoreApplication>
 #include <QPrinter>
 
 ShrinkageGraphDialog::ShrinkageGraphDialog(CalculationState &state, ProgramPrinter printer, Dialogs &dialogs,
@@ -35,16 +36,17 @@ void ShrinkageGraphDialog::computeShrinkageGraph(const MainWindowInputs &inputs)
     // 1. Titles. The climates are shown as the fields read them, not as the
     // 32-bit values the model gets.
     const QString unit = QLatin1Char(' ') + temperatureUnit(state_.celsius);
-    QString title = "Estimated Length Change for " + state_.selectedWoodName;
-    if (state_.temperatureHumidityMode)
-        title += " from " + fixed(inputs.initialTemperature.value, 3, 0) + unit + "  @ RH of " +
-                 fixed(inputs.initialHumidity.value, 2, 0) + "%  to ";
-    else
-        title += " from EMC of" + fixed(inputs.initialMoisture.value, 2, 0) + "%  to ";
-    title += fixed(inputs.finalTemperature.value, 3, 0) + unit;
+    const QString finalTemperature = fixed(inputs.finalTemperature.value, 3, 0) + unit;
+    const QString title =
+        state_.temperatureHumidityMode
+            ? tr("Estimated Length Change for %1 from %2  @ RH of %3%  to %4")
+                  .arg(state_.selectedWoodName, fixed(inputs.initialTemperature.value, 3, 0) + unit,
+                       fixed(inputs.initialHumidity.value, 2, 0), finalTemperature)
+            : tr("Estimated Length Change for %1 from EMC of%2%  to %3")
+                  .arg(state_.selectedWoodName, fixed(inputs.initialMoisture.value, 2, 0), finalTemperature);
     graph.setGraphTitle(title);
-    graph.setAxisTitle(GraphAxis::Horizontal, QStringLiteral("Relative Humidity (%)"));
-    graph.setAxisTitle(GraphAxis::Vertical, QStringLiteral("Estimated Change in Length"));
+    graph.setAxisTitle(GraphAxis::Horizontal, tr("Relative Humidity (%)"));
+    graph.setAxisTitle(GraphAxis::Vertical, tr("Estimated Change in Length"));
 
     // 2. The two series, emptied.
     XYSeries &radial = graph.series(1);
@@ -71,8 +73,8 @@ void ShrinkageGraphDialog::computeShrinkageGraph(const MainWindowInputs &inputs)
         throw AppError(r.reading.fault);
 
     // 5. Legend texts, radial listed first.
-    radial.setName("Radial (Initial Length " + fixed(r.initialRadialLength, 4, 1) + ")");
-    tangential.setName("Tangential (Initial Length " + fixed(r.initialTangentialLength, 4, 1) + ")");
+    radial.setName(tr("Radial (Initial Length %1)").arg(fixed(r.initialRadialLength, 4, 1)));
+    tangential.setName(tr("Tangential (Initial Length %1)").arg(fixed(r.initialTangentialLength, 4, 1)));
     radial.setShowInLegend(LegendMode::NameLineAndMark);
     tangential.setShowInLegend(LegendMode::NameLineAndMark);
 
@@ -95,7 +97,7 @@ void ShrinkageGraphDialog::print()
     // printer cannot print, and never over an earlier printout's file.
     runSingleJobPrintout(printer_.get(), dialogs_, this, [this, orientation](QPrinter &printer) {
         if (!printer.setPageOrientation(orientation))
-            throw AppError("Printer selected is not valid");
+            throw AppError(QCoreApplication::translate("Printing", "Printer selected is not valid").toStdString());
         ui_->shrinkGraph->print(printer);
     });
 }

@@ -32,7 +32,7 @@ ShrinkageTableDialog::ShrinkageTableDialog(CalculationState &state, ProgramPrint
     ui_->radialGrid->setAccessibleName(tr("Radial length change"));
     ui_->tangentialGrid->setAccessibleName(tr("Tangential length change"));
     for (StringGrid *grid : {ui_->radialGrid, ui_->tangentialGrid}) {
-        grid->setTitle(0, QStringLiteral("RH -->"));
+        grid->setTitle(0, tr("RH -->"));
         grid->setLabelColumnAutoExpand(true);
     }
     addTableContextMenu(ui_->radialGrid, dialogs_,
@@ -62,13 +62,12 @@ void ShrinkageTableDialog::computeShrinkageTable(const MainWindowInputs &inputs)
     if (r.done(Step::InitialEmcStep)) {
         // The climate as the fields show it.
         if (state_.temperatureHumidityMode)
-            ui_->initialStateLabel->setText(QStringLiteral("Initial Temperature: ") + inputs.initialTemperature.text +
-                                            QLatin1Char(' ') + temperatureUnit(celsius) +
-                                            QStringLiteral(",      Initial RH: ") + inputs.initialHumidity.text +
-                                            QStringLiteral("%"));
+            ui_->initialStateLabel->setText(
+                tr("Initial Temperature: %1 %2,      Initial RH: %3%")
+                    .arg(inputs.initialTemperature.text, temperatureUnit(celsius), inputs.initialHumidity.text));
         else
-            ui_->initialStateLabel->setText(QStringLiteral("Initial Equilibrium Moisture Content: ") +
-                                            moistureContentText(r.initialEmc) + QStringLiteral("%"));
+            ui_->initialStateLabel->setText(
+                tr("Initial Equilibrium Moisture Content: %1%").arg(moistureContentText(r.initialEmc)));
     }
     if (r.done(Step::InitialRadialLengthStep)) {
         state_.initialRadialLength = r.initialRadialLength;

@@ -12,7 +12,9 @@ constexpr int CustomGroup = -1;
 constexpr int GroupRole = Qt::UserRole;
 constexpr int NameRole = Qt::UserRole + 1;
 constexpr int IndexRole = Qt::UserRole + 2; // the entry within its group
-const char *const GroupNames[] = {"Domestic hardwoods", "Domestic softwoods", "Imported woods"};
+const char *const GroupNames[] = {QT_TRANSLATE_NOOP("SpeciesPicker", "Domestic hardwoods"),
+                                  QT_TRANSLATE_NOOP("SpeciesPicker", "Domestic softwoods"),
+                                  QT_TRANSLATE_NOOP("SpeciesPicker", "Imported woods")};
 
 } // namespace
 

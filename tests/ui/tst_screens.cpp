@@ -3,17 +3,18 @@
 // stand out from its background. With TARVELLO_RENDER_DIR set, each window is
 // also saved as a PNG there (the dark ones suffixed -dark), filled with a
 // worked case, to be looked at.
+#include "app/programwindows.h"
+#include "captioncheck.h"
+#include "testsupport.h"
 #include "ui/aboutdialog.h"
 #include "ui/creditsdialog.h"
 #include "ui/emctabledialog.h"
-#include "ui/fontscale.h"
 #include "ui/fontcolordialog.h"
+#include "ui/fontscale.h"
 #include "ui/piecewindow.h"
-#include "app/programwindows.h"
 #include "ui/resultsdialog.h"
 #include "ui/shrinkagegraphdialog.h"
 #include "ui/shrinkagetabledialog.h"
-#include "testsupport.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -30,50 +31,6 @@
 #include <cmath>
 
 namespace {
-
-// The room a caption needs beside its indicator (radio buttons, check boxes).
-int indicatorRoom(const QWidget *widget)
-{
-    QStyleOptionButton option;
-    option.initFrom(widget);
-    const QStyle *style = widget->style();
-    if (qobject_cast<const QRadioButton *>(widget))
-        return style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, &option, widget) +
-               style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, &option, widget);
-    return 0;
-}
-
-// Captions wider than the control that shows them.
-QStringList clippedCaptions(const QWidget *window)
-{
-    QStringList clipped;
-    for (const QLabel *label : window->findChildren<QLabel *>()) {
-        if (label->text().isEmpty() || !label->pixmap().isNull())
-            continue;
-        if (label->wordWrap()) {
-            if (label->heightForWidth(label->width()) > label->height())
-                clipped << label->objectName() + " (wrapped text too tall)";
-            continue;
-        }
-        const int need = label->fontMetrics().horizontalAdvance(label->text().remove('&'));
-        if (need > label->contentsRect().width() || label->fontMetrics().height() > label->height())
-            clipped << QString("%1 (%2 > %3)").arg(label->objectName()).arg(need).arg(label->width());
-    }
-    for (const QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
-        if (button->text().isEmpty() || !button->isVisibleTo(window))
-            continue;
-        const int need = button->fontMetrics().horizontalAdvance(button->text().remove('&')) + indicatorRoom(button) +
-                         (qobject_cast<const QRadioButton *>(button) ? 2 : 8);
-        if (need > button->width())
-            clipped << QString("%1 (%2 > %3)").arg(button->objectName()).arg(need).arg(button->width());
-    }
-    for (const QGroupBox *group : window->findChildren<QGroupBox *>()) {
-        const int need = group->fontMetrics().horizontalAdvance(group->title()) + 16;
-        if (need > group->width())
-            clipped << group->objectName();
-    }
-    return clipped;
-}
 
 // The dark palette of a desktop dark theme, on the Fusion style.
 QPalette darkPalette()

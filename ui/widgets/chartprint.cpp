@@ -3,6 +3,7 @@
 #include "core/apperror.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPrinter>
 
@@ -41,7 +42,7 @@ void printPicture(QPrinter &printer, QSizeF picture, const std::function<void(QP
     const BusyCursor busy;
     QPainter painter;
     if (!painter.begin(&printer))
-        throw AppError("Printer selected is not valid");
+        throw AppError(QCoreApplication::translate("Printing", "Printer selected is not valid").toStdString());
     // The page is what the printer can print on: the printable area, or the
     // whole sheet when the printer is set to the full page.
     const QSizeF page(painter.device()->width(), painter.device()->height());

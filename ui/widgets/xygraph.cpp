@@ -5,13 +5,14 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QPainter>
 
 #include <algorithm>
 #include <cmath>
 #include <optional>
 
-const QString XYGraph::ErrorCaption = QStringLiteral("MAX/MIN VALUES INCONSISTENT");
+const QString XYGraph::ErrorCaption = QStringLiteral(QT_TRANSLATE_NOOP("XYGraph", "MAX/MIN VALUES INCONSISTENT"));
 
 namespace {
 
@@ -85,8 +86,8 @@ QList<int> XYGraph::seriesNumbers() const
 QString XYGraph::axisTitle(GraphAxis axis) const
 {
     if (axis == GraphAxis::Horizontal)
-        return xScale_.usable ? horizontalTitle_ : ErrorCaption;
-    return yScale_.usable ? verticalTitle_ : ErrorCaption;
+        return xScale_.usable ? horizontalTitle_ : tr(ErrorCaption.toLatin1().constData());
+    return yScale_.usable ? verticalTitle_ : tr(ErrorCaption.toLatin1().constData());
 }
 
 AxisScale XYGraph::scale(GraphAxis axis) const
@@ -195,10 +196,10 @@ QString spoken(double value)
 
 QString axisLine(const XYGraph &graph, GraphAxis axis, const QString &which)
 {
-    QString line = which + " axis: " + graph.axisTitle(axis);
+    QString line = which.arg(graph.axisTitle(axis));
     const QStringList ticks = graph.tickLabels(axis);
     if (!ticks.isEmpty())
-        line += ", from " + ticks.first() + " to " + ticks.last();
+        line += QCoreApplication::translate("XYGraph", ", from %1 to %2").arg(ticks.first(), ticks.last());
     return line + ".";
 }
 
@@ -234,22 +235,23 @@ QString xyGraphDescription(const XYGraph &graph)
     QStringList lines;
     if (!graph.graphTitle().isEmpty())
         lines << graph.graphTitle() + ".";
-    lines << axisLine(graph, GraphAxis::Horizontal, QStringLiteral("Horizontal"));
-    lines << axisLine(graph, GraphAxis::Vertical, QStringLiteral("Vertical"));
+    lines << axisLine(graph, GraphAxis::Horizontal, QCoreApplication::translate("XYGraph", "Horizontal axis: %1"));
+    lines << axisLine(graph, GraphAxis::Vertical, QCoreApplication::translate("XYGraph", "Vertical axis: %1"));
     const QList<LegendEntry> legend = graph.legendEntries();
     if (!legend.isEmpty()) {
         QStringList names;
         for (const LegendEntry &entry : legend)
             names << entry.text;
-        lines << "Legend: " + names.join("; ") + ".";
+        lines << QCoreApplication::translate("XYGraph", "Legend: %1.").arg(names.join("; "));
     }
     for (int number : graph.seriesNumbers()) {
         const XYSeries &series = *graph.findSeries(number);
         QStringList points;
         for (const QPointF &p : series.points())
             points << spoken(p.x()) + ": " + spoken(p.y());
-        QString line =
-            series.name() + ", " + QString::number(points.size()) + (points.size() == 1 ? " point" : " points");
+        QString line = (points.size() == 1 ? QCoreApplication::translate("XYGraph", "%1, %2 point")
+                                           : QCoreApplication::translate("XYGraph", "%1, %2 points"))
+                           .arg(series.name(), QString::number(points.size()));
         if (!points.isEmpty())
             line += ": " + points.join("; ");
         lines << line + ".";

@@ -1,0 +1,228 @@
+// The program in German and in French: the translations built from
+// i18n/*.ts, installed here as the program installs them for a German or
+// French desktop, reach the windows' captions, the menus and the texts the
+// core builds; no caption of the fixed-pixel windows is clipped by a longer
+// translation; and every message of both translations is finished. With
+// TARVELLO_RENDER_DIR set, the main window, the planner and the results
+// window are saved there as PNGs in each language, to be looked at.
+#include "app/programwindows.h"
+#include "app/translations.h"
+#include "captioncheck.h"
+#include "core/planner.h"
+#include "core/text.h"
+#include "testsupport.h"
+#include "ui/movementplannerwindow.h"
+#include "ui/resultsdialog.h"
+
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTranslator>
+#include <QXmlStreamReader>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+void save(QWidget *window, const QString &name)
+{
+    const QString dir = qEnvironmentVariable("TARVELLO_RENDER_DIR");
+    if (!dir.isEmpty())
+        window->grab().save(dir + "/" + name + ".png");
+}
+
+QStringList placeholders(const QString &text)
+{
+    QStringList found;
+    for (const QRegularExpressionMatch &match : QRegularExpression("%\\d").globalMatch(text))
+        found << match.captured();
+    found.sort();
+    return found;
+}
+
+} // namespace
+
+class TestTranslations : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanup();
+    void windowsSpeakTheLanguage_data();
+    void windowsSpeakTheLanguage();
+    void everyMessageFinished_data();
+    void everyMessageFinished();
+
+private:
+    void install(const QString &language);
+
+    QPrinter printer_;
+    TestDialogs dialogs_;
+    std::unique_ptr<QTranslator> translator_;
+};
+
+void TestTranslations::initTestCase()
+{
+    useProgramFont();
+}
+
+void TestTranslations::install(const QString &language)
+{
+    translator_ = std::make_unique<QTranslator>();
+    QVERIFY2(translator_->load("tarvello_" + language, TRANSLATIONS_DIR), qPrintable(language));
+    QVERIFY(QCoreApplication::installTranslator(translator_.get()));
+    translateCoreTexts();
+}
+
+void TestTranslations::cleanup()
+{
+    if (translator_)
+        QCoreApplication::removeTranslator(translator_.get());
+    translator_.reset();
+    setTextTranslator(nullptr);
+}
+
+void TestTranslations::windowsSpeakTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("compute");  // the main window's Compute button
+    QTest::addColumn<QString>("fileMenu"); // its first menu
+    QTest::addColumn<QString>("results");  // the results window's title
+    QTest::addColumn<QString>("planner");  // the planner's title
+    QTest::addColumn<QString>("state");    // the planner's first results column (core)
+    QTest::addColumn<QString>("madeAt");   // its first row (core)
+    QTest::addColumn<QString>("swing");    // how its swing answer starts
+    QTest::addColumn<QString>("noChange"); // a change of nothing (core)
+    QTest::newRow("German") << "de"
+                            << "&Berechnen"
+                            << "&Datei"
+                            << "Geschätzte Holzbewegung"
+                            << "Bewegungsplaner"
+                            << "Zustand"
+                            << "Gefertigt bei"
+                            << "Jahreszeitliche Schwankung: "
+                            << "0.00 mm (keine Änderung)";
+    QTest::newRow("French") << "fr"
+                            << "&Calculer"
+                            << "&Fichier"
+                            << "Mouvement du bois estimé"
+                            << "Planificateur de mouvement"
+                            << "État"
+                            << "Fabriqué à"
+                            << "Variation saisonnière : "
+                            << "0.00 mm (aucune variation)";
+}
+
+void TestTranslations::windowsSpeakTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, compute);
+    QFETCH(QString, fileMenu);
+    QFETCH(QString, results);
+    QFETCH(QString, planner);
+    QFETCH(QString, state);
+    QFETCH(QString, madeAt);
+    QFETCH(QString, swing);
+    QFETCH(QString, noChange);
+    install(language);
+
+    // The core's texts, numbers in the program's own format.
+    QCOMPARE(QString::fromStdString(planner::formatChange(0.f, planner::LengthUnit::Millimetres)), noChange);
+
+    QTemporaryDir dir;
+    for (const char *name : {"HardwoodTable.txt", "SoftwoodTable.txt", "ImportedWoodTable.txt"})
+        QFile::copy(QStringLiteral(SPECIES_DIR "/") + name, dir.filePath(name));
+    ProgramWindows windows(ProgramFiles{(dir.path() + "/").toStdString(), dir.filePath("x.ini").toStdString()},
+                           printer_, dialogs_);
+    MainWindow &form = *windows.mainWindow;
+    const MainWindowControls ui(&form);
+    form.selectWoodGroup(DomesticHardwoods);
+    ui.woodList->setCurrentRow(3);
+    ui.initialTemperatureEdit->setText("70");
+    ui.initialHumidityEdit->setText("50");
+    ui.finalTemperatureEdit->setText("70");
+    ui.finalHumidityEdit->setText("80");
+    ui.initialRadialLengthEdit->setText("10");
+    ui.initialTangentialLengthEdit->setText("10");
+    form.acceptInitialRadialLength();
+    form.acceptInitialTangentialLength();
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QCOMPARE(ui.computeButton->text(), compute);
+    QCOMPARE(form.menuBar()->actions().first()->text(), fileMenu);
+    QCOMPARE(clippedCaptions(&form).join(", "), QString());
+    save(&form, "main-" + language);
+    form.selectMode(1);
+    QCOMPARE(clippedCaptions(&form).join(", "), QString());
+
+    const auto resultsWindow = form.windows().newResultsDialog();
+    form.selectMode(0);
+    resultsWindow->computeInitialFinal(form.inputs());
+    resultsWindow->show();
+    QVERIFY(QTest::qWaitForWindowExposed(resultsWindow.get()));
+    QCOMPARE(resultsWindow->windowTitle(), results);
+    QCOMPARE(clippedCaptions(resultsWindow.get()).join(", "), QString());
+    save(resultsWindow.get(), "results-" + language);
+    resultsWindow->hide();
+
+    form.showMovementPlanner();
+    MovementPlannerWindow *plannerWindow = form.planner();
+    QVERIFY(QTest::qWaitForWindowExposed(plannerWindow));
+    child<QListWidget>(plannerWindow, "speciesList")->setCurrentRow(3);
+    QVERIFY(plannerWindow->windowTitle().startsWith(planner));
+    const auto *table = child<QTableWidget>(plannerWindow, "resultsTable");
+    QVERIFY2(table->rowCount() > 0, qPrintable(child<QLabel>(plannerWindow, "messageLine")->text()));
+    QCOMPARE(table->horizontalHeaderItem(0)->text(), state);
+    QCOMPARE(table->item(0, 0)->text(), madeAt);
+    const QString swingText = child<QLabel>(plannerWindow, "swingLabel")->text();
+    QVERIFY2(swingText.startsWith(swing), qPrintable(swingText));
+    save(plannerWindow, "planner-" + language);
+}
+
+void TestTranslations::everyMessageFinished_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("German") << "tarvello_de.ts";
+    QTest::newRow("French") << "tarvello_fr.ts";
+}
+
+// Every message has a translation that is neither unfinished nor left over
+// from a text the program no longer has, and keeps the placeholders (%1...)
+// of its English text, which the program fills in.
+void TestTranslations::everyMessageFinished()
+{
+    QFETCH(QString, file);
+    QFile ts(QStringLiteral(TS_DIR "/") + file);
+    QVERIFY(ts.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&ts);
+    QString source;
+    int messages = 0;
+    QStringList faults;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == u"source") {
+            source = xml.readElementText();
+        } else if (xml.name() == u"translation") {
+            ++messages;
+            const QString type = xml.attributes().value("type").toString();
+            const QString translation = xml.readElementText();
+            if (!type.isEmpty() || translation.isEmpty())
+                faults << QString("%1 (%2)").arg(source, type.isEmpty() ? "empty" : type);
+            else if (placeholders(translation) != placeholders(source))
+                faults << QString("%1 (placeholders)").arg(source);
+        }
+    }
+    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+    QVERIFY(messages > 600);
+    QCOMPARE(faults.join("\n"), QString());
+}
+
+QTEST_MAIN(TestTranslations)
+#include "tst_translations.moc"
