@@ -1,6 +1,7 @@
 #include "data/inifile.h"
 
 #include "core/apperror.h"
+#include "core/text.h"
 #include "data/safefile.h"
 
 #include <cstdint>
@@ -288,7 +289,7 @@ void IniFile::writeBool(const std::string &section, const std::string &key, bool
 
 void IniFile::save() const
 {
-    const AppError failure("Unable to write to " + path_);
+    const AppError failure(fillText(coreText("SettingsFile", "Unable to write to %1"), {path_}));
     // A file that is there but could not be read would lose its contents.
     if (path_.empty() || unreadable_)
         throw failure;

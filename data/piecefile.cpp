@@ -3,6 +3,7 @@
 #include "core/apperror.h"
 #include "data/safefile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -207,19 +208,19 @@ Piece Reader::read(const QByteArray &json) const
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(json, &error);
     if (error.error != QJsonParseError::NoError)
-        throw AppError((fileName_ + " is not a Tarvello piece: " + error.errorString() + " at byte " +
-                        QString::number(error.offset))
+        throw AppError(QCoreApplication::translate("PieceFile", "%1 is not a Tarvello piece: %2 at byte %3")
+                           .arg(fileName_, error.errorString(), QString::number(error.offset))
                            .toStdString());
     const QJsonObject object = document.object();
     if (!document.isObject() || object["format"].toString() != PieceFormat)
-        throw AppError((fileName_ + " is not a Tarvello piece.").toStdString());
+        throw AppError(QCoreApplication::translate("PieceFile", "%1 is not a Tarvello piece.").arg(fileName_).toStdString());
     const QJsonValue version = object["version"];
     if (!version.isDouble() || version.toDouble() < 1)
         refuse(field("version"), "must be a version number");
     if (version.toDouble() > PieceFormatVersion)
-        throw AppError((fileName_ + " was written by a newer Tarvello (piece version " +
-                        QString::number(version.toDouble()) + "); this one reads version " +
-                        QString::number(PieceFormatVersion) + ".")
+        throw AppError(QCoreApplication::translate(
+                           "PieceFile", "%1 was written by a newer Tarvello (piece version %2); this one reads version %3.")
+                           .arg(fileName_, QString::number(version.toDouble()), QString::number(PieceFormatVersion))
                            .toStdString());
     Piece piece;
     if (object.contains("name"))
@@ -357,9 +358,11 @@ Piece readPieceFile(const QString &path, const SpeciesTables &species)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw AppError(("Unable to read " + path + ": " + file.errorString()).toStdString());
+        throw AppError(
+            QCoreApplication::translate("PieceFile", "Unable to read %1: %2").arg(path, file.errorString()).toStdString());
     if (file.size() > MaxPieceFileSize)
-        throw AppError((path + " is too large for a Tarvello piece.").toStdString());
+        throw AppError(
+            QCoreApplication::translate("PieceFile", "%1 is too large for a Tarvello piece.").arg(path).toStdString());
     return parsePiece(file.read(MaxPieceFileSize + 1), species, path);
 }
 
@@ -390,5 +393,7 @@ void writePieceFile(const QString &path, const Piece &piece)
     // Through a new file beside it: a failed save leaves the old file whole.
     const QByteArray json = pieceJson(piece);
     if (const int error = replaceFileContents(QFile::encodeName(path).toStdString(), json.toStdString()))
-        throw AppError("Unable to write to " + path.toStdString() + ": " + systemErrorText(error));
+        throw AppError(QCoreApplication::translate("PieceFile", "Unable to write to %1: %2")
+                           .arg(path, QString::fromStdString(systemErrorText(error)))
+                           .toStdString());
 }

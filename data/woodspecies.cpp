@@ -1,6 +1,7 @@
 #include "data/woodspecies.h"
 
 #include "core/apperror.h"
+#include "core/text.h"
 #include "data/safefile.h"
 #include "data/texttosingle.h"
 
@@ -84,7 +85,9 @@ void loadSpeciesFile(SpeciesTable &table, const std::string &path, const char *f
     case WholeFile::Status::Read:
         break;
     case WholeFile::Status::TooLarge:
-        throw AppError(path + " is larger than 16 MB: no species file is that large, so it was not read");
+        throw AppError(fillText(
+            coreText("SpeciesFile", "%1 is larger than 16 MB: no species file is that large, so it was not read"),
+            {path}));
     default:
         raiseInOutError(file.systemError);
     }
@@ -162,22 +165,22 @@ std::string inOutErrorMessage(int systemError)
     switch (systemError) {
     case ENOENT:
     case ENOTDIR:
-        return "File not found";
+        return coreText("SpeciesFile", "File not found");
     case EACCES:
     case EPERM:
     case EISDIR:
-        return "File access denied";
+        return coreText("SpeciesFile", "File access denied");
     case EMFILE:
     case ENFILE:
-        return "Too many open files";
+        return coreText("SpeciesFile", "Too many open files");
     case ENAMETOOLONG:
     case EINVAL:
-        return "Invalid filename";
+        return coreText("SpeciesFile", "Invalid filename");
     case ENOSPC:
     case EDQUOT:
-        return "Disk full";
+        return coreText("SpeciesFile", "Disk full");
     default:
-        return "I/O error " + std::to_string(systemError);
+        return fillText(coreText("SpeciesFile", "I/O error %1"), {std::to_string(systemError)});
     }
 }
 

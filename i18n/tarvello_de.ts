@@ -1494,6 +1494,33 @@ Bewegungsplaner: Die Jahrringwinkel-Regel S = S_T cos²θ + S_R sin²θ folgt J.
     </message>
 </context>
 <context>
+    <name>PieceFile</name>
+    <message>
+        <source>%1 is not a Tarvello piece: %2 at byte %3</source>
+        <translation>%1 ist kein Tarvello-Werkstück: %2 bei Byte %3</translation>
+    </message>
+    <message>
+        <source>%1 is not a Tarvello piece.</source>
+        <translation>%1 ist kein Tarvello-Werkstück.</translation>
+    </message>
+    <message>
+        <source>%1 was written by a newer Tarvello (piece version %2); this one reads version %3.</source>
+        <translation>%1 wurde von einem neueren Tarvello geschrieben (Werkstückversion %2); dieses liest Version %3.</translation>
+    </message>
+    <message>
+        <source>Unable to read %1: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 is too large for a Tarvello piece.</source>
+        <translation>%1 ist zu groß für ein Tarvello-Werkstück.</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+</context>
+<context>
     <name>PiecePartForm</name>
     <message>
         <source>Part</source>
@@ -2788,6 +2815,13 @@ Luftfeuchte für eine Holzfeuchte: die relative Luftfeuchte, die Holz bei einer 
     </message>
 </context>
 <context>
+    <name>SettingsFile</name>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>%1 kann nicht geschrieben werden</translation>
+    </message>
+</context>
+<context>
     <name>ShrinkageGraphDialog</name>
     <message>
         <source>Estimated Shrinkage</source>
@@ -2879,6 +2913,37 @@ Luftfeuchte für eine Holzfeuchte: die relative Luftfeuchte, die Holz bei einer 
     <message>
         <source>Initial Equilibrium Moisture Content: %1%</source>
         <translation>Gleichgewichtsfeuchte am Anfang: %1%</translation>
+    </message>
+</context>
+<context>
+    <name>SpeciesFile</name>
+    <message>
+        <source>%1 is larger than 16 MB: no species file is that large, so it was not read</source>
+        <translation>%1 ist größer als 16 MB: Keine Holzartendatei ist so groß, daher wurde sie nicht gelesen</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Datei nicht gefunden</translation>
+    </message>
+    <message>
+        <source>File access denied</source>
+        <translation>Zugriff auf die Datei verweigert</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Zu viele offene Dateien</translation>
+    </message>
+    <message>
+        <source>Invalid filename</source>
+        <translation>Ungültiger Dateiname</translation>
+    </message>
+    <message>
+        <source>Disk full</source>
+        <translation>Datenträger voll</translation>
+    </message>
+    <message>
+        <source>I/O error %1</source>
+        <translation>E/A-Fehler %1</translation>
     </message>
 </context>
 <context>

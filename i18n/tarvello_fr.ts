@@ -1494,6 +1494,33 @@ Planificateur de mouvement : la règle de l’angle des cernes S = S_T cos²θ +
     </message>
 </context>
 <context>
+    <name>PieceFile</name>
+    <message>
+        <source>%1 is not a Tarvello piece: %2 at byte %3</source>
+        <translation>%1 n’est pas une pièce Tarvello : %2 à l’octet %3</translation>
+    </message>
+    <message>
+        <source>%1 is not a Tarvello piece.</source>
+        <translation>%1 n’est pas une pièce Tarvello.</translation>
+    </message>
+    <message>
+        <source>%1 was written by a newer Tarvello (piece version %2); this one reads version %3.</source>
+        <translation>%1 a été écrit par un Tarvello plus récent (version de pièce %2) ; celui-ci lit la version %3.</translation>
+    </message>
+    <message>
+        <source>Unable to read %1: %2</source>
+        <translation>Impossible de lire %1 : %2</translation>
+    </message>
+    <message>
+        <source>%1 is too large for a Tarvello piece.</source>
+        <translation>%1 est trop volumineux pour une pièce Tarvello.</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1: %2</source>
+        <translation>Impossible d’écrire dans %1 : %2</translation>
+    </message>
+</context>
+<context>
     <name>PiecePartForm</name>
     <message>
         <source>Part</source>
@@ -2788,6 +2815,13 @@ Humidité de l’air pour une humidité du bois : l’humidité relative qui mai
     </message>
 </context>
 <context>
+    <name>SettingsFile</name>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>Impossible d’écrire dans %1</translation>
+    </message>
+</context>
+<context>
     <name>ShrinkageGraphDialog</name>
     <message>
         <source>Estimated Shrinkage</source>
@@ -2879,6 +2913,37 @@ Humidité de l’air pour une humidité du bois : l’humidité relative qui mai
     <message>
         <source>Initial Equilibrium Moisture Content: %1%</source>
         <translation>Humidité d’équilibre initiale : %1%</translation>
+    </message>
+</context>
+<context>
+    <name>SpeciesFile</name>
+    <message>
+        <source>%1 is larger than 16 MB: no species file is that large, so it was not read</source>
+        <translation>%1 dépasse 16 Mo : aucun fichier d’essences n’est aussi volumineux, il n’a donc pas été lu</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Fichier introuvable</translation>
+    </message>
+    <message>
+        <source>File access denied</source>
+        <translation>Accès au fichier refusé</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Trop de fichiers ouverts</translation>
+    </message>
+    <message>
+        <source>Invalid filename</source>
+        <translation>Nom de fichier non valide</translation>
+    </message>
+    <message>
+        <source>Disk full</source>
+        <translation>Disque plein</translation>
+    </message>
+    <message>
+        <source>I/O error %1</source>
+        <translation>Erreur d’E/S %1</translation>
     </message>
 </context>
 <context>
