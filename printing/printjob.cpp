@@ -194,17 +194,19 @@ void runPrintout(QPrinter &printer, PrintQuestions &questions, QWidget *parent,
             bool created = false;
             if (toFile && fileNumber > 1)
                 printer.setOutputFileName(createJobFile(chosenName.fileName(), fileNumber, &created));
-            try {
-                questions.jobPrinted(printJob(printer, job));
-            } catch (...) {
-                // The name taken for a failed or cancelled job is given back.
+            // The name taken for a failed or cancelled job is given back.
+            const auto giveBackName = [&] {
                 if (created)
                     QFile::remove(printer.outputFileName());
-                try {
-                    throw;
-                } catch (const PrintoutCancelled &) {
-                    return;
-                }
+            };
+            try {
+                questions.jobPrinted(printJob(printer, job));
+            } catch (const PrintoutCancelled &) {
+                giveBackName();
+                return;
+            } catch (...) {
+                giveBackName();
+                throw;
             }
         }
     }

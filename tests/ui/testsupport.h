@@ -129,3 +129,19 @@ inline void useProgramFont()
 {
     setUpApplication(*qApp);
 }
+
+// The worked case the renders show: the fourth domestic hardwood from
+// 70 deg F at 50 % to 70 deg F at 80 %, 10 long each way.
+inline void enterWorkedCase(MainWindow &form, const MainWindowControls &ui)
+{
+    form.selectWoodGroup(DomesticHardwoods);
+    ui.woodList->setCurrentRow(3);
+    ui.initialTemperatureEdit->setText("70");
+    ui.initialHumidityEdit->setText("50");
+    ui.finalTemperatureEdit->setText("70");
+    ui.finalHumidityEdit->setText("80");
+    ui.initialRadialLengthEdit->setText("10");
+    ui.initialTangentialLengthEdit->setText("10");
+    form.acceptInitialRadialLength();
+    form.acceptInitialTangentialLength();
+}

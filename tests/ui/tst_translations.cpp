@@ -142,16 +142,7 @@ void TestTranslations::windowsSpeakTheLanguage()
                            printer_, dialogs_);
     MainWindow &form = *windows.mainWindow;
     const MainWindowControls ui(&form);
-    form.selectWoodGroup(DomesticHardwoods);
-    ui.woodList->setCurrentRow(3);
-    ui.initialTemperatureEdit->setText("70");
-    ui.initialHumidityEdit->setText("50");
-    ui.finalTemperatureEdit->setText("70");
-    ui.finalHumidityEdit->setText("80");
-    ui.initialRadialLengthEdit->setText("10");
-    ui.initialTangentialLengthEdit->setText("10");
-    form.acceptInitialRadialLength();
-    form.acceptInitialTangentialLength();
+    enterWorkedCase(form, ui);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QCOMPARE(ui.computeButton->text(), compute);
