@@ -1146,9 +1146,11 @@ void TestMovementPlannerWindow::render()
         QVERIFY(QTest::qWaitForWindowExposed(planner.get()));
         QTest::qWait(50);
         for (const QLabel *label : planner->findChildren<QLabel *>())
-            if (!label->wordWrap() && !label->text().isEmpty())
+            // A hidden label (the climate log's, before a log is read) is
+            // never laid out, so its width means nothing.
+            if (label->isVisible() && !label->wordWrap() && !label->text().isEmpty())
                 QVERIFY2(label->fontMetrics().horizontalAdvance(label->text().remove('&')) <= label->width(),
-                         qPrintable(label->objectName()));
+                         qPrintable(label->objectName() + " " + label->text()));
         planner->grab().save(dir + "/movementplanner-large.png");
     }
     QApplication::setFont(original);
