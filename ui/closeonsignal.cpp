@@ -4,6 +4,7 @@
 #include <QSocketNotifier>
 #include <QWidget>
 
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
@@ -15,17 +16,19 @@ constexpr int HandledSignals[] = {SIGTERM, SIGHUP, SIGINT};
 
 // Shared with the signal handler, which may touch nothing else.
 int pipeEnds[2] = {-1, -1};
-volatile std::sig_atomic_t signalsReceived = 0;
+// Lock-free, so safe in a handler. Any thread may take a signal sent to the
+// process, and two may take two at once: only an atomic test-and-set lets
+// exactly one of them be the first.
+std::atomic_flag signalReceived = ATOMIC_FLAG_INIT;
 
 extern "C" void onEndSignal(int signalNumber)
 {
-    if (signalsReceived > 0) {
+    if (signalReceived.test_and_set()) {
         // Asked twice: end now, as the signal would have without us.
         std::signal(signalNumber, SIG_DFL);
         ::raise(signalNumber);
         return;
     }
-    signalsReceived = 1;
     const int savedErrno = errno;
     const char byte = static_cast<char>(signalNumber);
     [[maybe_unused]] const ssize_t written = ::write(pipeEnds[1], &byte, 1);
@@ -49,7 +52,7 @@ CloseOnSignal::CloseOnSignal(QWidget &mainWindow, QObject *parent) : QObject(par
         pipeEnds[0] = pipeEnds[1] = -1;
         return;
     }
-    signalsReceived = 0;
+    signalReceived.clear();
     notifier_ = new QSocketNotifier(pipeEnds[0], QSocketNotifier::Read, this);
     connect(notifier_, &QSocketNotifier::activated, this, [this] {
         char byte = 0;
