@@ -139,7 +139,6 @@ public:
     {
         qFatal("unexpected question: %s", qPrintable(document));
     }
-    void jobPrinted(const PrintedJob &) override {}
 };
 
 } // namespace
