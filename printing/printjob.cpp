@@ -141,23 +141,14 @@ int countTextPages(QPrinter &printer, const PrintDocument &document, const Print
     return pages;
 }
 
-PrintedJob printJob(QPrinter &printer, const std::function<void(QPrinter &)> &job)
+void printJob(QPrinter &printer, const std::function<void(QPrinter &)> &job)
 {
-    const bool toFile = printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty();
-    if (toFile) {
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
         printPdfJob(printer, printer.outputFileName(), job);
     } else {
         job(printer);
         checkHandedOverJob(printer);
     }
-    return PrintedJob{printer.printerName(), toFile ? printer.outputFileName() : QString(),
-                      printer.pageLayout().orientation(), printer.copyCount()};
-}
-
-PrintedJob printTextDocument(QPrinter &printer, const PrintDocument &document, const PrintFont &normalFont,
-                             const PrintFont &tableFont)
-{
-    return printJob(printer, [&](QPrinter &target) { paintTextDocument(target, document, normalFont, tableFont); });
 }
 
 void runPrintout(QPrinter &printer, PrintQuestions &questions, QWidget *parent,
@@ -200,7 +191,7 @@ void runPrintout(QPrinter &printer, PrintQuestions &questions, QWidget *parent,
                     QFile::remove(printer.outputFileName());
             };
             try {
-                questions.jobPrinted(printJob(printer, job));
+                printJob(printer, job);
             } catch (const PrintoutCancelled &) {
                 giveBackName();
                 return;

@@ -61,17 +61,13 @@ int countTextPages(QPrinter &printer, const PrintDocument &document, const Print
 
 // Prints one job painted by `job`: to a PDF file in memory first, then
 // replacing the file in one step (pdfjob.h); to a print queue with the print
-// system's answer checked. Returns the job printed.
-PrintedJob printJob(QPrinter &printer, const std::function<void(QPrinter &)> &job);
-
-// paintTextDocument as a job of printJob.
-PrintedJob printTextDocument(QPrinter &printer, const PrintDocument &document, const PrintFont &normalFont,
-                             const PrintFont &tableFont);
+// system's answer checked.
+void printJob(QPrinter &printer, const std::function<void(QPrinter &)> &job);
 
 // The print-job scheme of every printout with a print dialog: the dialog
 // (asked through `questions`); if it is confirmed with one copy or more, for
 // each copy `prepareCopy` (when given), then each job as a print job of its
-// own, each told to `questions` when printed. `beforePrinting`, when given,
+// own. `beforePrinting`, when given,
 // is called once after the dialog and the first `prepareCopy`, with the
 // number of copies; the printout goes on only when it returns true. A job
 // that raises PrintoutCancelled ends the printout quietly. A symbolic link chosen as the

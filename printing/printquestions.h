@@ -1,10 +1,9 @@
 #pragma once
 // What a printout asks a person and tells as it prints: the print dialog,
-// whether to replace a file, whether to print a long printout, the progress
-// of a long printout (which can be cancelled), and each job printed to the
-// end. The windows' Dialogs (ui/dialogs.h) answer these with the others.
+// whether to replace a file, whether to print a long printout and the
+// progress of a long printout (which can be cancelled). The windows' Dialogs
+// (ui/dialogs.h) answer these with the others.
 
-#include <QPageLayout>
 #include <QString>
 #include <memory>
 #include <utility>
@@ -21,14 +20,6 @@ struct PrintDialogAnswer {
     int copies;
     // When not empty, the answer chooses printing to this PDF file.
     QString outputFileName;
-};
-
-// A print job that was printed to the end.
-struct PrintedJob {
-    QString printerName;
-    QString outputFileName; // empty unless printed to a file
-    QPageLayout::Orientation orientation = QPageLayout::Portrait;
-    int copyCount = 1; // the printer's own copy count for the job
 };
 
 // The progress of a long task, shown while the object lives.
@@ -61,8 +52,6 @@ public:
     // Cancel button, for as long as the returned object lives; null when
     // nothing is shown.
     virtual std::unique_ptr<Progress> showProgress(QWidget *parent, const QString &text, int steps) = 0;
-    // Told of each text printout job printed to the end.
-    virtual void jobPrinted(const PrintedJob &job) = 0;
 
 protected:
     PrintQuestions() = default;

@@ -447,8 +447,6 @@ void PieceWindow::print()
         return;
     printer.setCopyCount(answer.copies);
     printPiece(printer, *printout(QDate::currentDate()));
-    dialogs_.jobPrinted(
-        {printer.printerName(), printer.outputFileName(), printer.pageLayout().orientation(), printer.copyCount()});
 }
 
 void PieceWindow::closeEvent(QCloseEvent *event)

@@ -3,7 +3,6 @@
 // font dialog, printer-setup dialog, save and open dialogs, replace question,
 // long-printout question, choice of answers and unsaved-changes question,
 // shown modally over their parent, and the progress of a long printout.
-// Nothing is kept of the printed jobs.
 
 #include "ui/dialogs.h"
 
@@ -23,5 +22,4 @@ public:
     QString askOpenFileName(QWidget *parent, const QString &caption, const QString &filter) override;
     int askChoice(QWidget *parent, const QString &question, const QStringList &choices, int preferred) override;
     UnsavedAnswer askUnsavedChanges(QWidget *parent, const QString &document) override;
-    void jobPrinted(const PrintedJob &) override {}
 };

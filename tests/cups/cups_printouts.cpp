@@ -1,14 +1,18 @@
 // Prints each printout once through the default printer of the running print
 // system, as a person would with the print dialog confirmed: the results report
 // (two copies), the shrinkage tables (radial and tangential), the EMC table and
-// the graph. Prints one line per job it handed to the printer, in order:
+// the graph. The jobs are read back from the scheduler's spool folder, given
+// as the last argument: each printout must have handed the expected number of
+// jobs to the queue, each one page in the printout's orientation (the
+// settings are new: the results in portrait, the tables and the graph in
+// landscape). Prints one line per job the scheduler received, in order:
 //   job <orientation> <document>
 //
-// With the argument "refused" the queue is expected to refuse every job: each
-// printout must end with the print system's reason in the error box, no job
-// may pass for printed, and the results window must stay open; the planner's
-// shop card is refused likewise. Prints one
-// line per refusal:
+// With the argument "refused" first the queue is expected to refuse every
+// job: each printout must end with the print system's reason in the error
+// box, no job may reach the spool folder, and the results window must stay
+// open; the planner's shop card is refused likewise. Prints one line per
+// refusal:
 //   refused <document>: <message>
 #include "ui/emctabledialog.h"
 #include "ui/mainwindow.h"
@@ -17,6 +21,7 @@
 #include "ui/programdialogs.h"
 #include "app/programwindows.h"
 #include "ui/resultsdialog.h"
+#include "printedfiles.h"
 #include "scripteddialogs.h"
 #include "ui/shrinkagegraphdialog.h"
 #include "ui/shrinkagetabledialog.h"
@@ -34,6 +39,13 @@ int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
     setUpApplication(application);
+    const bool refusing = argc == 3 && QString(argv[1]) == "refused";
+    if (argc != 2 && !refusing) {
+        std::fprintf(stderr, "usage: cups_printouts [refused] <spool folder>\n");
+        return 2;
+    }
+    // The documents of the jobs the scheduler takes from now on.
+    PrintedFiles spooled = PrintedFiles::spooledIn(QString::fromLocal8Bit(argv[argc - 1]));
 
     const QPrinterInfo defaultPrinter = QPrinterInfo::defaultPrinter();
     if (defaultPrinter.isNull()) {
@@ -46,8 +58,7 @@ int main(int argc, char *argv[])
         return 2;
     }
 
-    // Answers the print dialog as queued below, keeps the boxes and the
-    // printed jobs.
+    // Answers the print dialog as queued below and keeps the boxes.
     ProgramDialogs programDialogs;
     ScriptedDialogs dialogs(programDialogs);
     QTemporaryDir dir;
@@ -70,16 +81,17 @@ int main(int argc, char *argv[])
     const auto shrinkageGraph = form.windows().newShrinkageGraphDialog();
 
     int failures = 0;
-    if (argc > 1 && QString(argv[1]) == "refused") {
-        auto refused = [&failures, &dialogs](const char *document) {
+    if (refusing) {
+        auto refused = [&failures, &dialogs, &spooled](const char *document) {
             const QStringList errors = dialogs.takeBoxes();
-            const std::vector<PrintedJob> jobs = dialogs.takePrintedJobs();
+            const QStringList jobs = spooled.takeJobs();
             if (errors.size() != 1 || !errors[0].contains("not accepting jobs")) {
                 std::fprintf(stderr, "%s: expected one refusal, got: %s\n", document, qPrintable(errors.join(" | ")));
                 ++failures;
             }
-            if (!jobs.empty()) {
-                std::fprintf(stderr, "%s: %zu jobs passed for printed\n", document, jobs.size());
+            if (!jobs.isEmpty()) {
+                std::fprintf(stderr, "%s: %lld jobs reached the queue\n", document,
+                             static_cast<long long>(jobs.size()));
                 ++failures;
             }
             for (const QString &error : errors)
@@ -128,41 +140,50 @@ int main(int argc, char *argv[])
         return failures == 0 ? 0 : 1;
     }
 
-    auto report = [&failures, &dialogs](const char *document, int expectedJobs) {
+    auto report = [&failures, &dialogs, &spooled](const char *document, int expectedJobs, const QString &orientation) {
         const QStringList errors = dialogs.takeBoxes();
         for (const QString &error : errors) {
             std::fprintf(stderr, "%s: %s\n", document, qPrintable(error));
             ++failures;
         }
-        const std::vector<PrintedJob> jobs = dialogs.takePrintedJobs();
-        if (static_cast<int>(jobs.size()) != expectedJobs) {
-            std::fprintf(stderr, "%s: %zu jobs, expected %d\n", document, jobs.size(), expectedJobs);
+        const QStringList jobs = spooled.takeJobs();
+        if (jobs.size() != expectedJobs) {
+            std::fprintf(stderr, "%s: %lld jobs, expected %d\n", document, static_cast<long long>(jobs.size()),
+                         expectedJobs);
             ++failures;
         }
-        for (const PrintedJob &job : jobs)
-            std::printf("job %s %s\n", job.orientation == QPageLayout::Landscape ? "landscape" : "portrait", document);
+        for (const QString &job : jobs) {
+            const qsizetype pages = pdfPageOrientations(job).size();
+            const QString printed = jobOrientation(job);
+            if (pages != 1 || printed != orientation) {
+                std::fprintf(stderr, "%s: %s is %lld page(s), %s; expected 1 page, %s\n", document, qPrintable(job),
+                             static_cast<long long>(pages), qPrintable(printed), qPrintable(orientation));
+                ++failures;
+            }
+            std::printf("job %s %s\n", qPrintable(printed), document);
+        }
     };
 
     results->computeInitialFinal(inputs);
     dialogs.answerNextPrintDialog({true, 2});
     dialogs.answerNextBox();
     results->print();
-    report("results", 2);
+    report("results", 2, "portrait");
 
     shrinkageTable->computeShrinkageTable(inputs);
     dialogs.answerNextPrintDialog({true, 1});
     dialogs.answerNextBox();
     shrinkageTable->print();
-    report("shrinkage", 2);
+    report("shrinkage", 2, "landscape");
 
     emcTable->computeEmcTable();
     dialogs.answerNextPrintDialog({true, 1});
     dialogs.answerNextBox();
     emcTable->print();
-    report("emc", 1);
+    report("emc", 1, "landscape");
 
-    // The graph prints itself as one job, outside the text printouts' log,
-    // without a dialog: the queue can print.
+    // The graph prints itself as one job, without a dialog: the queue can
+    // print.
     shrinkageGraph->computeShrinkageGraph(inputs);
     dialogs.answerNextBox();
     dialogs.answerNextPrintDialog({false, 1});
@@ -171,9 +192,7 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "graph: the print dialog was shown\n");
         ++failures;
     }
-    report("graph", 0);
-    std::printf("job %s graph\n",
-                printer.pageLayout().orientation() == QPageLayout::Landscape ? "landscape" : "portrait");
+    report("graph", 1, "landscape");
     std::fflush(stdout);
     form.close();
     return failures == 0 ? 0 : 1;

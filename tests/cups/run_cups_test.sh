@@ -77,7 +77,7 @@ for _ in $(seq 50); do
 done
 lpstat -a TarvelloPDF 2>/dev/null | grep -q accepting || fail "the queue does not accept jobs"
 
-printed=$("$program" 2>&1) || { echo "$printed"; fail "printing failed"; }
+printed=$("$program" "$root/spool" 2>&1) || { echo "$printed"; fail "printing failed"; }
 echo "$printed"
 
 # Wait until the scheduler has finished every job.
@@ -121,7 +121,7 @@ echo "all ${#expected[@]} jobs completed"
 jobs_before=$(lpstat -W all -o TarvelloPDF | wc -l)
 cupsreject -r "closed for the test" TarvelloPDF || fail "the queue could not be set to refuse jobs"
 for _ in $(seq 50); do lpstat -a TarvelloPDF 2>/dev/null | grep -q 'not accepting' && break; sleep 0.1; done
-refused=$("$program" refused 2>&1) || { echo "$refused"; fail "a refused job went unreported"; }
+refused=$("$program" refused "$root/spool" 2>&1) || { echo "$refused"; fail "a refused job went unreported"; }
 echo "$refused"
 [ "$(echo "$refused" | grep -c '^refused ')" -eq 4 ] || fail "expected four refusals"
 jobs_after=$(lpstat -W all -o TarvelloPDF | wc -l)

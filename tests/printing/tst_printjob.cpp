@@ -3,6 +3,7 @@
 // an error leaves behind.
 #include "core/apperror.h"
 #include "printing/printjob.h"
+#include "printedfiles.h"
 #include "scripteddialogs.h"
 #include "smallfilesystem.h"
 
@@ -138,7 +139,6 @@ public:
     {
         qFatal("unexpected question: %s", qPrintable(document));
     }
-    void jobPrinted(const PrintedJob &) override {}
 };
 
 } // namespace
@@ -150,6 +150,7 @@ private slots:
     void init();
     void printout_data();
     void printout();
+    void copiesAreJobsOfOneCopy();
     void fileNames_data();
     void fileNames();
     void failedJobEndsThePrintout();
@@ -182,7 +183,6 @@ void TestPrintJob::initTestCase()
 
 void TestPrintJob::init()
 {
-    dialogs_.takePrintedJobs();
     dialogs_.takeProgress();
 }
 
@@ -213,8 +213,8 @@ void TestPrintJob::printout_data()
 }
 
 // Every job is a file of its own: out.pdf, then out-2.pdf, out-3.pdf ... in
-// the order printed, each in the printout's orientation. The printer keeps a
-// copy count of 1 and gets its file name back.
+// the order printed, each one page in the printout's orientation. The
+// printer keeps a copy count of 1 and gets its file name back.
 void TestPrintJob::printout()
 {
     QFETCH(QString, printout);
@@ -231,6 +231,7 @@ void TestPrintJob::printout()
     // The opposite of the wanted orientation, so that the printout must set it.
     printer.setPageOrientation(orientation == 1 ? QPageLayout::Portrait : QPageLayout::Landscape);
 
+    PrintedFiles printed = PrintedFiles::toFile(chosen);
     dialogs_.answerNextPrintDialog(PrintDialogAnswer{accepted, copies});
     runTextPrintout(printer, dialogs_, nullptr, std::uint8_t(orientation), documentsOf(printout), NormalFont,
                     TableFont);
@@ -245,20 +246,49 @@ void TestPrintJob::printout()
     expectedSorted.sort();
     QCOMPARE(written, expectedSorted);
 
-    const std::vector<PrintedJob> jobs = dialogs_.takePrintedJobs();
-    QCOMPARE(int(jobs.size()), firstLines.size());
-    const auto wanted = orientation == 1 ? QPageLayout::Landscape : QPageLayout::Portrait;
+    const QStringList jobs = printed.takeJobs();
+    QCOMPARE(jobs.size(), firstLines.size());
     for (int job = 0; job < firstLines.size(); ++job) {
         const QString file = dir.filePath(expectedFiles[job]);
-        QCOMPARE(jobs[job].outputFileName, file);
-        QCOMPARE(jobs[job].orientation, wanted);
-        QCOMPARE(jobs[job].copyCount, 1);
+        QCOMPARE(jobs[job], file);
+        // One page each: the document once, never again as a copy of it.
+        QCOMPARE(pdfPageOrientations(file),
+                 QList<QPageLayout::Orientation>{orientation == 1 ? QPageLayout::Landscape : QPageLayout::Portrait});
         QCOMPARE(firstTextLine(file), firstLines[job]);
         QCOMPARE(isLandscape(file), orientation == 1);
     }
     QCOMPARE(printer.outputFileName(), chosen);
     if (accepted && copies > 0)
         QCOMPARE(printer.copyCount(), 1);
+}
+
+// A PDF file shows no copy count, a print queue does: each job goes out
+// with the printer's own count at 1 (the queue would otherwise multiply the
+// copies again), whatever it was before. The jobs here are the test's own,
+// so they see the printer as it is when each is printed.
+void TestPrintJob::copiesAreJobsOfOneCopy()
+{
+    QTemporaryDir dir;
+    QPrinter printer(QPrinter::HighResolution);
+    setUpPdf(printer, dir.filePath("out.pdf"));
+    printer.setCopyCount(5);
+    PrintedFiles printed = PrintedFiles::toFile(dir.filePath("out.pdf"));
+    QList<int> copyCounts; // the printer's, as each job is painted
+    const auto paintPage = [&copyCounts](QPrinter &target) {
+        copyCounts << target.copyCount();
+        QPainter painter;
+        if (!painter.begin(&target))
+            throw AppError("Printer selected is not valid");
+        painter.drawText(100, 100, "A page");
+        painter.end();
+    };
+
+    dialogs_.answerNextPrintDialog(PrintDialogAnswer{true, 3});
+    runPrintout(printer, dialogs_, nullptr, {}, {paintPage, paintPage});
+
+    QCOMPARE(copyCounts, QList<int>(6, 1)); // two jobs a copy, three copies
+    QCOMPARE(printed.takeJobs().size(), 6);
+    QCOMPARE(printer.copyCount(), 1);
 }
 
 void TestPrintJob::fileNames_data()
@@ -283,14 +313,15 @@ void TestPrintJob::fileNames()
     QVERIFY(QDir(dir.path()).mkpath("v1.2"));
     QPrinter printer(QPrinter::HighResolution);
     setUpPdf(printer, dir.filePath(chosen));
+    PrintedFiles printed = PrintedFiles::toFile(dir.filePath(chosen));
 
     dialogs_.answerNextPrintDialog(PrintDialogAnswer{true, 3});
     runTextPrintout(printer, dialogs_, nullptr, 1, documentsOf("EMC table"), NormalFont, TableFont);
 
-    const std::vector<PrintedJob> jobs = dialogs_.takePrintedJobs();
-    QCOMPARE(jobs.size(), std::size_t(3));
+    const QStringList jobs = printed.takeJobs();
+    QCOMPARE(jobs.size(), 3);
     for (int job = 0; job < 3; ++job) {
-        QCOMPARE(jobs[job].outputFileName, dir.filePath(written[job]));
+        QCOMPARE(jobs[job], dir.filePath(written[job]));
         QCOMPARE(firstTextLine(dir.filePath(written[job])), QString("Estimated Equilibrium Moisture Content"));
     }
 }
@@ -305,6 +336,7 @@ void TestPrintJob::failedJobEndsThePrintout()
     const QString chosen = QString(251, 'o') + ".pdf"; // the longest name a folder holds
     QPrinter printer(QPrinter::HighResolution);
     setUpPdf(printer, dir.filePath(chosen));
+    PrintedFiles printed = PrintedFiles::toFile(dir.filePath(chosen));
 
     dialogs_.answerNextPrintDialog(PrintDialogAnswer{true, 2});
     try {
@@ -314,9 +346,7 @@ void TestPrintJob::failedJobEndsThePrintout()
         QCOMPARE(message(error).right(60), ("Unable to write to " + dir.filePath(QString(251, 'o') + "-2.pdf") +
                                             ": File name too long").right(60));
     }
-    const std::vector<PrintedJob> jobs = dialogs_.takePrintedJobs();
-    QCOMPARE(jobs.size(), std::size_t(1));
-    QCOMPARE(jobs[0].outputFileName, dir.filePath(chosen));
+    QCOMPARE(printed.takeJobs(), QStringList{dir.filePath(chosen)});
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{chosen});
     QCOMPARE(printer.outputFileName(), dir.filePath(chosen));
 }
@@ -356,18 +386,19 @@ void TestPrintJob::laterJobsNeverReplaceAFile()
     }
     QPrinter printer(QPrinter::HighResolution);
     setUpPdf(printer, dir.filePath("out.pdf"));
+    PrintedFiles printed = PrintedFiles::toFile(dir.filePath("out.pdf"));
 
     dialogs_.answerNextPrintDialog(PrintDialogAnswer{true, 2});
     runTextPrintout(printer, dialogs_, nullptr, 1, documentsOf("shrinkage table"), NormalFont, TableFont);
 
-    const std::vector<PrintedJob> jobs = dialogs_.takePrintedJobs();
-    QCOMPARE(jobs.size(), std::size_t(4));
-    QCOMPARE(jobs[0].outputFileName, dir.filePath("out.pdf"));
+    const QStringList jobs = printed.takeJobs();
+    QCOMPARE(jobs.size(), 4);
+    QCOMPARE(jobs[0], dir.filePath("out.pdf"));
     const QStringList titles{"Estimated Tangential Length Change for Example Wood",
                              "Estimated Radial Length Change for Example Wood",
                              "Estimated Tangential Length Change for Example Wood"};
     for (int job = 1; job < 4; ++job) {
-        QCOMPARE(jobs[job].outputFileName, dir.filePath(jobFiles[job - 1]));
+        QCOMPARE(jobs[job], dir.filePath(jobFiles[job - 1]));
         QCOMPARE(firstTextLine(dir.filePath(jobFiles[job - 1])), titles[job - 1]);
     }
     for (const QString &name : existing) {
@@ -434,6 +465,7 @@ void TestPrintJob::fullDiskLeavesTheFileAsItWas()
         writeFile(chosen, existing);
     QPrinter printer(QPrinter::HighResolution);
     setUpPdf(printer, chosen);
+    PrintedFiles printed = PrintedFiles::toFile(chosen);
 
     dialogs_.answerNextPrintDialog(PrintDialogAnswer{true, copies});
     try {
@@ -442,7 +474,7 @@ void TestPrintJob::fullDiskLeavesTheFileAsItWas()
     } catch (const AppError &error) {
         QCOMPARE(message(error), "Unable to write to " + chosen + ": No space left on device");
     }
-    QVERIFY(dialogs_.takePrintedJobs().empty());
+    QCOMPARE(printed.takeJobs(), QStringList());
     QCOMPARE(disk.entries(), existing.isEmpty() ? QStringList{} : QStringList{"out.pdf"});
     if (!existing.isEmpty())
         QCOMPARE(readFile(chosen), existing);
@@ -474,15 +506,18 @@ void TestPrintJob::printoutAfterAFailedOne()
 
     QTemporaryDir dir;
     setUpPdf(printer, dir.filePath("card.pdf"));
+    PrintedFiles cards = PrintedFiles::toFile(dir.filePath("card.pdf"));
     dialogs_.answerNextPrintDialog(PrintDialogAnswer{true, 1});
     runPrintout(printer, dialogs_, nullptr, {}, {paintPage});
+    QCOMPARE(cards.takeJobs(), QStringList{dir.filePath("card.pdf")});
     QVERIFY(tool("pdftotext", {dir.filePath("card.pdf"), "-"}).contains("Line 199 of a painted page"));
 
     setUpPdf(printer, dir.filePath("table.pdf"));
+    PrintedFiles tables = PrintedFiles::toFile(dir.filePath("table.pdf"));
     dialogs_.answerNextPrintDialog(PrintDialogAnswer{true, 1});
     runTextPrintout(printer, dialogs_, nullptr, 1, documentsOf("EMC table"), NormalFont, TableFont);
+    QCOMPARE(tables.takeJobs(), QStringList{dir.filePath("table.pdf")});
     QCOMPARE(firstTextLine(dir.filePath("table.pdf")), QString("Estimated Equilibrium Moisture Content"));
-    QCOMPARE(dialogs_.takePrintedJobs().size(), std::size_t(2));
 }
 
 void TestPrintJob::linkThatPointsNowhere_data()
@@ -504,13 +539,14 @@ void TestPrintJob::linkThatPointsNowhere()
     QVERIFY(QFile::link(nowhere, link));
     QPrinter printer(QPrinter::HighResolution);
     setUpPdf(printer, link);
+    PrintedFiles printed = PrintedFiles::toFile(link);
 
     dialogs_.answerNextPrintDialog(PrintDialogAnswer{true, 1});
     dialogs_.answerNextReplace(replace);
     runTextPrintout(printer, dialogs_, nullptr, 0, documentsOf("results"), NormalFont, TableFont);
 
     QCOMPARE(dialogs_.takeReplaceQuestions(), QStringList{link});
-    QCOMPARE(dialogs_.takePrintedJobs().size(), std::size_t(replace ? 1 : 0));
+    QCOMPARE(printed.takeJobs(), replace ? QStringList{link} : QStringList());
     QCOMPARE(QFileInfo(link).isSymLink(), !replace);
     if (replace)
         QCOMPARE(firstTextLine(link), QString("Initial to Final Shrinkage for Example Wood"));
@@ -556,6 +592,7 @@ void TestPrintJob::realDialog()
     const QString chosen = dir.filePath("dialog.pdf");
     QPrinter printer(QPrinter::HighResolution);
     setUpPdf(printer, chosen);
+    PrintedFiles printed = PrintedFiles::toFile(chosen);
 
     bool answered = false;
     std::function<void()> answer = [&] {
@@ -574,8 +611,7 @@ void TestPrintJob::realDialog()
     runTextPrintout(printer, dialogs_, nullptr, 0, documentsOf("results"), NormalFont, TableFont);
 
     QVERIFY(answered);
-    const std::vector<PrintedJob> jobs = dialogs_.takePrintedJobs();
-    QCOMPARE(jobs.size(), std::size_t(accept ? 1 : 0));
+    QCOMPARE(printed.takeJobs(), accept ? QStringList{chosen} : QStringList());
     QCOMPARE(QFile::exists(chosen), accept);
     if (accept)
         QCOMPARE(firstTextLine(chosen), QString("Initial to Final Shrinkage for Example Wood"));
@@ -608,6 +644,7 @@ void TestPrintJob::longPrintout()
     QTemporaryDir dir;
     QPrinter printer(QPrinter::HighResolution);
     setUpPdf(printer, dir.filePath("out.pdf"));
+    PrintedFiles printed = PrintedFiles::toFile(dir.filePath("out.pdf"));
     dialogs_.answerNextPrintDialog(PrintDialogAnswer{true, copies});
     if (asked)
         dialogs_.answerNextLongPrintout(print);
@@ -618,14 +655,16 @@ void TestPrintJob::longPrintout()
     const QStringList progress = dialogs_.takeProgress();
     if (!print) {
         QVERIFY(QDir(dir.path()).entryList(QDir::Files).isEmpty());
-        QVERIFY(dialogs_.takePrintedJobs().empty());
+        QCOMPARE(printed.takeJobs(), QStringList());
         QVERIFY(progress.isEmpty());
         QVERIFY(questions.value(0) >= LongPrintoutPages);
         return;
     }
+    const QStringList jobs = printed.takeJobs();
+    QCOMPARE(jobs.size(), copies);
     int pagesPrinted = 0;
-    for (const PrintedJob &job : dialogs_.takePrintedJobs())
-        pagesPrinted += pageCount(job.outputFileName);
+    for (const QString &job : jobs)
+        pagesPrinted += pageCount(job);
     QVERIFY(pagesPrinted > 1);
     if (asked)
         QCOMPARE(questions.value(0), pagesPrinted);
@@ -649,18 +688,18 @@ void TestPrintJob::cancelledPrintout()
     const int copyPages = pageCount(dir.filePath("one copy.pdf"));
     QVERIFY(copyPages >= 2);
     QVERIFY(QFile::remove(dir.filePath("one copy.pdf")));
-    dialogs_.takePrintedJobs();
     dialogs_.takeProgress();
 
     // Cancelled at the first page break of the second copy.
     setUpPdf(printer, dir.filePath("out.pdf"));
+    PrintedFiles printed = PrintedFiles::toFile(dir.filePath("out.pdf"));
     dialogs_.answerNextPrintDialog(PrintDialogAnswer{true, 3});
     dialogs_.cancelNextProgressAt(copyPages + 1);
     runTextPrintout(printer, dialogs_, nullptr, 0, {lines(100)}, NormalFont, TableFont);
 
-    const std::vector<PrintedJob> jobs = dialogs_.takePrintedJobs();
-    QCOMPARE(int(jobs.size()), 1);
-    QCOMPARE(pageCount(jobs[0].outputFileName), copyPages);
+    const QStringList jobs = printed.takeJobs();
+    QCOMPARE(jobs, QStringList{dir.filePath("out.pdf")});
+    QCOMPARE(pageCount(jobs[0]), copyPages);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"out.pdf"});
     QCOMPARE(dialogs_.takeProgress().size(), 1);
     QCOMPARE(printer.outputFileName(), dir.filePath("out.pdf"));

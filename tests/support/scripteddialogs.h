@@ -5,7 +5,7 @@
 // the test, with the box's text: a test must say which boxes it expects. Any
 // other question with no answer queued is passed on to the dialogs given, in
 // the window tests the program's own, so that a test can drive the real
-// dialog. Every printed job is kept.
+// dialog. What a printout printed is read from its files (printedfiles.h).
 
 #include "ui/dialogs.h"
 
@@ -18,7 +18,6 @@
 #include <memory>
 #include <optional>
 #include <utility>
-#include <vector>
 
 class ScriptedDialogs : public Dialogs {
 public:
@@ -100,14 +99,6 @@ public:
     {
         QStringList result;
         result.swap(unsavedQuestions_);
-        return result;
-    }
-
-    // The jobs printed since the last call, oldest first; the list is emptied.
-    std::vector<PrintedJob> takePrintedJobs()
-    {
-        std::vector<PrintedJob> result;
-        result.swap(printedJobs_);
         return result;
     }
 
@@ -225,8 +216,6 @@ public:
         return *answer;
     }
 
-    void jobPrinted(const PrintedJob &job) override { printedJobs_.push_back(job); }
-
 private:
     // Adds each step done to its entry in the list.
     class RecordedProgress : public Progress {
@@ -297,5 +286,4 @@ private:
     QStringList suggestedNames_;
     std::deque<UnsavedAnswer> unsavedAnswers_;
     QStringList unsavedQuestions_;
-    std::vector<PrintedJob> printedJobs_;
 };

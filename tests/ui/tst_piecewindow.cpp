@@ -4,6 +4,7 @@
 // controls a screen reader and the keyboard need.
 #include "data/piecefile.h"
 #include "ui/piecewindow.h"
+#include "printedfiles.h"
 #include "scripteddialogs.h"
 #include "testsupport.h"
 
@@ -306,10 +307,10 @@ void TestPieceWindow::printout()
 
     const QString pdf = folder_->filePath("hall.pdf");
     printer_.setPageSize(QPageSize(static_cast<QPageSize::PageSizeId>(pageSize)));
+    PrintedFiles printed = PrintedFiles::toFile(pdf);
     dialogs_.answerNextPrintDialog(PrintDialogAnswer(true, 1, pdf));
     window->print();
-    QCOMPARE(dialogs_.takePrintedJobs().size(), std::size_t(1));
-    QVERIFY(QFile::exists(pdf));
+    QCOMPARE(printed.takeJobs(), QStringList{pdf});
     const int pages = pdfPages(pdf);
     // The hall table fits two pages; thirty times its parts flow over many more.
     QVERIFY2(copies == 1 ? pages >= 1 && pages <= 2 : pages > 4, qPrintable(QString::number(pages)));
@@ -318,7 +319,7 @@ void TestPieceWindow::printout()
     dialogs_.answerNextReplace(false);
     window->print();
     QCOMPARE(dialogs_.takeReplaceQuestions(), QStringList{pdf});
-    QVERIFY(dialogs_.takePrintedJobs().empty());
+    QCOMPARE(printed.takeJobs(), QStringList());
     printer_.setOutputFileName(QString());
     printer_.setOutputFormat(QPrinter::NativeFormat);
 }

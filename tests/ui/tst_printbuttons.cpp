@@ -1,18 +1,21 @@
 // The Print buttons of the result windows: which orientation each printout
 // uses, how many jobs it makes, and whether its window stays open.
 #include "ui/emctabledialog.h"
+#include "printedfiles.h"
 #include "printing/printjob.h"
 #include "ui/resultsdialog.h"
 #include "ui/shrinkagegraphdialog.h"
 #include "ui/shrinkagetabledialog.h"
 #include "testsupport.h"
 
+#include <QDir>
 #include <QPrinter>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <optional>
 
 namespace {
 
@@ -40,14 +43,6 @@ CalculationState species()
     return state;
 }
 
-QStringList orientations(const std::vector<PrintedJob> &jobs)
-{
-    QStringList result;
-    for (const PrintedJob &job : jobs)
-        result << (job.orientation == QPageLayout::Landscape ? "landscape" : "portrait");
-    return result;
-}
-
 } // namespace
 
 class TestPrintButtons : public QObject {
@@ -63,16 +58,20 @@ private slots:
     void textPrintoutAfterTheGraph();
 
 private:
-    QTemporaryDir dir_;
+    // A new folder for each test, with the printer printing to out.pdf in
+    // it; the jobs are the files printed there.
+    std::optional<QTemporaryDir> dir_;
+    std::optional<PrintedFiles> printed_;
     QPrinter printer_;
     TestDialogs dialogs_;
 };
 
 void TestPrintButtons::init()
 {
+    dir_.emplace();
     printer_.setOutputFormat(QPrinter::PdfFormat);
-    printer_.setOutputFileName(dir_.filePath("out.pdf"));
-    dialogs_.takePrintedJobs();
+    printer_.setOutputFileName(dir_->filePath("out.pdf"));
+    printed_.emplace(PrintedFiles::toFile(dir_->filePath("out.pdf")));
     dialogs_.takeBoxes();
 }
 
@@ -100,7 +99,7 @@ void TestPrintButtons::resultsPrintout()
     QTimer::singleShot(0, &results, [&results] { child<QPushButton>(&results, "printButton")->click(); });
     // Print closes the window whatever the dialog's answer.
     QCOMPARE(results.exec(), int(QDialog::Accepted));
-    QCOMPARE(orientations(dialogs_.takePrintedJobs()), jobs);
+    QCOMPARE(jobOrientations(printed_->takeJobs()), jobs);
     QCOMPARE(dialogs_.takeBoxes(), QStringList());
 }
 
@@ -141,7 +140,7 @@ void TestPrintButtons::tablePrintouts()
     });
     window.exec();
     QVERIFY(stillOpen);
-    QCOMPARE(orientations(dialogs_.takePrintedJobs()), jobs);
+    QCOMPARE(jobOrientations(printed_->takeJobs()), jobs);
     QCOMPARE(dialogs_.takeBoxes(), QStringList());
 }
 
@@ -158,6 +157,10 @@ void TestPrintButtons::graphUsesTableOrientation()
     state.tableOrientation = 1;
     graph.print();
     QCOMPARE(printer_.pageLayout().orientation(), QPageLayout::Landscape);
+    // out.pdf, then out-2.pdf: the graph never replaces an earlier printout.
+    QCOMPARE(printed_->takeJobs(), (QStringList{dir_->filePath("out.pdf"), dir_->filePath("out-2.pdf")}));
+    QCOMPARE(jobOrientations({dir_->filePath("out.pdf"), dir_->filePath("out-2.pdf")}),
+             (QStringList{"portrait", "landscape"}));
     QCOMPARE(dialogs_.takeBoxes(), QStringList());
 }
 
@@ -167,7 +170,7 @@ void TestPrintButtons::graphUsesTableOrientation()
 void TestPrintButtons::resultsStayOpenWhenPrintingFails()
 {
     CalculationState state = species();
-    printer_.setOutputFileName(dir_.filePath("missing/out.pdf"));
+    printer_.setOutputFileName(dir_->filePath("missing/out.pdf"));
     ResultsDialog results(state, printer_, dialogs_);
     results.computeInitialFinal(workedCase());
     dialogs_.answerNextPrintDialog({true, 1});
@@ -180,9 +183,11 @@ void TestPrintButtons::resultsStayOpenWhenPrintingFails()
     });
     results.exec();
     QVERIFY(stillOpen);
-    QCOMPARE(dialogs_.takeBoxes(),
-             QStringList{"error: Unable to write to " + dir_.filePath("missing/out.pdf") + ": No such file or directory."});
-    QVERIFY(dialogs_.takePrintedJobs().empty());
+    QCOMPARE(dialogs_.takeBoxes(), QStringList{"error: Unable to write to " + dir_->filePath("missing/out.pdf") +
+                                               ": No such file or directory."});
+    // Nothing is printed, not even an empty file or the missing folder.
+    QCOMPARE(QDir(dir_->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+             QStringList());
 }
 
 // The graph paints on the shared printer with its own painter: the text
@@ -198,7 +203,7 @@ void TestPrintButtons::textPrintoutAfterTheGraph()
 
     ResultsDialog results(state, printer_, dialogs_);
     results.computeInitialFinal(workedCase());
-    const QString resultsPdf = dir_.filePath("results.pdf");
+    const QString resultsPdf = dir_->filePath("results.pdf");
     dialogs_.answerNextPrintDialog({true, 1, resultsPdf});
     QTimer::singleShot(0, &results, [&results] { child<QPushButton>(&results, "printButton")->click(); });
     results.exec();
