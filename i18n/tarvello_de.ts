@@ -3006,6 +3006,11 @@ Luftfeuchte für eine Holzfeuchte: die relative Luftfeuchte, die Holz bei einer 
         <source>User Guide</source>
         <translation>Benutzerhandbuch</translation>
     </message>
+    <message>
+        <source>qrc:/help/userguide.html</source>
+        <extracomment>The user guide&apos;s page in this language: qrc:/help/userguide_&lt;language&gt;.html</extracomment>
+        <translation>qrc:/help/userguide_de.html</translation>
+    </message>
 </context>
 <context>
     <name>XYGraph</name>

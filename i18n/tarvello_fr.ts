@@ -3006,6 +3006,11 @@ Humidité de l’air pour une humidité du bois : l’humidité relative qui mai
         <source>User Guide</source>
         <translation>Guide d’utilisation</translation>
     </message>
+    <message>
+        <source>qrc:/help/userguide.html</source>
+        <extracomment>The user guide&apos;s page in this language: qrc:/help/userguide_&lt;language&gt;.html</extracomment>
+        <translation>qrc:/help/userguide_fr.html</translation>
+    </message>
 </context>
 <context>
     <name>XYGraph</name>

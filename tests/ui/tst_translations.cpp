@@ -4,7 +4,8 @@
 // core builds; no caption of the fixed-pixel windows is clipped by a longer
 // translation; and every message of both translations is finished. With
 // TARVELLO_RENDER_DIR set, the main window, the planner and the results
-// window are saved there as PNGs in each language, to be looked at.
+// window are saved there as PNGs in each language, to be looked at. The
+// user guide follows the language the program's translation is chosen in.
 #include "app/programwindows.h"
 #include "app/translations.h"
 #include "captioncheck.h"
@@ -13,6 +14,7 @@
 #include "testsupport.h"
 #include "ui/movementplannerwindow.h"
 #include "ui/resultsdialog.h"
+#include "ui/userguidewindow.h"
 
 #include <QFile>
 #include <QHeaderView>
@@ -23,6 +25,7 @@
 #include <QRegularExpression>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QTranslator>
 #include <QXmlStreamReader>
 #include <QtTest>
@@ -58,6 +61,8 @@ private slots:
     void windowsSpeakTheLanguage();
     void everyMessageFinished_data();
     void everyMessageFinished();
+    void userGuideInTheDesktopsLanguage_data();
+    void userGuideInTheDesktopsLanguage();
 
 private:
     void install(const QString &language);
@@ -85,6 +90,8 @@ void TestTranslations::cleanup()
     if (translator_)
         QCoreApplication::removeTranslator(translator_.get());
     translator_.reset();
+    // Those installTranslations() made, removed as they go.
+    qDeleteAll(qApp->findChildren<QTranslator *>(Qt::FindDirectChildrenOnly));
     setTextTranslator(nullptr);
 }
 
@@ -213,6 +220,34 @@ void TestTranslations::everyMessageFinished()
     QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
     QVERIFY(messages > 600);
     QCOMPARE(faults.join("\n"), QString());
+}
+
+void TestTranslations::userGuideInTheDesktopsLanguage_data()
+{
+    QTest::addColumn<QString>("desktop"); // the desktop's locale
+    QTest::addColumn<bool>("translated"); // whether a translation is installed
+    QTest::addColumn<QString>("page");
+    QTest::newRow("English") << "en_US" << false << "qrc:/help/userguide.html";
+    QTest::newRow("German") << "de_DE" << true << "qrc:/help/userguide_de.html";
+    QTest::newRow("Swiss German") << "de_CH" << true << "qrc:/help/userguide_de.html";
+    QTest::newRow("French") << "fr_FR" << true << "qrc:/help/userguide_fr.html";
+    QTest::newRow("Canadian French") << "fr_CA" << true << "qrc:/help/userguide_fr.html";
+    QTest::newRow("Japanese, no translation") << "ja_JP" << false << "qrc:/help/userguide.html";
+}
+
+// The translation the program installs for the desktop's language names the
+// guide's page of that language; without one the English guide is shown.
+void TestTranslations::userGuideInTheDesktopsLanguage()
+{
+    QFETCH(QString, desktop);
+    QFETCH(bool, translated);
+    QFETCH(QString, page);
+    QCOMPARE(installTranslations(*QCoreApplication::instance(), QLocale(desktop), TRANSLATIONS_DIR), translated);
+    QCOMPARE(UserGuideWindow::page(), QUrl(page));
+    QVERIFY2(QFile::exists(":" + QUrl(page).path()), qPrintable(page));
+    const UserGuideWindow guide;
+    QCOMPARE(guide.browser()->source(), QUrl(page));
+    QVERIFY(!guide.browser()->toPlainText().isEmpty());
 }
 
 QTEST_MAIN(TestTranslations)
