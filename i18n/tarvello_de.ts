@@ -1618,6 +1618,110 @@ Bewegungsplaner: Die Jahrringwinkel-Regel S = S_T cos²θ + S_R sin²θ folgt J.
         <source>Unable to write to %1: %2</source>
         <translation>%1 kann nicht geschrieben werden: %2</translation>
     </message>
+    <message>
+        <source>field &quot;%1&quot;</source>
+        <translation>Feld „%1“</translation>
+    </message>
+    <message>
+        <source>part %1 (&quot;%2&quot;), field &quot;%3&quot;</source>
+        <translation>Teil %1 („%2“), Feld „%3“</translation>
+    </message>
+    <message>
+        <source>%1: %2: %3</source>
+        <translation>%1: %2: %3</translation>
+    </message>
+    <message>
+        <source>must be a text</source>
+        <translation>muss ein Text sein</translation>
+    </message>
+    <message>
+        <source>is not a length</source>
+        <translation>ist keine Länge</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a length</source>
+        <translation>„%1“ ist keine Länge</translation>
+    </message>
+    <message>
+        <source>is not a number</source>
+        <translation>ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>is out of range</source>
+        <translation>liegt außerhalb des Bereichs</translation>
+    </message>
+    <message>
+        <source>must be an object with a temperature and a humidity, or a moisture content</source>
+        <translation>muss ein Objekt mit einer Temperatur und einer Luftfeuchte oder mit einer Holzfeuchte sein</translation>
+    </message>
+    <message>
+        <source>must be from 0 to 100 %</source>
+        <translation>muss zwischen 0 und 100 % liegen</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a species of the species tables</source>
+        <translation>„%1“ ist keine Holzart der Holzartentabellen</translation>
+    </message>
+    <message>
+        <source>must be a species name or custom radial and tangential totals</source>
+        <translation>muss ein Holzartname oder ein eigenes radiales und tangentiales Gesamtschwindmaß sein</translation>
+    </message>
+    <message>
+        <source>must be a ring angle from 0 to 90 degrees</source>
+        <translation>muss ein Jahrringwinkel von 0 bis 90 Grad sein</translation>
+    </message>
+    <message>
+        <source>must be flatsawn, riftsawn, quartersawn or a ring angle</source>
+        <translation>muss flatsawn, riftsawn, quartersawn oder ein Jahrringwinkel sein</translation>
+    </message>
+    <message>
+        <source>%1: part %2: must be an object</source>
+        <translation>%1: Teil %2: muss ein Objekt sein</translation>
+    </message>
+    <message>
+        <source>must be a whole number from 1</source>
+        <translation>muss eine ganze Zahl ab 1 sein</translation>
+    </message>
+    <message>
+        <source>must be an object with a kind</source>
+        <translation>muss ein Objekt mit einer Art (kind) sein</translation>
+    </message>
+    <message>
+        <source>must be free, panel, breadboard, opening or glued-up</source>
+        <translation>muss free, panel, breadboard, opening oder glued-up sein</translation>
+    </message>
+    <message>
+        <source>must be a list of boards</source>
+        <translation>muss eine Liste von Brettern sein</translation>
+    </message>
+    <message>
+        <source>must be an object</source>
+        <translation>muss ein Objekt sein</translation>
+    </message>
+    <message>
+        <source>must be a version number</source>
+        <translation>muss eine Versionsnummer sein</translation>
+    </message>
+    <message>
+        <source>must be &quot;mm&quot; or &quot;in&quot;</source>
+        <translation>muss „mm“ oder „in“ sein</translation>
+    </message>
+    <message>
+        <source>must be &quot;C&quot; or &quot;F&quot;</source>
+        <translation>muss „C“ oder „F“ sein</translation>
+    </message>
+    <message>
+        <source>must list at least one season</source>
+        <translation>muss mindestens eine Jahreszeit nennen</translation>
+    </message>
+    <message>
+        <source>must be a list of parts</source>
+        <translation>muss eine Liste von Teilen sein</translation>
+    </message>
+    <message>
+        <source>is missing</source>
+        <translation>fehlt</translation>
+    </message>
 </context>
 <context>
     <name>PiecePartForm</name>

@@ -1618,6 +1618,110 @@ Planificateur de mouvement : la règle de l’angle des cernes S = S_T cos²θ +
         <source>Unable to write to %1: %2</source>
         <translation>Impossible d’écrire dans %1 : %2</translation>
     </message>
+    <message>
+        <source>field &quot;%1&quot;</source>
+        <translation>champ « %1 »</translation>
+    </message>
+    <message>
+        <source>part %1 (&quot;%2&quot;), field &quot;%3&quot;</source>
+        <translation>pièce %1 (« %2 »), champ « %3 »</translation>
+    </message>
+    <message>
+        <source>%1: %2: %3</source>
+        <translation>%1 : %2 : %3</translation>
+    </message>
+    <message>
+        <source>must be a text</source>
+        <translation>doit être un texte</translation>
+    </message>
+    <message>
+        <source>is not a length</source>
+        <translation>n’est pas une longueur</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a length</source>
+        <translation>« %1 » n’est pas une longueur</translation>
+    </message>
+    <message>
+        <source>is not a number</source>
+        <translation>n’est pas un nombre</translation>
+    </message>
+    <message>
+        <source>is out of range</source>
+        <translation>est hors limites</translation>
+    </message>
+    <message>
+        <source>must be an object with a temperature and a humidity, or a moisture content</source>
+        <translation>doit être un objet avec une température et une humidité, ou une humidité du bois</translation>
+    </message>
+    <message>
+        <source>must be from 0 to 100 %</source>
+        <translation>doit être de 0 à 100 %</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a species of the species tables</source>
+        <translation>« %1 » n’est pas une essence des tableaux d’essences</translation>
+    </message>
+    <message>
+        <source>must be a species name or custom radial and tangential totals</source>
+        <translation>doit être un nom d’essence ou des retraits totaux radial et tangentiel personnalisés</translation>
+    </message>
+    <message>
+        <source>must be a ring angle from 0 to 90 degrees</source>
+        <translation>doit être un angle des cernes de 0 à 90 degrés</translation>
+    </message>
+    <message>
+        <source>must be flatsawn, riftsawn, quartersawn or a ring angle</source>
+        <translation>doit être flatsawn, riftsawn, quartersawn ou un angle des cernes</translation>
+    </message>
+    <message>
+        <source>%1: part %2: must be an object</source>
+        <translation>%1 : pièce %2 : doit être un objet</translation>
+    </message>
+    <message>
+        <source>must be a whole number from 1</source>
+        <translation>doit être un nombre entier à partir de 1</translation>
+    </message>
+    <message>
+        <source>must be an object with a kind</source>
+        <translation>doit être un objet avec un type (kind)</translation>
+    </message>
+    <message>
+        <source>must be free, panel, breadboard, opening or glued-up</source>
+        <translation>doit être free, panel, breadboard, opening ou glued-up</translation>
+    </message>
+    <message>
+        <source>must be a list of boards</source>
+        <translation>doit être une liste de planches</translation>
+    </message>
+    <message>
+        <source>must be an object</source>
+        <translation>doit être un objet</translation>
+    </message>
+    <message>
+        <source>must be a version number</source>
+        <translation>doit être un numéro de version</translation>
+    </message>
+    <message>
+        <source>must be &quot;mm&quot; or &quot;in&quot;</source>
+        <translation>doit être « mm » ou « in »</translation>
+    </message>
+    <message>
+        <source>must be &quot;C&quot; or &quot;F&quot;</source>
+        <translation>doit être « C » ou « F »</translation>
+    </message>
+    <message>
+        <source>must list at least one season</source>
+        <translation>doit contenir au moins une saison</translation>
+    </message>
+    <message>
+        <source>must be a list of parts</source>
+        <translation>doit être une liste de pièces</translation>
+    </message>
+    <message>
+        <source>is missing</source>
+        <translation>manque</translation>
+    </message>
 </context>
 <context>
     <name>PiecePartForm</name>

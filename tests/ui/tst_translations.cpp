@@ -5,12 +5,15 @@
 // translation; and every message of both translations is finished. With
 // TARVELLO_RENDER_DIR set, the main window, the planner and the results
 // window are saved there as PNGs in each language, to be looked at. The
-// user guide follows the language the program's translation is chosen in.
+// user guide follows the language the program's translation is chosen in;
+// a piece file is refused in the language, its field names as written.
 #include "app/programwindows.h"
 #include "app/translations.h"
 #include "captioncheck.h"
+#include "core/apperror.h"
 #include "core/planner.h"
 #include "core/text.h"
+#include "data/piecefile.h"
 #include "testsupport.h"
 #include "ui/movementplannerwindow.h"
 #include "ui/resultsdialog.h"
@@ -61,6 +64,8 @@ private slots:
     void windowsSpeakTheLanguage();
     void everyMessageFinished_data();
     void everyMessageFinished();
+    void pieceFileRefusals_data();
+    void pieceFileRefusals();
     void userGuideInTheDesktopsLanguage_data();
     void userGuideInTheDesktopsLanguage();
 
@@ -220,6 +225,39 @@ void TestTranslations::everyMessageFinished()
     QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
     QVERIFY(messages > 600);
     QCOMPARE(faults.join("\n"), QString());
+}
+
+void TestTranslations::pieceFileRefusals_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<QString>("message");
+    const QByteArray humidity =
+        R"({"format": "tarvello-piece", "version": 1, "madeAt": {"temperature": 20, "humidity": 101}})";
+    const QByteArray tangential =
+        R"({"format": "tarvello-piece", "version": 1, "madeAt": {"moistureContent": 8},
+            "seasons": [{"moistureContent": 6}], "parts": [{"name": "Top", "species": {"radial": 4}}]})";
+    QTest::newRow("German, a field of the piece")
+        << "de" << humidity << "f.tarvello: Feld „madeAt.humidity“: muss zwischen 0 und 100 % liegen";
+    QTest::newRow("German, a field of a part")
+        << "de" << tangential << "f.tarvello: Teil 1 („Top“), Feld „species.tangential“: fehlt";
+    QTest::newRow("French, a field of the piece")
+        << "fr" << humidity << "f.tarvello : champ « madeAt.humidity » : doit être de 0 à 100 %";
+    QTest::newRow("French, a field of a part")
+        << "fr" << tangential << "f.tarvello : pièce 1 (« Top »), champ « species.tangential » : manque";
+}
+
+void TestTranslations::pieceFileRefusals()
+{
+    QFETCH(QString, language);
+    QFETCH(QByteArray, json);
+    install(language);
+    try {
+        parsePiece(json, SpeciesTables{}, "f.tarvello");
+        QFAIL("not refused");
+    } catch (const AppError &error) {
+        QTEST(QString::fromStdString(error.message()), "message");
+    }
 }
 
 void TestTranslations::userGuideInTheDesktopsLanguage_data()
