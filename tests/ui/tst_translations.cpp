@@ -19,6 +19,7 @@
 #include "ui/resultsdialog.h"
 #include "ui/userguidewindow.h"
 
+#include <QComboBox>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
@@ -183,6 +184,14 @@ void TestTranslations::windowsSpeakTheLanguage()
     QVERIFY2(table->rowCount() > 0, qPrintable(child<QLabel>(plannerWindow, "messageLine")->text()));
     QCOMPARE(table->horizontalHeaderItem(0)->text(), state);
     QCOMPARE(table->item(0, 0)->text(), madeAt);
+    // The planner's lists of short choices show them whole, however long the
+    // language makes them (the temperature unit sits in a crowded row), in
+    // the layout as the user meets it after the choice above.
+    QCoreApplication::processEvents();
+    for (const char *name : {"unitCombo", "cutCombo", "madeAtModeCombo", "temperatureUnitCombo"})
+        if (const auto *combo = child<QComboBox>(plannerWindow, name);
+            combo->isVisible() && combo->width() < combo->sizeHint().width())
+            QFAIL(qPrintable(QString("%1: %2 < %3").arg(name).arg(combo->width()).arg(combo->sizeHint().width())));
     const QString swingText = child<QLabel>(plannerWindow, "swingLabel")->text();
     QVERIFY2(swingText.startsWith(swing), qPrintable(swingText));
     save(plannerWindow, "planner-" + language);
