@@ -1,6 +1,7 @@
 #include "app/commandline.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -73,6 +74,19 @@ constexpr std::array QtValueOptions{"platform",
                                     "im",
                                     "inputstyle"};
 
+// The parser's own texts, translated with the program's texts where Qt's
+// translations are not installed (Debian: qt6-translations-l10n).
+[[maybe_unused]] constexpr std::array ParserTexts{
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Usage: %1"),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "[options]"),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Options:"),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Arguments:"),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Unknown option '%1'."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Unknown options: %1."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Missing value after '%1'."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Unexpected value after '%1'."),
+};
+
 template <std::size_t N> bool listed(const std::array<const char *, N> &names, const QString &name)
 {
     return std::any_of(names.begin(), names.end(), [&name](const char *n) { return name == QLatin1String(n); });
@@ -102,57 +116,70 @@ QStringList withoutQtOptions(const QStringList &arguments)
 CommandLine readCommandLine(const QStringList &arguments)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("How much wood swells or shrinks when the climate changes.\n\n"
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "CommandLine", "How much wood swells or shrinks when the climate changes.\n\n"
                        "Without options the windows open; a climate log named (FILE.csv) opens in the movement "
                        "planner, a piece (FILE.tarvello) in the piece planner. --summary reads a climate log and "
                        "prints its summary, --report reads a piece and prints its results; both end with exit "
                        "status 0 when the file is read, 2 when it is refused, 1 when the arguments are wrong."));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Shows this help and ends."));
-    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Shows the program's version and ends."));
+                                  QCoreApplication::translate("CommandLine", "Shows this help and ends."));
+    const QCommandLineOption version(
+        {QStringLiteral("v"), QStringLiteral("version")},
+        QCoreApplication::translate("CommandLine", "Shows the program's version and ends."));
     const QCommandLineOption summary(
         QStringLiteral("summary"),
-        QStringLiteral("Reads the climate log FILE (a CSV export of a hygrometer, a data logger or a "
-                       "home-automation history) and prints the period, the readings, the unit, the skipped "
-                       "lines, the driest and most humid moisture content and the monthly table."),
+        QCoreApplication::translate(
+            "CommandLine", "Reads the climate log FILE (a CSV export of a hygrometer, a data logger or a "
+                           "home-automation history) and prints the period, the readings, the unit, the skipped "
+                           "lines, the driest and most humid moisture content and the monthly table."),
         QStringLiteral("FILE"));
-    const QCommandLineOption unit(QStringLiteral("unit"),
-                                  QStringLiteral("The log's temperature unit when its header does not say: C or F."),
-                                  QStringLiteral("C|F"));
+    const QCommandLineOption unit(
+        QStringLiteral("unit"),
+        QCoreApplication::translate("CommandLine", "The log's temperature unit when its header does not say: C or F."),
+        QStringLiteral("C|F"));
     const QCommandLineOption smoothing(
         QStringLiteral("smoothing-days"),
-        QStringLiteral("The time over which the board follows the climate, from 1 to 60 days (7 when not given)."),
+        QCoreApplication::translate(
+            "CommandLine", "The time over which the board follows the climate, from 1 to 60 days (7 when not given)."),
         QStringLiteral("D"));
     const QCommandLineOption dayFirst(
         QStringLiteral("day-first"),
-        QStringLiteral("Reads dates such as 03/04/2025 day first where the log cannot tell (month first when not "
-                       "given)."));
+        QCoreApplication::translate(
+            "CommandLine", "Reads dates such as 03/04/2025 day first where the log cannot tell (month first when not "
+                           "given)."));
     const QCommandLineOption sensors(
         QStringLiteral("sensors"),
-        QStringLiteral("A home-automation history's temperature and humidity sensors, where their names do not "
-                       "tell them apart."),
+        QCoreApplication::translate(
+            "CommandLine", "A home-automation history's temperature and humidity sensors, where their names do not "
+                           "tell them apart."),
         QStringLiteral("TEMPERATURE,HUMIDITY"));
     const QCommandLineOption report(
         QStringLiteral("report"),
-        QStringLiteral("Reads the piece PIECE (a .tarvello file) and prints its climate, its cut list and the "
-                       "design answers."),
+        QCoreApplication::translate(
+            "CommandLine", "Reads the piece PIECE (a .tarvello file) and prints its climate, its cut list and the "
+                           "design answers."),
         QStringLiteral("PIECE"));
-    const QCommandLineOption csv(QStringLiteral("csv"),
-                                 QStringLiteral("With --summary: prints only the monthly table, as CSV. With "
-                                                "--report: prints every part in every state, as CSV."));
+    const QCommandLineOption csv(
+        QStringLiteral("csv"),
+        QCoreApplication::translate("CommandLine", "With --summary: prints only the monthly table, as CSV. With "
+                                                   "--report: prints every part in every state, as CSV."));
     parser.addOptions({help, version, summary, unit, smoothing, dayFirst, sensors, report, csv});
-    parser.addPositionalArgument(QStringLiteral("FILE"),
-                                 QStringLiteral("A climate log (.csv) to open in the movement planner, or a piece "
-                                                "(.tarvello) to open in the piece planner."),
-                                 QStringLiteral("[FILE...]"));
+    parser.addPositionalArgument(
+        QStringLiteral("FILE"),
+        QCoreApplication::translate("CommandLine", "A climate log (.csv) to open in the movement planner, or a piece "
+                                                   "(.tarvello) to open in the piece planner."),
+        QStringLiteral("[FILE...]"));
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
 
     CommandLine commandLine;
-    // No application exists yet to name the program in the usage line.
-    commandLine.helpText =
-        parser.helpText().replace(QStringLiteral("<executable_name>"), QFileInfo(arguments.value(0)).fileName());
+    // The usage line names the program by its file name, whether or not an
+    // application exists yet to give the parser its path.
+    commandLine.helpText = parser.helpText();
+    const QString shownName =
+        QCoreApplication::instance() ? QCoreApplication::arguments().value(0) : QStringLiteral("<executable_name>");
+    if (const qsizetype at = commandLine.helpText.indexOf(shownName); !shownName.isEmpty() && at >= 0)
+        commandLine.helpText.replace(at, shownName.size(), QFileInfo(arguments.value(0)).fileName());
     if (!parser.parse(withoutQtOptions(arguments))) {
         commandLine.mode = CommandLine::Mode::Error;
         commandLine.error = parser.errorText();
@@ -176,40 +203,45 @@ CommandLine readCommandLine(const QStringList &arguments)
         parser.isSet(unit) || parser.isSet(smoothing) || parser.isSet(dayFirst) || parser.isSet(sensors);
     if (parser.isSet(report)) {
         if (parser.isSet(summary) || summaryOnly)
-            return wrong(QStringLiteral("--report goes with --csv only."));
+            return wrong(QCoreApplication::translate("CommandLine", "--report goes with --csv only."));
         if (!commandLine.files.isEmpty())
-            return wrong(QStringLiteral("--report reads one file: %1 is one too many.").arg(commandLine.files.first()));
+            return wrong(QCoreApplication::translate("CommandLine", "--report reads one file: %1 is one too many.")
+                             .arg(commandLine.files.first()));
         commandLine.report = {parser.value(report), parser.isSet(csv)};
         commandLine.mode = CommandLine::Mode::Report;
         return commandLine;
     }
     if (!parser.isSet(summary)) {
         if (summaryOnly)
-            return wrong(QStringLiteral("--unit, --smoothing-days, --day-first and --sensors go with --summary."));
+            return wrong(QCoreApplication::translate(
+                "CommandLine", "--unit, --smoothing-days, --day-first and --sensors go with --summary."));
         if (parser.isSet(csv))
-            return wrong(QStringLiteral("--csv goes with --summary or --report."));
+            return wrong(QCoreApplication::translate("CommandLine", "--csv goes with --summary or --report."));
         return commandLine;
     }
     if (!commandLine.files.isEmpty())
-        return wrong(QStringLiteral("--summary reads one file: %1 is one too many.").arg(commandLine.files.first()));
+        return wrong(QCoreApplication::translate("CommandLine", "--summary reads one file: %1 is one too many.")
+                         .arg(commandLine.files.first()));
     CommandLine::Summary &options = commandLine.summary;
     options.file = parser.value(summary);
     options.unit = parser.value(unit).toUpper();
     if (!options.unit.isEmpty() && options.unit != QLatin1String("C") && options.unit != QLatin1String("F"))
-        return wrong(QStringLiteral("--unit is C or F, not %1.").arg(parser.value(unit)));
+        return wrong(QCoreApplication::translate("CommandLine", "--unit is C or F, not %1.").arg(parser.value(unit)));
     if (parser.isSet(smoothing)) {
         bool number = false;
         options.smoothingDays = parser.value(smoothing).toDouble(&number);
         if (!number || !(options.smoothingDays >= 1 && options.smoothingDays <= 60))
-            return wrong(QStringLiteral("--smoothing-days is a number of days from 1 to 60, not %1.")
-                             .arg(parser.value(smoothing)));
+            return wrong(
+                QCoreApplication::translate("CommandLine", "--smoothing-days is a number of days from 1 to 60, not %1.")
+                    .arg(parser.value(smoothing)));
     }
     options.dayFirst = parser.isSet(dayFirst);
     if (parser.isSet(sensors)) {
         const QStringList names = parser.value(sensors).split(',');
         if (names.size() != 2 || names[0].trimmed().isEmpty() || names[1].trimmed().isEmpty())
-            return wrong(QStringLiteral("--sensors names two sensors, the temperature's and the humidity's, "
-                                        "separated by a comma."));
+            return wrong(QCoreApplication::translate(
+                "CommandLine", "--sensors names two sensors, the temperature's and the humidity's, "
+                               "separated by a comma."));
         options.temperatureSensor = names[0].trimmed();
         options.humiditySensor = names[1].trimmed();
     }

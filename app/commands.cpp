@@ -5,6 +5,7 @@
 #include "data/piececommand.h"
 #include "data/woodspecies.h"
 
+#include <QCoreApplication>
 #include <QTextStream>
 
 #include <sstream>
@@ -18,7 +19,9 @@ int runReport(const CommandLine::Report &options, QTextStream &out, QTextStream 
     try {
         loadSpeciesTables(species);
     } catch (const AppError &error) {
-        err << QStringLiteral("The species tables: %1\n").arg(QString::fromStdString(error.message()));
+        err << QCoreApplication::translate("CommandLine", "The species tables: %1")
+                   .arg(QString::fromStdString(error.message()))
+            << "\n";
         return ExitRefused;
     }
     std::ostringstream report;
@@ -50,7 +53,8 @@ int runCommand(const CommandLine &commandLine, QTextStream &out, QTextStream &er
     case CommandLine::Mode::Report:
         return runReport(commandLine.report, out, err);
     case CommandLine::Mode::Error:
-        err << commandLine.error << "\n" << QStringLiteral("Try --help for the options.\n");
+        err << commandLine.error << "\n"
+            << QCoreApplication::translate("CommandLine", "Try --help for the options.") << "\n";
         return ExitUsage;
     case CommandLine::Mode::Windows:
         break;

@@ -33,13 +33,17 @@ int main(int argc, char *argv[])
 {
     // Decided before any application object exists: a command that needs no
     // window runs without a display.
-    const CommandLine commandLine = readCommandLine(argumentsOf(argc, argv));
+    const QStringList arguments = argumentsOf(argc, argv);
+    const CommandLine commandLine = readCommandLine(arguments);
     if (runsWithoutWindows(commandLine)) {
         QCoreApplication application(argc, argv);
         QCoreApplication::setApplicationName(QStringLiteral("Tarvello"));
+        installTranslations(application);
         QTextStream out(stdout);
         QTextStream err(stderr);
-        return runCommand(commandLine, out, err);
+        // Read again now that the translations are installed, for the help
+        // and the messages in the desktop's language.
+        return runCommand(readCommandLine(arguments), out, err);
     }
 
     QApplication application(argc, argv);

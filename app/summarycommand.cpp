@@ -5,6 +5,7 @@
 #include "core/climatelogreport.h"
 #include "core/climatelogsummary.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QTextStream>
 
@@ -39,18 +40,22 @@ int runSummary(const CommandLine::Summary &options, QTextStream &out, QTextStrea
         return ExitRefused;
     case Outcome::NeedsUnit:
         err << options.file << ": "
-            << QStringLiteral("The header does not say the temperature unit: give it with --unit C or --unit F "
-                              "(the values suggest %1).\n")
-                   .arg(result.celsiusGuess ? "C" : "F");
+            << QCoreApplication::translate("CommandLine",
+                                           "The header does not say the temperature unit: give it with --unit C or "
+                                           "--unit F (the values suggest %1).")
+                   .arg(result.celsiusGuess ? "C" : "F")
+            << "\n";
         return ExitRefused;
     case Outcome::NeedsEntities: {
         QStringList names;
         for (const std::string &entity : result.entities)
             names << q(entity);
         err << options.file << ": "
-            << QStringLiteral("The sensors' names do not tell the temperature from the humidity: name them with "
-                              "--sensors TEMPERATURE,HUMIDITY (the history holds %1).\n")
-                   .arg(names.join(QStringLiteral(", ")));
+            << QCoreApplication::translate("CommandLine",
+                                           "The sensors' names do not tell the temperature from the humidity: name "
+                                           "them with --sensors TEMPERATURE,HUMIDITY (the history holds %1).")
+                   .arg(names.join(QStringLiteral(", ")))
+            << "\n";
         return ExitRefused;
     }
     case Outcome::Cancelled:

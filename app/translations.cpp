@@ -2,20 +2,19 @@
 
 #include "core/text.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QLibraryInfo>
-#include <QLocale>
 #include <QTranslator>
 
-void installTranslations(QApplication &application)
+bool installTranslations(QCoreApplication &application, const QLocale &desktop, const QString &directory)
 {
-    // The desktop's languages in its order of preference (LANGUAGE, then
-    // LC_ALL, LC_MESSAGES, LANG); the first with a translation is taken.
-    const QLocale desktop = QLocale::system();
+    // The desktop's languages in its order of preference (the system locale
+    // reads LANGUAGE, then LC_ALL, LC_MESSAGES, LANG); the first with a
+    // translation is taken.
     auto *program = new QTranslator(&application);
-    if (!program->load(desktop, QStringLiteral("tarvello"), QStringLiteral("_"), QStringLiteral(":/i18n"))) {
+    if (!program->load(desktop, QStringLiteral("tarvello"), QStringLiteral("_"), directory)) {
         delete program;
-        return; // English
+        return false; // English
     }
     QCoreApplication::installTranslator(program);
     translateCoreTexts();
@@ -27,6 +26,7 @@ void installTranslations(QApplication &application)
         QCoreApplication::installTranslator(qt);
     else
         delete qt;
+    return true;
 }
 
 void translateCoreTexts()

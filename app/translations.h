@@ -4,9 +4,18 @@
 // program as Qt resources), together with Qt's own texts of that language;
 // otherwise English, the language the program is written in.
 
-class QApplication;
+#include <QLocale>
+#include <QString>
 
-void installTranslations(QApplication &application);
+class QCoreApplication;
+
+// Installs in `application` the translation of the first of `desktop`'s
+// languages (QLocale::uiLanguages()) that has one in `directory`, and Qt's own
+// texts of that language; returns whether one was found (false: English).
+// The windows, the command line and the user guide all speak the language
+// chosen here.
+bool installTranslations(QCoreApplication &application, const QLocale &desktop = QLocale::system(),
+                         const QString &directory = QStringLiteral(":/i18n"));
 
 // The core's texts (report lines, captions, messages) are asked of the
 // translators installed in Qt from now on.

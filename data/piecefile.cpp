@@ -29,102 +29,114 @@ bool fitsFloat(double value)
     return std::fabs(value) <= std::numeric_limits<float>::max();
 }
 
+// Where in the file a field lies: its path of keys ("madeAt.humidity",
+// "boards[1].width"), within the part it belongs to, if any.
+struct Where {
+    QString field;
+    int part = -1; // index in the parts, -1 for the piece's own fields
+    QString partName;
+
+    Where operator+(const QString &subfield) const { return {field + subfield, part, partName}; }
+};
+
 class Reader {
+    Q_DECLARE_TR_FUNCTIONS(PieceFile)
+
 public:
     Reader(const SpeciesTables &species, QString fileName) : species_(species), fileName_(std::move(fileName)) {}
 
     Piece read(const QByteArray &json) const;
 
 private:
-    // `where` names a field and ends inside its quotes (field()), so that a
-    // reader may add a subfield: "field \"madeAt" + ".humidity".
-    [[noreturn]] void refuse(const QString &where, const QString &what) const
+    // The field names are the file's keys, kept as written; the rest is said
+    // in the program's language.
+    [[noreturn]] void refuse(const Where &where, const QString &what) const
     {
-        throw AppError((fileName_ + ": " + where + "\": " + what).toStdString());
+        const QString place = where.part < 0 ? tr("field \"%1\"").arg(where.field)
+                                             : tr("part %1 (\"%2\"), field \"%3\"")
+                                                   .arg(QString::number(where.part + 1), where.partName, where.field);
+        throw AppError(tr("%1: %2: %3").arg(fileName_, place, what).toStdString());
     }
-    static QString field(const QString &name) { return "field \"" + name; }
-    static QString partField(int index, const QString &part, const QString &name)
-    {
-        return "part " + QString::number(index + 1) + " (\"" + part + "\"), " + field(name);
-    }
+    static Where field(const QString &name) { return {name, -1, {}}; }
+    static Where partField(int index, const QString &part, const QString &name) { return {name, index, part}; }
 
-    std::string text(const QJsonValue &value, const QString &where) const;
-    std::string length(const QJsonValue &value, const QString &where) const;
-    double number(const QJsonValue &value, const QString &where) const;
-    planner::WoodState state(const QJsonValue &value, const QString &where) const;
-    Species species(const QJsonValue &value, const QString &where) const;
-    Cut cut(const QJsonValue &value, const QString &where) const;
+    std::string text(const QJsonValue &value, const Where &where) const;
+    std::string length(const QJsonValue &value, const Where &where) const;
+    double number(const QJsonValue &value, const Where &where) const;
+    planner::WoodState state(const QJsonValue &value, const Where &where) const;
+    Species species(const QJsonValue &value, const Where &where) const;
+    Cut cut(const QJsonValue &value, const Where &where) const;
     Part part(const QJsonValue &value, int index) const;
 
     const SpeciesTables &species_;
     QString fileName_;
 };
 
-std::string Reader::text(const QJsonValue &value, const QString &where) const
+std::string Reader::text(const QJsonValue &value, const Where &where) const
 {
     if (!value.isString())
-        refuse(where, "must be a text");
+        refuse(where, tr("must be a text"));
     return value.toString().toStdString();
 }
 
-std::string Reader::length(const QJsonValue &value, const QString &where) const
+std::string Reader::length(const QJsonValue &value, const Where &where) const
 {
     if (value.isUndefined())
         return {};
     if (value.isDouble()) {
         const double number = value.toDouble();
         if (!fitsFloat(number))
-            refuse(where, "is not a length");
+            refuse(where, tr("is not a length"));
         return QByteArray::number(number, 'g', QLocale::FloatingPointShortest).toStdString();
     }
     if (!value.isString())
-        refuse(where, "is not a length");
+        refuse(where, tr("is not a length"));
     const std::string written = value.toString().trimmed().toStdString();
     if (!written.empty() && !readLength(written))
-        refuse(where, "\"" + value.toString() + "\" is not a length");
+        refuse(where, tr("\"%1\" is not a length").arg(value.toString()));
     return written;
 }
 
-double Reader::number(const QJsonValue &value, const QString &where) const
+double Reader::number(const QJsonValue &value, const Where &where) const
 {
     if (!value.isDouble())
-        refuse(where, value.isUndefined() ? "is missing" : "is not a number");
+        refuse(where, value.isUndefined() ? tr("is missing") : tr("is not a number"));
     const double number = value.toDouble();
     if (!fitsFloat(number))
-        refuse(where, "is out of range");
+        refuse(where, tr("is out of range"));
     return number;
 }
 
-planner::WoodState Reader::state(const QJsonValue &value, const QString &where) const
+planner::WoodState Reader::state(const QJsonValue &value, const Where &where) const
 {
     if (!value.isObject())
-        refuse(where, "must be an object with a temperature and a humidity, or a moisture content");
+        refuse(where, tr("must be an object with a temperature and a humidity, or a moisture content"));
     const QJsonObject object = value.toObject();
     planner::WoodState state;
     if (object.contains("moistureContent")) {
         state.byMoistureContent = true;
         state.moistureContent = static_cast<float>(number(object["moistureContent"], where + ".moistureContent"));
         if (state.moistureContent < 0 || state.moistureContent > 100)
-            refuse(where + ".moistureContent", "must be from 0 to 100 %");
+            refuse(where + ".moistureContent", tr("must be from 0 to 100 %"));
         return state;
     }
     state.temperature = static_cast<float>(number(object["temperature"], where + ".temperature"));
     state.relativeHumidity = static_cast<float>(number(object["humidity"], where + ".humidity"));
     if (state.relativeHumidity < 0 || state.relativeHumidity > 100)
-        refuse(where + ".humidity", "must be from 0 to 100 %");
+        refuse(where + ".humidity", tr("must be from 0 to 100 %"));
     return state;
 }
 
-Species Reader::species(const QJsonValue &value, const QString &where) const
+Species Reader::species(const QJsonValue &value, const Where &where) const
 {
     if (value.isString()) {
         const std::optional<Species> found = findSpecies(species_, value.toString().toStdString());
         if (!found)
-            refuse(where, "\"" + value.toString() + "\" is not a species of the species tables");
+            refuse(where, tr("\"%1\" is not a species of the species tables").arg(value.toString()));
         return *found;
     }
     if (!value.isObject())
-        refuse(where, "must be a species name or custom radial and tangential totals");
+        refuse(where, tr("must be a species name or custom radial and tangential totals"));
     const QJsonObject object = value.toObject();
     Species custom;
     custom.radial = static_cast<float>(number(object["radial"], where + ".radial"));
@@ -132,26 +144,26 @@ Species Reader::species(const QJsonValue &value, const QString &where) const
     return custom;
 }
 
-Cut Reader::cut(const QJsonValue &value, const QString &where) const
+Cut Reader::cut(const QJsonValue &value, const Where &where) const
 {
     if (value.isUndefined())
         return {};
     if (value.isDouble()) {
         const double angle = value.toDouble();
         if (!(angle >= 0 && angle <= 90))
-            refuse(where, "must be a ring angle from 0 to 90 degrees");
+            refuse(where, tr("must be a ring angle from 0 to 90 degrees"));
         return Cut{CutKind::RingAngle, angle};
     }
     const std::optional<CutKind> kind = cutFromKey(text(value, where));
     if (!kind)
-        refuse(where, "must be flatsawn, riftsawn, quartersawn or a ring angle");
+        refuse(where, tr("must be flatsawn, riftsawn, quartersawn or a ring angle"));
     return Cut{*kind, 0};
 }
 
 Part Reader::part(const QJsonValue &value, int index) const
 {
     if (!value.isObject())
-        throw AppError((fileName_ + ": part " + QString::number(index + 1) + ": must be an object").toStdString());
+        throw AppError(tr("%1: part %2: must be an object").arg(fileName_, QString::number(index + 1)).toStdString());
     const QJsonObject object = value.toObject();
     Part part;
     if (object.contains("name"))
@@ -161,17 +173,17 @@ Part Reader::part(const QJsonValue &value, int index) const
     if (object.contains("quantity")) {
         const double quantity = number(object["quantity"], where("quantity"));
         if (quantity != std::floor(quantity) || quantity < 1 || quantity > 1e6)
-            refuse(where("quantity"), "must be a whole number from 1");
+            refuse(where("quantity"), tr("must be a whole number from 1"));
         part.quantity = static_cast<int>(quantity);
     }
     const QJsonValue role = object["role"];
     if (!role.isUndefined() && !role.isObject())
-        refuse(where("role"), "must be an object with a kind");
+        refuse(where("role"), tr("must be an object with a kind"));
     const QJsonObject roleObject = role.toObject();
     if (!role.isUndefined()) {
         const std::optional<RoleKind> kind = roleFromKey(text(roleObject["kind"], where("role.kind")));
         if (!kind)
-            refuse(where("role.kind"), "must be free, panel, breadboard, opening or glued-up");
+            refuse(where("role.kind"), tr("must be free, panel, breadboard, opening or glued-up"));
         part.role.kind = *kind;
     }
     part.role.grooveDepth = length(roleObject["grooveDepth"], where("role.grooveDepth"));
@@ -184,12 +196,12 @@ Part Reader::part(const QJsonValue &value, int index) const
     if (part.role.kind == RoleKind::GluedUp) {
         const QJsonValue boards = object["boards"];
         if (!boards.isArray())
-            refuse(where("boards"), "must be a list of boards");
+            refuse(where("boards"), tr("must be a list of boards"));
         const QJsonArray list = boards.toArray();
         for (qsizetype b = 0; b < list.size(); ++b) {
             const QString board = "boards[" + QString::number(b + 1) + "]";
             if (!list[b].isObject())
-                refuse(where(board), "must be an object");
+                refuse(where(board), tr("must be an object"));
             const QJsonObject boardObject = list[b].toObject();
             part.boards.push_back({species(boardObject["species"], where(board + ".species")),
                                    cut(boardObject["cut"], where(board + ".cut")),
@@ -213,35 +225,37 @@ Piece Reader::read(const QByteArray &json) const
                            .toStdString());
     const QJsonObject object = document.object();
     if (!document.isObject() || object["format"].toString() != PieceFormat)
-        throw AppError(QCoreApplication::translate("PieceFile", "%1 is not a Tarvello piece.").arg(fileName_).toStdString());
+        throw AppError(
+            QCoreApplication::translate("PieceFile", "%1 is not a Tarvello piece.").arg(fileName_).toStdString());
     const QJsonValue version = object["version"];
     if (!version.isDouble() || version.toDouble() < 1)
-        refuse(field("version"), "must be a version number");
+        refuse(field("version"), tr("must be a version number"));
     if (version.toDouble() > PieceFormatVersion)
-        throw AppError(QCoreApplication::translate(
-                           "PieceFile", "%1 was written by a newer Tarvello (piece version %2); this one reads version %3.")
-                           .arg(fileName_, QString::number(version.toDouble()), QString::number(PieceFormatVersion))
-                           .toStdString());
+        throw AppError(
+            QCoreApplication::translate(
+                "PieceFile", "%1 was written by a newer Tarvello (piece version %2); this one reads version %3.")
+                .arg(fileName_, QString::number(version.toDouble()), QString::number(PieceFormatVersion))
+                .toStdString());
     Piece piece;
     if (object.contains("name"))
         piece.name = text(object["name"], field("name"));
     const std::string unit = object.contains("unit") ? text(object["unit"], field("unit")) : "mm";
     if (unit != "mm" && unit != "in")
-        refuse(field("unit"), "must be \"mm\" or \"in\"");
+        refuse(field("unit"), tr("must be \"mm\" or \"in\""));
     piece.unit = unit == "in" ? planner::LengthUnit::Inches : planner::LengthUnit::Millimetres;
     const std::string degrees =
         object.contains("temperatureUnit") ? text(object["temperatureUnit"], field("temperatureUnit")) : "C";
     if (degrees != "C" && degrees != "F")
-        refuse(field("temperatureUnit"), "must be \"C\" or \"F\"");
+        refuse(field("temperatureUnit"), tr("must be \"C\" or \"F\""));
     piece.celsius = degrees == "C";
     piece.madeAt = state(object["madeAt"], field("madeAt"));
 
     const QJsonValue seasons = object["seasons"];
     if (!seasons.isArray() || seasons.toArray().isEmpty())
-        refuse(field("seasons"), "must list at least one season");
+        refuse(field("seasons"), tr("must list at least one season"));
     const QJsonArray seasonList = seasons.toArray();
     for (qsizetype i = 0; i < seasonList.size(); ++i) {
-        const QString where = field("seasons[" + QString::number(i + 1) + "]");
+        const Where where = field("seasons[" + QString::number(i + 1) + "]");
         const QJsonObject season = seasonList[i].toObject();
         std::string name =
             season.contains("name") ? text(season["name"], where + ".name") : "Season " + std::to_string(i + 1);
@@ -250,7 +264,7 @@ Piece Reader::read(const QByteArray &json) const
 
     const QJsonValue parts = object["parts"];
     if (!parts.isUndefined() && !parts.isArray())
-        refuse(field("parts"), "must be a list of parts");
+        refuse(field("parts"), tr("must be a list of parts"));
     const QJsonArray partList = parts.toArray();
     for (qsizetype i = 0; i < partList.size(); ++i)
         piece.parts.push_back(part(partList[i], static_cast<int>(i)));
@@ -358,8 +372,9 @@ Piece readPieceFile(const QString &path, const SpeciesTables &species)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw AppError(
-            QCoreApplication::translate("PieceFile", "Unable to read %1: %2").arg(path, file.errorString()).toStdString());
+        throw AppError(QCoreApplication::translate("PieceFile", "Unable to read %1: %2")
+                           .arg(path, file.errorString())
+                           .toStdString());
     if (file.size() > MaxPieceFileSize)
         throw AppError(
             QCoreApplication::translate("PieceFile", "%1 is too large for a Tarvello piece.").arg(path).toStdString());

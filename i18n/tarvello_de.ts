@@ -469,6 +469,105 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>How much wood swells or shrinks when the climate changes.
+
+Without options the windows open; a climate log named (FILE.csv) opens in the movement planner, a piece (FILE.tarvello) in the piece planner. --summary reads a climate log and prints its summary, --report reads a piece and prints its results; both end with exit status 0 when the file is read, 2 when it is refused, 1 when the arguments are wrong.</source>
+        <translation>Wie stark Holz quillt oder schwindet, wenn sich das Klima ändert.
+
+Ohne Optionen öffnen sich die Fenster; ein angegebenes Klimaprotokoll (FILE.csv) öffnet sich im Bewegungsplaner, ein Werkstück (FILE.tarvello) im Werkstückplaner. --summary liest ein Klimaprotokoll und gibt seine Zusammenfassung aus, --report liest ein Werkstück und gibt seine Ergebnisse aus; beide enden mit dem Exit-Status 0, wenn die Datei gelesen ist, 2, wenn sie abgelehnt wird, 1, wenn die Argumente falsch sind.</translation>
+    </message>
+    <message>
+        <source>Shows this help and ends.</source>
+        <translation>Zeigt diese Hilfe an und endet.</translation>
+    </message>
+    <message>
+        <source>Shows the program&apos;s version and ends.</source>
+        <translation>Zeigt die Version des Programms an und endet.</translation>
+    </message>
+    <message>
+        <source>Reads the climate log FILE (a CSV export of a hygrometer, a data logger or a home-automation history) and prints the period, the readings, the unit, the skipped lines, the driest and most humid moisture content and the monthly table.</source>
+        <translation>Liest das Klimaprotokoll FILE (einen CSV-Export eines Hygrometers, eines Datenloggers oder eines Hausautomationsverlaufs) und gibt den Zeitraum, die Messwerte, die Einheit, die übersprungenen Zeilen, die trockenste und feuchteste Holzfeuchte und die Monatstabelle aus.</translation>
+    </message>
+    <message>
+        <source>The log&apos;s temperature unit when its header does not say: C or F.</source>
+        <translation>Die Temperatureinheit des Protokolls, wenn seine Kopfzeile sie nicht nennt: C oder F.</translation>
+    </message>
+    <message>
+        <source>The time over which the board follows the climate, from 1 to 60 days (7 when not given).</source>
+        <translation>Die Zeit, über die das Brett dem Klima folgt, von 1 bis 60 Tagen (ohne Angabe 7).</translation>
+    </message>
+    <message>
+        <source>Reads dates such as 03/04/2025 day first where the log cannot tell (month first when not given).</source>
+        <translation>Liest Datumsangaben wie 03/04/2025 mit dem Tag zuerst, wo das Protokoll es nicht erkennen lässt (ohne Angabe den Monat zuerst).</translation>
+    </message>
+    <message>
+        <source>A home-automation history&apos;s temperature and humidity sensors, where their names do not tell them apart.</source>
+        <translation>Die Temperatur- und Feuchtesensoren eines Hausautomationsverlaufs, wo ihre Namen sie nicht unterscheiden.</translation>
+    </message>
+    <message>
+        <source>Reads the piece PIECE (a .tarvello file) and prints its climate, its cut list and the design answers.</source>
+        <translation>Liest das Werkstück PIECE (eine .tarvello-Datei) und gibt sein Klima, seine Zuschnittliste und die Antworten für die Konstruktion aus.</translation>
+    </message>
+    <message>
+        <source>With --summary: prints only the monthly table, as CSV. With --report: prints every part in every state, as CSV.</source>
+        <translation>Mit --summary: gibt nur die Monatstabelle aus, als CSV. Mit --report: gibt jedes Teil in jedem Zustand aus, als CSV.</translation>
+    </message>
+    <message>
+        <source>A climate log (.csv) to open in the movement planner, or a piece (.tarvello) to open in the piece planner.</source>
+        <translation>Ein Klimaprotokoll (.csv), das im Bewegungsplaner geöffnet wird, oder ein Werkstück (.tarvello), das im Werkstückplaner geöffnet wird.</translation>
+    </message>
+    <message>
+        <source>--report goes with --csv only.</source>
+        <translation>--report geht nur mit --csv zusammen.</translation>
+    </message>
+    <message>
+        <source>--report reads one file: %1 is one too many.</source>
+        <translation>--report liest eine Datei: %1 ist eine zu viel.</translation>
+    </message>
+    <message>
+        <source>--unit, --smoothing-days, --day-first and --sensors go with --summary.</source>
+        <translation>--unit, --smoothing-days, --day-first und --sensors gehen mit --summary zusammen.</translation>
+    </message>
+    <message>
+        <source>--csv goes with --summary or --report.</source>
+        <translation>--csv geht mit --summary oder --report zusammen.</translation>
+    </message>
+    <message>
+        <source>--summary reads one file: %1 is one too many.</source>
+        <translation>--summary liest eine Datei: %1 ist eine zu viel.</translation>
+    </message>
+    <message>
+        <source>--unit is C or F, not %1.</source>
+        <translation>--unit ist C oder F, nicht %1.</translation>
+    </message>
+    <message>
+        <source>--smoothing-days is a number of days from 1 to 60, not %1.</source>
+        <translation>--smoothing-days ist eine Anzahl Tage von 1 bis 60, nicht %1.</translation>
+    </message>
+    <message>
+        <source>--sensors names two sensors, the temperature&apos;s and the humidity&apos;s, separated by a comma.</source>
+        <translation>--sensors nennt zwei Sensoren, den der Temperatur und den der Luftfeuchte, durch ein Komma getrennt.</translation>
+    </message>
+    <message>
+        <source>The species tables: %1</source>
+        <translation>Die Holzartentabellen: %1</translation>
+    </message>
+    <message>
+        <source>Try --help for the options.</source>
+        <translation>Mit --help werden die Optionen gezeigt.</translation>
+    </message>
+    <message>
+        <source>The header does not say the temperature unit: give it with --unit C or --unit F (the values suggest %1).</source>
+        <translation>Die Kopfzeile nennt die Temperatureinheit nicht: bitte mit --unit C oder --unit F angeben (die Werte sprechen für %1).</translation>
+    </message>
+    <message>
+        <source>The sensors&apos; names do not tell the temperature from the humidity: name them with --sensors TEMPERATURE,HUMIDITY (the history holds %1).</source>
+        <translation>Die Namen der Sensoren unterscheiden die Temperatur nicht von der Luftfeuchte: bitte mit --sensors TEMPERATURE,HUMIDITY nennen (der Verlauf enthält %1).</translation>
+    </message>
+</context>
+<context>
     <name>CreditsDialog</name>
     <message>
         <source>Credits</source>
@@ -1519,6 +1618,110 @@ Bewegungsplaner: Die Jahrringwinkel-Regel S = S_T cos²θ + S_R sin²θ folgt J.
         <source>Unable to write to %1: %2</source>
         <translation>%1 kann nicht geschrieben werden: %2</translation>
     </message>
+    <message>
+        <source>field &quot;%1&quot;</source>
+        <translation>Feld „%1“</translation>
+    </message>
+    <message>
+        <source>part %1 (&quot;%2&quot;), field &quot;%3&quot;</source>
+        <translation>Teil %1 („%2“), Feld „%3“</translation>
+    </message>
+    <message>
+        <source>%1: %2: %3</source>
+        <translation>%1: %2: %3</translation>
+    </message>
+    <message>
+        <source>must be a text</source>
+        <translation>muss ein Text sein</translation>
+    </message>
+    <message>
+        <source>is not a length</source>
+        <translation>ist keine Länge</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a length</source>
+        <translation>„%1“ ist keine Länge</translation>
+    </message>
+    <message>
+        <source>is not a number</source>
+        <translation>ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>is out of range</source>
+        <translation>liegt außerhalb des Bereichs</translation>
+    </message>
+    <message>
+        <source>must be an object with a temperature and a humidity, or a moisture content</source>
+        <translation>muss ein Objekt mit einer Temperatur und einer Luftfeuchte oder mit einer Holzfeuchte sein</translation>
+    </message>
+    <message>
+        <source>must be from 0 to 100 %</source>
+        <translation>muss zwischen 0 und 100 % liegen</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a species of the species tables</source>
+        <translation>„%1“ ist keine Holzart der Holzartentabellen</translation>
+    </message>
+    <message>
+        <source>must be a species name or custom radial and tangential totals</source>
+        <translation>muss ein Holzartname oder ein eigenes radiales und tangentiales Gesamtschwindmaß sein</translation>
+    </message>
+    <message>
+        <source>must be a ring angle from 0 to 90 degrees</source>
+        <translation>muss ein Jahrringwinkel von 0 bis 90 Grad sein</translation>
+    </message>
+    <message>
+        <source>must be flatsawn, riftsawn, quartersawn or a ring angle</source>
+        <translation>muss flatsawn, riftsawn, quartersawn oder ein Jahrringwinkel sein</translation>
+    </message>
+    <message>
+        <source>%1: part %2: must be an object</source>
+        <translation>%1: Teil %2: muss ein Objekt sein</translation>
+    </message>
+    <message>
+        <source>must be a whole number from 1</source>
+        <translation>muss eine ganze Zahl ab 1 sein</translation>
+    </message>
+    <message>
+        <source>must be an object with a kind</source>
+        <translation>muss ein Objekt mit einer Art (kind) sein</translation>
+    </message>
+    <message>
+        <source>must be free, panel, breadboard, opening or glued-up</source>
+        <translation>muss free, panel, breadboard, opening oder glued-up sein</translation>
+    </message>
+    <message>
+        <source>must be a list of boards</source>
+        <translation>muss eine Liste von Brettern sein</translation>
+    </message>
+    <message>
+        <source>must be an object</source>
+        <translation>muss ein Objekt sein</translation>
+    </message>
+    <message>
+        <source>must be a version number</source>
+        <translation>muss eine Versionsnummer sein</translation>
+    </message>
+    <message>
+        <source>must be &quot;mm&quot; or &quot;in&quot;</source>
+        <translation>muss „mm“ oder „in“ sein</translation>
+    </message>
+    <message>
+        <source>must be &quot;C&quot; or &quot;F&quot;</source>
+        <translation>muss „C“ oder „F“ sein</translation>
+    </message>
+    <message>
+        <source>must list at least one season</source>
+        <translation>muss mindestens eine Jahreszeit nennen</translation>
+    </message>
+    <message>
+        <source>must be a list of parts</source>
+        <translation>muss eine Liste von Teilen sein</translation>
+    </message>
+    <message>
+        <source>is missing</source>
+        <translation>fehlt</translation>
+    </message>
 </context>
 <context>
     <name>PiecePartForm</name>
@@ -2484,6 +2687,41 @@ Luftfeuchte für eine Holzfeuchte: die relative Luftfeuchte, die Holz bei einer 
     </message>
 </context>
 <context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Aufruf: %1</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <translation>[Optionen]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Optionen:</translation>
+    </message>
+    <message>
+        <source>Arguments:</source>
+        <translation>Argumente:</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Unbekannte Option „%1“.</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation>Unbekannte Optionen: %1.</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <translation>Fehlender Wert nach „%1“.</translation>
+    </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <translation>Unerwarteter Wert nach „%1“.</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>%1 is empty</source>
@@ -3005,6 +3243,11 @@ Luftfeuchte für eine Holzfeuchte: die relative Luftfeuchte, die Holz bei einer 
     <message>
         <source>User Guide</source>
         <translation>Benutzerhandbuch</translation>
+    </message>
+    <message>
+        <source>qrc:/help/userguide.html</source>
+        <extracomment>The user guide&apos;s page in this language: qrc:/help/userguide_&lt;language&gt;.html</extracomment>
+        <translation>qrc:/help/userguide_de.html</translation>
     </message>
 </context>
 <context>

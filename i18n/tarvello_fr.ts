@@ -469,6 +469,105 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>How much wood swells or shrinks when the climate changes.
+
+Without options the windows open; a climate log named (FILE.csv) opens in the movement planner, a piece (FILE.tarvello) in the piece planner. --summary reads a climate log and prints its summary, --report reads a piece and prints its results; both end with exit status 0 when the file is read, 2 when it is refused, 1 when the arguments are wrong.</source>
+        <translation>De combien le bois gonfle ou se rétracte quand le climat change.
+
+Sans option, les fenêtres s’ouvrent ; un relevé climatique nommé (FILE.csv) s’ouvre dans le planificateur de mouvement, un ouvrage (FILE.tarvello) dans le planificateur d’ouvrage. --summary lit un relevé climatique et affiche son résumé, --report lit un ouvrage et affiche ses résultats ; tous deux se terminent avec le code de sortie 0 quand le fichier est lu, 2 quand il est refusé, 1 quand les arguments sont erronés.</translation>
+    </message>
+    <message>
+        <source>Shows this help and ends.</source>
+        <translation>Affiche cette aide et se termine.</translation>
+    </message>
+    <message>
+        <source>Shows the program&apos;s version and ends.</source>
+        <translation>Affiche la version du programme et se termine.</translation>
+    </message>
+    <message>
+        <source>Reads the climate log FILE (a CSV export of a hygrometer, a data logger or a home-automation history) and prints the period, the readings, the unit, the skipped lines, the driest and most humid moisture content and the monthly table.</source>
+        <translation>Lit le relevé climatique FILE (un export CSV d’un hygromètre, d’un enregistreur ou d’un historique domotique) et affiche la période, les mesures, l’unité, les lignes ignorées, l’humidité du bois la plus sèche et la plus humide et le tableau mensuel.</translation>
+    </message>
+    <message>
+        <source>The log&apos;s temperature unit when its header does not say: C or F.</source>
+        <translation>L’unité de température du relevé quand son en-tête ne la donne pas : C ou F.</translation>
+    </message>
+    <message>
+        <source>The time over which the board follows the climate, from 1 to 60 days (7 when not given).</source>
+        <translation>La durée sur laquelle la planche suit le climat, de 1 à 60 jours (7 si elle n’est pas donnée).</translation>
+    </message>
+    <message>
+        <source>Reads dates such as 03/04/2025 day first where the log cannot tell (month first when not given).</source>
+        <translation>Lit les dates comme 03/04/2025 jour en premier là où le relevé ne permet pas de le savoir (mois en premier sinon).</translation>
+    </message>
+    <message>
+        <source>A home-automation history&apos;s temperature and humidity sensors, where their names do not tell them apart.</source>
+        <translation>Les capteurs de température et d’humidité d’un historique domotique, là où leurs noms ne permettent pas de les distinguer.</translation>
+    </message>
+    <message>
+        <source>Reads the piece PIECE (a .tarvello file) and prints its climate, its cut list and the design answers.</source>
+        <translation>Lit l’ouvrage PIECE (un fichier .tarvello) et affiche son climat, sa liste de débit et les réponses de conception.</translation>
+    </message>
+    <message>
+        <source>With --summary: prints only the monthly table, as CSV. With --report: prints every part in every state, as CSV.</source>
+        <translation>Avec --summary : n’affiche que le tableau mensuel, en CSV. Avec --report : affiche chaque pièce dans chaque état, en CSV.</translation>
+    </message>
+    <message>
+        <source>A climate log (.csv) to open in the movement planner, or a piece (.tarvello) to open in the piece planner.</source>
+        <translation>Un relevé climatique (.csv) à ouvrir dans le planificateur de mouvement, ou un ouvrage (.tarvello) à ouvrir dans le planificateur d’ouvrage.</translation>
+    </message>
+    <message>
+        <source>--report goes with --csv only.</source>
+        <translation>--report ne va qu’avec --csv.</translation>
+    </message>
+    <message>
+        <source>--report reads one file: %1 is one too many.</source>
+        <translation>--report lit un seul fichier : %1 est de trop.</translation>
+    </message>
+    <message>
+        <source>--unit, --smoothing-days, --day-first and --sensors go with --summary.</source>
+        <translation>--unit, --smoothing-days, --day-first et --sensors vont avec --summary.</translation>
+    </message>
+    <message>
+        <source>--csv goes with --summary or --report.</source>
+        <translation>--csv va avec --summary ou --report.</translation>
+    </message>
+    <message>
+        <source>--summary reads one file: %1 is one too many.</source>
+        <translation>--summary lit un seul fichier : %1 est de trop.</translation>
+    </message>
+    <message>
+        <source>--unit is C or F, not %1.</source>
+        <translation>--unit vaut C ou F, pas %1.</translation>
+    </message>
+    <message>
+        <source>--smoothing-days is a number of days from 1 to 60, not %1.</source>
+        <translation>--smoothing-days est un nombre de jours de 1 à 60, pas %1.</translation>
+    </message>
+    <message>
+        <source>--sensors names two sensors, the temperature&apos;s and the humidity&apos;s, separated by a comma.</source>
+        <translation>--sensors nomme deux capteurs, celui de la température et celui de l’humidité, séparés par une virgule.</translation>
+    </message>
+    <message>
+        <source>The species tables: %1</source>
+        <translation>Les tableaux d’essences : %1</translation>
+    </message>
+    <message>
+        <source>Try --help for the options.</source>
+        <translation>Les options sont données par --help.</translation>
+    </message>
+    <message>
+        <source>The header does not say the temperature unit: give it with --unit C or --unit F (the values suggest %1).</source>
+        <translation>L’en-tête ne donne pas l’unité de température : la donner avec --unit C ou --unit F (les valeurs suggèrent %1).</translation>
+    </message>
+    <message>
+        <source>The sensors&apos; names do not tell the temperature from the humidity: name them with --sensors TEMPERATURE,HUMIDITY (the history holds %1).</source>
+        <translation>Les noms des capteurs ne distinguent pas la température de l’humidité : les nommer avec --sensors TEMPERATURE,HUMIDITY (l’historique contient %1).</translation>
+    </message>
+</context>
+<context>
     <name>CreditsDialog</name>
     <message>
         <source>Credits</source>
@@ -1519,6 +1618,110 @@ Planificateur de mouvement : la règle de l’angle des cernes S = S_T cos²θ +
         <source>Unable to write to %1: %2</source>
         <translation>Impossible d’écrire dans %1 : %2</translation>
     </message>
+    <message>
+        <source>field &quot;%1&quot;</source>
+        <translation>champ « %1 »</translation>
+    </message>
+    <message>
+        <source>part %1 (&quot;%2&quot;), field &quot;%3&quot;</source>
+        <translation>pièce %1 (« %2 »), champ « %3 »</translation>
+    </message>
+    <message>
+        <source>%1: %2: %3</source>
+        <translation>%1 : %2 : %3</translation>
+    </message>
+    <message>
+        <source>must be a text</source>
+        <translation>doit être un texte</translation>
+    </message>
+    <message>
+        <source>is not a length</source>
+        <translation>n’est pas une longueur</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a length</source>
+        <translation>« %1 » n’est pas une longueur</translation>
+    </message>
+    <message>
+        <source>is not a number</source>
+        <translation>n’est pas un nombre</translation>
+    </message>
+    <message>
+        <source>is out of range</source>
+        <translation>est hors limites</translation>
+    </message>
+    <message>
+        <source>must be an object with a temperature and a humidity, or a moisture content</source>
+        <translation>doit être un objet avec une température et une humidité, ou une humidité du bois</translation>
+    </message>
+    <message>
+        <source>must be from 0 to 100 %</source>
+        <translation>doit être de 0 à 100 %</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a species of the species tables</source>
+        <translation>« %1 » n’est pas une essence des tableaux d’essences</translation>
+    </message>
+    <message>
+        <source>must be a species name or custom radial and tangential totals</source>
+        <translation>doit être un nom d’essence ou des retraits totaux radial et tangentiel personnalisés</translation>
+    </message>
+    <message>
+        <source>must be a ring angle from 0 to 90 degrees</source>
+        <translation>doit être un angle des cernes de 0 à 90 degrés</translation>
+    </message>
+    <message>
+        <source>must be flatsawn, riftsawn, quartersawn or a ring angle</source>
+        <translation>doit être flatsawn, riftsawn, quartersawn ou un angle des cernes</translation>
+    </message>
+    <message>
+        <source>%1: part %2: must be an object</source>
+        <translation>%1 : pièce %2 : doit être un objet</translation>
+    </message>
+    <message>
+        <source>must be a whole number from 1</source>
+        <translation>doit être un nombre entier à partir de 1</translation>
+    </message>
+    <message>
+        <source>must be an object with a kind</source>
+        <translation>doit être un objet avec un type (kind)</translation>
+    </message>
+    <message>
+        <source>must be free, panel, breadboard, opening or glued-up</source>
+        <translation>doit être free, panel, breadboard, opening ou glued-up</translation>
+    </message>
+    <message>
+        <source>must be a list of boards</source>
+        <translation>doit être une liste de planches</translation>
+    </message>
+    <message>
+        <source>must be an object</source>
+        <translation>doit être un objet</translation>
+    </message>
+    <message>
+        <source>must be a version number</source>
+        <translation>doit être un numéro de version</translation>
+    </message>
+    <message>
+        <source>must be &quot;mm&quot; or &quot;in&quot;</source>
+        <translation>doit être « mm » ou « in »</translation>
+    </message>
+    <message>
+        <source>must be &quot;C&quot; or &quot;F&quot;</source>
+        <translation>doit être « C » ou « F »</translation>
+    </message>
+    <message>
+        <source>must list at least one season</source>
+        <translation>doit contenir au moins une saison</translation>
+    </message>
+    <message>
+        <source>must be a list of parts</source>
+        <translation>doit être une liste de pièces</translation>
+    </message>
+    <message>
+        <source>is missing</source>
+        <translation>manque</translation>
+    </message>
 </context>
 <context>
     <name>PiecePartForm</name>
@@ -2484,6 +2687,41 @@ Humidité de l’air pour une humidité du bois : l’humidité relative qui mai
     </message>
 </context>
 <context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Usage : %1</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <translation>[options]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Options :</translation>
+    </message>
+    <message>
+        <source>Arguments:</source>
+        <translation>Arguments :</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Option inconnue « %1 ».</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation>Options inconnues : %1.</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <translation>Valeur manquante après « %1 ».</translation>
+    </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <translation>Valeur inattendue après « %1 ».</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>%1 is empty</source>
@@ -3005,6 +3243,11 @@ Humidité de l’air pour une humidité du bois : l’humidité relative qui mai
     <message>
         <source>User Guide</source>
         <translation>Guide d’utilisation</translation>
+    </message>
+    <message>
+        <source>qrc:/help/userguide.html</source>
+        <extracomment>The user guide&apos;s page in this language: qrc:/help/userguide_&lt;language&gt;.html</extracomment>
+        <translation>qrc:/help/userguide_fr.html</translation>
     </message>
 </context>
 <context>

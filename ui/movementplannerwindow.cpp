@@ -21,6 +21,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDate>
 #include <QHeaderView>
 #include <QScreen>
@@ -67,6 +68,11 @@ MovementPlannerWindow::MovementPlannerWindow(const SpeciesTables &species, bool 
     }();
     (void)factoryInstalled;
     ui_->setupUi(this);
+    // The lists of a few short choices are as wide as their longest choice,
+    // which a translation may make longer than the English one; the presets'
+    // long region names share the room left (their list shows them whole).
+    for (QComboBox *combo : {ui_->unitCombo, ui_->cutCombo, ui_->madeAtModeCombo, ui_->temperatureUnitCombo})
+        combo->setSizePolicy(QSizePolicy::Minimum, combo->sizePolicy().verticalPolicy());
     speciesPicker_ = new SpeciesPicker(species,
                                        {ui_->speciesFilterEdit, ui_->speciesList, ui_->customRadialLabel,
                                         ui_->customRadialEdit, ui_->customTangentialLabel, ui_->customTangentialEdit},

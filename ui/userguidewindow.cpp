@@ -18,7 +18,7 @@ UserGuideWindow::UserGuideWindow(QWidget *parent)
     // Links to other pages or sites are neither followed nor opened.
     browser_->setOpenLinks(true);
     browser_->setOpenExternalLinks(false);
-    browser_->setSource(QUrl(QStringLiteral("qrc:/help/userguide.html")));
+    browser_->setSource(page());
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     buttons->button(QDialogButtonBox::Close)->setObjectName(QStringLiteral("closeButton"));
@@ -29,4 +29,12 @@ UserGuideWindow::UserGuideWindow(QWidget *parent)
     layout->addWidget(buttons);
     // Wide enough for a line of about 80 characters of the guide's text.
     resize(browser_->fontMetrics().averageCharWidth() * 90 + 40, 600);
+}
+
+QUrl UserGuideWindow::page()
+{
+    // Asked of the translation itself, so that the guide follows exactly the
+    // language the program's texts are shown in.
+    //: The user guide's page in this language: qrc:/help/userguide_<language>.html
+    return QUrl(tr("qrc:/help/userguide.html"));
 }

@@ -1,6 +1,7 @@
 // The command line: what the arguments ask for, the summary's lines and the
 // exit statuses, first through the functions with text streams, then as a
-// user runs the program, with no display to be had.
+// user runs the program, with no display to be had, in English and in the
+// language of a German or French desktop.
 #include "app/commandline.h"
 #include "app/commands.h"
 
@@ -45,6 +46,8 @@ private slots:
     void refusedFiles();
     void theProgramRunsWithoutADisplay_data();
     void theProgramRunsWithoutADisplay();
+    void speaksTheDesktopsLanguage_data();
+    void speaksTheDesktopsLanguage();
 };
 
 void TestCommandLine::modes_data()
@@ -208,6 +211,59 @@ void TestCommandLine::theProgramRunsWithoutADisplay()
     QVERIFY2(outStart.isEmpty() ? out.isEmpty() : out.startsWith(outStart), qPrintable(out));
     const QString err = QString::fromUtf8(process.readAllStandardError());
     QCOMPARE(err.isEmpty(), process.exitCode() == 0);
+}
+
+void TestCommandLine::speaksTheDesktopsLanguage_data()
+{
+    QTest::addColumn<QString>("language"); // the desktop's LANGUAGE
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QStringList>("lines"); // lines the output holds, standard output and error together
+
+    const QString log = fixture("phone_app.csv");
+    QTest::newRow("German help") << "de" << QStringList{"--help"} << 0
+                                 << QStringList{"Aufruf: tarvello [Optionen] [FILE...]", "Optionen:",
+                                                "  -h, --help                        Zeigt diese Hilfe an und endet."};
+    QTest::newRow("German summary") << "de" << QStringList{"--summary", log} << 0
+                                    << QStringList{"Datei: phone_app.csv"};
+    QTest::newRow("German mistake") << "de" << QStringList{"--summary", log, "--unit", "K"} << 1
+                                    << QStringList{"--unit ist C oder F, nicht K.",
+                                                   "Mit --help werden die Optionen gezeigt."};
+    QTest::newRow("German report")
+        << "de" << QStringList{"--report", fixture("../../data/fixtures/hall-table.tarvello")} << 0
+        << QStringList{"Zuschnittliste"};
+    QTest::newRow("French help") << "fr" << QStringList{"--help"} << 0
+                                 << QStringList{"Usage : tarvello [options] [FILE...]"};
+    QTest::newRow("French summary") << "fr" << QStringList{"--summary", log} << 0
+                                    << QStringList{"Fichier : phone_app.csv"};
+    // A desktop of a language without a translation, and one that prefers
+    // one without a translation to German: the first with one is taken.
+    QTest::newRow("Japanese: English") << "ja" << QStringList{"--summary", log} << 0
+                                       << QStringList{"File: phone_app.csv"};
+    QTest::newRow("Japanese, then German")
+        << "ja:de" << QStringList{"--summary", log} << 0 << QStringList{"Datei: phone_app.csv"};
+    QTest::newRow("--version as it is") << "de" << QStringList{"--version"} << 0 << QStringList{"Tarvello 1.0"};
+}
+
+void TestCommandLine::speaksTheDesktopsLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, lines);
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "nonexistent");
+    environment.remove("DISPLAY");
+    environment.remove("WAYLAND_DISPLAY");
+    environment.insert("LANGUAGE", language);
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(TARVELLO_EXECUTABLE), arguments);
+    QVERIFY(process.waitForFinished(30000));
+    QTEST(process.exitCode(), "status");
+    const QStringList output =
+        QString::fromUtf8(process.readAllStandardOutput() + process.readAllStandardError()).split('\n');
+    for (const QString &line : lines)
+        QVERIFY2(output.contains(line), qPrintable(line + "\nnot in:\n" + output.join('\n')));
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

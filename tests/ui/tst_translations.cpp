@@ -4,16 +4,22 @@
 // core builds; no caption of the fixed-pixel windows is clipped by a longer
 // translation; and every message of both translations is finished. With
 // TARVELLO_RENDER_DIR set, the main window, the planner and the results
-// window are saved there as PNGs in each language, to be looked at.
+// window are saved there as PNGs in each language, to be looked at. The
+// user guide follows the language the program's translation is chosen in;
+// a piece file is refused in the language, its field names as written.
 #include "app/programwindows.h"
 #include "app/translations.h"
 #include "captioncheck.h"
+#include "core/apperror.h"
 #include "core/planner.h"
 #include "core/text.h"
+#include "data/piecefile.h"
 #include "testsupport.h"
 #include "ui/movementplannerwindow.h"
 #include "ui/resultsdialog.h"
+#include "ui/userguidewindow.h"
 
+#include <QComboBox>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
@@ -23,6 +29,7 @@
 #include <QRegularExpression>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QTranslator>
 #include <QXmlStreamReader>
 #include <QtTest>
@@ -58,6 +65,10 @@ private slots:
     void windowsSpeakTheLanguage();
     void everyMessageFinished_data();
     void everyMessageFinished();
+    void pieceFileRefusals_data();
+    void pieceFileRefusals();
+    void userGuideInTheDesktopsLanguage_data();
+    void userGuideInTheDesktopsLanguage();
 
 private:
     void install(const QString &language);
@@ -85,6 +96,8 @@ void TestTranslations::cleanup()
     if (translator_)
         QCoreApplication::removeTranslator(translator_.get());
     translator_.reset();
+    // Those installTranslations() made, removed as they go.
+    qDeleteAll(qApp->findChildren<QTranslator *>(Qt::FindDirectChildrenOnly));
     setTextTranslator(nullptr);
 }
 
@@ -171,6 +184,14 @@ void TestTranslations::windowsSpeakTheLanguage()
     QVERIFY2(table->rowCount() > 0, qPrintable(child<QLabel>(plannerWindow, "messageLine")->text()));
     QCOMPARE(table->horizontalHeaderItem(0)->text(), state);
     QCOMPARE(table->item(0, 0)->text(), madeAt);
+    // The planner's lists of short choices show them whole, however long the
+    // language makes them (the temperature unit sits in a crowded row), in
+    // the layout as the user meets it after the choice above.
+    QCoreApplication::processEvents();
+    for (const char *name : {"unitCombo", "cutCombo", "madeAtModeCombo", "temperatureUnitCombo"})
+        if (const auto *combo = child<QComboBox>(plannerWindow, name);
+            combo->isVisible() && combo->width() < combo->sizeHint().width())
+            QFAIL(qPrintable(QString("%1: %2 < %3").arg(name).arg(combo->width()).arg(combo->sizeHint().width())));
     const QString swingText = child<QLabel>(plannerWindow, "swingLabel")->text();
     QVERIFY2(swingText.startsWith(swing), qPrintable(swingText));
     save(plannerWindow, "planner-" + language);
@@ -213,6 +234,67 @@ void TestTranslations::everyMessageFinished()
     QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
     QVERIFY(messages > 600);
     QCOMPARE(faults.join("\n"), QString());
+}
+
+void TestTranslations::pieceFileRefusals_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<QString>("message");
+    const QByteArray humidity =
+        R"({"format": "tarvello-piece", "version": 1, "madeAt": {"temperature": 20, "humidity": 101}})";
+    const QByteArray tangential =
+        R"({"format": "tarvello-piece", "version": 1, "madeAt": {"moistureContent": 8},
+            "seasons": [{"moistureContent": 6}], "parts": [{"name": "Top", "species": {"radial": 4}}]})";
+    QTest::newRow("German, a field of the piece")
+        << "de" << humidity << "f.tarvello: Feld „madeAt.humidity“: muss zwischen 0 und 100 % liegen";
+    QTest::newRow("German, a field of a part")
+        << "de" << tangential << "f.tarvello: Teil 1 („Top“), Feld „species.tangential“: fehlt";
+    QTest::newRow("French, a field of the piece")
+        << "fr" << humidity << "f.tarvello : champ « madeAt.humidity » : doit être de 0 à 100 %";
+    QTest::newRow("French, a field of a part")
+        << "fr" << tangential << "f.tarvello : pièce 1 (« Top »), champ « species.tangential » : manque";
+}
+
+void TestTranslations::pieceFileRefusals()
+{
+    QFETCH(QString, language);
+    QFETCH(QByteArray, json);
+    install(language);
+    try {
+        parsePiece(json, SpeciesTables{}, "f.tarvello");
+        QFAIL("not refused");
+    } catch (const AppError &error) {
+        QTEST(QString::fromStdString(error.message()), "message");
+    }
+}
+
+void TestTranslations::userGuideInTheDesktopsLanguage_data()
+{
+    QTest::addColumn<QString>("desktop"); // the desktop's locale
+    QTest::addColumn<bool>("translated"); // whether a translation is installed
+    QTest::addColumn<QString>("page");
+    QTest::newRow("English") << "en_US" << false << "qrc:/help/userguide.html";
+    QTest::newRow("German") << "de_DE" << true << "qrc:/help/userguide_de.html";
+    QTest::newRow("Swiss German") << "de_CH" << true << "qrc:/help/userguide_de.html";
+    QTest::newRow("French") << "fr_FR" << true << "qrc:/help/userguide_fr.html";
+    QTest::newRow("Canadian French") << "fr_CA" << true << "qrc:/help/userguide_fr.html";
+    QTest::newRow("Japanese, no translation") << "ja_JP" << false << "qrc:/help/userguide.html";
+}
+
+// The translation the program installs for the desktop's language names the
+// guide's page of that language; without one the English guide is shown.
+void TestTranslations::userGuideInTheDesktopsLanguage()
+{
+    QFETCH(QString, desktop);
+    QFETCH(bool, translated);
+    QFETCH(QString, page);
+    QCOMPARE(installTranslations(*QCoreApplication::instance(), QLocale(desktop), TRANSLATIONS_DIR), translated);
+    QCOMPARE(UserGuideWindow::page(), QUrl(page));
+    QVERIFY2(QFile::exists(":" + QUrl(page).path()), qPrintable(page));
+    const UserGuideWindow guide;
+    QCOMPARE(guide.browser()->source(), QUrl(page));
+    QVERIFY(!guide.browser()->toPlainText().isEmpty());
 }
 
 QTEST_MAIN(TestTranslations)

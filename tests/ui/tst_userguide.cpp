@@ -1,16 +1,38 @@
 // Help > User Guide (F1): the guide window opens beside the main window with
 // the bundled guide, every section there; its contents move within the page,
-// and the Help menu keeps Credits and About.
-#include "ui/mainwindow.h"
+// and the Help menu keeps Credits and About. Each translation of the guide
+// has every section and link of the English one.
 #include "testsupport.h"
+#include "ui/mainwindow.h"
 #include "ui/userguidewindow.h"
 
+#include <QFile>
 #include <QMenu>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
+
+namespace {
+
+QString resourceText(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// The first group of each match of `pattern` in `html`, in order.
+QStringList matches(const QString &html, const QString &pattern)
+{
+    QStringList found;
+    for (const QRegularExpressionMatch &match : QRegularExpression(pattern).globalMatch(html))
+        found << match.captured(1);
+    return found;
+}
+
+} // namespace
 
 class TestUserGuide : public QObject {
     Q_OBJECT
@@ -75,6 +97,35 @@ private slots:
         QCOMPARE(window.findChildren<UserGuideWindow *>().size(), 1);
         QVERIFY(guide->isVisible());
         guide->close();
+    }
+
+    void translationsKeepTheStructure_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::newRow("German") << ":/help/userguide_de.html";
+        QTest::newRow("French") << ":/help/userguide_fr.html";
+    }
+
+    void translationsKeepTheStructure()
+    {
+        QFETCH(QString, page);
+        const QString english = resourceText(":/help/userguide.html");
+        const QString translated = resourceText(page);
+        QVERIFY(!translated.isEmpty());
+        // The same anchors and links, in the same order, so that a link into
+        // the guide (#models) lands on the same section in every language.
+        const QStringList anchors = matches(english, "name=\"([^\"]+)\"");
+        QCOMPARE(anchors.size(), 7);
+        QCOMPARE(matches(translated, "name=\"([^\"]+)\""), anchors);
+        QCOMPARE(matches(translated, "href=\"([^\"]+)\""), matches(english, "href=\"([^\"]+)\""));
+        QCOMPARE(translated.count("<h2>"), english.count("<h2>"));
+        QCOMPARE(translated.count("<h3>"), english.count("<h3>"));
+        // A translation, not a copy; the sources cited as published.
+        QVERIFY(!translated.contains("The first calculation"));
+        const QString text = translated.simplified();
+        for (const char *source : {"FPL-GTR-190", "Hailwood-Horrobin", "Tables 4-3 and 4-4", "Report R1473",
+                                   "Figure 13-1", "Understanding Wood", "Oak, northern red", "1.011", "10.254"})
+            QVERIFY2(text.contains(source), source);
     }
 
     void contentsLinksMoveWithinThePage()
