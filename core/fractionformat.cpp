@@ -27,6 +27,11 @@ long long countSixtyFourths(long double inches, FractionRounding rounding)
 
 std::string formatSixtyFourths(long double inches, FractionRounding rounding)
 {
+    // From 2^56 inches on, the count of 64ths no longer fits a long long (and
+    // no float length holds a fraction there): the whole inches are shown.
+    constexpr long double largestCounted = 0x1p62L; // 64ths
+    if (!std::isfinite(inches) || std::fabs(inches * 64.0L) >= largestCounted)
+        return formatFixed(inches, 1, 0);
     const long long signedCount = countSixtyFourths(inches, rounding);
     const long long sixtyFourths = signedCount < 0 ? -signedCount : signedCount;
     if (sixtyFourths == 0)

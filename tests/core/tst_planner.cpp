@@ -355,6 +355,12 @@ void TestPlanner::safeSixtyFourths_data()
     QTest::newRow("0.001 up is 1/64") << 0.001 << up << "1/64";
     QTest::newRow("0.015 down is 0") << 0.015 << down << "0";
     QTest::newRow("-0.084 up (towards plus) -5/64") << -0.084 << up << "-5/64";
+    // 2^55 inches is 2^61 64ths, still counted; from 2^56 inches (2^62
+    // 64ths) on, beyond a long long's reach when doubled, whole inches show.
+    QTest::newRow("2^55 inches, counted") << 36028797018963968.0 << down << "36028797018963968";
+    QTest::newRow("2^56 inches, whole inches") << 72057594037927936.0 << up << "72057594037927936";
+    QTest::newRow("1e19 inches, whole inches") << 1e19 << down << "10000000000000000000";
+    QTest::newRow("-1e19 inches, whole inches") << -1e19 << up << "-10000000000000000000";
 }
 
 void TestPlanner::safeSixtyFourths()
