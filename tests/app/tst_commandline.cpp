@@ -33,6 +33,22 @@ Ran run(const QStringList &arguments)
     return ran;
 }
 
+// Starts the program as a user would where no display is to be had: a window
+// would need the platform named, which does not exist, so the program would
+// end with an error instead of answering. `language` is the desktop's
+// LANGUAGE, when given.
+void startWithoutDisplay(QProcess &process, const QStringList &arguments, const QString &language = {})
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "nonexistent");
+    environment.remove("DISPLAY");
+    environment.remove("WAYLAND_DISPLAY");
+    if (!language.isEmpty())
+        environment.insert("LANGUAGE", language);
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(TARVELLO_EXECUTABLE), arguments);
+}
+
 } // namespace
 
 class TestCommandLine : public QObject {
@@ -195,14 +211,7 @@ void TestCommandLine::theProgramRunsWithoutADisplay()
 {
     QFETCH(QStringList, arguments);
     QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    // A window would need this platform, which does not exist: the program
-    // would end with an error instead of answering.
-    environment.insert("QT_QPA_PLATFORM", "nonexistent");
-    environment.remove("DISPLAY");
-    environment.remove("WAYLAND_DISPLAY");
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(TARVELLO_EXECUTABLE), arguments);
+    startWithoutDisplay(process, arguments);
     QVERIFY(process.waitForFinished(30000));
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
     QTEST(process.exitCode(), "status");
@@ -229,9 +238,9 @@ void TestCommandLine::speaksTheDesktopsLanguage_data()
     QTest::newRow("German mistake") << "de" << QStringList{"--summary", log, "--unit", "K"} << 1
                                     << QStringList{"--unit ist C oder F, nicht K.",
                                                    "Mit --help werden die Optionen gezeigt."};
-    QTest::newRow("German report")
-        << "de" << QStringList{"--report", fixture("../../data/fixtures/hall-table.tarvello")} << 0
-        << QStringList{"Zuschnittliste"};
+    QTest::newRow("German report") << "de"
+                                   << QStringList{"--report", fixture("../../data/fixtures/hall-table.tarvello")} << 0
+                                   << QStringList{"Zuschnittliste"};
     QTest::newRow("French help") << "fr" << QStringList{"--help"} << 0
                                  << QStringList{"Usage : tarvello [options] [FILE...]"};
     QTest::newRow("French summary") << "fr" << QStringList{"--summary", log} << 0
@@ -251,13 +260,7 @@ void TestCommandLine::speaksTheDesktopsLanguage()
     QFETCH(QStringList, arguments);
     QFETCH(QStringList, lines);
     QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("QT_QPA_PLATFORM", "nonexistent");
-    environment.remove("DISPLAY");
-    environment.remove("WAYLAND_DISPLAY");
-    environment.insert("LANGUAGE", language);
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(TARVELLO_EXECUTABLE), arguments);
+    startWithoutDisplay(process, arguments, language);
     QVERIFY(process.waitForFinished(30000));
     QTEST(process.exitCode(), "status");
     const QStringList output =

@@ -12,8 +12,8 @@
 #include <QAbstractItemView>
 #include <QClipboard>
 #include <QComboBox>
-#include <QDate>
 #include <QCryptographicHash>
+#include <QDate>
 #include <QDir>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -70,9 +70,8 @@ void describeWidget(QTextStream &out, QWidget *widget, const QWidget *window, in
         parts << QString("picture %1x%2 %3")
                      .arg(picture.width())
                      .arg(picture.height())
-                     .arg(QString(QCryptographicHash::hash(
-                                      QByteArrayView(picture.constBits(), picture.sizeInBytes()),
-                                      QCryptographicHash::Md5)
+                     .arg(QString(QCryptographicHash::hash(QByteArrayView(picture.constBits(), picture.sizeInBytes()),
+                                                           QCryptographicHash::Md5)
                                       .toHex()));
     }
     if (!widget->accessibleName().isEmpty())
@@ -122,15 +121,26 @@ QByteArray printouts(const QString &folder)
     return text;
 }
 
-// The first of `names` that names a child of `window`: object names changed
-// over time, while what they name did not.
-template <class T> T *named(const QObject *window, const std::vector<const char *> &names)
-{
-    for (const char *name : names)
-        if (T *found = window->findChild<T *>(QString::fromLatin1(name)))
-            return found;
-    qFatal("no %s", names.front());
-}
+// A program folder of its own: the species files, and the settings file the
+// program writes there at close.
+struct ProgramFolder {
+    QTemporaryDir dir;
+    QString settingsPath = dir.filePath("tarvello.ini");
+
+    bool holdsSpecies() const
+    {
+        for (const char *name : {"HardwoodTable.txt", "SoftwoodTable.txt", "ImportedWoodTable.txt"})
+            if (!QFile::copy(QStringLiteral(SPECIES_DIR "/") + name, dir.filePath(name)))
+                return false;
+        return true;
+    }
+    ProgramFiles files() const { return {(dir.path() + "/").toStdString(), settingsPath.toStdString()}; }
+    QByteArray settings() const
+    {
+        QFile file(settingsPath);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(no settings file)");
+    }
+};
 
 struct WorkedCase {
     int woodGroup;
@@ -211,8 +221,7 @@ void TestWorkedCases::calculations_data()
     QTest::addColumn<WorkedCase>("workedCase");
     // group, species row, by moisture content, deg C, initial T RH MC, final T RH MC, radial, tangential
     QTest::newRow("hardwood-fahrenheit") << WorkedCase{0, 3, false, false, "70", "50", "", "70", "80", "", "10", "10"};
-    QTest::newRow("softwood-celsius")
-        << WorkedCase{1, 5, false, true, "20", "65", "", "30", "30", "", "250", "150"};
+    QTest::newRow("softwood-celsius") << WorkedCase{1, 5, false, true, "20", "65", "", "30", "30", "", "250", "150"};
     QTest::newRow("imported-moisture") << WorkedCase{2, 0, true, false, "", "", "12", "", "", "6", "8", "5.5"};
     // Beyond the temperatures the sorption equation was fitted for.
     QTest::newRow("hot-celsius") << WorkedCase{0, 10, false, true, "95", "95", "", "5", "10", "", "1", "1"};
@@ -221,34 +230,31 @@ void TestWorkedCases::calculations_data()
 void TestWorkedCases::calculations()
 {
     QFETCH(WorkedCase, workedCase);
-    QTemporaryDir programDir;
-    for (const char *name : {"HardwoodTable.txt", "SoftwoodTable.txt", "ImportedWoodTable.txt"})
-        QVERIFY(QFile::copy(QStringLiteral(SPECIES_DIR "/") + name, programDir.filePath(name)));
-    const QString settingsPath = programDir.filePath("tarvello.ini");
+    ProgramFolder folder;
+    QVERIFY(folder.holdsSpecies());
     Dump dump;
     {
-        ProgramWindows windows(ProgramFiles{(programDir.path() + "/").toStdString(), settingsPath.toStdString()},
-                               printer_, dialogs_);
+        ProgramWindows windows(folder.files(), printer_, dialogs_);
         MainWindow &form = *windows.mainWindow;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         form.selectTemperature(workedCase.celsius ? 0 : 1);
         form.selectMode(workedCase.moistureContent ? 1 : 0);
         form.selectWoodGroup(workedCase.woodGroup);
-        named<QListWidget>(&form, {"woodList"})->setCurrentRow(workedCase.speciesRow);
-        const std::pair<std::vector<const char *>, QString> fields[] = {
-            {{"initialTemperatureEdit", "initTempEdit"}, workedCase.initialTemperature},
-            {{"initialHumidityEdit", "initRHEdit"}, workedCase.initialHumidity},
-            {{"initialMoistureEdit", "initMCEdit"}, workedCase.initialMoisture},
-            {{"finalTemperatureEdit", "finalTempEdit"}, workedCase.finalTemperature},
-            {{"finalHumidityEdit", "finalRHEdit"}, workedCase.finalHumidity},
-            {{"finalMoistureEdit", "finalMCEdit"}, workedCase.finalMoisture},
-            {{"initialRadialLengthEdit"}, workedCase.radialLength},
-            {{"initialTangentialLengthEdit"}, workedCase.tangentialLength},
+        child<QListWidget>(&form, "woodList")->setCurrentRow(workedCase.speciesRow);
+        const std::pair<const char *, QString> fields[] = {
+            {"initialTemperatureEdit", workedCase.initialTemperature},
+            {"initialHumidityEdit", workedCase.initialHumidity},
+            {"initialMoistureEdit", workedCase.initialMoisture},
+            {"finalTemperatureEdit", workedCase.finalTemperature},
+            {"finalHumidityEdit", workedCase.finalHumidity},
+            {"finalMoistureEdit", workedCase.finalMoisture},
+            {"initialRadialLengthEdit", workedCase.radialLength},
+            {"initialTangentialLengthEdit", workedCase.tangentialLength},
         };
-        for (const auto &[names, text] : fields)
+        for (const auto &[name, text] : fields)
             if (!text.isEmpty())
-                named<SpinEdit>(&form, names)->setText(text);
+                child<SpinEdit>(&form, name)->setText(text);
         form.acceptInitialRadialLength();
         form.acceptInitialTangentialLength();
         dump["main.txt"] = windowTexts(&form);
@@ -264,18 +270,16 @@ void TestWorkedCases::calculations()
                     printer_.setOutputFileName(pdfFolder() + "/" + name + ".pdf");
                 else
                     printNextInto(name);
-                named<QPushButton>(window, {"printButton"})->click();
+                child<QPushButton>(window, "printButton")->click();
             });
-            named<QPushButton>(&form, {"computeButton"})->click();
+            child<QPushButton>(&form, "computeButton")->click();
             QTRY_VERIFY(!QApplication::activeModalWidget());
             dump[name + "-printout.txt"] = printouts(pdfFolder());
         }
         dump["main-after.txt"] = windowTexts(&form);
         form.close();
     }
-    QFile settings(settingsPath);
-    QVERIFY(settings.open(QIODevice::ReadOnly));
-    dump["settings.ini"] = settings.readAll();
+    dump["settings.ini"] = folder.settings();
     QCOMPARE(dialogs_.takeBoxes(), QStringList());
     check(QTest::currentDataTag(), dump);
 }
@@ -284,14 +288,11 @@ void TestWorkedCases::calculations()
 // the Piece Planner with the hall table.
 void TestWorkedCases::planners()
 {
-    QTemporaryDir programDir;
-    for (const char *name : {"HardwoodTable.txt", "SoftwoodTable.txt", "ImportedWoodTable.txt"})
-        QVERIFY(QFile::copy(QStringLiteral(SPECIES_DIR "/") + name, programDir.filePath(name)));
-    const QString settingsPath = programDir.filePath("tarvello.ini");
+    ProgramFolder folder;
+    QVERIFY(folder.holdsSpecies());
     Dump dump;
     {
-        ProgramWindows windows(ProgramFiles{(programDir.path() + "/").toStdString(), settingsPath.toStdString()},
-                               printer_, dialogs_);
+        ProgramWindows windows(folder.files(), printer_, dialogs_);
         MainWindow &form = *windows.mainWindow;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -299,39 +300,33 @@ void TestWorkedCases::planners()
         QWidget *planner = form.planner();
         QVERIFY(QTest::qWaitForWindowExposed(planner));
         // Black cherry, 8 1/4" by 7/8" flat-sawn, made at 70 deg F and 45 %.
-        auto *speciesList = named<QListWidget>(planner, {"speciesList"});
+        auto *speciesList = child<QListWidget>(planner, "speciesList");
         for (int row = 0; row < speciesList->count(); ++row)
             if (speciesList->item(row)->text().startsWith("Cherry, black"))
                 speciesList->setCurrentRow(row);
-        named<QComboBox>(planner, {"unitCombo"})->setCurrentIndex(1);
-        named<QComboBox>(planner, {"cutCombo"})->setCurrentIndex(1);
-        named<QComboBox>(planner, {"temperatureUnitCombo"})->setCurrentIndex(1);
-        named<QComboBox>(planner, {"madeAtModeCombo"})->setCurrentIndex(0);
-        const std::pair<std::vector<const char *>, QString> fields[] = {
-            {{"widthEdit"}, "8 1/4"},
-            {{"thicknessEdit"}, "7/8\""},
-            {{"madeAtTemperatureEdit", "madeAtTempEdit"}, "70"},
-            {{"madeAtHumidityEdit", "madeAtRHEdit"}, "45"},
-            {{"grooveDepthEdit"}, "3/8"},
-            {{"pegDiameterEdit"}, "1/4"},
-            {{"pegDistanceEdit"}, "3"},
-            {{"openingEdit"}, "8-1/2"},
-            {{"clearanceEdit"}, "1/16"},
+        child<QComboBox>(planner, "unitCombo")->setCurrentIndex(1);
+        child<QComboBox>(planner, "cutCombo")->setCurrentIndex(1);
+        child<QComboBox>(planner, "temperatureUnitCombo")->setCurrentIndex(1);
+        child<QComboBox>(planner, "madeAtModeCombo")->setCurrentIndex(0);
+        const std::pair<const char *, QString> fields[] = {
+            {"widthEdit", "8 1/4"},       {"thicknessEdit", "7/8\""}, {"madeAtTemperatureEdit", "70"},
+            {"madeAtHumidityEdit", "45"}, {"grooveDepthEdit", "3/8"}, {"pegDiameterEdit", "1/4"},
+            {"pegDistanceEdit", "3"},     {"openingEdit", "8-1/2"},   {"clearanceEdit", "1/16"},
         };
-        for (const auto &[names, text] : fields)
-            named<QLineEdit>(planner, names)->setText(text);
+        for (const auto &[name, text] : fields)
+            child<QLineEdit>(planner, name)->setText(text);
         QTest::qWait(100); // the chart follows an event loop turn later
         dump["planner.txt"] = windowTexts(planner);
-        named<QPushButton>(planner, {"copyButton"})->click();
+        child<QPushButton>(planner, "copyButton")->click();
         dump["planner-copied.txt"] = QApplication::clipboard()->text().toUtf8();
         const QString csvPath = dir_.filePath("planner.csv");
         dialogs_.answerNextSaveFileName(csvPath);
-        named<QPushButton>(planner, {"saveButton"})->click();
+        child<QPushButton>(planner, "saveButton")->click();
         QFile csv(csvPath);
         QVERIFY(csv.open(QIODevice::ReadOnly));
         dump["planner.csv"] = csv.readAll();
         printNextInto("planner");
-        named<QPushButton>(planner, {"printButton"})->click();
+        child<QPushButton>(planner, "printButton")->click();
         dump["planner-printout.txt"] = printouts(pdfFolder());
 
         form.showPiecePlanner(QStringLiteral(TEST_FIXTURES "/../../data/fixtures/hall-table.tarvello"));
@@ -342,9 +337,7 @@ void TestWorkedCases::planners()
         pieces->close();
         form.close();
     }
-    QFile settings(settingsPath);
-    QVERIFY(settings.open(QIODevice::ReadOnly));
-    dump["settings.ini"] = settings.readAll();
+    dump["settings.ini"] = folder.settings();
     QCOMPARE(dialogs_.takeBoxes(), QStringList());
     check("planners", dump);
 }
