@@ -30,18 +30,10 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# The program finds its species files and writes its settings beside itself.
-cp "$program" "$work/tarvello"
-cp "$source_dir"/data/woods/*.txt "$work/"
-
-# A free display of our own.
-exec 3<> "$work/displayfd"
-Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$work/displayfd" ] && break; sleep 0.1; done
-display=$(head -n1 "$work/displayfd")
-[ -n "$display" ] || { cat "$work/xvfb.log"; echo "FAIL: Xvfb did not start"; exit 1; }
-export DISPLAY=:$display
+# shellcheck source=../support/owndisplay.sh
+. "$source_dir/tests/support/owndisplay.sh"
+copy_program
+start_own_display 1600x1200x24
 
 # A session bus of our own, ended with the script; the accessibility bus is
 # started on it on demand (at-spi-bus-launcher), and Qt joins it whatever
