@@ -312,11 +312,11 @@ void MovementPlannerWindow::recompute()
         // A fault while typing (an overflow) is told like a bad field, never
         // in a box, and leaves no results behind.
         try {
-            report = planner::describePlan(*plan_, board,
-                                           {read.species->text.toStdString(), cut.toStdString(),
-                                            read.madeAtText.toStdString(),
-                                            QDate::currentDate().toString(Qt::ISODate).toStdString()},
-                                           units_->lengthUnit());
+            report =
+                planner::describePlan(*plan_, board,
+                                      {read.species->text.toStdString(), cut.toStdString(),
+                                       read.madeAtText.toStdString(), reportDay().toString(Qt::ISODate).toStdString()},
+                                      units_->lengthUnit());
             planner::answerDesign(*plan_, read.design, units_->lengthUnit(), report);
         } catch (const AppError &error) {
             reading.addProblem(tr("These inputs give no result (%1)").arg(q(error.message())));
@@ -379,13 +379,24 @@ void MovementPlannerWindow::copyResults()
 
 QString MovementPlannerWindow::suggestedCsvName() const
 {
-    return PlannerOutputs::suggestedCsvName(selectedSpecies());
+    return PlannerOutputs::suggestedCsvName(selectedSpecies(), reportDay());
+}
+
+void MovementPlannerWindow::setReportDate(const QDate &date)
+{
+    reportDate_ = date;
+    recompute();
+}
+
+QDate MovementPlannerWindow::reportDay() const
+{
+    return reportDate_.isValid() ? reportDate_ : QDate::currentDate();
 }
 
 void MovementPlannerWindow::saveCsv()
 {
     if (results_)
-        outputs_->saveCsv(*results_, selectedSpecies());
+        outputs_->saveCsv(*results_, suggestedCsvName());
 }
 
 void MovementPlannerWindow::printCard()

@@ -17,10 +17,11 @@
 #include "core/plannerreport.h"
 #include "data/plannersettings.h"
 #include "data/woodspecies.h"
-#include "ui/dialogs.h"
 #include "printing/seasonchart.h"
+#include "ui/dialogs.h"
 #include "ui/programprinter.h"
 
+#include <QDate>
 #include <QStringList>
 #include <QWidget>
 #include <memory>
@@ -73,6 +74,9 @@ public:
     // The name Save as CSV offers: the species and the day, "Cherry, black
     // 2026-03-14.csv".
     QString suggestedCsvName() const;
+    // The day the results are dated by (their Date line, the shop card, the
+    // CSV's offered name); today when none is set, read at each update.
+    void setReportDate(const QDate &date);
 
     void copyResults();
     void saveCsv();
@@ -110,6 +114,7 @@ private:
     void temperatureUnitChanged();
     void clearResults();
     SeasonChart chart() const;
+    QDate reportDay() const;
 
     std::unique_ptr<Ui::MovementPlannerWindow> ui_;
     ClimateLogPanel *logPanel_ = nullptr; // a child in the "Lives in" box
@@ -124,5 +129,6 @@ private:
     std::string settingsPath_;
     std::optional<planner::Report> results_;
     std::optional<planner::Plan> plan_; // the plan of the results, for the chart and the card
+    QDate reportDate_;                  // null: today
     bool updating_ = false;             // inputs being set by the program: one recompute at the end
 };

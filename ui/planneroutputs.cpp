@@ -23,7 +23,7 @@ void PlannerOutputs::copy(const planner::Report &report)
     QApplication::clipboard()->setText(QString::fromStdString(planner::tabSeparatedText(report)));
 }
 
-QString PlannerOutputs::suggestedCsvName(const QString &selectedSpecies)
+QString PlannerOutputs::suggestedCsvName(const QString &selectedSpecies, const QDate &day)
 {
     QString species = selectedSpecies;
     // No character a file system refuses.
@@ -31,13 +31,13 @@ QString PlannerOutputs::suggestedCsvName(const QString &selectedSpecies)
     species = species.simplified().left(80);
     if (species.isEmpty())
         species = tr("Movement plan");
-    return tr("%1 %2.csv").arg(species, QDate::currentDate().toString(Qt::ISODate));
+    return tr("%1 %2.csv").arg(species, day.toString(Qt::ISODate));
 }
 
-void PlannerOutputs::saveCsv(const planner::Report &report, const QString &species)
+void PlannerOutputs::saveCsv(const planner::Report &report, const QString &suggestedName)
 {
-    QString path = dialogs_.askSaveFileNameSuggesting(window_, tr("Save as CSV"), tr("CSV files (*.csv)"),
-                                                      suggestedCsvName(species));
+    QString path =
+        dialogs_.askSaveFileNameSuggesting(window_, tr("Save as CSV"), tr("CSV files (*.csv)"), suggestedName);
     if (path.isEmpty())
         return;
     if (QFileInfo(path).suffix().isEmpty())

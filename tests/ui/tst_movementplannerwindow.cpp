@@ -10,12 +10,12 @@
 // With S(M) = (30 - M) * 5.4 / 3000: summer width 8.25 * (1 - S(14.166040))
 // / (1 - S(8.462659)) = 8.25 * 0.9714989 / 0.9612328 = 8.338"; winter
 // 8.25 * 0.9678333 / 0.9612328 = 8.215".
-#include "ui/mainwindow.h"
-#include "ui/movementplannerwindow.h"
 #include "printing/printjob.h"
 #include "smallfilesystem.h"
-#include "ui/widgets/seasonchartview.h"
 #include "testsupport.h"
+#include "ui/mainwindow.h"
+#include "ui/movementplannerwindow.h"
+#include "ui/widgets/seasonchartview.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -1002,13 +1002,13 @@ void TestMovementPlannerWindow::csvOffersANameAndAddsItsExtension()
 {
     auto planner = makePlanner();
     typeWorkedCase(*planner);
+    planner->setReportDate(QDate(2026, 3, 14));
     const PlannerControls ui(planner.get());
     dialogs_.takeSuggestedNames();
     const QString typed = dir_.filePath("cherry top");
     dialogs_.answerNextSaveFileName(typed);
     QTest::mouseClick(ui.saveButton, Qt::LeftButton);
-    QCOMPARE(dialogs_.takeSuggestedNames(),
-             QStringList{"Cherry, black " + QDate::currentDate().toString(Qt::ISODate) + ".csv"});
+    QCOMPARE(dialogs_.takeSuggestedNames(), QStringList{"Cherry, black 2026-03-14.csv"});
     QVERIFY(QFile::exists(typed + ".csv"));
     QVERIFY(!QFile::exists(typed));
     // A name with its own extension keeps it.

@@ -190,8 +190,7 @@ void TestWorkedCases::check(const QString &caseName, const Dump &dump)
 {
     const QString writeTo = qEnvironmentVariable("TARVELLO_WORKED_CASES_DIR");
     for (auto [name, content] : dump) {
-        // What differs from day to day and from folder to folder.
-        content.replace(QDate::currentDate().toString(Qt::ISODate).toUtf8(), "<today>");
+        // What differs from folder to folder.
         content.replace(QDir(QStringLiteral(TEST_FIXTURES "/../../..")).canonicalPath().toUtf8(), "<source>");
         content.replace(QDir::tempPath().toUtf8(), "<temp>");
         if (!writeTo.isEmpty()) {
@@ -299,6 +298,8 @@ void TestWorkedCases::planners()
         form.showMovementPlanner();
         QWidget *planner = form.planner();
         QVERIFY(QTest::qWaitForWindowExposed(planner));
+        // One day for every run: the shop card's pages draw the date.
+        qobject_cast<MovementPlannerWindow *>(planner)->setReportDate(QDate(2026, 12, 17));
         // Black cherry, 8 1/4" by 7/8" flat-sawn, made at 70 deg F and 45 %.
         auto *speciesList = child<QListWidget>(planner, "speciesList");
         for (int row = 0; row < speciesList->count(); ++row)
