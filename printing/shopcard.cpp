@@ -1,12 +1,14 @@
 #include "printing/shopcard.h"
 
 #include "core/apperror.h"
+#include "printing/printerpainter.h"
 #include "printing/seasonchart.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPen>
 #include <QPrinter>
 #include <QStringList>
 #include <QTextOption>
@@ -119,8 +121,11 @@ qreal layOutCard(QPainter &painter, const QRectF &area, const planner::Report &r
         y += height;
     };
     tableRow(header, bold);
-    if (draw)
+    if (draw) {
+        // A rule as thick on a 1200-dpi printer as in a 96-dpi PDF file.
+        painter.setPen(QPen(Qt::black, std::max<qreal>(1, bodyMetrics.height() / 16)));
         painter.drawLine(QPointF(area.left(), y + 1), QPointF(area.left() + std::min(tableWidth, area.width()), y + 1));
+    }
     y += gap / 3;
     for (const QStringList &row : rows)
         tableRow(row, body);
@@ -161,7 +166,7 @@ void printShopCard(QPrinter &printer, const planner::Report &report, const Seaso
 {
     printer.setPageOrientation(QPageLayout::Portrait);
     QPainter painter;
-    if (!painter.begin(&printer))
+    if (!beginOnPrinter(painter, printer))
         throw AppError(
             QCoreApplication::translate("Printing", "Operation not supported on selected printer").toStdString());
     const QRectF area(QPointF(0, 0), printer.pageLayout().paintRectPixels(printer.resolution()).size());

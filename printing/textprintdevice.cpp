@@ -1,6 +1,7 @@
 #include "printing/textprintdevice.h"
 
 #include "core/apperror.h"
+#include "printing/printerpainter.h"
 #include "printing/textlayout.h"
 
 #include <QCoreApplication>
@@ -99,7 +100,7 @@ void TextPrintDevice::start(QPrinter &printer, bool counting)
     if (isOpen())
         close();
     printer.setFullPage(false); // the origin is the printable area's corner
-    if (!counting && !painter_.begin(&printer))
+    if (!counting && !beginOnPrinter(painter_, printer))
         throw AppError(QCoreApplication::translate("Printing", InvalidPrinter).toStdString());
     printer_ = &printer;
     counting_ = counting;

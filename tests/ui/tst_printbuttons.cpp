@@ -1,19 +1,24 @@
 // The Print buttons of the result windows: which orientation each printout
 // uses, how many jobs it makes, and whether its window stays open.
-#include "ui/emctabledialog.h"
 #include "printedfiles.h"
+#include "printing/pieceprint.h"
 #include "printing/printjob.h"
+#include "printing/seasonchart.h"
+#include "printing/shopcard.h"
+#include "testsupport.h"
+#include "ui/emctabledialog.h"
 #include "ui/resultsdialog.h"
 #include "ui/shrinkagegraphdialog.h"
 #include "ui/shrinkagetabledialog.h"
-#include "testsupport.h"
 
 #include <QDir>
+#include <QPainter>
 #include <QPrinter>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QtTest>
 #include <optional>
 
@@ -43,7 +48,37 @@ CalculationState species()
     return state;
 }
 
+// The printouts that paint on the printer in their own way.
+enum class Printout { Text, Graph, ShopCard, Piece };
+
+// A job that leaves the printer's paint engine as unlike a new one as it
+// can: scaled, a wide red pen and then none, a brush, half opacity.
+void printSpoilingJob(QPrinter &printer)
+{
+    printJob(printer, [](QPrinter &target) {
+        QPainter painter(&target);
+        painter.scale(3, 3);
+        painter.setOpacity(0.5);
+        painter.setPen(QPen(Qt::red, 9));
+        painter.setBrush(Qt::green);
+        painter.drawRect(10, 10, 50, 50);
+        painter.setPen(Qt::NoPen);
+        painter.drawRect(70, 10, 50, 50);
+    });
+}
+
+// The pages of the PDF file `path` drawn at 50 dpi, in grey.
+QByteArray drawnPages(const QString &path)
+{
+    QProcess process;
+    process.start("pdftoppm", {"-r", "50", "-gray", path});
+    process.waitForFinished(60000);
+    return process.readAllStandardOutput();
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(Printout)
 
 class TestPrintButtons : public QObject {
     Q_OBJECT
@@ -56,8 +91,12 @@ private slots:
     void graphUsesTableOrientation();
     void resultsStayOpenWhenPrintingFails();
     void textPrintoutAfterTheGraph();
+    void printoutDrawsAsOnANewPrinter_data();
+    void printoutDrawsAsOnANewPrinter();
 
 private:
+    void print(Printout printout, QPrinter &printer, const QString &path);
+
     // A new folder for each test, with the printer printing to out.pdf in
     // it; the jobs are the files printed there.
     std::optional<QTemporaryDir> dir_;
@@ -212,6 +251,77 @@ void TestPrintButtons::textPrintoutAfterTheGraph()
     QVERIFY(text.waitForFinished());
     const QString printed = QString::fromUtf8(text.readAllStandardOutput());
     QVERIFY2(printed.contains("Example Wood"), "the results printout is blank");
+    QCOMPARE(dialogs_.takeBoxes(), QStringList());
+}
+
+void TestPrintButtons::print(Printout printout, QPrinter &printer, const QString &path)
+{
+    printer.setOutputFileName(path);
+    switch (printout) {
+    case Printout::Text: {
+        PrintFont font;
+        font.font = QFont("Liberation Sans", 12);
+        const PrintDocument document{{{"Example Wood"}}, {}, {{"10.000", FontRole::Table}, {" 10.093"}}};
+        printJob(printer, [&](QPrinter &target) { paintTextDocument(target, document, font, font); });
+        break;
+    }
+    case Printout::Graph: {
+        CalculationState state = species();
+        ShrinkageGraphDialog graph(state, printer, dialogs_);
+        graph.computeShrinkageGraph(workedCase());
+        graph.print();
+        break;
+    }
+    case Printout::ShopCard: {
+        planner::Report report;
+        report.date = "2026-03-14";
+        report.species = "Example Wood";
+        report.header = {"State", "Width"};
+        report.rows = {{"Made at", "8.250\""}, {"Summer", "8.338\""}};
+        report.swing = "0.123\" in width";
+        const SeasonChart chart{"Width through the seasons", "Width (in)", "Width", "Made at",
+                                {"Winter", "Summer"},        {8.2, 8.34},  8.25};
+        printJob(printer, [&](QPrinter &target) { printShopCard(target, report, &chart); });
+        break;
+    }
+    case Printout::Piece: {
+        QTextDocument document;
+        document.setHtml("<h2>Hall table</h2><p>Top and aprons</p>"
+                         "<table border=\"1\" cellspacing=\"0\"><tr><th>Part</th><th>Width to cut</th></tr>"
+                         "<tr><td>Top</td><td>11 19/64\"</td></tr></table>");
+        printJob(printer, [&](QPrinter &target) { printPiece(target, document); });
+        break;
+    }
+    }
+}
+
+void TestPrintButtons::printoutDrawsAsOnANewPrinter_data()
+{
+    QTest::addColumn<Printout>("printout");
+    QTest::newRow("text") << Printout::Text;
+    QTest::newRow("graph") << Printout::Graph;
+    QTest::newRow("shop card") << Printout::ShopCard;
+    QTest::newRow("piece") << Printout::Piece;
+}
+
+// The program keeps one printer, and with it one paint engine, from job to
+// job: a printout must come out the same after any earlier job as on a new
+// printer.
+void TestPrintButtons::printoutDrawsAsOnANewPrinter()
+{
+    if (QStandardPaths::findExecutable("pdftoppm").isEmpty())
+        QSKIP("pdftoppm (poppler-utils) is needed");
+    QFETCH(Printout, printout);
+    QPrinter newPrinter;
+    newPrinter.setOutputFormat(QPrinter::PdfFormat);
+    print(printout, newPrinter, dir_->filePath("new.pdf"));
+
+    printSpoilingJob(printer_);
+    print(printout, printer_, dir_->filePath("after.pdf"));
+
+    const QByteArray expected = drawnPages(dir_->filePath("new.pdf"));
+    QVERIFY(!expected.isEmpty());
+    QVERIFY2(drawnPages(dir_->filePath("after.pdf")) == expected, "the earlier job changed the printout");
     QCOMPARE(dialogs_.takeBoxes(), QStringList());
 }
 

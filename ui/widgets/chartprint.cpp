@@ -1,6 +1,7 @@
 #include "ui/widgets/chartprint.h"
 
 #include "core/apperror.h"
+#include "printing/printerpainter.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -41,7 +42,7 @@ void printPicture(QPrinter &printer, QSizeF picture, const std::function<void(QP
 {
     const BusyCursor busy;
     QPainter painter;
-    if (!painter.begin(&printer))
+    if (!beginOnPrinter(painter, printer))
         throw AppError(QCoreApplication::translate("Printing", "Printer selected is not valid").toStdString());
     // The page is what the printer can print on: the printable area, or the
     // whole sheet when the printer is set to the full page.
@@ -51,14 +52,6 @@ void printPicture(QPrinter &printer, QSizeF picture, const std::function<void(QP
         painter.translate(target.topLeft());
         painter.scale(target.width() / picture.width(), target.height() / picture.height());
         paint(painter);
-        // Qt's PDF engine, which the printer keeps for its next job, keeps
-        // the last transformation it was sent, and a job that never changes
-        // its own sends none: its text would come out at this scale. An
-        // invisible mark sends the plain one back.
-        painter.resetTransform();
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(QRectF(0, 0, 1, 1));
     }
     painter.end();
 }
