@@ -3185,7 +3185,7 @@ Luftfeuchte für eine Holzfeuchte: die relative Luftfeuchte, die Holz bei einer 
     </message>
 </context>
 <context>
-    <name>SpeciesPicker</name>
+    <name>WoodSpeciesPicker</name>
     <message>
         <source>Domestic hardwoods</source>
         <translation>Heimische Laubhölzer</translation>

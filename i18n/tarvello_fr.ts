@@ -3185,7 +3185,7 @@ Humidité de l’air pour une humidité du bois : l’humidité relative qui mai
     </message>
 </context>
 <context>
-    <name>SpeciesPicker</name>
+    <name>WoodSpeciesPicker</name>
     <message>
         <source>Domestic hardwoods</source>
         <translation>Feuillus indigènes</translation>

@@ -15,7 +15,7 @@
 #include "ui/plannerresultsview.h"
 #include "ui/plannerunits.h"
 #include "ui/seasonseditor.h"
-#include "ui/speciespicker.h"
+#include "ui/woodspeciespicker.h"
 #include "ui_movementplannerwindow.h"
 
 #include <QAccessible>
@@ -73,10 +73,11 @@ MovementPlannerWindow::MovementPlannerWindow(const SpeciesTables &species, bool 
     // long region names share the room left (their list shows them whole).
     for (QComboBox *combo : {ui_->unitCombo, ui_->cutCombo, ui_->madeAtModeCombo, ui_->temperatureUnitCombo})
         combo->setSizePolicy(QSizePolicy::Minimum, combo->sizePolicy().verticalPolicy());
-    speciesPicker_ = new SpeciesPicker(species,
-                                       {ui_->speciesFilterEdit, ui_->speciesList, ui_->customRadialLabel,
-                                        ui_->customRadialEdit, ui_->customTangentialLabel, ui_->customTangentialEdit},
-                                       this);
+    speciesPicker_ =
+        new WoodSpeciesPicker(species,
+                              {ui_->speciesFilterEdit, ui_->speciesList, ui_->customRadialLabel, ui_->customRadialEdit,
+                               ui_->customTangentialLabel, ui_->customTangentialEdit},
+                              this);
     seasonsEditor_ = new SeasonsEditor(ui_->seasonsTable, ui_->addSeasonButton, ui_->removeSeasonButton, this);
     units_ = std::make_unique<PlannerUnits>(
         PlannerUnitControls{ui_->unitCombo,
@@ -165,7 +166,7 @@ void MovementPlannerWindow::connectInputs()
         if (edit != ui_->speciesFilterEdit)
             connect(edit, &QLineEdit::textChanged, this, recomputeGuarded);
     }
-    connect(speciesPicker_, &SpeciesPicker::changed, this, recomputeGuarded);
+    connect(speciesPicker_, &WoodSpeciesPicker::changed, this, recomputeGuarded);
     connect(seasonsEditor_, &SeasonsEditor::changed, this, recomputeGuarded);
     connect(seasonsEditor_, &SeasonsEditor::full, this, guarded(dialogs_, this, [this] {
                 dialogs_.showMessage(this, tr("The planner holds at most %1 seasons.").arg(MaxPlannerSeasons));

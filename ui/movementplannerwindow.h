@@ -37,7 +37,7 @@ class PlannerResultsView;
 class PlannerUnits;
 class QPrinter;
 class SeasonsEditor;
-class SpeciesPicker;
+class WoodSpeciesPicker;
 
 namespace Ui {
 class MovementPlannerWindow;
@@ -118,7 +118,7 @@ private:
 
     std::unique_ptr<Ui::MovementPlannerWindow> ui_;
     ClimateLogPanel *logPanel_ = nullptr; // a child in the "Lives in" box
-    SpeciesPicker *speciesPicker_;
+    WoodSpeciesPicker *speciesPicker_;
     SeasonsEditor *seasonsEditor_;
     std::unique_ptr<PlannerUnits> units_;
     std::unique_ptr<PlannerInputs> inputs_;

@@ -23,8 +23,8 @@ QString q(const std::string &text)
 
 } // namespace
 
-PlannerFormReader::PlannerFormReader(Ui::MovementPlannerWindow &form, SpeciesPicker &species, SeasonsEditor &seasons,
-                                     const PlannerInputs &inputs, const PlannerUnits &units)
+PlannerFormReader::PlannerFormReader(Ui::MovementPlannerWindow &form, WoodSpeciesPicker &species,
+                                     SeasonsEditor &seasons, const PlannerInputs &inputs, const PlannerUnits &units)
     : form_(form), species_(species), seasons_(seasons), inputs_(inputs), units_(units)
 {}
 
@@ -61,9 +61,9 @@ void PlannerFormReader::readMadeAt(FieldReading &reading, PlannerForm &read) con
     if (!temperature || !humidity)
         return;
     read.madeAt = planner::WoodState{false, *temperature, *humidity, 0};
-    read.madeAtText =
-        tr("%1 %2 and %3 % RH")
-            .arg(form_.madeAtTemperatureEdit->text().trimmed(), units_.degrees(), form_.madeAtHumidityEdit->text().trimmed());
+    read.madeAtText = tr("%1 %2 and %3 % RH")
+                          .arg(form_.madeAtTemperatureEdit->text().trimmed(), units_.degrees(),
+                               form_.madeAtHumidityEdit->text().trimmed());
 }
 
 planner::DesignInputs PlannerFormReader::readDesign(FieldReading &reading) const
@@ -94,16 +94,16 @@ QString PlannerFormReader::answerHumidity(FieldReading &reading) const
     const auto wanted = reading.field(form_.targetMoistureEdit, AnyValue, false, true);
     const auto temperature = reading.field(form_.reverseTemperatureEdit, AnyTemperature, false, true);
     if (!wanted || !temperature) {
-        const bool oneGiven =
-            form_.targetMoistureEdit->text().trimmed().isEmpty() != form_.reverseTemperatureEdit->text().trimmed().isEmpty();
+        const bool oneGiven = form_.targetMoistureEdit->text().trimmed().isEmpty() !=
+                              form_.reverseTemperatureEdit->text().trimmed().isEmpty();
         return oneGiven ? tr("Give both a moisture content and a temperature.") : QString();
     }
     planner::HumidityAnswer answer;
     try {
         answer = planner::humidityForMoisture(*wanted, *temperature, units_.celsius());
     } catch (const AppError &error) {
-        reading.addProblem(
-            tr("%1 gives no moisture content (%2)").arg(form_.reverseTemperatureEdit->accessibleName(), q(error.message())));
+        reading.addProblem(tr("%1 gives no moisture content (%2)")
+                               .arg(form_.reverseTemperatureEdit->accessibleName(), q(error.message())));
         return {};
     }
     const QString temperatureText = form_.reverseTemperatureEdit->text().trimmed() + ' ' + units_.degrees();

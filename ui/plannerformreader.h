@@ -8,7 +8,7 @@
 #include "core/planner.h"
 #include "core/plannerreport.h"
 #include "ui/fieldreading.h"
-#include "ui/speciespicker.h"
+#include "ui/woodspeciespicker.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -26,7 +26,7 @@ class MovementPlannerWindow;
 
 // The form as read; a value that cannot be used is none.
 struct PlannerForm {
-    std::optional<SpeciesPicker::Choice> species;
+    std::optional<WoodSpeciesPicker::Choice> species;
     std::optional<float> width;
     std::optional<float> thickness;
     std::optional<float> angle;
@@ -42,7 +42,7 @@ class PlannerFormReader {
     Q_DECLARE_TR_FUNCTIONS(PlannerFormReader)
 public:
     // Works on the window's form and its parts; all of them outlive this.
-    PlannerFormReader(Ui::MovementPlannerWindow &form, SpeciesPicker &species, SeasonsEditor &seasons,
+    PlannerFormReader(Ui::MovementPlannerWindow &form, WoodSpeciesPicker &species, SeasonsEditor &seasons,
                       const PlannerInputs &inputs, const PlannerUnits &units);
 
     PlannerForm read(FieldReading &reading) const;
@@ -53,7 +53,7 @@ private:
     QString answerHumidity(FieldReading &reading) const;
 
     Ui::MovementPlannerWindow &form_;
-    SpeciesPicker &species_;
+    WoodSpeciesPicker &species_;
     SeasonsEditor &seasons_;
     const PlannerInputs &inputs_;
     const PlannerUnits &units_;

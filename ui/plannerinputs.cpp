@@ -4,7 +4,7 @@
 #include "ui/fieldreading.h"
 #include "ui/plannerunits.h"
 #include "ui/seasonseditor.h"
-#include "ui/speciespicker.h"
+#include "ui/woodspeciespicker.h"
 #include "ui_movementplannerwindow.h"
 
 #include <QSignalBlocker>
@@ -26,7 +26,7 @@ QString q(const std::string &text)
 
 } // namespace
 
-PlannerInputs::PlannerInputs(Ui::MovementPlannerWindow &form, SpeciesPicker &species, SeasonsEditor &seasons,
+PlannerInputs::PlannerInputs(Ui::MovementPlannerWindow &form, WoodSpeciesPicker &species, SeasonsEditor &seasons,
                              PlannerUnits &units)
     : form_(form), species_(species), seasons_(seasons), units_(units)
 {}
@@ -117,8 +117,9 @@ void PlannerInputs::showCut()
 void PlannerInputs::showMadeAtMode()
 {
     const bool climate = form_.madeAtModeCombo->currentIndex() == ByClimate;
-    for (QWidget *widget : {static_cast<QWidget *>(form_.madeAtTemperatureEdit), static_cast<QWidget *>(form_.madeAtTemperatureLabel),
-                            static_cast<QWidget *>(form_.madeAtHumidityEdit), static_cast<QWidget *>(form_.madeAtHumidityLabel)})
+    for (QWidget *widget :
+         {static_cast<QWidget *>(form_.madeAtTemperatureEdit), static_cast<QWidget *>(form_.madeAtTemperatureLabel),
+          static_cast<QWidget *>(form_.madeAtHumidityEdit), static_cast<QWidget *>(form_.madeAtHumidityLabel)})
         widget->setEnabled(climate);
     form_.madeAtMoistureEdit->setEnabled(!climate);
     form_.madeAtMoistureLabel->setEnabled(!climate);

@@ -11,7 +11,7 @@
 
 class PlannerUnits;
 class SeasonsEditor;
-class SpeciesPicker;
+class WoodSpeciesPicker;
 
 namespace Ui {
 class MovementPlannerWindow;
@@ -21,7 +21,8 @@ class PlannerInputs {
     Q_DECLARE_TR_FUNCTIONS(PlannerInputs)
 public:
     // Works on the window's form and its parts; all of them outlive this.
-    PlannerInputs(Ui::MovementPlannerWindow &form, SpeciesPicker &species, SeasonsEditor &seasons, PlannerUnits &units);
+    PlannerInputs(Ui::MovementPlannerWindow &form, WoodSpeciesPicker &species, SeasonsEditor &seasons,
+                  PlannerUnits &units);
 
     PlannerSettings read() const;
     // Sets every field. The temperatures are converted to the unit the form
@@ -44,7 +45,7 @@ public:
 
 private:
     Ui::MovementPlannerWindow &form_;
-    SpeciesPicker &species_;
+    WoodSpeciesPicker &species_;
     SeasonsEditor &seasons_;
     PlannerUnits &units_;
 };

@@ -3,8 +3,8 @@
 // the user types, with Custom first for radial and tangential shrinkage
 // totals typed by hand. Works on controls its window owns.
 
-#include "ui/fieldreading.h"
 #include "data/woodspecies.h"
+#include "ui/fieldreading.h"
 
 #include <QObject>
 #include <QString>
@@ -15,7 +15,7 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 
-struct SpeciesPickerControls {
+struct WoodSpeciesPickerControls {
     QLineEdit *filterEdit;
     QListWidget *list;
     QLabel *radialLabel;
@@ -24,13 +24,13 @@ struct SpeciesPickerControls {
     QLineEdit *tangentialEdit;
 };
 
-class SpeciesPicker : public QObject {
+class WoodSpeciesPicker : public QObject {
     Q_OBJECT
 public:
     static const QString CustomName; // "Custom"
 
     // `species` outlives the picker.
-    SpeciesPicker(const SpeciesTables &species, const SpeciesPickerControls &controls, QObject *parent);
+    WoodSpeciesPicker(const SpeciesTables &species, const WoodSpeciesPickerControls &controls, QObject *parent);
 
     // Selects a species by its name as listed ("Custom" for custom totals);
     // false when there is none of that name.
@@ -54,5 +54,5 @@ private:
     void filter(const QString &text);
 
     const SpeciesTables &species_;
-    SpeciesPickerControls controls_;
+    WoodSpeciesPickerControls controls_;
 };

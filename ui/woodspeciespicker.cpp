@@ -1,4 +1,4 @@
-#include "ui/speciespicker.h"
+#include "ui/woodspeciespicker.h"
 
 #include "ui/displaytext.h"
 
@@ -12,15 +12,16 @@ constexpr int CustomGroup = -1;
 constexpr int GroupRole = Qt::UserRole;
 constexpr int NameRole = Qt::UserRole + 1;
 constexpr int IndexRole = Qt::UserRole + 2; // the entry within its group
-const char *const GroupNames[] = {QT_TRANSLATE_NOOP("SpeciesPicker", "Domestic hardwoods"),
-                                  QT_TRANSLATE_NOOP("SpeciesPicker", "Domestic softwoods"),
-                                  QT_TRANSLATE_NOOP("SpeciesPicker", "Imported woods")};
+const char *const GroupNames[] = {QT_TRANSLATE_NOOP("WoodSpeciesPicker", "Domestic hardwoods"),
+                                  QT_TRANSLATE_NOOP("WoodSpeciesPicker", "Domestic softwoods"),
+                                  QT_TRANSLATE_NOOP("WoodSpeciesPicker", "Imported woods")};
 
 } // namespace
 
-const QString SpeciesPicker::CustomName = QStringLiteral("Custom");
+const QString WoodSpeciesPicker::CustomName = QStringLiteral("Custom");
 
-SpeciesPicker::SpeciesPicker(const SpeciesTables &species, const SpeciesPickerControls &controls, QObject *parent)
+WoodSpeciesPicker::WoodSpeciesPicker(const SpeciesTables &species, const WoodSpeciesPickerControls &controls,
+                                     QObject *parent)
     : QObject(parent), species_(species), controls_(controls)
 {
     fill();
@@ -28,7 +29,7 @@ SpeciesPicker::SpeciesPicker(const SpeciesTables &species, const SpeciesPickerCo
     connect(controls_.list, &QListWidget::itemSelectionChanged, this, [this] { emit changed(); });
 }
 
-void SpeciesPicker::fill()
+void WoodSpeciesPicker::fill()
 {
     auto *custom = new QListWidgetItem(tr("Custom (type the radial and tangential totals)"), controls_.list);
     custom->setData(GroupRole, CustomGroup);
@@ -51,7 +52,7 @@ void SpeciesPicker::fill()
     }
 }
 
-void SpeciesPicker::filter(const QString &text)
+void WoodSpeciesPicker::filter(const QString &text)
 {
     const QString wanted = text.trimmed();
     for (int row = 0; row < controls_.list->count(); ++row) {
@@ -61,7 +62,7 @@ void SpeciesPicker::filter(const QString &text)
     }
 }
 
-bool SpeciesPicker::select(const QString &name)
+bool WoodSpeciesPicker::select(const QString &name)
 {
     for (int row = 0; row < controls_.list->count(); ++row) {
         QListWidgetItem *item = controls_.list->item(row);
@@ -75,13 +76,14 @@ bool SpeciesPicker::select(const QString &name)
     return false;
 }
 
-QString SpeciesPicker::selectedName() const
+QString WoodSpeciesPicker::selectedName() const
 {
     const QList<QListWidgetItem *> selected = controls_.list->selectedItems();
     return selected.isEmpty() ? QString() : selected.first()->data(NameRole).toString();
 }
 
-std::optional<SpeciesPicker::Choice> SpeciesPicker::read(FieldReading &reading, const FieldRange &shrinkageRange)
+std::optional<WoodSpeciesPicker::Choice> WoodSpeciesPicker::read(FieldReading &reading,
+                                                                 const FieldRange &shrinkageRange)
 {
     const QString name = selectedName();
     const bool custom = name == CustomName;
