@@ -338,6 +338,7 @@ void MovementPlannerWindow::recompute()
         ClimateYearChart::Board{plan_->madeAt.emc, plan_->madeAt.width, plan_->widthShrinkage, units_->lengthName()});
     results_ = std::move(report);
     resultsView_->show(*results_);
+    growToShowResults();
 }
 
 QString MovementPlannerWindow::messageText() const
@@ -420,6 +421,25 @@ QSize MovementPlannerWindow::sizeHint() const
     return QWidget::sizeHint() + (whole - scrolled).expandedTo(QSize(0, 0));
 }
 
+void MovementPlannerWindow::growToShowResults()
+{
+    if (!isVisible() || size() != givenSize_)
+        return;
+    ui_->contentsWidget->layout()->activate();
+    layout()->activate();
+    const QRect available = screen()->availableGeometry();
+    const int frameWidth = frameGeometry().width() - width();
+    const int wanted = std::min(sizeHint().width(), available.width() - frameWidth);
+    if (wanted <= width())
+        return;
+    // Kept on the screen: moved left as far as the new width needs.
+    const int beyond = frameGeometry().left() + wanted + frameWidth - (available.right() + 1);
+    if (beyond > 0)
+        move(std::max(available.left(), x() - beyond), y());
+    resize(wanted, height());
+    givenSize_ = size();
+}
+
 void MovementPlannerWindow::placeBeside(const QWidget *main)
 {
     // The sizes the content asks for once its style and fonts are set.
@@ -431,10 +451,11 @@ void MovementPlannerWindow::placeBeside(const QWidget *main)
     const QScreen *screen = main ? main->screen() : this->screen();
     const QRect available = screen->availableGeometry();
     // The frame the window manager adds, as the main window shows it.
-    const QSize frame = main ? main->frameGeometry().size() - main->size() : QSize();
+    const QSize frame = main ? main->frameGeometry().size() - main->size() : QSize(0, 0);
     QSize size = sizeHint().expandedTo(minimumSizeHint());
     size = size.boundedTo(available.size() - frame);
     resize(size);
+    givenSize_ = size;
     if (!main)
         return;
     const QRect mainFrame = main->frameGeometry();

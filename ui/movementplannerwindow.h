@@ -99,6 +99,10 @@ public:
 
     // Room for all of the inputs and results unscrolled.
     QSize sizeHint() const override;
+    // Widens the shown window, within its screen, when its results grow
+    // wider than it is (the first results, inches after millimetres), until
+    // the person sizes it themselves. Runs after each update.
+    void growToShowResults();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -130,5 +134,6 @@ private:
     std::optional<planner::Report> results_;
     std::optional<planner::Plan> plan_; // the plan of the results, for the chart and the card
     QDate reportDate_;                  // null: today
+    QSize givenSize_;                   // the size the program last gave the window
     bool updating_ = false;             // inputs being set by the program: one recompute at the end
 };

@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QPrinter>
 #include <QProcess>
+#include <QScreen>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -184,6 +185,7 @@ private slots:
     void shopCardShortensLongSeasonNames();
     void fitsSmallScreens_data();
     void fitsSmallScreens();
+    void growsToShowItsResults();
     void render();
 
 private:
@@ -1078,6 +1080,34 @@ void TestMovementPlannerWindow::fitsSmallScreens()
         const int room = edit->contentsRect().width() - 8;
         QVERIFY2(edit->fontMetrics().horizontalAdvance(edit->text()) <= room, qPrintable(edit->objectName()));
     }
+}
+
+// Opened before there are results, the window widens for them when they
+// come, within its screen, until the person sizes it. The offscreen screen
+// is 800 pixels wide; CTest runs this again on a wide one
+// (fixtures/wide-screen.json).
+void TestMovementPlannerWindow::growsToShowItsResults()
+{
+    auto planner = makePlanner();
+    const QRect available = planner->screen()->availableGeometry();
+    if (available.width() < 1600)
+        QSKIP("needs a screen wider than the planner with its results");
+    const PlannerControls ui(planner.get());
+    planner->placeBeside(nullptr);
+    planner->show();
+    QVERIFY(QTest::qWaitForWindowExposed(planner.get()));
+    const int opened = planner->width();
+    typeWorkedCase(*planner);
+    const int wanted = planner->sizeHint().width();
+    QVERIFY2(wanted > opened, "the inch results are wider than the window without results");
+    QCOMPARE(planner->width(), wanted);
+    QVERIFY(available.contains(planner->frameGeometry()));
+
+    // Once the person has sized it, it keeps their size.
+    planner->resize(opened, planner->height());
+    ui.unitCombo->setCurrentIndex(0);
+    ui.unitCombo->setCurrentIndex(1);
+    QCOMPARE(planner->width(), opened);
 }
 
 void TestMovementPlannerWindow::render()
