@@ -44,9 +44,13 @@ std::optional<std::string> temperatureProblem(double value, bool celsius)
 {
     if (tooLargeForSingle(value))
         return tooLargeRule();
-    if (celsius && value < AbsoluteZeroCelsius)
+    // Compared as 32-bit numbers, as every calculation holds them: the main
+    // window gives -459.67 already rounded to -459.670013, which is absolute
+    // zero's own 32-bit value and must not count as below it.
+    const float single = static_cast<float>(value);
+    if (celsius && single < static_cast<float>(AbsoluteZeroCelsius))
         return coreText("InputLimits", "is below absolute zero (-273.15 deg C)");
-    if (!celsius && value < AbsoluteZeroFahrenheit)
+    if (!celsius && single < static_cast<float>(AbsoluteZeroFahrenheit))
         return coreText("InputLimits", "is below absolute zero (-459.67 deg F)");
     return std::nullopt;
 }

@@ -32,7 +32,8 @@ bool tooLargeForSingle(double value);
 std::string tooLargeRule();
 
 // Why a temperature is refused ("is below absolute zero (-459.67 deg F)"),
-// or nothing.
+// or nothing. Absolute zero itself is taken, typed exactly or rounded to a
+// 32-bit number.
 std::optional<std::string> temperatureProblem(double value, bool celsius);
 
 // Whether a temperature lies outside the range the sorption equation was

@@ -3,6 +3,7 @@
 #include "core/apperror.h"
 #include "core/floatcheck.h"
 #include "core/inchfraction.h"
+#include "core/inputlimits.h"
 #include "core/movement.h"
 #include "core/numberformat.h"
 #include "core/text.h"
@@ -26,9 +27,11 @@ float clean(long double value)
 struct LengthCheck {
     const Part &part;
     int index;
+    bool inches;
     std::vector<Problem> &problems;
 
-    // A length that must be read and be more than zero (or zero, `zeroAllowed`).
+    // A length that must be read and keep the planner's rule: more than 0
+    // (or 0 and more, `zeroAllowed`) and at most 100 m.
     void need(const std::string &text, const std::string &field, bool zeroAllowed = false) const
     {
         if (text.empty()) {
@@ -36,12 +39,13 @@ struct LengthCheck {
             return;
         }
         const std::optional<float> value = readLength(text);
-        if (!value)
+        if (!value) {
             problems.push_back({part.name, index, field, coreText("Piece", "is not a length: ") + text});
-        else if (*value < 0 || (!zeroAllowed && *value == 0))
-            problems.push_back(
-                {part.name, index, field,
-                 zeroAllowed ? coreText("Piece", "is below zero") : coreText("Piece", "must be more than zero")});
+            return;
+        }
+        const auto kind = zeroAllowed ? inputlimits::LengthKind::Depth : inputlimits::LengthKind::Positive;
+        if (const std::optional<std::string> rule = inputlimits::lengthProblem(*value, inches, kind))
+            problems.push_back({part.name, index, field, *rule});
     }
 };
 
@@ -284,9 +288,20 @@ std::optional<float> readLength(const std::string &text)
 std::vector<Problem> checkPiece(const Piece &piece)
 {
     std::vector<Problem> problems;
+    // A state given by its moisture content uses no temperature.
+    auto checkTemperature = [&](const planner::WoodState &state, const std::string &field) {
+        if (state.byMoistureContent)
+            return;
+        if (const std::optional<std::string> rule = inputlimits::temperatureProblem(state.temperature, piece.celsius))
+            problems.push_back({"", -1, field + ".temperature", *rule});
+    };
+    checkTemperature(piece.madeAt, "madeAt");
+    for (std::size_t i = 0; i < piece.seasons.size(); ++i)
+        checkTemperature(piece.seasons[i].state, "seasons[" + std::to_string(i + 1) + "]");
+    const bool inches = piece.unit == planner::LengthUnit::Inches;
     for (std::size_t i = 0; i < piece.parts.size(); ++i) {
         const Part &part = piece.parts[i];
-        const LengthCheck check{part, static_cast<int>(i), problems};
+        const LengthCheck check{part, static_cast<int>(i), inches, problems};
         if (part.quantity < 1)
             problems.push_back({part.name, check.index, "quantity", coreText("Piece", "must be 1 or more")});
         check.need(part.thickness, "thickness");
@@ -332,6 +347,21 @@ std::vector<Problem> checkPiece(const Piece &piece)
     return problems;
 }
 
+std::vector<std::string> temperatureNotes(const Piece &piece)
+{
+    std::vector<std::string> notes;
+    const std::string note = inputlimits::extrapolationNote(piece.celsius);
+    auto outside = [&piece](const planner::WoodState &state) {
+        return !state.byMoistureContent && inputlimits::outsideFittedRange(state.temperature, piece.celsius);
+    };
+    if (outside(piece.madeAt))
+        notes.push_back(fillText(coreText("Piece", "Note: Made at temperature is %1."), {note}));
+    for (const planner::Season &season : piece.seasons)
+        if (outside(season.state))
+            notes.push_back(fillText(coreText("Piece", "Note: %1 temperature is %2."), {season.name, note}));
+    return notes;
+}
+
 Piece withLengthUnit(Piece piece, planner::LengthUnit unit)
 {
     if (piece.unit == unit)
@@ -372,9 +402,11 @@ Piece withTemperatureUnit(Piece piece, bool celsius)
 PieceResult evaluatePiece(const Piece &piece)
 {
     const std::vector<Problem> problems = checkPiece(piece);
-    if (!problems.empty())
-        throw AppError("Part \"" + problems.front().part + "\", " + problems.front().field + " " +
-                       problems.front().message);
+    if (!problems.empty()) {
+        const Problem &first = problems.front();
+        throw AppError((first.partIndex < 0 ? std::string() : "Part \"" + first.part + "\", ") + first.field + " " +
+                       first.message);
+    }
     if (piece.seasons.empty())
         throw AppError("A piece needs at least one season");
     PieceResult result;

@@ -113,7 +113,9 @@ inline constexpr double StrongMovementRatio = 1.5;
 std::optional<float> readLength(const std::string &text);
 
 // What is wrong with a part's inputs: the field (as the file names it:
-// "width", "boards[2].width", "role.grooveDepth") and why.
+// "width", "boards[2].width", "role.grooveDepth") and why. A field of the
+// piece's climate ("madeAt.temperature", "seasons[2].temperature") belongs
+// to no part: its partIndex is -1.
 struct Problem {
     std::string part; // the part's name
     int partIndex = 0;
@@ -159,9 +161,16 @@ struct PieceResult {
     std::vector<PartResult> parts; // one per part, in order
 };
 
-// Every problem of the piece's inputs, in the order of the parts; empty when
-// the piece can be worked out.
+// Every problem of the piece's inputs, the climate's first, then in the order
+// of the parts; empty when the piece can be worked out. Lengths and
+// temperatures keep the planner's rules (inputlimits.h).
 std::vector<Problem> checkPiece(const Piece &piece);
+
+// A note for each temperature of the climate outside the range the sorption
+// equation was fitted for, as the planner words it: "Note: Made at
+// temperature is outside 30 to 210 deg F, the range the equation was fitted
+// for: the result is an extrapolation."
+std::vector<std::string> temperatureNotes(const Piece &piece);
 
 // The piece in the other length unit, every length that reads converted
 // (to 3 decimals for inches, 2 for millimetres), the others kept as typed;

@@ -30,7 +30,20 @@ const IntegerKey IntegerKeys[] = {
     {"Calculation", &MainWindowSettings::calculation, 0, 3},
 };
 
-// A value as the INI format can hold it: one line, no blanks at its ends.
+// At most `limit` bytes of UTF-8 text, never cut inside a character.
+std::string cutToLength(std::string text, std::size_t limit)
+{
+    if (text.size() <= limit)
+        return text;
+    std::size_t end = limit;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+        --end;
+    text.resize(end);
+    return text;
+}
+
+// A value as the INI format can hold it: one line, no blanks at its ends
+// (they would be trimmed when read).
 std::string oneLine(std::string text)
 {
     std::replace_if(
@@ -70,7 +83,10 @@ void saveMainWindowSettings(const std::string &path, const MainWindowSettings &s
     IniFile file(path);
     for (const IntegerKey &integer : IntegerKeys)
         file.writeInteger(MainWindowSection, integer.key, settings.*integer.field);
-    for (const auto &[key, field] : TextKeys)
-        file.writeString(MainWindowSection, key, oneLine(settings.*field));
+    for (const auto &[key, field] : TextKeys) {
+        const bool species = field == &MainWindowSettings::species;
+        file.writeString(MainWindowSection, key,
+                         oneLine(species ? settings.*field : cutToLength(settings.*field, MaxMainWindowTextLength)));
+    }
     file.save();
 }

@@ -5,6 +5,7 @@
 // The other sections of the file are not touched, and a file without this
 // section reads as "not present": the window then starts as it always has.
 
+#include <cstddef>
 #include <string>
 
 struct MainWindowSettings {
@@ -24,6 +25,12 @@ struct MainWindowSettings {
 };
 
 inline constexpr const char *MainWindowSection = "MainWindow";
+// The longest text a field keeps, in bytes of UTF-8, as in the planner: far
+// more than a number needs, and small enough that the section stays well
+// inside the size the settings file is read at (IniFile::MaxFileSize). A
+// longer text is cut when written. The species' name needs no limit here:
+// the window keeps at most 1024 characters of it.
+inline constexpr std::size_t MaxMainWindowTextLength = 80;
 
 // A value out of its range (a group beyond 2, a mode beyond 1, a calculation
 // beyond 3) reads as its default.

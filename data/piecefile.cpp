@@ -29,6 +29,18 @@ bool fitsFloat(double value)
     return std::fabs(value) <= std::numeric_limits<float>::max();
 }
 
+// A refusal of `fileName`: the place of the field (`part` -1 for the piece's
+// own fields) and what is wrong with it. The field names are the file's keys,
+// kept as written; the rest is said in the program's language.
+QString refusalText(const QString &fileName, int part, const QString &partName, const QString &field,
+                    const QString &what)
+{
+    const QString place = part < 0 ? QCoreApplication::translate("PieceFile", "field \"%1\"").arg(field)
+                                   : QCoreApplication::translate("PieceFile", "part %1 (\"%2\"), field \"%3\"")
+                                         .arg(QString::number(part + 1), partName, field);
+    return QCoreApplication::translate("PieceFile", "%1: %2: %3").arg(fileName, place, what);
+}
+
 // Where in the file a field lies: its path of keys ("madeAt.humidity",
 // "boards[1].width"), within the part it belongs to, if any.
 struct Where {
@@ -48,14 +60,9 @@ public:
     Piece read(const QByteArray &json) const;
 
 private:
-    // The field names are the file's keys, kept as written; the rest is said
-    // in the program's language.
     [[noreturn]] void refuse(const Where &where, const QString &what) const
     {
-        const QString place = where.part < 0 ? tr("field \"%1\"").arg(where.field)
-                                             : tr("part %1 (\"%2\"), field \"%3\"")
-                                                   .arg(QString::number(where.part + 1), where.partName, where.field);
-        throw AppError(tr("%1: %2: %3").arg(fileName_, place, what).toStdString());
+        throw AppError(refusalText(fileName_, where.part, where.partName, where.field, what).toStdString());
     }
     static Where field(const QString &name) { return {name, -1, {}}; }
     static Where partField(int index, const QString &part, const QString &name) { return {name, index, part}; }
@@ -379,6 +386,12 @@ Piece readPieceFile(const QString &path, const SpeciesTables &species)
         throw AppError(
             QCoreApplication::translate("PieceFile", "%1 is too large for a Tarvello piece.").arg(path).toStdString());
     return parsePiece(file.read(MaxPieceFileSize + 1), species, path);
+}
+
+QString problemRefusal(const QString &fileName, const Problem &problem)
+{
+    return refusalText(fileName, problem.partIndex, QString::fromStdString(problem.part),
+                       QString::fromStdString(problem.field), QString::fromStdString(problem.message));
 }
 
 QByteArray pieceJson(const Piece &piece)

@@ -28,6 +28,11 @@ piece::Piece parsePiece(const QByteArray &json, const SpeciesTables &species, co
 // Reads the file at `path`: refused as above, and when it cannot be read.
 piece::Piece readPieceFile(const QString &path, const SpeciesTables &species);
 
+// A problem checkPiece finds in a piece read from `fileName`, worded as the
+// reader's refusals: "table.tarvello: part 1 ("Top"), field "width": is too
+// large (at most 100 m, 3937 in)".
+QString problemRefusal(const QString &fileName, const piece::Problem &problem);
+
 // The piece as the file holds it: indented JSON, UTF-8, ending with a line end.
 QByteArray pieceJson(const piece::Piece &piece);
 

@@ -1385,14 +1385,6 @@ Bewegungsplaner: Die Jahrringwinkel-Regel S = S_T cos²θ + S_R sin²θ folgt J.
         <translation>ist keine Länge: </translation>
     </message>
     <message>
-        <source>is below zero</source>
-        <translation>ist kleiner als null</translation>
-    </message>
-    <message>
-        <source>must be more than zero</source>
-        <translation>muss größer als null sein</translation>
-    </message>
-    <message>
         <source>needs radial and tangential totals above 0 and below 100 %</source>
         <translation>braucht radiale und tangentiale Gesamtwerte über 0 und unter 100 %</translation>
     </message>
@@ -1447,6 +1439,14 @@ Bewegungsplaner: Die Jahrringwinkel-Regel S = S_T cos²θ + S_R sin²θ folgt J.
     <message>
         <source>must be less than the opening</source>
         <translation>muss kleiner als die Öffnung sein</translation>
+    </message>
+    <message>
+        <source>Note: Made at temperature is %1.</source>
+        <translation>Hinweis: Temperatur bei der Fertigung ist %1.</translation>
+    </message>
+    <message>
+        <source>Note: %1 temperature is %2.</source>
+        <translation>Hinweis: Temperatur (%1) ist %2.</translation>
     </message>
 </context>
 <context>

@@ -1385,14 +1385,6 @@ Planificateur de mouvement : la règle de l’angle des cernes S = S_T cos²θ +
         <translation>n’est pas une longueur : </translation>
     </message>
     <message>
-        <source>is below zero</source>
-        <translation>est inférieur à zéro</translation>
-    </message>
-    <message>
-        <source>must be more than zero</source>
-        <translation>doit être supérieur à zéro</translation>
-    </message>
-    <message>
         <source>needs radial and tangential totals above 0 and below 100 %</source>
         <translation>demande des totaux radial et tangentiel au-dessus de 0 et au-dessous de 100 %</translation>
     </message>
@@ -1447,6 +1439,14 @@ Planificateur de mouvement : la règle de l’angle des cernes S = S_T cos²θ +
     <message>
         <source>must be less than the opening</source>
         <translation>doit être inférieur à l’ouverture</translation>
+    </message>
+    <message>
+        <source>Note: Made at temperature is %1.</source>
+        <translation>Remarque : Température à la fabrication est %1.</translation>
+    </message>
+    <message>
+        <source>Note: %1 temperature is %2.</source>
+        <translation>Remarque : Température (%1) est %2.</translation>
     </message>
 </context>
 <context>

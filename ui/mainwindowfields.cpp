@@ -45,8 +45,11 @@ void MainWindowFields::setUp()
     e.finalHumidity->setRange(0, 100);
     e.initialMoisture->setRange(0, 30);
     e.finalMoisture->setRange(0, 30);
-    for (const Field &field : list())
+    for (const Field &field : list()) {
         field.edit->setValue(0);
+        // What a field can mean fits in the settings file: see mainwindowsettings.h.
+        field.edit->setMaxLength(static_cast<int>(MaxMainWindowTextLength));
+    }
 
     for (SpinEdit *length : {e.initialRadialLength, e.initialTangentialLength})
         length->setFractionsAllowed(true);

@@ -41,6 +41,9 @@ constexpr int PartKeys = 1000;
 
 QString problemText(const Problem &problem)
 {
+    // A field of the climate belongs to no part.
+    if (problem.partIndex < 0)
+        return QObject::tr("%1 %2").arg(QString::fromStdString(problem.field), QString::fromStdString(problem.message));
     return QObject::tr("Part %1 (\"%2\"): %3 %4")
         .arg(problem.partIndex + 1)
         .arg(QString::fromStdString(problem.part), QString::fromStdString(problem.field),
@@ -248,6 +251,10 @@ void PieceWindow::pieceChanged()
     } else {
         try {
             results_ = evaluatePiece(piece);
+            QStringList notes;
+            for (const std::string &note : temperatureNotes(piece))
+                notes << QString::fromStdString(note);
+            message = notes.join('\n');
         } catch (const AppError &error) {
             message = QString::fromStdString(error.message());
         }

@@ -65,12 +65,23 @@ void TestInputLimits::temperatures_data()
     QTest::newRow("29.9 F") << 29.9 << false << "" << true;
     QTest::newRow("210.1 F") << 210.1 << false << "" << true;
     QTest::newRow("-459.67 F, absolute zero") << -459.67 << false << "" << true;
+    QTest::newRow("-459.68 F") << -459.68 << false << "is below absolute zero (-459.67 deg F)" << true;
+    // The main window hands over the number as its 32-bit float holds it:
+    // -459.67 becomes -459.670013, still absolute zero, not below it.
+    QTest::newRow("-459.67 F in 32 bits") << double(-459.67f) << false << "" << true;
+    QTest::newRow("-459.68 F in 32 bits")
+        << double(-459.68f) << false << "is below absolute zero (-459.67 deg F)" << true;
     QTest::newRow("-500 F") << -500.0 << false << "is below absolute zero (-459.67 deg F)" << true;
     QTest::newRow("99999 F") << 99999.0 << false << "" << true;
     QTest::newRow("0 C") << 0.0 << true << "" << false;
     QTest::newRow("90 C") << 90.0 << true << "" << false;
     QTest::newRow("-0.5 C") << -0.5 << true << "" << true;
     QTest::newRow("90.5 C") << 90.5 << true << "" << true;
+    QTest::newRow("-273.15 C, absolute zero") << -273.15 << true << "" << true;
+    QTest::newRow("-273.16 C") << -273.16 << true << "is below absolute zero (-273.15 deg C)" << true;
+    QTest::newRow("-273.15 C in 32 bits") << double(-273.15f) << true << "" << true;
+    QTest::newRow("-273.16 C in 32 bits")
+        << double(-273.16f) << true << "is below absolute zero (-273.15 deg C)" << true;
     QTest::newRow("-300 C") << -300.0 << true << "is below absolute zero (-273.15 deg C)" << true;
     QTest::newRow("1e39 C") << 1e39 << true << "is too large" << true;
 }

@@ -82,6 +82,8 @@ private slots:
     void problems_data();
     void problems();
     void evaluateRefusesProblems();
+    void climateKeepsThePlannersRules_data();
+    void climateKeepsThePlannersRules();
     void safeRounding_data();
     void safeRounding();
     void cutListLines();
@@ -239,7 +241,7 @@ void TestPiece::problems_data()
     QTest::addColumn<QString>("message");
     QTest::newRow("width empty") << 0 << "width" << "is empty";
     QTest::newRow("width letters") << 1 << "width" << "is not a length: ten";
-    QTest::newRow("thickness zero") << 2 << "thickness" << "must be more than zero";
+    QTest::newRow("thickness zero") << 2 << "thickness" << "must be more than 0";
     QTest::newRow("quantity zero") << 3 << "quantity" << "must be 1 or more";
     QTest::newRow("clearance as wide as the opening") << 4 << "role.clearance" << "must be less than the opening";
     QTest::newRow("glued-up without boards") << 5 << "boards" << "needs at least one board";
@@ -247,6 +249,13 @@ void TestPiece::problems_data()
     QTest::newRow("ring angle past 90") << 7 << "cut" << "must be a ring angle from 0 to 90 degrees";
     QTest::newRow("groove depth missing") << 8 << "role.grooveDepth" << "is empty";
     QTest::newRow("custom totals of 0") << 9 << "species" << "needs radial and tangential totals above 0 and below 100 %";
+    // The planner's rules: more than 0 as a 32-bit number, at most 100 m
+    // (3937 in); a clearance may be 0 but not negative.
+    QTest::newRow("width 1e20 in") << 10 << "width" << "is too large (at most 100 m, 3937 in)";
+    QTest::newRow("thickness 1e-50 in") << 11 << "thickness" << "must be more than 0";
+    QTest::newRow("groove depth 3938 in") << 12 << "role.grooveDepth" << "is too large (at most 100 m, 3937 in)";
+    QTest::newRow("clearance -1/16") << 13 << "role.clearance" << "must not be negative";
+    QTest::newRow("board width 1e20") << 14 << "boards[1].width" << "is too large (at most 100 m, 3937 in)";
 }
 
 void TestPiece::problems()
@@ -266,6 +275,11 @@ void TestPiece::problems()
     case 7: part.cut = Cut{CutKind::RingAngle, 91}; break;
     case 8: part.role.kind = RoleKind::Panel; break;
     case 9: part.species = Species{"", 0, 8}; break;
+    case 10: part.width = "1e20"; break;
+    case 11: part.thickness = "1e-50"; break;
+    case 12: part.role = Role{RoleKind::Panel, "3938", "", "", "", ""}; break;
+    case 13: part.role = Role{RoleKind::Opening, "", "", "", "5", "-1/16"}; break;
+    case 14: part = gluedUp({CutKind::Flatsawn}); part.boards[0].width = "1e20"; break;
     default: QFAIL("no such case");
     }
     Piece piece = testPiece();
@@ -286,6 +300,71 @@ void TestPiece::evaluateRefusesProblems()
     piece.parts[0].width = "1";
     piece.seasons.clear();
     QVERIFY_THROWS_EXCEPTION(AppError, evaluatePiece(piece));
+}
+
+void TestPiece::climateKeepsThePlannersRules_data()
+{
+    QTest::addColumn<bool>("celsius");
+    QTest::addColumn<float>("madeAt"); // temperature, at 45 % RH
+    QTest::addColumn<float>("summer"); // temperature, at 70 % RH; the winter is 6 % moisture content
+    QTest::addColumn<QStringList>("problems");
+    QTest::addColumn<QStringList>("notes");
+    const QStringList none;
+    const QString celsius = " is outside 0 to 90 deg C, the range the equation was fitted for: the result is an "
+                            "extrapolation.";
+    const QString fahrenheit = " is outside 30 to 210 deg F, the range the equation was fitted for: the result is "
+                               "an extrapolation.";
+    QTest::newRow("20 and 24 C") << true << 20.f << 24.f << none << none;
+    QTest::newRow("30 and 210 F, the ends of the range") << false << 30.f << 210.f << none << none;
+    QTest::newRow("made at -1000 C") << true << -1000.f << 24.f
+                                     << QStringList{"madeAt.temperature is below absolute zero (-273.15 deg C)"}
+                                     << none;
+    QTest::newRow("made at -273.16 C") << true << -273.16f << 24.f
+                                       << QStringList{"madeAt.temperature is below absolute zero (-273.15 deg C)"}
+                                       << none;
+    QTest::newRow("summer at -459.68 F") << false << 70.f << -459.68f
+                                         << QStringList{"seasons[2].temperature is below absolute zero (-459.67 deg F)"}
+                                         << none;
+    QTest::newRow("made at -273.15 C, absolute zero")
+        << true << -273.15f << 24.f << none << QStringList{"Note: Made at temperature" + celsius};
+    QTest::newRow("summer at -459.67 F, absolute zero")
+        << false << 70.f << -459.67f << none << QStringList{"Note: Summer temperature" + fahrenheit};
+    QTest::newRow("made at 95 C, summer at -1 C")
+        << true << 95.f << -1.f << none
+        << QStringList{"Note: Made at temperature" + celsius, "Note: Summer temperature" + celsius};
+}
+
+// The made-at state and the seasons take the temperatures the planner
+// takes, and are noted as it notes them; a state given by its moisture
+// content has no temperature to check.
+void TestPiece::climateKeepsThePlannersRules()
+{
+    QFETCH(bool, celsius);
+    QFETCH(float, madeAt);
+    QFETCH(float, summer);
+    QFETCH(QStringList, problems);
+    QFETCH(QStringList, notes);
+    Piece piece = testPiece();
+    piece.celsius = celsius;
+    piece.madeAt = planner::WoodState{false, madeAt, 45, 0};
+    piece.seasons[0].state.temperature = -5000; // not used
+    piece.seasons[1].state = planner::WoodState{false, summer, 70, 0};
+    piece.parts.push_back(board("Shelf", CutKind::Flatsawn, "10", "1"));
+    QStringList found;
+    for (const Problem &problem : checkPiece(piece)) {
+        QCOMPARE(problem.partIndex, -1);
+        found << QString::fromStdString(problem.field + " " + problem.message);
+    }
+    QCOMPARE(found, problems);
+    if (!problems.isEmpty()) {
+        QVERIFY_THROWS_EXCEPTION(AppError, evaluatePiece(piece));
+        return;
+    }
+    QCOMPARE(evaluatePiece(piece).parts.size(), std::size_t(1));
+    QStringList noted;
+    for (const std::string &note : temperatureNotes(piece))
+        noted << QString::fromStdString(note);
+    QCOMPARE(noted, notes);
 }
 
 void TestPiece::safeRounding_data()

@@ -1,10 +1,12 @@
 // The main window's last inputs in their own section of the settings file:
 // read back as written, an old file without the section, values out of
 // range, and the rest of the file left as it was.
+#include "data/inifile.h"
 #include "data/mainwindowsettings.h"
 #include "data/settings.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -142,6 +144,42 @@ private slots:
         const MainWindowSettings read = loadMainWindowSettings(path);
         QCOMPARE(read.species, std::string("Oak  red"));
         QCOMPARE(read.initialTemperature, std::string());
+    }
+
+    void textsCutToWhatAFieldHolds_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QByteArray>("read");
+        QTest::newRow("80 characters kept") << QByteArray(80, '7') << QByteArray(80, '7');
+        QTest::newRow("32767 characters cut to 80") << QByteArray(32767, '7') << QByteArray(80, '7');
+        // 79 digits, then a 2-byte character across the limit: cut before it.
+        QTest::newRow("never inside a character") << QByteArray(79, '1') + "\xc3\xa9" << QByteArray(79, '1');
+        // Cut first, then trimmed: no blank is left at the end.
+        QTest::newRow("a blank at the limit") << QByteArray(79, '1') + " 5" << QByteArray(79, '1');
+    }
+
+    void textsCutToWhatAFieldHolds()
+    {
+        // Every field's text, however long, is written so that the file can
+        // be read again: cut to the 80 bytes a field holds.
+        QFETCH(QByteArray, text);
+        QFETCH(QByteArray, read);
+        const QString path = dir_.filePath("long.ini");
+        MainWindowSettings saved;
+        saved.species = "Oak, northern red";
+        std::string MainWindowSettings::*const fields[] = {
+            &MainWindowSettings::initialTemperature,      &MainWindowSettings::initialHumidity,
+            &MainWindowSettings::initialMoisture,         &MainWindowSettings::initialRadialLength,
+            &MainWindowSettings::initialTangentialLength, &MainWindowSettings::finalTemperature,
+            &MainWindowSettings::finalHumidity,           &MainWindowSettings::finalMoisture};
+        for (std::string MainWindowSettings::*field : fields)
+            saved.*field = text.toStdString();
+        saveMainWindowSettings(path.toStdString(), saved);
+        QVERIFY(QFileInfo(path).size() <= qint64(IniFile::MaxFileSize));
+        const MainWindowSettings back = loadMainWindowSettings(path.toStdString());
+        QCOMPARE(back.species, saved.species);
+        for (std::string MainWindowSettings::*field : fields)
+            QCOMPARE(QByteArray::fromStdString(back.*field), read);
     }
 };
 

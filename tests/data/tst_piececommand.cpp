@@ -7,8 +7,23 @@
 // 2 * 0.976 / 0.972 = 2.008230.
 #include "data/piececommand.h"
 
+#include <QTemporaryDir>
 #include <QtTest>
 #include <sstream>
+
+namespace {
+
+// A piece of one 10 by 1 board, the climate and the part given as JSON.
+QByteArray pieceWith(const QByteArray &unit, const QByteArray &madeAt, const QByteArray &part)
+{
+    return R"({"format": "tarvello-piece", "version": 1, "name": "Test", "unit": "in", "temperatureUnit": ")" + unit +
+           R"(", "madeAt": )" + madeAt + R"(, "seasons": [{"name": "Winter", "moistureContent": 6}, )" +
+           R"({"name": "Summer", "temperature": 24, "humidity": 70}], "parts": [)" + part + "]}";
+}
+
+const QByteArray Board = R"({"name": "Top", "species": {"radial": 4, "tangential": 8}, "width": 10, "thickness": 1})";
+
+} // namespace
 
 class TestPieceCommand : public QObject {
     Q_OBJECT
@@ -18,6 +33,9 @@ private slots:
     void text();
     void refused_data();
     void refused();
+    void impossibleValuesRefused_data();
+    void impossibleValuesRefused();
+    void extrapolationNoted();
 
 private:
     SpeciesTables species_;
@@ -76,6 +94,69 @@ void TestPieceCommand::refused()
     QCOMPARE(reportPiece(path, false, species_, out, err), ReportRefused);
     QVERIFY(out.str().empty());
     QVERIFY2(QString::fromStdString(err.str()).contains(message), err.str().c_str());
+}
+
+void TestPieceCommand::impossibleValuesRefused_data()
+{
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<QString>("message"); // after the file's name
+    const QByteArray climate = R"({"temperature": 20, "humidity": 45})";
+    QTest::newRow("made at -1000 C") << pieceWith("C", R"({"temperature": -1000, "humidity": 45})", Board)
+                                     << ": field \"madeAt.temperature\": is below absolute zero (-273.15 deg C)";
+    QTest::newRow("summer at -459.68 F")
+        << pieceWith("F", climate, Board).replace(R"("temperature": 24)", R"("temperature": -459.68)")
+        << ": field \"seasons[2].temperature\": is below absolute zero (-459.67 deg F)";
+    QTest::newRow("width 1e20 in") << pieceWith("C", climate,
+                                                QByteArray(Board).replace(R"("width": 10)", R"("width": 1e20)"))
+                                   << ": part 1 (\"Top\"), field \"width\": is too large (at most 100 m, 3937 in)";
+    QTest::newRow("thickness 0") << pieceWith("C", climate,
+                                              QByteArray(Board).replace(R"("thickness": 1)", R"("thickness": "0")"))
+                                 << ": part 1 (\"Top\"), field \"thickness\": must be more than 0";
+}
+
+// Values no piece can have are refused as the reader refuses a damaged file:
+// the file, the part and the field named, nothing on the output.
+void TestPieceCommand::impossibleValuesRefused()
+{
+    QFETCH(QByteArray, json);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("impossible.tarvello");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(json) == json.size());
+    file.close();
+    for (const bool csv : {false, true}) {
+        std::ostringstream out, err;
+        QCOMPARE(reportPiece(path, csv, species_, out, err), ReportRefused);
+        QCOMPARE(QString::fromStdString(out.str()), QString());
+        QCOMPARE(QString::fromStdString(err.str()), path + message + "\n");
+    }
+}
+
+// A temperature outside the range the equation was fitted for is worked
+// out and noted: after the cut list, and beside the CSV table.
+void TestPieceCommand::extrapolationNoted()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("hot.tarvello");
+    QFile file(path);
+    const QByteArray json = pieceWith("C", R"({"temperature": 95, "humidity": 45})", Board);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(json) == json.size());
+    file.close();
+    const std::string note = "Note: Made at temperature is outside 0 to 90 deg C, the range the equation was fitted "
+                             "for: the result is an extrapolation.\n";
+
+    std::ostringstream out, err;
+    QCOMPARE(reportPiece(path, false, species_, out, err), ReportDone);
+    QVERIFY2(out.str().find("\nCut list\n1 x Top: ") != std::string::npos, out.str().c_str());
+    QVERIFY2(out.str().size() > note.size() && out.str().ends_with("\n\n" + note), out.str().c_str());
+    QCOMPARE(err.str(), std::string());
+
+    std::ostringstream table, notes;
+    QCOMPARE(reportPiece(path, true, species_, table, notes), ReportDone);
+    QVERIFY(table.str().starts_with("Part,State,EMC (%),Width,Width change,Thickness,Thickness change\n"));
+    QCOMPARE(QString::fromStdString(table.str()).count('\n'), 4); // the header and three states
+    QCOMPARE(notes.str(), note);
 }
 
 QTEST_APPLESS_MAIN(TestPieceCommand)

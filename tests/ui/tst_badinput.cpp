@@ -3,14 +3,15 @@
 // the program's whole set-up. The program must say what went wrong in its own
 // words, keep what it could read, never show an infinity or a NaN, and never
 // lose or damage a file.
-#include "ui/handler.h"
-#include "data/inifile.h"
 #include "app/programwindows.h"
+#include "data/inifile.h"
+#include "testsupport.h"
+#include "ui/handler.h"
+#include "ui/piecewindow.h"
 #include "ui/resultsdialog.h"
 #include "ui/shrinkagetabledialog.h"
 #include "ui/widgets/spinedit.h"
 #include "ui/widgets/stringgrid.h"
-#include "testsupport.h"
 #include "ui/widgets/xygraph.h"
 
 #include <QCryptographicHash>
@@ -22,6 +23,7 @@
 #include <QPrinter>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -515,6 +517,8 @@ private slots:
     void fieldsReadAlike();
     void computeAppliesRanges_data();
     void computeAppliesRanges();
+    void impossiblePieceValues_data();
+    void impossiblePieceValues();
     void cleanup();
     void outOfMemoryIsAPlainMessage();
 
@@ -1371,6 +1375,70 @@ void TestBadInput::computeAppliesRanges()
     QCOMPARE(outcome.points, expected.points);
     QCOMPARE(outcome.texts, expected.texts);
     QCOMPARE(session.form.findChild<SpinEdit *>(field)->text(), inRange);
+    session.form.close();
+}
+
+void TestBadInput::impossiblePieceValues_data()
+{
+    QTest::addColumn<QByteArray>("madeAt");
+    QTest::addColumn<QByteArray>("width");
+    QTest::addColumn<QString>("typed"); // then typed as the made-at temperature; empty: nothing
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("worked"); // whether the cut list is shown
+
+    const QByteArray room = R"({"temperature": 20, "humidity": 45})";
+    const QString belowZero = "madeAt.temperature is below absolute zero (-273.15 deg C)";
+    const QString hot = "Note: Made at temperature is outside 0 to 90 deg C, the range the equation was fitted for: "
+                        "the result is an extrapolation.";
+    QTest::newRow("made at -1000 C in the file")
+        << QByteArray(R"({"temperature": -1000, "humidity": 45})") << QByteArray("10") << "" << belowZero << false;
+    QTest::newRow("width 1e20 in the file") << room << QByteArray("1e20") << ""
+                                            << "Part 1 (\"Top\"): width is too large (at most 100 m, 3937 in)" << false;
+    QTest::newRow("made at 95 C in the file")
+        << QByteArray(R"({"temperature": 95, "humidity": 45})") << QByteArray("10") << "" << hot << true;
+    QTest::newRow("-1000 C typed") << room << QByteArray("10") << "-1000" << belowZero << false;
+    QTest::newRow("-273.15 C typed, absolute zero")
+        << room << QByteArray("10") << "-273.15"
+        << "Note: Made at temperature is outside 0 to 90 deg C, the range the equation was fitted for: the result "
+           "is an extrapolation."
+        << true;
+}
+
+// The Piece Planner takes a piece's climate and lengths as the Movement
+// Planner takes them, from a file or typed: an impossible value is named
+// in the message line and nothing is worked out; a temperature outside the
+// fitted range is worked out with a note. No box either way.
+void TestBadInput::impossiblePieceValues()
+{
+    QFETCH(QByteArray, madeAt);
+    QFETCH(QByteArray, width);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    QFETCH(bool, worked);
+
+    ProgramFolder folder(Fixtures + "/woods");
+    const QString path = folder.dir.filePath("piece.tarvello");
+    QVERIFY(writeAll(path, R"({"format": "tarvello-piece", "version": 1, "name": "Test", "unit": "in",
+                               "temperatureUnit": "C", "madeAt": )" +
+                               madeAt + R"(, "seasons": [{"name": "Winter", "moistureContent": 6}],
+                               "parts": [{"name": "Top", "species": {"radial": 4, "tangential": 8},
+                                          "width": )" +
+                               width + R"(, "thickness": 1}]})"));
+    Session session(folder.files(), dialogs_);
+    QVERIFY(session.ready());
+    session.form.showPiecePlanner(path);
+    PieceWindow *pieces = session.form.piecePlanner();
+    QVERIFY(pieces);
+    if (!typed.isEmpty()) {
+        auto *edit = child<QLineEdit>(pieces, "madeAtTemperatureEdit");
+        edit->selectAll();
+        QTest::keyClicks(edit, typed);
+    }
+    QCOMPARE(child<QLabel>(pieces, "messageLabel")->text(), message);
+    QCOMPARE(child<QTableWidget>(pieces, "cutListTable")->rowCount(), worked ? 1 : 0);
+    QCOMPARE(dialogs_.takeBoxes(), QStringList());
+    if (!typed.isEmpty())
+        dialogs_.answerNextUnsaved(UnsavedAnswer::Discard);
     session.form.close();
 }
 

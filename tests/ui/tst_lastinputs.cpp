@@ -1,10 +1,14 @@
 // The main window starts with the species and inputs it was closed with,
 // kept in the settings file's [MainWindow] section; a file without the
 // section starts it as before, and a start that failed keeps the section.
-#include "ui/mainwindow.h"
+#include "data/inifile.h"
+#include "data/mainwindowsettings.h"
 #include "testsupport.h"
+#include "ui/mainwindow.h"
 
+#include <QClipboard>
 #include <QFile>
+#include <QFileInfo>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QTest>
@@ -173,6 +177,75 @@ private slots:
         QCOMPARE(form.state().initialRadialLength, 1.0f);
         QCOMPARE(form.state().initialTangentialLength, 2.5f);
         QCOMPARE(ui.initialTemperatureEdit->text(), QString("72"));
+        windows.mainWindow->close();
+    }
+
+    void fieldsFullToTheirLimit_data()
+    {
+        QTest::addColumn<bool>("pasted");
+        QTest::addColumn<QString>("entered"); // typed, or pasted into an empty field
+        QTest::addColumn<QString>("kept");    // what the field then holds
+        // A field holds 80 characters. Each text a number, so that the length
+        // fields read it back: 3 and 2.
+        const QString three = "3." + QString(78, '0');
+        QTest::newRow("typed past the limit") << false << three + "12345" << three;
+        QTest::newRow("32767 characters pasted") << true << "2." + QString(32765, '0') << "2." + QString(78, '0');
+    }
+
+    void fieldsFullToTheirLimit()
+    {
+        // Every field as full as it can be: Exit writes the settings without
+        // a word, and the next start reads every text back.
+        QFETCH(bool, pasted);
+        QFETCH(QString, entered);
+        QFETCH(QString, kept);
+        ProgramFolder folder;
+        {
+            ProgramWindows windows(folder.files(), printer_, dialogs_);
+            MainWindow &form = *windows.mainWindow;
+            const MainWindowControls ui(&form);
+            QApplication::clipboard()->setText(entered);
+            auto enter = [&](SpinEdit *edit) {
+                QVERIFY(edit->isEnabled());
+                edit->setText({});
+                if (pasted)
+                    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+                else
+                    QTest::keyClicks(edit, entered);
+                QCOMPARE(edit->text(), kept);
+            };
+            // The moisture contents can be typed into in their mode only; a
+            // choice rewrites the length fields, so they come last.
+            form.selectMode(MoistureContentInput);
+            for (SpinEdit *edit : {ui.initialMoistureEdit, ui.finalMoistureEdit})
+                enter(edit);
+            form.selectMode(TemperatureHumidityInput);
+            for (SpinEdit *edit : {ui.initialTemperatureEdit, ui.initialHumidityEdit, ui.finalTemperatureEdit,
+                                   ui.finalHumidityEdit, ui.initialRadialLengthEdit, ui.initialTangentialLengthEdit})
+                enter(edit);
+            if (QTest::currentTestFailed())
+                return;
+            ui.exitAction->trigger();
+        }
+        const QString path = folder.dir.filePath("tarvello.ini");
+        QVERIFY(QFileInfo(path).size() <= qint64(IniFile::MaxFileSize));
+        const MainWindowSettings stored = loadMainWindowSettings(path.toStdString());
+        QVERIFY(stored.present);
+        for (const std::string *text :
+             {&stored.initialTemperature, &stored.initialHumidity, &stored.initialMoisture, &stored.initialRadialLength,
+              &stored.initialTangentialLength, &stored.finalTemperature, &stored.finalHumidity, &stored.finalMoisture})
+            QCOMPARE(QString::fromStdString(*text), kept);
+
+        ProgramWindows windows(folder.files(), printer_, dialogs_);
+        MainWindow &form = *windows.mainWindow;
+        const MainWindowControls ui(&form);
+        for (SpinEdit *edit : {ui.initialTemperatureEdit, ui.initialHumidityEdit, ui.initialMoistureEdit,
+                               ui.finalTemperatureEdit, ui.finalHumidityEdit, ui.finalMoistureEdit})
+            QCOMPARE(edit->text(), kept);
+        // The lengths as on leaving their fields, with three decimals.
+        const QString length = kept.left(1) + ".000";
+        QCOMPARE(ui.initialRadialLengthEdit->text(), length);
+        QCOMPARE(ui.initialTangentialLengthEdit->text(), length);
         windows.mainWindow->close();
     }
 

@@ -1,10 +1,12 @@
 // The main window: start-up, the state its controls derive, the species
 // choice, the Compute refusal, the font and printer commands, and the
 // settings kept between runs.
-#include "ui/fontcolordialog.h"
 #include "app/programwindows.h"
 #include "testsupport.h"
+#include "ui/fontcolordialog.h"
+#include "ui/movementplannerwindow.h"
 
+#include <QComboBox>
 #include <QDialog>
 #include <QFile>
 #include <QFontDialog>
@@ -65,6 +67,8 @@ private slots:
     void speciesPickedThenGroupChanged();
     void blankNameCountsAsNoSelection();
     void impossibleAndExtrapolatedTemperatures();
+    void absoluteZeroAsThePlannerHasIt_data();
+    void absoluteZeroAsThePlannerHasIt();
     void settingsMoveToldOnce();
     void listClickWithoutSelectionKeepsSpecies();
     void speciesNamesArePlainText();
@@ -542,6 +546,64 @@ void TestMainWindow::truncatedFileToldOnce()
 
 // Settings that moved to the configuration folder at this start are told
 // once, with both places; without a move nothing is told.
+void TestMainWindow::absoluteZeroAsThePlannerHasIt_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("celsius");
+    QTest::addColumn<QString>("refusal"); // empty: computed
+    QTest::newRow("-459.67 F is absolute zero") << "-459.67" << false << "";
+    QTest::newRow("-459.68 F") << "-459.68" << false << "is below absolute zero (-459.67 deg F)";
+    QTest::newRow("-273.15 C is absolute zero") << "-273.15" << true << "";
+    QTest::newRow("-273.16 C") << "-273.16" << true << "is below absolute zero (-273.15 deg C)";
+}
+
+// Absolute zero itself is a temperature, in the main window as in the
+// planner: both refuse the same typed temperatures with the same words.
+void TestMainWindow::absoluteZeroAsThePlannerHasIt()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, celsius);
+    QFETCH(QString, refusal);
+    ProgramFolder folder;
+    ProgramWindows windows(folder.files(), printer_, dialogs_);
+    MainWindow &form = *windows.mainWindow;
+    const MainWindowControls ui(&form);
+    windows.showMainWindow();
+    form.selectWoodGroup(DomesticHardwoods);
+    ui.woodList->setCurrentRow(0);
+    form.selectTemperature(celsius ? CelsiusScale : FahrenheitScale);
+    ui.initialTemperatureEdit->setText(typed);
+    ui.initialHumidityEdit->setText("50");
+    ui.finalTemperatureEdit->setText(celsius ? "21" : "70");
+    ui.finalHumidityEdit->setText("50");
+    QString title;
+    if (refusal.isEmpty())
+        onNextModal([&title](QWidget *modal) { title = modal->windowTitle(); });
+    else
+        dialogs_.answerNextBox();
+    ui.computeButton->click();
+    if (refusal.isEmpty()) {
+        QCOMPARE(dialogs_.takeBoxes(), QStringList());
+        QVERIFY2(title.contains("(extrapolated: a temperature is outside "), qPrintable(title));
+    } else {
+        QCOMPARE(dialogs_.takeBoxes(), QStringList{"message: Initial temperature: " + typed + " " + refusal});
+    }
+
+    form.showMovementPlanner();
+    MovementPlannerWindow *planner = form.planner();
+    QVERIFY(planner->selectSpecies("Cherry, black"));
+    child<QComboBox>(planner, "temperatureUnitCombo")->setCurrentIndex(celsius ? 0 : 1);
+    auto *madeAt = child<QLineEdit>(planner, "madeAtTemperatureEdit");
+    madeAt->setText(typed);
+    const QString range = celsius ? "0 to 90 deg C" : "30 to 210 deg F";
+    const QString name = madeAt->accessibleName();
+    QCOMPARE(planner->messageText(),
+             refusal.isEmpty() ? "Note: " + name + " is outside " + range +
+                                     ", the range the equation was fitted for: the result is an extrapolation."
+                               : "Check: " + name + " " + refusal + ".");
+    QCOMPARE(dialogs_.takeBoxes(), QStringList());
+}
+
 void TestMainWindow::settingsMoveToldOnce()
 {
     ProgramFolder folder;

@@ -66,6 +66,16 @@ double SpinEdit::maximum() const
     return maximum_;
 }
 
+void SpinEdit::setMaxLength(int length)
+{
+    lineEdit()->setMaxLength(length);
+}
+
+int SpinEdit::maxLength() const
+{
+    return lineEdit()->maxLength();
+}
+
 void SpinEdit::setFractionsAllowed(bool allowed)
 {
     fractions_ = allowed;

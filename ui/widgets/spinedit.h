@@ -37,6 +37,10 @@ public:
     double minimum() const;
     double maximum() const;
 
+    // The most characters the field takes, typed or pasted (32767 unless set).
+    void setMaxLength(int length);
+    int maxLength() const;
+
     // Lengths: inch fractions are read as well as decimals.
     void setFractionsAllowed(bool allowed);
     bool fractionsAllowed() const;
