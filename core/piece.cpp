@@ -138,7 +138,7 @@ PartResult boardResult(const Part &part, const Piece &piece)
     const Role &role = part.role;
     switch (role.kind) {
     case RoleKind::Panel:
-        result.panel = planner::panelAnswer(plan, *readLength(role.grooveDepth));
+        result.panel = planner::panelAnswer(plan, *readLength(role.grooveDepth), piece.unit);
         break;
     case RoleKind::Breadboard: {
         // The slot covers the made-at state as well as every season: the peg

@@ -87,7 +87,14 @@ Plan makePlan(const Board &board, const WoodState &madeAt, const std::vector<Sea
     return plan;
 }
 
-PanelInGroove panelAnswer(const Plan &plan, float grooveDepth)
+long double markedLength(float length, LengthUnit unit, FractionRounding rounding)
+{
+    if (unit != LengthUnit::Inches)
+        return length;
+    return roundedToSixtyFourths(length, rounding);
+}
+
+PanelInGroove panelAnswer(const Plan &plan, float grooveDepth, LengthUnit unit)
 {
     PanelInGroove answer;
     answer.grooveDepth = grooveDepth;
@@ -97,10 +104,11 @@ PanelInGroove panelAnswer(const Plan &plan, float grooveDepth)
     answer.swellPerSide = clean(std::max(0.0L, (static_cast<long double>(wettest) - made) / 2));
     answer.shrinkPerSide = clean(std::max(0.0L, (static_cast<long double>(made) - driest) / 2));
     // The panel grows into the room left at the groove bottoms; it shrinks
-    // out of the grooves by its loss on top of that room.
+    // out of the grooves by its loss on top of that room, the room as it is
+    // marked and cut: a clearance of 0.044" left as 3/64" keeps 0.003" less.
     answer.clearancePerSide = answer.swellPerSide;
-    answer.driestEngagement =
-        clean(static_cast<long double>(grooveDepth) - answer.clearancePerSide - answer.shrinkPerSide);
+    const long double clearanceLeft = markedLength(answer.clearancePerSide, unit, FractionRounding::Up);
+    answer.driestEngagement = clean(static_cast<long double>(grooveDepth) - clearanceLeft - answer.shrinkPerSide);
     answer.pullsOut = answer.driestEngagement <= 0;
     return answer;
 }

@@ -70,16 +70,26 @@ struct Plan {
 // Needs at least one season. Raises AppError on a floating-point fault.
 Plan makePlan(const Board &board, const WoodState &madeAt, const std::vector<Season> &seasons, bool celsius);
 
+// Lengths in the board's unit as the planner shows them.
+enum class LengthUnit { Millimetres, Inches };
+
+// A length as a person marks it out: in inches the 1/64 it is shown as,
+// rounded as `rounding` says (a billionth of an inch beside a 64th counts as
+// that 64th); other units as they are.
+long double markedLength(float length, LengthUnit unit, FractionRounding rounding);
+
 // A panel floating in the grooves of a frame, its width the board's width.
 struct PanelInGroove {
     float swellPerSide = 0;     // growth on each side from assembly to the most humid season
     float shrinkPerSide = 0;    // loss on each side from assembly to the driest season
     float clearancePerSide = 0; // room to leave at each groove bottom at assembly
     float grooveDepth = 0;
-    float driestEngagement = 0; // how far each edge still sits in its groove at the driest season
-    bool pullsOut = false;      // the driest width pulls the panel out of the groove
+    // How far each edge still sits in its groove at the driest season when
+    // the clearance is left as marked: in inches its 64th rounded up.
+    float driestEngagement = 0;
+    bool pullsOut = false; // the driest width pulls the panel out of the groove
 };
-PanelInGroove panelAnswer(const Plan &plan, float grooveDepth);
+PanelInGroove panelAnswer(const Plan &plan, float grooveDepth, LengthUnit unit);
 
 // The slot of a breadboard end's outermost peg, the centre peg fixed. The
 // peg goes in at the made-at state; from there the board moves outward at
@@ -122,9 +132,6 @@ HumidityAnswer humidityForMoisture(float moistureContent, float temperature, boo
 // Board); empty when the model cannot take one of them.
 std::vector<float> widthsAt(float madeAtWidth, float madeAtMoisture, float shrinkage,
                             const std::vector<float> &moistureContents);
-
-// Lengths in the board's unit as the planner shows them.
-enum class LengthUnit { Millimetres, Inches };
 
 // A length or a temperature in the other unit, for when the user switches
 // units and the typed values keep their meaning.

@@ -163,7 +163,7 @@ std::string panelSentence(const Plan &plan, const DesignLength &grooveDepth, Len
     const std::optional<float> &groove = grooveDepth.value;
     if (!groove && !grooveDepth.empty)
         return {};
-    const PanelInGroove panel = panelAnswer(plan, groove.value_or(0));
+    const PanelInGroove panel = panelAnswer(plan, groove.value_or(0), unit);
     const bool grows = !shownAsZero(panel.swellPerSide, unit);
     const bool shrinks = !shownAsZero(panel.shrinkPerSide, unit);
     // The growth is the clearance: both shown alike, rounded up.

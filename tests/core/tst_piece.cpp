@@ -219,10 +219,11 @@ void TestPiece::panelAndOpening()
     front.cut.ringAngle = 30;
     piece.parts.push_back(front);
     const PieceResult result = evaluatePiece(piece);
-    // Each side grows (10.084746 - 10) / 2 = 0.042373 and shrinks as much; 0.375 - 2 * 0.042373 = 0.290254.
+    // Each side grows (10.084746 - 10) / 2 = 0.042373 and shrinks as much. The clearance, 2.71 64ths, is left
+    // as 3/64, so the edge keeps 0.375 - 0.046875 - 0.042373 = 0.285752 (not 0.375 - 2 * 0.042373 = 0.290254).
     const planner::PanelInGroove groove = *result.parts[0].panel;
     QVERIFY(near(groove.clearancePerSide, 0.042373));
-    QVERIFY(near(groove.driestEngagement, 0.290254));
+    QVERIFY2(near(groove.driestEngagement, 0.285752), qPrintable(QString::number(groove.driestEngagement, 'f', 6)));
     QVERIFY(!groove.pullsOut);
     // c = 7: S(9) = 0.049, S(12) = 0.042; widest allowed 4.625 - 0.03125 = 4.59375 by summer,
     // cut today 4.59375 * 0.951 / 0.958 = 4.560184.

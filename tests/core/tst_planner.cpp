@@ -182,21 +182,36 @@ void TestPlanner::panelInGroove_data()
     QTest::addColumn<double>("engagement");
     QTest::addColumn<bool>("pullsOut");
     QTest::addColumn<bool>("stillAir"); // every season is the made-at climate
+    QTest::addColumn<bool>("inches");   // the clearance is left as its 64th rounded up
 
     // Flatsawn: swell (10.190566 - 10) / 2 = 0.095283 each side, shrink
     // (10 - 9.913208) / 2 = 0.043396; in a 0.375 groove the edge keeps
     // 0.375 - 0.095283 - 0.043396 = 0.236321 at the driest season.
-    QTest::newRow("flatsawn in 0.375 groove") << 0.0 << 0.375f << 0.095283 << 0.043396 << 0.236321 << false << false;
+    QTest::newRow("flatsawn in 0.375 groove")
+        << 0.0 << 0.375f << 0.095283 << 0.043396 << 0.236321 << false << false << false;
     // Quartersawn: (10.092571 - 10) / 2 = 0.046286, (10 - 9.957839) / 2 =
     // 0.021080; 0.375 - 0.046286 - 0.021080 = 0.307634.
     QTest::newRow("quartersawn in 0.375 groove")
-        << 90.0 << 0.375f << 0.046286 << 0.021080 << 0.307634 << false << false;
+        << 90.0 << 0.375f << 0.046286 << 0.021080 << 0.307634 << false << false << false;
     // A 0.1 groove: 0.1 - 0.095283 - 0.043396 = -0.038679, out of the groove.
     QTest::newRow("flatsawn in 0.1 groove pulls out")
-        << 0.0 << 0.1f << 0.095283 << 0.043396 << -0.038679 << true << false;
+        << 0.0 << 0.1f << 0.095283 << 0.043396 << -0.038679 << true << false << false;
     // No season moves the panel, and the groove has no depth: the edge sits
     // exactly 0 in it, the limit, which counts as pulling out.
-    QTest::newRow("no movement in a 0 groove: at the limit") << 0.0 << 0.0f << 0.0 << 0.0 << 0.0 << true << true;
+    QTest::newRow("no movement in a 0 groove: at the limit")
+        << 0.0 << 0.0f << 0.0 << 0.0 << 0.0 << true << true << false;
+    // In inches the clearance is left as its fraction says: 0.095283 is
+    // 6.098 64ths, cut as 7/64 = 0.109375, so a 0.375 groove keeps
+    // 0.375 - 0.109375 - 0.043396 = 0.222229, not 0.236321.
+    QTest::newRow("flatsawn in 0.375 groove, inches: 7/64 left")
+        << 0.0 << 0.375f << 0.095283 << 0.043396 << 0.222229 << false << false << true;
+    // A 0.145 groove holds the exact clearance, 0.145 - 0.095283 - 0.043396
+    // = 0.006321, but not the 7/64 cut: 0.145 - 0.109375 - 0.043396 =
+    // -0.007771, out of the groove.
+    QTest::newRow("flatsawn in 0.145 groove, exact clearance: holds")
+        << 0.0 << 0.145f << 0.095283 << 0.043396 << 0.006321 << false << false << false;
+    QTest::newRow("flatsawn in 0.145 groove, inches: 7/64 left pulls out")
+        << 0.0 << 0.145f << 0.095283 << 0.043396 << -0.007771 << true << false << true;
 }
 
 void TestPlanner::panelInGroove()
@@ -208,9 +223,11 @@ void TestPlanner::panelInGroove()
     QFETCH(double, engagement);
     QFETCH(bool, pullsOut);
     QFETCH(bool, stillAir);
+    QFETCH(bool, inches);
     const std::vector<Season> seasons =
         stillAir ? std::vector<Season>{{"Winter", MadeAt}, {"Summer", MadeAt}} : WinterAndSummer;
-    const PanelInGroove answer = panelAnswer(makePlan(testBoard(angle), MadeAt, seasons, false), groove);
+    const PanelInGroove answer = panelAnswer(makePlan(testBoard(angle), MadeAt, seasons, false), groove,
+                                             inches ? LengthUnit::Inches : LengthUnit::Millimetres);
     QVERIFY2(near(answer.clearancePerSide, clearance, 2e-5), qPrintable(QString::number(answer.clearancePerSide)));
     QVERIFY(near(answer.shrinkPerSide, shrink, 2e-5));
     QVERIFY(near(answer.driestEngagement, engagement, 2e-5));

@@ -226,16 +226,27 @@ void TestPlannerReport::safeFractions_data()
 
     // Panel: (10.168 - 10) / 2 = 0.084 each side, 5.376 64ths: up to 6/64;
     // the nearest would be 5/64, and the growth it makes room for is shown
-    // the same. In a 0.3765 groove the edge keeps 0.3765 -
-    // 0.084 - 0.05 = 0.2425 by winter, 15.52 64ths: down to 15/64, not 1/4.
+    // the same. Left as 3/32 = 0.09375, in a 0.3765 groove the edge keeps
+    // 0.3765 - 0.09375 - 0.05 = 0.23275 by winter, 14.896 64ths: down to
+    // 7/32, where the exact clearance would keep 0.3765 - 0.084 - 0.05 =
+    // 0.2425 (15.52 64ths, 15/64) and the nearest 64th of that 1/4.
     const DesignInputs panel{given(0.3765f), Empty, Empty, Empty, 0.f, true};
     QTest::newRow("clearance at the groove bottom: up")
         << true << panel << "panel"
         << "Leave 0.084\" (3/32\") at each groove bottom: the panel grows 0.084\" (3/32\") each side"
         << "(5/64\")";
-    QTest::newRow("depth kept in the groove: down") << true << panel << "panel"
-                                                    << "each edge still sits 0.242\" (15/64\") in"
-                                                    << "(1/4\")";
+    QTest::newRow("depth kept in the groove: from the clearance left, down")
+        << true << panel << "panel"
+        << "each edge still sits 0.233\" (7/32\") in"
+        << "(15/64\")";
+    // In a 0.14 groove the exact clearance would keep 0.14 - 0.084 - 0.05 =
+    // 0.006, but the 3/32 left takes the panel out: 0.14 - 0.09375 - 0.05 <
+    // 0.
+    QTest::newRow("groove too shallow for the clearance left: warning")
+        << true << DesignInputs{given(0.14f), Empty, Empty, Empty, 0.f, true} << "panel"
+        << ". Warning: by Winter it shrinks 0.050\" (3/64\") each side and pulls out of the 0.140\" (9/64\") "
+           "groove; cut the groove deeper."
+        << "still sits";
 
     // Breadboard: a 1/4 peg at 15.26 from the centre moves 15.26 * 0.168 /
     // 10 = 0.256368 outward (16.41 64ths: room of 17/64 on the peg's centre
