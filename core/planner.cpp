@@ -113,7 +113,7 @@ PanelInGroove panelAnswer(const Plan &plan, float grooveDepth, LengthUnit unit)
     return answer;
 }
 
-BreadboardSlot breadboardAnswer(const Plan &plan, float pegDiameter, float pegDistance)
+BreadboardSlot breadboardAnswer(const Plan &plan, float pegDiameter, float pegDistance, LengthUnit unit)
 {
     BreadboardSlot answer;
     // A point at distance d from the fixed centre moves by d times the
@@ -126,7 +126,14 @@ BreadboardSlot breadboardAnswer(const Plan &plan, float pegDiameter, float pegDi
     answer.outward = clean(distance * std::max(0.0L, widest->width - made) / made);
     answer.inward = clean(distance * std::max(0.0L, made - narrowest->width) / made);
     answer.movement = clean(static_cast<long double>(answer.outward) + answer.inward);
-    answer.slotLength = clean(static_cast<long double>(pegDiameter) + answer.movement);
+    // A peg of 6 mm, 0.236", counts as the 1/4" its slot is marked out for.
+    const long double peg = markedLength(pegDiameter, unit, FractionRounding::Up);
+    const long double centreRoom = markedLength(answer.outward, unit, FractionRounding::Up);
+    const long double outerRoom = markedLength(answer.inward, unit, FractionRounding::Up);
+    answer.peg = clean(peg);
+    answer.centreRoom = clean(centreRoom);
+    answer.outerRoom = clean(outerRoom);
+    answer.slotLength = clean(peg + centreRoom + outerRoom);
     return answer;
 }
 
@@ -186,6 +193,19 @@ std::string formatLength(float length, LengthUnit unit, FractionRounding roundin
     if (unit == LengthUnit::Inches)
         return formatInches(length, InchDecimals, false, rounding);
     return formatFixed(length, 1, MillimetreDecimals) + " mm";
+}
+
+std::string formatRoundedSize(float length, LengthUnit unit, FractionRounding rounding)
+{
+    std::string text = formatLength(length, unit, rounding);
+    const bool wholeSixtyFourth =
+        roundedToSixtyFourths(length, FractionRounding::Up) == roundedToSixtyFourths(length, FractionRounding::Down);
+    if (unit != LengthUnit::Inches || rounding == FractionRounding::Nearest || wholeSixtyFourth)
+        return text;
+    // The text ends with the 64th in parentheses: name the rounding there.
+    text.pop_back();
+    return text + (rounding == FractionRounding::Up ? coreText("PlannerReport", ", rounded up)")
+                                                    : coreText("PlannerReport", ", rounded down)"));
 }
 
 std::string formatChange(float change, LengthUnit unit)

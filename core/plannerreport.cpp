@@ -5,8 +5,6 @@
 #include "core/numberformat.h"
 #include "core/text.h"
 
-#include <cmath>
-
 namespace planner {
 
 namespace {
@@ -196,15 +194,6 @@ std::string panelSentence(const Plan &plan, const DesignLength &grooveDepth, Len
                     {room, engagement, depth});
 }
 
-// `length` in inches raised to the next 1/64 (a billionth of an inch over
-// one counts as that one); other units as they are.
-long double roomFor(float length, LengthUnit unit)
-{
-    if (unit != LengthUnit::Inches)
-        return length;
-    return std::ceil(static_cast<long double>(length) * 64 - 64e-9L) / 64;
-}
-
 std::string breadboardSentence(const Plan &plan, const DesignInputs &inputs, LengthUnit unit)
 {
     auto length = [unit](float value, FractionRounding rounding = FractionRounding::Nearest) {
@@ -217,21 +206,19 @@ std::string breadboardSentence(const Plan &plan, const DesignInputs &inputs, Len
                    ? coreText("PlannerReport",
                               "Give the peg diameter and the outer peg's distance from the centre peg.")
                    : "";
-    const BreadboardSlot slot = breadboardAnswer(plan, *diameter, *distance);
+    const BreadboardSlot slot = breadboardAnswer(plan, *diameter, *distance, unit);
     const std::string &driest = plan.seasons.at(std::size_t(plan.driest)).name;
     const std::string &humid = plan.seasons.at(std::size_t(plan.mostHumid)).name;
-    // The room on each side of the peg, each a whole 1/64 for inches, so
-    // that the slot marked out from the fractions holds both.
-    const long double centreRoom = roomFor(slot.outward, unit);
-    const long double outerRoom = roomFor(slot.inward, unit);
-    const float slotLength = static_cast<float>(*diameter + centreRoom + outerRoom);
-    const bool outward = !shownAsZero(slot.outward, unit);
-    const bool inward = !shownAsZero(slot.inward, unit);
-    const std::string slotText = length(slotLength, FractionRounding::Up);
-    const std::string peg = length(*diameter);
+    // The sentence names the rooms the slot is made of: in inches any room
+    // at all is a whole 1/64, even for a movement that shows as 0.000".
+    auto hasRoom = [unit](float room) { return unit == LengthUnit::Inches ? room > 0 : !shownAsZero(room, unit); };
+    const bool outward = hasRoom(slot.centreRoom);
+    const bool inward = hasRoom(slot.outerRoom);
+    const std::string slotText = length(slot.slotLength, FractionRounding::Up);
+    const std::string peg = formatRoundedSize(*diameter, unit, FractionRounding::Up);
     const std::string at = length(*distance);
-    const std::string centreSide = length(static_cast<float>(centreRoom), FractionRounding::Up);
-    const std::string outerSide = length(static_cast<float>(outerRoom), FractionRounding::Up);
+    const std::string centreSide = length(slot.centreRoom, FractionRounding::Up);
+    const std::string outerSide = length(slot.outerRoom, FractionRounding::Up);
     if (!outward && !inward)
         return fillText(coreText("PlannerReport",
                                  "Make the outermost peg slots %1 long: the %2 peg with no room for movement: "

@@ -2604,6 +2604,14 @@ Luftfeuchte für eine Holzfeuchte: die relative Luftfeuchte, die Holz bei einer 
         <source>Humidity for a moisture content</source>
         <translation>Luftfeuchte für eine Holzfeuchte</translation>
     </message>
+    <message>
+        <source>, rounded up)</source>
+        <translation>, aufgerundet)</translation>
+    </message>
+    <message>
+        <source>, rounded down)</source>
+        <translation>, abgerundet)</translation>
+    </message>
 </context>
 <context>
     <name>PlannerResultsView</name>

@@ -2604,6 +2604,14 @@ Humidité de l’air pour une humidité du bois : l’humidité relative qui mai
         <source>Humidity for a moisture content</source>
         <translation>Humidité de l’air pour une humidité du bois</translation>
     </message>
+    <message>
+        <source>, rounded up)</source>
+        <translation>, arrondi au-dessus)</translation>
+    </message>
+    <message>
+        <source>, rounded down)</source>
+        <translation>, arrondi au-dessous)</translation>
+    </message>
 </context>
 <context>
     <name>PlannerResultsView</name>

@@ -50,6 +50,8 @@ private slots:
     void panelInGroove_data();
     void panelInGroove();
     void breadboardSlot();
+    void breadboardSlotInInches_data();
+    void breadboardSlotInInches();
     void fitAnOpening_data();
     void fitAnOpening();
     void humidityRoundTrip_data();
@@ -239,11 +241,50 @@ void TestPlanner::breadboardSlot()
     // Flatsawn swing 10.190566 - 9.913208 = 0.277358 over a width of 10; a
     // peg 4 from the centre moves 4 * 0.277358 / 10 = 0.110943; with a 0.25
     // peg the slot is 0.360943 long.
-    const BreadboardSlot answer = breadboardAnswer(makePlan(testBoard(0), MadeAt, WinterAndSummer, false), 0.25f, 4.f);
+    const Plan plan = makePlan(testBoard(0), MadeAt, WinterAndSummer, false);
+    const BreadboardSlot answer = breadboardAnswer(plan, 0.25f, 4.f, LengthUnit::Millimetres);
     QVERIFY(near(answer.movement, 0.110943, 1e-5));
     QVERIFY(near(answer.slotLength, 0.360943, 1e-5));
     // The centre peg itself needs no room.
-    QCOMPARE(breadboardAnswer(makePlan(testBoard(0), MadeAt, WinterAndSummer, false), 0.25f, 0.f).slotLength, 0.25f);
+    QCOMPARE(breadboardAnswer(plan, 0.25f, 0.f, LengthUnit::Millimetres).slotLength, 0.25f);
+}
+
+void TestPlanner::breadboardSlotInInches_data()
+{
+    QTest::addColumn<float>("peg");
+    QTest::addColumn<float>("distance");
+    QTest::addColumn<double>("markedPeg");
+    QTest::addColumn<double>("centreRoom");
+    QTest::addColumn<double>("outerRoom");
+    QTest::addColumn<double>("slot");
+    // The flatsawn board 4 from the centre moves 4 * 0.190566 / 10 =
+    // 0.076226 outward (4.88 64ths: room of 5/64) and 4 * 0.086792 / 10 =
+    // 0.034717 inward (2.22 64ths: 3/64).
+    // A 0.3 peg is 19.2 64ths, counted as 20: the slot is 20 + 5 + 3 = 28/64,
+    // where the exact 0.3 + 0.110943 = 0.410943 would be 26.3 64ths.
+    QTest::newRow("0.3 peg at 4: 20/64 + 5/64 + 3/64") << 0.3f << 4.f << 0.3125 << 0.078125 << 0.046875 << 0.4375;
+    // 6 mm = 0.236220 is 15.12 64ths, counted as 16: 16 + 5 + 3 = 24/64.
+    QTest::newRow("6 mm peg at 4: 16/64 + 5/64 + 3/64")
+        << float(6 / 25.4) << 4.f << 0.25 << 0.078125 << 0.046875 << 0.375;
+    QTest::newRow("1/4 peg stays 1/4") << 0.25f << 4.f << 0.25 << 0.078125 << 0.046875 << 0.375;
+    QTest::newRow("0.3 peg at the centre: 20/64, no room") << 0.3f << 0.f << 0.3125 << 0.0 << 0.0 << 0.3125;
+}
+
+void TestPlanner::breadboardSlotInInches()
+{
+    QFETCH(float, peg);
+    QFETCH(float, distance);
+    QFETCH(double, markedPeg);
+    QFETCH(double, centreRoom);
+    QFETCH(double, outerRoom);
+    QFETCH(double, slot);
+    const BreadboardSlot answer =
+        breadboardAnswer(makePlan(testBoard(0), MadeAt, WinterAndSummer, false), peg, distance, LengthUnit::Inches);
+    // Whole 64ths: exact in a float.
+    QCOMPARE(double(answer.peg), markedPeg);
+    QCOMPARE(double(answer.centreRoom), centreRoom);
+    QCOMPARE(double(answer.outerRoom), outerRoom);
+    QCOMPARE(double(answer.slotLength), slot);
 }
 
 void TestPlanner::fitAnOpening_data()

@@ -79,6 +79,17 @@ Plan shrinkingPlan()
     return plan;
 }
 
+// Hardly moving: made 10 wide at 14 %, a winter 9.9995 wide at 13.98 % and
+// a summer 10.0005 wide at 14.02 %.
+Plan stillPlan()
+{
+    Plan plan = swellingPlan();
+    plan.madeAt = state("Made at", 14, 10);
+    plan.seasons = {state("Winter", 13.98f, 9.9995f), state("Summer", 14.02f, 10.0005f)};
+    plan.swing = 0.001f;
+    return plan;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(planner::DesignInputs)
@@ -91,6 +102,7 @@ private slots:
     void designAnswers();
     void safeFractions_data();
     void safeFractions();
+    void slotOfABoardHardlyMoving();
     void csvFields_data();
     void csvFields();
     void inchColumns();
@@ -265,6 +277,16 @@ void TestPlannerReport::safeFractions_data()
            "by Summer and 0.153\" (5/32\") inward by Winter."
         << "0.256\" (1/4\") of room";
 
+    // A 0.3 peg (19.2 64ths) is counted as 5/16 and says so; at 1 from the
+    // centre the board moves 0.0168 outward (1.08 64ths: room of 1/32) and
+    // 0.01 inward (0.64: 1/64), so the slot is 20 + 2 + 1 = 23/64 and the
+    // fractions add up, where the nearest 19/64 peg would not.
+    QTest::newRow("peg not a whole 64th: counted rounded up")
+        << true << DesignInputs{Empty, given(0.3f), given(1.f), Empty, 0.f, true} << "breadboard"
+        << "Make the outermost peg slots 0.359\" (23/64\") long: the 0.300\" (5/16\", rounded up) peg plus "
+           "0.031\" (1/32\") of room on its centre side and 0.016\" (1/64\") on its outer side."
+        << "(19/64\")";
+
     // Opening: 11 1/2 less 1/16 is 11.4375 by summer; cut today 11.4375 *
     // (1 - 20 * 8 / 3000) / (1 - 16 * 8 / 3000) = 11.4375 * 0.98885794 =
     // 11.310064, 723.84 64ths: down to 11 19/64, not the nearest 11 5/16.
@@ -315,6 +337,22 @@ void TestPlannerReport::safeFractions()
                                                             : report.opening);
     QVERIFY2(text.contains(shown), qPrintable(text));
     QVERIFY2(!text.contains(unsafe), qPrintable(text));
+}
+
+void TestPlannerReport::slotOfABoardHardlyMoving()
+{
+    // A 6 mm peg, 0.236220 (15.12 64ths), 4 from the centre of a board that
+    // moves 4 * 0.0005 / 10 = 0.0002 each way: too little to show in three
+    // decimals, but each side still gets the 1/64 of room that the slot adds,
+    // and the peg counts as 1/4: 16 + 1 + 1 = 18/64 = 9/32.
+    Report report;
+    answerDesign(stillPlan(), {Empty, given(float(6 / 25.4)), given(4.f), Empty, 0.f, true}, LengthUnit::Inches,
+                 report);
+    QCOMPARE(toQString(report.breadboard),
+             QString("Make the outermost peg slots 0.281\" (9/32\") long: the 0.236\" (1/4\", rounded up) peg plus "
+                     "0.016\" (1/64\") of room on its centre side and 0.016\" (1/64\") on its outer side. At 4.000\" "
+                     "(4\") from the fixed centre peg the board moves 0.000\" (under 1/64\") outward by Summer and "
+                     "0.000\" (under 1/64\") inward by Winter."));
 }
 
 void TestPlannerReport::inchColumns()
