@@ -78,8 +78,8 @@ std::string answerOf(const Part &part, const PartResult &result, LengthUnit unit
         return fillText(coreText("PieceReport",
                                  "Make the outer peg slots %1 long for the %2 pegs %3 from the centre peg; at assembly "
                                  "leave %4 between each outer peg and its slot's end toward the centre."),
-                        {up(slot.slotLength), length(slot.pegDiameter, unit), length(slot.pegDistance, unit),
-                         up(slot.roomTowardCentre)});
+                        {up(slot.slotLength), planner::formatRoundedSize(slot.pegDiameter, unit, FractionRounding::Up),
+                         length(slot.pegDistance, unit), up(slot.roomTowardCentre)});
     }
     if (result.opening) {
         const planner::OpeningFit &fit = *result.opening;
