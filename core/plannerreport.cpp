@@ -255,13 +255,16 @@ std::string openingSentence(const Plan &plan, const DesignInputs &inputs, Length
     const OpeningFit fit = openingAnswer(plan, *opening, inputs.clearance);
     const std::string cut = length(fit.cutWidth, FractionRounding::Down);
     const std::string gap = length(fit.gap, FractionRounding::Up);
+    // The width it grows to is rounded down as the gap is rounded up, so
+    // that the two make up the opening: 8 27/64" and 5/64" in 8 1/2".
+    const std::string widest = formatRoundedSize(fit.widestAllowed, unit, FractionRounding::Down);
     if (fit.widestState == plan.madeAt.name)
         return fillText(
             coreText("PlannerReport", "Cut it %1 wide today: it is at its widest now, leaving %2 in the %3 opening."),
             {cut, gap, length(*opening)});
     return fillText(
         coreText("PlannerReport", "Cut it %1 wide today: by %2 it grows to %3, leaving %4 in the %5 opening."),
-        {cut, fit.widestState, length(fit.widestAllowed), gap, length(*opening)});
+        {cut, fit.widestState, widest, gap, length(*opening)});
 }
 
 } // namespace

@@ -345,6 +345,18 @@ void TestPiece::safeAnswers_data()
            "4.000\" (4\") from the centre peg; at assembly leave 0.034\" (3/64\", rounded up) between each outer peg "
            "and its slot's end toward the centre."
         << "(19/64\")";
+    // Opening 10 1/4 with 0.07 clearance (4.48 64ths, up to 5/64): at most 10.18 by summer (651.52 64ths,
+    // down to 10 11/64, so that it and the gap make up the opening), cut today 10.18 * 0.944 / 0.952 =
+    // 10.094454 (646.04 64ths, down to 10 3/32).
+    Role opening;
+    opening.kind = RoleKind::Opening;
+    opening.openingWidth = "10 1/4";
+    opening.clearance = "0.07";
+    QTest::newRow("opening, 0.07 clearance: gap 5/64 up, widest 10 11/64 down")
+        << opening
+        << "Cut it 10.094\" (10 3/32\", rounded down) wide today: by Summer it grows to 10.180\" (10 11/64\", "
+           "rounded down), leaving 0.070\" (5/64\", rounded up) in the 10.250\" (10 1/4\") opening."
+        << "(1/16\")";
 }
 
 void TestPiece::safeAnswers()

@@ -295,6 +295,15 @@ void TestPlannerReport::safeFractions_data()
     QTest::newRow("width to cut: down") << true << opening << "opening"
                                         << "Cut it 11.310\" (11 19/64\") wide today"
                                         << "(11 5/16\")";
+    // A clearance of 0.07 is 4.48 64ths: the gap is shown up, 5/64, and the
+    // 11.5 - 0.07 = 11.43 the board grows to (731.52 64ths) down, 11 27/64,
+    // so that the two make up the 11 1/2 opening, where the nearest 11 7/16
+    // and 5/64 would make 11 33/64.
+    QTest::newRow("gap not a whole 64th: up, the widest width down to match")
+        << true << DesignInputs{Empty, Empty, Empty, given(11.5f), 0.07f, true} << "opening"
+        << "by Summer it grows to 11.430\" (11 27/64\", rounded down), leaving 0.070\" (5/64\") in the 11.500\" "
+           "(11 1/2\") opening."
+        << "(11 7/16\")";
     QTest::newRow("gap: a whole 64th stays") << true << opening << "opening"
                                              << "leaving 0.063\" (1/16\") in the"
                                              << "(5/64\")";
