@@ -23,14 +23,27 @@ long long countSixtyFourths(long double inches, FractionRounding rounding)
     return std::llround(scaled);
 }
 
+// From 2^56 inches on, the count of 64ths no longer fits a long long (and no
+// float length holds a fraction there).
+bool countable(long double inches)
+{
+    constexpr long double largestCounted = 0x1p62L; // 64ths
+    return std::isfinite(inches) && std::fabs(inches * 64.0L) < largestCounted;
+}
+
 } // namespace
+
+long double roundedToSixtyFourths(long double inches, FractionRounding rounding)
+{
+    if (!countable(inches))
+        return inches;
+    return static_cast<long double>(countSixtyFourths(inches, rounding)) / 64.0L;
+}
 
 std::string formatSixtyFourths(long double inches, FractionRounding rounding)
 {
-    // From 2^56 inches on, the count of 64ths no longer fits a long long (and
-    // no float length holds a fraction there): the whole inches are shown.
-    constexpr long double largestCounted = 0x1p62L; // 64ths
-    if (!std::isfinite(inches) || std::fabs(inches * 64.0L) >= largestCounted)
+    // Beyond the 64ths that can be counted the whole inches are shown.
+    if (!countable(inches))
         return formatFixed(inches, 1, 0);
     const long long signedCount = countSixtyFourths(inches, rounding);
     const long long sixtyFourths = signedCount < 0 ? -signedCount : signedCount;

@@ -18,6 +18,11 @@ enum class FractionRounding { Nearest, Up, Down };
 // 1/4 computed as 0.2500000001 stays 1/4.
 std::string formatSixtyFourths(long double inches, FractionRounding rounding = FractionRounding::Nearest);
 
+// The 64th that formatSixtyFourths shows `inches` as, in inches: 0.236
+// rounded up is 0.25. A length too large to count in 64ths is returned as it
+// is.
+long double roundedToSixtyFourths(long double inches, FractionRounding rounding);
+
 // `inches` with `decimals` decimals and a inch mark, then the nearest 1/64 in
 // parentheses: 0.107" (7/64"). A value that is not 0 but lies closer to 0
 // than to 1/64 shows "(under 1/64")". With `showPlus`, a positive value gets

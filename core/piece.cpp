@@ -142,7 +142,7 @@ PartResult boardResult(const Part &part, const Piece &piece)
     const Role &role = part.role;
     switch (role.kind) {
     case RoleKind::Panel:
-        result.panel = planner::panelAnswer(plan, *readLength(role.grooveDepth));
+        result.panel = planner::panelAnswer(plan, *readLength(role.grooveDepth), piece.unit);
         break;
     case RoleKind::Breadboard: {
         // The slot covers the made-at state as well as every season: the peg
@@ -150,19 +150,11 @@ PartResult boardResult(const Part &part, const Piece &piece)
         PartResult::Breadboard slot;
         slot.pegDiameter = *readLength(role.pegDiameter);
         slot.pegDistance = *readLength(role.outerPegFromCentre);
-        float widest = plan.madeAt.width;
-        float narrowest = plan.madeAt.width;
-        for (const planner::StateResult &season : plan.seasons) {
-            widest = std::max(widest, season.width);
-            narrowest = std::min(narrowest, season.width);
-        }
-        // A point at distance d from the fixed centre peg moves by d times
-        // the width's relative change.
-        const long double scale = static_cast<long double>(slot.pegDistance) / plan.madeAt.width;
-        slot.roomTowardCentre = clean(scale * (static_cast<long double>(widest) - plan.madeAt.width));
-        slot.roomTowardEdge = clean(scale * (static_cast<long double>(plan.madeAt.width) - narrowest));
-        slot.slotLength =
-            clean(static_cast<long double>(slot.pegDiameter) + slot.roomTowardCentre + slot.roomTowardEdge);
+        const planner::BreadboardSlot answer =
+            planner::breadboardAnswer(plan, slot.pegDiameter, slot.pegDistance, piece.unit);
+        slot.roomTowardCentre = answer.outward;
+        slot.roomTowardEdge = answer.inward;
+        slot.slotLength = answer.slotLength;
         result.breadboard = slot;
         break;
     }

@@ -142,6 +142,9 @@ struct PartResult {
     float thickness = 0; // made-at thickness
     // The design answers; only the one of the part's role is set.
     std::optional<planner::PanelInGroove> panel;
+    // As the planner's breadboardAnswer: the rooms are the movement at the
+    // peg, and in inches the slot is the peg and the two rooms, each rounded
+    // up to a whole 64th.
     struct Breadboard {
         float slotLength = 0;
         float roomTowardCentre = 0; // room between the peg and the slot's centre end at assembly: the top grows into it

@@ -60,6 +60,9 @@ std::string answerOf(const Part &part, const PartResult &result, LengthUnit unit
 {
     auto up = [unit](float value) { return formatSafeLength(value, unit, FractionRounding::Up); };
     auto down = [unit](float value) { return formatSafeLength(value, unit, FractionRounding::Down); };
+    // The width the part grows to, rounded down as the gap beside it is
+    // rounded up, so that the two make up the opening.
+    auto widest = [unit](float value) { return planner::formatRoundedSize(value, unit, FractionRounding::Down); };
     if (result.panel) {
         const planner::PanelInGroove &panel = *result.panel;
         const std::string room = up(panel.clearancePerSide);
@@ -78,13 +81,13 @@ std::string answerOf(const Part &part, const PartResult &result, LengthUnit unit
         return fillText(coreText("PieceReport",
                                  "Make the outer peg slots %1 long for the %2 pegs %3 from the centre peg; at assembly "
                                  "leave %4 between each outer peg and its slot's end toward the centre."),
-                        {up(slot.slotLength), length(slot.pegDiameter, unit), length(slot.pegDistance, unit),
-                         up(slot.roomTowardCentre)});
+                        {up(slot.slotLength), planner::formatRoundedSize(slot.pegDiameter, unit, FractionRounding::Up),
+                         length(slot.pegDistance, unit), up(slot.roomTowardCentre)});
     }
     if (result.opening) {
         const planner::OpeningFit &fit = *result.opening;
         const std::string cut = down(fit.cutWidth);
-        const std::string gap = length(fit.gap, unit);
+        const std::string gap = up(fit.gap);
         const std::string opening = length(result.openingWidth, unit);
         if (fit.widestState == result.states.front().name)
             return fillText(
@@ -92,7 +95,7 @@ std::string answerOf(const Part &part, const PartResult &result, LengthUnit unit
                 {cut, gap, opening});
         return fillText(
             coreText("PieceReport", "Cut it %1 wide today: by %2 it grows to %3, leaving %4 in the %5 opening."),
-            {cut, fit.widestState, length(fit.widestAllowed, unit), gap, opening});
+            {cut, fit.widestState, widest(fit.widestAllowed), gap, opening});
     }
     if (part.role.kind == RoleKind::GluedUp) {
         std::string widths;

@@ -87,7 +87,14 @@ Plan makePlan(const Board &board, const WoodState &madeAt, const std::vector<Sea
     return plan;
 }
 
-PanelInGroove panelAnswer(const Plan &plan, float grooveDepth)
+long double markedLength(float length, LengthUnit unit, FractionRounding rounding)
+{
+    if (unit != LengthUnit::Inches)
+        return length;
+    return roundedToSixtyFourths(length, rounding);
+}
+
+PanelInGroove panelAnswer(const Plan &plan, float grooveDepth, LengthUnit unit)
 {
     PanelInGroove answer;
     answer.grooveDepth = grooveDepth;
@@ -97,15 +104,16 @@ PanelInGroove panelAnswer(const Plan &plan, float grooveDepth)
     answer.swellPerSide = clean(std::max(0.0L, (static_cast<long double>(wettest) - made) / 2));
     answer.shrinkPerSide = clean(std::max(0.0L, (static_cast<long double>(made) - driest) / 2));
     // The panel grows into the room left at the groove bottoms; it shrinks
-    // out of the grooves by its loss on top of that room.
+    // out of the grooves by its loss on top of that room, the room as it is
+    // marked and cut: a clearance of 0.044" left as 3/64" keeps 0.003" less.
     answer.clearancePerSide = answer.swellPerSide;
-    answer.driestEngagement =
-        clean(static_cast<long double>(grooveDepth) - answer.clearancePerSide - answer.shrinkPerSide);
+    const long double clearanceLeft = markedLength(answer.clearancePerSide, unit, FractionRounding::Up);
+    answer.driestEngagement = clean(static_cast<long double>(grooveDepth) - clearanceLeft - answer.shrinkPerSide);
     answer.pullsOut = answer.driestEngagement <= 0;
     return answer;
 }
 
-BreadboardSlot breadboardAnswer(const Plan &plan, float pegDiameter, float pegDistance)
+BreadboardSlot breadboardAnswer(const Plan &plan, float pegDiameter, float pegDistance, LengthUnit unit)
 {
     BreadboardSlot answer;
     // A point at distance d from the fixed centre moves by d times the
@@ -118,7 +126,14 @@ BreadboardSlot breadboardAnswer(const Plan &plan, float pegDiameter, float pegDi
     answer.outward = clean(distance * std::max(0.0L, widest->width - made) / made);
     answer.inward = clean(distance * std::max(0.0L, made - narrowest->width) / made);
     answer.movement = clean(static_cast<long double>(answer.outward) + answer.inward);
-    answer.slotLength = clean(static_cast<long double>(pegDiameter) + answer.movement);
+    // A peg of 6 mm, 0.236", counts as the 1/4" its slot is marked out for.
+    const long double peg = markedLength(pegDiameter, unit, FractionRounding::Up);
+    const long double centreRoom = markedLength(answer.outward, unit, FractionRounding::Up);
+    const long double outerRoom = markedLength(answer.inward, unit, FractionRounding::Up);
+    answer.peg = clean(peg);
+    answer.centreRoom = clean(centreRoom);
+    answer.outerRoom = clean(outerRoom);
+    answer.slotLength = clean(peg + centreRoom + outerRoom);
     return answer;
 }
 
@@ -178,6 +193,19 @@ std::string formatLength(float length, LengthUnit unit, FractionRounding roundin
     if (unit == LengthUnit::Inches)
         return formatInches(length, InchDecimals, false, rounding);
     return formatFixed(length, 1, MillimetreDecimals) + " mm";
+}
+
+std::string formatRoundedSize(float length, LengthUnit unit, FractionRounding rounding)
+{
+    std::string text = formatLength(length, unit, rounding);
+    const bool wholeSixtyFourth =
+        roundedToSixtyFourths(length, FractionRounding::Up) == roundedToSixtyFourths(length, FractionRounding::Down);
+    if (unit != LengthUnit::Inches || rounding == FractionRounding::Nearest || wholeSixtyFourth)
+        return text;
+    // The text ends with the 64th in parentheses: name the rounding there.
+    text.pop_back();
+    return text + (rounding == FractionRounding::Up ? coreText("PlannerReport", ", rounded up)")
+                                                    : coreText("PlannerReport", ", rounded down)"));
 }
 
 std::string formatChange(float change, LengthUnit unit)

@@ -70,30 +70,45 @@ struct Plan {
 // Needs at least one season. Raises AppError on a floating-point fault.
 Plan makePlan(const Board &board, const WoodState &madeAt, const std::vector<Season> &seasons, bool celsius);
 
+// Lengths in the board's unit as the planner shows them.
+enum class LengthUnit { Millimetres, Inches };
+
+// A length as a person marks it out: in inches the 1/64 it is shown as,
+// rounded as `rounding` says (a billionth of an inch beside a 64th counts as
+// that 64th); other units as they are.
+long double markedLength(float length, LengthUnit unit, FractionRounding rounding);
+
 // A panel floating in the grooves of a frame, its width the board's width.
 struct PanelInGroove {
     float swellPerSide = 0;     // growth on each side from assembly to the most humid season
     float shrinkPerSide = 0;    // loss on each side from assembly to the driest season
     float clearancePerSide = 0; // room to leave at each groove bottom at assembly
     float grooveDepth = 0;
-    float driestEngagement = 0; // how far each edge still sits in its groove at the driest season
-    bool pullsOut = false;      // the driest width pulls the panel out of the groove
+    // How far each edge still sits in its groove at the driest season when
+    // the clearance is left as marked: in inches its 64th rounded up.
+    float driestEngagement = 0;
+    bool pullsOut = false; // the driest width pulls the panel out of the groove
 };
-PanelInGroove panelAnswer(const Plan &plan, float grooveDepth);
+PanelInGroove panelAnswer(const Plan &plan, float grooveDepth, LengthUnit unit);
 
 // The slot of a breadboard end's outermost peg, the centre peg fixed. The
 // peg goes in at the made-at state; from there the board moves outward at
 // the peg as it swells and inward as it shrinks, rarely by the same amount,
 // so the peg is set off the slot's centre: the slot's room on the centre side
 // of the peg takes the outward movement, the room on the outer side the
-// inward one.
+// inward one. The slot is marked out from the peg and the two rooms: in
+// inches each is a whole 1/64 rounded up, so that the fractions add up to
+// the slot and each holds what it is for.
 struct BreadboardSlot {
     float outward = 0;    // from assembly to the widest state, at the peg
     float inward = 0;     // from assembly to the narrowest state, at the peg
     float movement = 0;   // outward plus inward
-    float slotLength = 0; // peg diameter plus that movement
+    float peg = 0;        // the peg diameter as the slot counts it
+    float centreRoom = 0; // room on the peg's centre side, for the outward movement
+    float outerRoom = 0;  // room on its outer side, for the inward movement
+    float slotLength = 0; // peg plus both rooms
 };
-BreadboardSlot breadboardAnswer(const Plan &plan, float pegDiameter, float pegDistance);
+BreadboardSlot breadboardAnswer(const Plan &plan, float pegDiameter, float pegDistance, LengthUnit unit);
 
 // The width to cut today so that the board fits an opening with a clearance
 // at its widest: the most humid season, or the made-at state when that is
@@ -123,9 +138,6 @@ HumidityAnswer humidityForMoisture(float moistureContent, float temperature, boo
 std::vector<float> widthsAt(float madeAtWidth, float madeAtMoisture, float shrinkage,
                             const std::vector<float> &moistureContents);
 
-// Lengths in the board's unit as the planner shows them.
-enum class LengthUnit { Millimetres, Inches };
-
 // A length or a temperature in the other unit, for when the user switches
 // units and the typed values keep their meaning.
 double convertedLength(double length, LengthUnit to);
@@ -134,6 +146,11 @@ double convertedTemperature(double temperature, bool toCelsius);
 // A length: "254.00 mm", or for inches "10.000\" (10\")", its 64th rounded
 // as `rounding` says (clearances up, widths to cut down).
 std::string formatLength(float length, LengthUnit unit, FractionRounding rounding = FractionRounding::Nearest);
+// A size that is shown to the nearest 64th elsewhere but counted here
+// rounded up or down (the peg a slot is marked out from): as formatLength,
+// and in inches, when the length is not a whole 64th, the 64th names its
+// rounding: 0.236" (1/4", rounded up).
+std::string formatRoundedSize(float length, LengthUnit unit, FractionRounding rounding);
 // A change, signed and in words: "+2.72 mm (swells)", "-1.42 mm (shrinks)",
 // "0.00 mm (no change)"; for inches "+0.107\" (+7/64\") (swells)". The word
 // follows the shown digits, so a change too small to show is no change.

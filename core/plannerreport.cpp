@@ -5,8 +5,6 @@
 #include "core/numberformat.h"
 #include "core/text.h"
 
-#include <cmath>
-
 namespace planner {
 
 namespace {
@@ -163,7 +161,7 @@ std::string panelSentence(const Plan &plan, const DesignLength &grooveDepth, Len
     const std::optional<float> &groove = grooveDepth.value;
     if (!groove && !grooveDepth.empty)
         return {};
-    const PanelInGroove panel = panelAnswer(plan, groove.value_or(0));
+    const PanelInGroove panel = panelAnswer(plan, groove.value_or(0), unit);
     const bool grows = !shownAsZero(panel.swellPerSide, unit);
     const bool shrinks = !shownAsZero(panel.shrinkPerSide, unit);
     // The growth is the clearance: both shown alike, rounded up.
@@ -196,15 +194,6 @@ std::string panelSentence(const Plan &plan, const DesignLength &grooveDepth, Len
                     {room, engagement, depth});
 }
 
-// `length` in inches raised to the next 1/64 (a billionth of an inch over
-// one counts as that one); other units as they are.
-long double roomFor(float length, LengthUnit unit)
-{
-    if (unit != LengthUnit::Inches)
-        return length;
-    return std::ceil(static_cast<long double>(length) * 64 - 64e-9L) / 64;
-}
-
 std::string breadboardSentence(const Plan &plan, const DesignInputs &inputs, LengthUnit unit)
 {
     auto length = [unit](float value, FractionRounding rounding = FractionRounding::Nearest) {
@@ -217,21 +206,19 @@ std::string breadboardSentence(const Plan &plan, const DesignInputs &inputs, Len
                    ? coreText("PlannerReport",
                               "Give the peg diameter and the outer peg's distance from the centre peg.")
                    : "";
-    const BreadboardSlot slot = breadboardAnswer(plan, *diameter, *distance);
+    const BreadboardSlot slot = breadboardAnswer(plan, *diameter, *distance, unit);
     const std::string &driest = plan.seasons.at(std::size_t(plan.driest)).name;
     const std::string &humid = plan.seasons.at(std::size_t(plan.mostHumid)).name;
-    // The room on each side of the peg, each a whole 1/64 for inches, so
-    // that the slot marked out from the fractions holds both.
-    const long double centreRoom = roomFor(slot.outward, unit);
-    const long double outerRoom = roomFor(slot.inward, unit);
-    const float slotLength = static_cast<float>(*diameter + centreRoom + outerRoom);
-    const bool outward = !shownAsZero(slot.outward, unit);
-    const bool inward = !shownAsZero(slot.inward, unit);
-    const std::string slotText = length(slotLength, FractionRounding::Up);
-    const std::string peg = length(*diameter);
+    // The sentence names the rooms the slot is made of: in inches any room
+    // at all is a whole 1/64, even for a movement that shows as 0.000".
+    auto hasRoom = [unit](float room) { return unit == LengthUnit::Inches ? room > 0 : !shownAsZero(room, unit); };
+    const bool outward = hasRoom(slot.centreRoom);
+    const bool inward = hasRoom(slot.outerRoom);
+    const std::string slotText = length(slot.slotLength, FractionRounding::Up);
+    const std::string peg = formatRoundedSize(*diameter, unit, FractionRounding::Up);
     const std::string at = length(*distance);
-    const std::string centreSide = length(static_cast<float>(centreRoom), FractionRounding::Up);
-    const std::string outerSide = length(static_cast<float>(outerRoom), FractionRounding::Up);
+    const std::string centreSide = length(slot.centreRoom, FractionRounding::Up);
+    const std::string outerSide = length(slot.outerRoom, FractionRounding::Up);
     if (!outward && !inward)
         return fillText(coreText("PlannerReport",
                                  "Make the outermost peg slots %1 long: the %2 peg with no room for movement: "
@@ -268,13 +255,16 @@ std::string openingSentence(const Plan &plan, const DesignInputs &inputs, Length
     const OpeningFit fit = openingAnswer(plan, *opening, inputs.clearance);
     const std::string cut = length(fit.cutWidth, FractionRounding::Down);
     const std::string gap = length(fit.gap, FractionRounding::Up);
+    // The width it grows to is rounded down as the gap is rounded up, so
+    // that the two make up the opening: 8 27/64" and 5/64" in 8 1/2".
+    const std::string widest = formatRoundedSize(fit.widestAllowed, unit, FractionRounding::Down);
     if (fit.widestState == plan.madeAt.name)
         return fillText(
             coreText("PlannerReport", "Cut it %1 wide today: it is at its widest now, leaving %2 in the %3 opening."),
             {cut, gap, length(*opening)});
     return fillText(
         coreText("PlannerReport", "Cut it %1 wide today: by %2 it grows to %3, leaving %4 in the %5 opening."),
-        {cut, fit.widestState, length(fit.widestAllowed), gap, length(*opening)});
+        {cut, fit.widestState, widest, gap, length(*opening)});
 }
 
 } // namespace

@@ -2316,7 +2316,7 @@ Bewegungsplaner: Die Jahrringwinkel-Regel S = S_T cos²θ + S_R sin²θ folgt J.
 
 Species: type to filter the list; Custom takes radial and tangential shrinkage totals (percent, green to oven-dry).
 
-Board: width and thickness in millimetres or inches. Inches accept decimals and fractions: 7/8, 8 1/4, 8-1/4, 3 5/16&quot;. Results in inches show a decimal and a 1/64 fraction. Sizes and changes take the nearest 1/64; the answers you cut or mark to round the safe way: clearances, gaps, the peg&apos;s room and slot lengths round up to the next 1/64, widths to cut and the depth a panel keeps in its groove round down.
+Board: width and thickness in millimetres or inches. Inches accept decimals and fractions: 7/8, 8 1/4, 8-1/4, 3 5/16&quot;. Results in inches show a decimal and a 1/64 fraction. Sizes and changes take the nearest 1/64; the answers you cut or mark to round the safe way: clearances, gaps, the peg&apos;s room and slot lengths round up to the next 1/64, widths to cut and the depth a panel keeps in its groove round down. They are worked out from the fractions as you mark them, so that the fractions add up: the depth a panel keeps from the clearance rounded up, a slot from the peg and the room on each side of it, each rounded up. A size rounded so says which way: a peg that is not a whole 1/64 (6 mm, 0.236&quot;) counts as the next 1/64 up, and the width a board grows to in an opening as the 1/64 below, beside its gap rounded up.
 
 Cut: the growth rings meet the face at an angle θ (0 flatsawn, 45 riftsawn, 90 quartersawn). The width moves with S(θ) = S_T·cos²θ + S_R·sin²θ and the thickness with the complementary angle, S_T and S_R being the species&apos; tangential and radial totals. Source: J. D. MacLean, Effect of direction of growth rings on the relative amount of shrinkage in width and thickness of lumber, Report R1473, USDA Forest Products Laboratory, Madison, Wisconsin, 1945.
 
@@ -2331,7 +2331,7 @@ Copy and Save CSV give the states as plain numbers, one to a column (with the 1/
 
 Holzart: Tippen filtert die Liste; „Eigene“ nimmt das radiale und tangentiale Gesamtschwindmaß (Prozent, von frisch bis darrtrocken).
 
-Brett: Breite und Dicke in Millimetern oder Zoll. Zoll nehmen Dezimalzahlen und Brüche an: 7/8, 8 1/4, 8-1/4, 3 5/16&quot;. Ergebnisse in Zoll zeigen eine Dezimalzahl und einen Bruch in 1/64. Maße und Änderungen nehmen das nächste 1/64; was Sie schneiden oder anreißen, wird zur sicheren Seite gerundet: Spiele, Fugen, der Raum für den Dübel und Langlochlängen auf das nächste 1/64 aufgerundet, Zuschnittbreiten und die Tiefe, mit der eine Füllung in ihrer Nut bleibt, abgerundet.
+Brett: Breite und Dicke in Millimetern oder Zoll. Zoll nehmen Dezimalzahlen und Brüche an: 7/8, 8 1/4, 8-1/4, 3 5/16&quot;. Ergebnisse in Zoll zeigen eine Dezimalzahl und einen Bruch in 1/64. Maße und Änderungen nehmen das nächste 1/64; was Sie schneiden oder anreißen, wird zur sicheren Seite gerundet: Spiele, Fugen, der Raum für den Dübel und Langlochlängen auf das nächste 1/64 aufgerundet, Zuschnittbreiten und die Tiefe, mit der eine Füllung in ihrer Nut bleibt, abgerundet. Diese Antworten werden aus den Brüchen berechnet, wie Sie sie anreißen, damit die Brüche in der Summe stimmen: die Tiefe, mit der eine Füllung in ihrer Nut bleibt, aus dem aufgerundeten Spiel, ein Langloch aus dem Dübel und dem Raum auf jeder Seite, jeweils aufgerundet. Ein so gerundetes Maß sagt, in welche Richtung: Ein Dübel, der kein ganzes 1/64 ist (6 mm, 0.236&quot;), zählt als das nächste 1/64 darüber, und die Breite, auf die ein Brett in einer Öffnung wächst, als das 1/64 darunter, neben seiner aufgerundeten Fuge.
 
 Einschnitt: Die Jahrringe treffen die Fläche unter einem Winkel θ (0 Fladerschnitt, 45 Halbrift, 90 Riftschnitt). Die Breite arbeitet mit S(θ) = S_T·cos²θ + S_R·sin²θ, die Dicke mit dem Ergänzungswinkel; S_T und S_R sind das tangentiale und radiale Gesamtschwindmaß der Holzart. Quelle: J. D. MacLean, Effect of direction of growth rings on the relative amount of shrinkage in width and thickness of lumber, Report R1473, USDA Forest Products Laboratory, Madison, Wisconsin, 1945.
 
@@ -2603,6 +2603,14 @@ Luftfeuchte für eine Holzfeuchte: die relative Luftfeuchte, die Holz bei einer 
     <message>
         <source>Humidity for a moisture content</source>
         <translation>Luftfeuchte für eine Holzfeuchte</translation>
+    </message>
+    <message>
+        <source>, rounded up)</source>
+        <translation>, aufgerundet)</translation>
+    </message>
+    <message>
+        <source>, rounded down)</source>
+        <translation>, abgerundet)</translation>
     </message>
 </context>
 <context>

@@ -2316,7 +2316,7 @@ Planificateur de mouvement : la règle de l’angle des cernes S = S_T cos²θ +
 
 Species: type to filter the list; Custom takes radial and tangential shrinkage totals (percent, green to oven-dry).
 
-Board: width and thickness in millimetres or inches. Inches accept decimals and fractions: 7/8, 8 1/4, 8-1/4, 3 5/16&quot;. Results in inches show a decimal and a 1/64 fraction. Sizes and changes take the nearest 1/64; the answers you cut or mark to round the safe way: clearances, gaps, the peg&apos;s room and slot lengths round up to the next 1/64, widths to cut and the depth a panel keeps in its groove round down.
+Board: width and thickness in millimetres or inches. Inches accept decimals and fractions: 7/8, 8 1/4, 8-1/4, 3 5/16&quot;. Results in inches show a decimal and a 1/64 fraction. Sizes and changes take the nearest 1/64; the answers you cut or mark to round the safe way: clearances, gaps, the peg&apos;s room and slot lengths round up to the next 1/64, widths to cut and the depth a panel keeps in its groove round down. They are worked out from the fractions as you mark them, so that the fractions add up: the depth a panel keeps from the clearance rounded up, a slot from the peg and the room on each side of it, each rounded up. A size rounded so says which way: a peg that is not a whole 1/64 (6 mm, 0.236&quot;) counts as the next 1/64 up, and the width a board grows to in an opening as the 1/64 below, beside its gap rounded up.
 
 Cut: the growth rings meet the face at an angle θ (0 flatsawn, 45 riftsawn, 90 quartersawn). The width moves with S(θ) = S_T·cos²θ + S_R·sin²θ and the thickness with the complementary angle, S_T and S_R being the species&apos; tangential and radial totals. Source: J. D. MacLean, Effect of direction of growth rings on the relative amount of shrinkage in width and thickness of lumber, Report R1473, USDA Forest Products Laboratory, Madison, Wisconsin, 1945.
 
@@ -2331,7 +2331,7 @@ Copy and Save CSV give the states as plain numbers, one to a column (with the 1/
 
 Essence : taper pour filtrer la liste ; « Personnalisé » prend les retraits totaux radial et tangentiel (en pour cent, de l’état vert à l’état anhydre).
 
-Planche : largeur et épaisseur en millimètres ou en pouces. Les pouces acceptent décimales et fractions : 7/8, 8 1/4, 8-1/4, 3 5/16&quot;. Les résultats en pouces montrent une décimale et une fraction en 1/64. Cotes et variations prennent le 1/64 le plus proche ; ce que vous coupez ou tracez est arrondi du côté sûr : jeux, écarts, la place de la cheville et les longueurs de lumière au 1/64 supérieur, largeurs de débit et profondeur que garde un panneau dans sa rainure au 1/64 inférieur.
+Planche : largeur et épaisseur en millimètres ou en pouces. Les pouces acceptent décimales et fractions : 7/8, 8 1/4, 8-1/4, 3 5/16&quot;. Les résultats en pouces montrent une décimale et une fraction en 1/64. Cotes et variations prennent le 1/64 le plus proche ; ce que vous coupez ou tracez est arrondi du côté sûr : jeux, écarts, la place de la cheville et les longueurs de lumière au 1/64 supérieur, largeurs de débit et profondeur que garde un panneau dans sa rainure au 1/64 inférieur. Ces réponses sont calculées à partir des fractions telles que vous les tracez, pour que les fractions s’additionnent : la profondeur que garde un panneau à partir du jeu arrondi au-dessus, une lumière à partir de la cheville et de la place de chaque côté, chacune arrondie au-dessus. Une cote arrondie ainsi le dit : une cheville qui n’est pas un 1/64 entier (6 mm, 0.236&quot;) compte pour le 1/64 supérieur, et la largeur qu’atteint une planche dans une ouverture pour le 1/64 inférieur, à côté de son écart arrondi au-dessus.
 
 Débit : les cernes rencontrent la face sous un angle θ (0 sur dosse, 45 faux quartier, 90 sur quartier). La largeur varie selon S(θ) = S_T·cos²θ + S_R·sin²θ et l’épaisseur selon l’angle complémentaire, S_T et S_R étant les retraits totaux tangentiel et radial de l’essence. Source : J. D. MacLean, Effect of direction of growth rings on the relative amount of shrinkage in width and thickness of lumber, Report R1473, USDA Forest Products Laboratory, Madison, Wisconsin, 1945.
 
@@ -2603,6 +2603,14 @@ Humidité de l’air pour une humidité du bois : l’humidité relative qui mai
     <message>
         <source>Humidity for a moisture content</source>
         <translation>Humidité de l’air pour une humidité du bois</translation>
+    </message>
+    <message>
+        <source>, rounded up)</source>
+        <translation>, arrondi au-dessus)</translation>
+    </message>
+    <message>
+        <source>, rounded down)</source>
+        <translation>, arrondi au-dessous)</translation>
     </message>
 </context>
 <context>

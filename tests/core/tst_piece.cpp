@@ -68,6 +68,8 @@ bool near(double actual, double expected)
 
 } // namespace
 
+Q_DECLARE_METATYPE(piece::Role)
+
 class TestPiece : public QObject {
     Q_OBJECT
 private slots:
@@ -86,6 +88,8 @@ private slots:
     void climateKeepsThePlannersRules();
     void safeRounding_data();
     void safeRounding();
+    void safeAnswers_data();
+    void safeAnswers();
     void cutListLines();
     void csv();
     void unitSwitch();
@@ -175,6 +179,7 @@ void TestPiece::neighboursMovingApart()
 
 void TestPiece::breadboardSlot_data()
 {
+    QTest::addColumn<bool>("inches");
     QTest::addColumn<float>("winter");
     QTest::addColumn<double>("towardCentre");
     QTest::addColumn<double>("towardEdge");
@@ -182,19 +187,27 @@ void TestPiece::breadboardSlot_data()
     // The top 10 wide (c = 8), pegs 3/8 at 4 from the centre: a point there moves 4/10 of the width's change.
     // Summer 10.084746: 0.4 * 0.084746 = 0.033898 toward the centre.
     QTest::newRow("made between the seasons: winter 9.915254, 0.4 * 0.084746 each side; 0.375 + 0.067797")
-        << 6.f << 0.033898 << 0.033898 << 0.442797;
+        << false << 6.f << 0.033898 << 0.033898 << 0.442797;
     // Winter at 10 %: 10 * (1 - 20 * 8 / 3000) / 0.944 = 10.028249, wider than made: the made-at
     // state is the narrowest, so no room on the edge side, yet the slot still takes the day of assembly.
-    QTest::newRow("made drier than every season: 0.375 + 0.033898") << 10.f << 0.033898 << 0.0 << 0.408898;
+    QTest::newRow("made drier than every season: 0.375 + 0.033898") << false << 10.f << 0.033898 << 0.0 << 0.408898;
+    // In inches each room, 0.033898 = 2.17 64ths, is marked out as 3/64: the slot is 24 + 3 + 3 = 30/64, where
+    // the exact sum 0.442797 (28.34 64ths) rounded up to 29/64 would leave the peg set 3/64 from the centre end
+    // only 2/64 on its outer side.
+    QTest::newRow("made between the seasons, inches: 24/64 + 3/64 + 3/64")
+        << true << 6.f << 0.033898 << 0.033898 << 0.46875;
+    QTest::newRow("made drier than every season, inches: 24/64 + 3/64") << true << 10.f << 0.033898 << 0.0 << 0.421875;
 }
 
 void TestPiece::breadboardSlot()
 {
+    QFETCH(bool, inches);
     QFETCH(float, winter);
     QFETCH(double, towardCentre);
     QFETCH(double, towardEdge);
     QFETCH(double, slot);
     Piece piece = testPiece(9, winter, 12);
+    piece.unit = inches ? planner::LengthUnit::Inches : planner::LengthUnit::Millimetres;
     Role role;
     role.kind = RoleKind::Breadboard;
     role.pegDiameter = "3/8";
@@ -203,7 +216,7 @@ void TestPiece::breadboardSlot()
     const PartResult::Breadboard answer = *evaluatePiece(piece).parts.at(0).breadboard;
     QVERIFY(near(answer.roomTowardCentre, towardCentre));
     QVERIFY(near(answer.roomTowardEdge, towardEdge));
-    QVERIFY(near(answer.slotLength, slot));
+    QVERIFY2(near(answer.slotLength, slot), qPrintable(QString::number(answer.slotLength, 'f', 6)));
 }
 
 void TestPiece::panelAndOpening()
@@ -221,10 +234,11 @@ void TestPiece::panelAndOpening()
     front.cut.ringAngle = 30;
     piece.parts.push_back(front);
     const PieceResult result = evaluatePiece(piece);
-    // Each side grows (10.084746 - 10) / 2 = 0.042373 and shrinks as much; 0.375 - 2 * 0.042373 = 0.290254.
+    // Each side grows (10.084746 - 10) / 2 = 0.042373 and shrinks as much. The clearance, 2.71 64ths, is left
+    // as 3/64, so the edge keeps 0.375 - 0.046875 - 0.042373 = 0.285752 (not 0.375 - 2 * 0.042373 = 0.290254).
     const planner::PanelInGroove groove = *result.parts[0].panel;
     QVERIFY(near(groove.clearancePerSide, 0.042373));
-    QVERIFY(near(groove.driestEngagement, 0.290254));
+    QVERIFY2(near(groove.driestEngagement, 0.285752), qPrintable(QString::number(groove.driestEngagement, 'f', 6)));
     QVERIFY(!groove.pullsOut);
     // c = 7: S(9) = 0.049, S(12) = 0.042; widest allowed 4.625 - 0.03125 = 4.59375 by summer,
     // cut today 4.59375 * 0.951 / 0.958 = 4.560184.
@@ -390,6 +404,50 @@ void TestPiece::safeRounding()
              expected);
     // Millimetres show two decimals, which no saw reaches: no rounding named.
     QCOMPARE(formatSafeLength(1.005f, planner::LengthUnit::Millimetres, FractionRounding::Up), std::string("1.00 mm"));
+}
+
+void TestPiece::safeAnswers_data()
+{
+    QTest::addColumn<Role>("role");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("unsafe"); // what the answer must not say
+    // The top 10 wide (c = 8) moves 0.4 * 0.084746 = 0.033898 each way at pegs 4 from the centre peg, 2.17
+    // 64ths: 3/64 of room on each side. A 0.3 peg, 19.2 64ths, counts as 20/64 = 5/16: the slot is
+    // 20 + 3 + 3 = 26/64 = 13/32, where the exact 0.3 + 0.067797 = 0.367797 would be 23.54 64ths.
+    Role pegs;
+    pegs.kind = RoleKind::Breadboard;
+    pegs.pegDiameter = "0.3";
+    pegs.outerPegFromCentre = "4";
+    QTest::newRow("breadboard, 0.3 pegs: 20/64 + 3/64 + 3/64")
+        << pegs
+        << "Make the outer peg slots 0.406\" (13/32\", rounded up) long for the 0.300\" (5/16\", rounded up) pegs "
+           "4.000\" (4\") from the centre peg; at assembly leave 0.034\" (3/64\", rounded up) between each outer peg "
+           "and its slot's end toward the centre."
+        << "(19/64\")";
+    // Opening 10 1/4 with 0.07 clearance (4.48 64ths, up to 5/64): at most 10.18 by summer (651.52 64ths,
+    // down to 10 11/64, so that it and the gap make up the opening), cut today 10.18 * 0.944 / 0.952 =
+    // 10.094454 (646.04 64ths, down to 10 3/32).
+    Role opening;
+    opening.kind = RoleKind::Opening;
+    opening.openingWidth = "10 1/4";
+    opening.clearance = "0.07";
+    QTest::newRow("opening, 0.07 clearance: gap 5/64 up, widest 10 11/64 down")
+        << opening
+        << "Cut it 10.094\" (10 3/32\", rounded down) wide today: by Summer it grows to 10.180\" (10 11/64\", "
+           "rounded down), leaving 0.070\" (5/64\", rounded up) in the 10.250\" (10 1/4\") opening."
+        << "(1/16\")";
+}
+
+void TestPiece::safeAnswers()
+{
+    QFETCH(Role, role);
+    QFETCH(QString, shown);
+    QFETCH(QString, unsafe);
+    Piece piece = testPiece();
+    piece.parts.push_back(board("Top", CutKind::Flatsawn, "10", "1", role));
+    const QString answer = QString::fromStdString(cutList(piece, evaluatePiece(piece)).at(0).answer);
+    QVERIFY2(answer.contains(shown), qPrintable(answer));
+    QVERIFY2(!answer.contains(unsafe), qPrintable(answer));
 }
 
 void TestPiece::cutListLines()

@@ -50,6 +50,8 @@ private slots:
     void panelInGroove_data();
     void panelInGroove();
     void breadboardSlot();
+    void breadboardSlotInInches_data();
+    void breadboardSlotInInches();
     void fitAnOpening_data();
     void fitAnOpening();
     void humidityRoundTrip_data();
@@ -182,21 +184,36 @@ void TestPlanner::panelInGroove_data()
     QTest::addColumn<double>("engagement");
     QTest::addColumn<bool>("pullsOut");
     QTest::addColumn<bool>("stillAir"); // every season is the made-at climate
+    QTest::addColumn<bool>("inches");   // the clearance is left as its 64th rounded up
 
     // Flatsawn: swell (10.190566 - 10) / 2 = 0.095283 each side, shrink
     // (10 - 9.913208) / 2 = 0.043396; in a 0.375 groove the edge keeps
     // 0.375 - 0.095283 - 0.043396 = 0.236321 at the driest season.
-    QTest::newRow("flatsawn in 0.375 groove") << 0.0 << 0.375f << 0.095283 << 0.043396 << 0.236321 << false << false;
+    QTest::newRow("flatsawn in 0.375 groove")
+        << 0.0 << 0.375f << 0.095283 << 0.043396 << 0.236321 << false << false << false;
     // Quartersawn: (10.092571 - 10) / 2 = 0.046286, (10 - 9.957839) / 2 =
     // 0.021080; 0.375 - 0.046286 - 0.021080 = 0.307634.
     QTest::newRow("quartersawn in 0.375 groove")
-        << 90.0 << 0.375f << 0.046286 << 0.021080 << 0.307634 << false << false;
+        << 90.0 << 0.375f << 0.046286 << 0.021080 << 0.307634 << false << false << false;
     // A 0.1 groove: 0.1 - 0.095283 - 0.043396 = -0.038679, out of the groove.
     QTest::newRow("flatsawn in 0.1 groove pulls out")
-        << 0.0 << 0.1f << 0.095283 << 0.043396 << -0.038679 << true << false;
+        << 0.0 << 0.1f << 0.095283 << 0.043396 << -0.038679 << true << false << false;
     // No season moves the panel, and the groove has no depth: the edge sits
     // exactly 0 in it, the limit, which counts as pulling out.
-    QTest::newRow("no movement in a 0 groove: at the limit") << 0.0 << 0.0f << 0.0 << 0.0 << 0.0 << true << true;
+    QTest::newRow("no movement in a 0 groove: at the limit")
+        << 0.0 << 0.0f << 0.0 << 0.0 << 0.0 << true << true << false;
+    // In inches the clearance is left as its fraction says: 0.095283 is
+    // 6.098 64ths, cut as 7/64 = 0.109375, so a 0.375 groove keeps
+    // 0.375 - 0.109375 - 0.043396 = 0.222229, not 0.236321.
+    QTest::newRow("flatsawn in 0.375 groove, inches: 7/64 left")
+        << 0.0 << 0.375f << 0.095283 << 0.043396 << 0.222229 << false << false << true;
+    // A 0.145 groove holds the exact clearance, 0.145 - 0.095283 - 0.043396
+    // = 0.006321, but not the 7/64 cut: 0.145 - 0.109375 - 0.043396 =
+    // -0.007771, out of the groove.
+    QTest::newRow("flatsawn in 0.145 groove, exact clearance: holds")
+        << 0.0 << 0.145f << 0.095283 << 0.043396 << 0.006321 << false << false << false;
+    QTest::newRow("flatsawn in 0.145 groove, inches: 7/64 left pulls out")
+        << 0.0 << 0.145f << 0.095283 << 0.043396 << -0.007771 << true << false << true;
 }
 
 void TestPlanner::panelInGroove()
@@ -208,9 +225,11 @@ void TestPlanner::panelInGroove()
     QFETCH(double, engagement);
     QFETCH(bool, pullsOut);
     QFETCH(bool, stillAir);
+    QFETCH(bool, inches);
     const std::vector<Season> seasons =
         stillAir ? std::vector<Season>{{"Winter", MadeAt}, {"Summer", MadeAt}} : WinterAndSummer;
-    const PanelInGroove answer = panelAnswer(makePlan(testBoard(angle), MadeAt, seasons, false), groove);
+    const PanelInGroove answer = panelAnswer(makePlan(testBoard(angle), MadeAt, seasons, false), groove,
+                                             inches ? LengthUnit::Inches : LengthUnit::Millimetres);
     QVERIFY2(near(answer.clearancePerSide, clearance, 2e-5), qPrintable(QString::number(answer.clearancePerSide)));
     QVERIFY(near(answer.shrinkPerSide, shrink, 2e-5));
     QVERIFY(near(answer.driestEngagement, engagement, 2e-5));
@@ -222,11 +241,50 @@ void TestPlanner::breadboardSlot()
     // Flatsawn swing 10.190566 - 9.913208 = 0.277358 over a width of 10; a
     // peg 4 from the centre moves 4 * 0.277358 / 10 = 0.110943; with a 0.25
     // peg the slot is 0.360943 long.
-    const BreadboardSlot answer = breadboardAnswer(makePlan(testBoard(0), MadeAt, WinterAndSummer, false), 0.25f, 4.f);
+    const Plan plan = makePlan(testBoard(0), MadeAt, WinterAndSummer, false);
+    const BreadboardSlot answer = breadboardAnswer(plan, 0.25f, 4.f, LengthUnit::Millimetres);
     QVERIFY(near(answer.movement, 0.110943, 1e-5));
     QVERIFY(near(answer.slotLength, 0.360943, 1e-5));
     // The centre peg itself needs no room.
-    QCOMPARE(breadboardAnswer(makePlan(testBoard(0), MadeAt, WinterAndSummer, false), 0.25f, 0.f).slotLength, 0.25f);
+    QCOMPARE(breadboardAnswer(plan, 0.25f, 0.f, LengthUnit::Millimetres).slotLength, 0.25f);
+}
+
+void TestPlanner::breadboardSlotInInches_data()
+{
+    QTest::addColumn<float>("peg");
+    QTest::addColumn<float>("distance");
+    QTest::addColumn<double>("markedPeg");
+    QTest::addColumn<double>("centreRoom");
+    QTest::addColumn<double>("outerRoom");
+    QTest::addColumn<double>("slot");
+    // The flatsawn board 4 from the centre moves 4 * 0.190566 / 10 =
+    // 0.076226 outward (4.88 64ths: room of 5/64) and 4 * 0.086792 / 10 =
+    // 0.034717 inward (2.22 64ths: 3/64).
+    // A 0.3 peg is 19.2 64ths, counted as 20: the slot is 20 + 5 + 3 = 28/64,
+    // where the exact 0.3 + 0.110943 = 0.410943 would be 26.3 64ths.
+    QTest::newRow("0.3 peg at 4: 20/64 + 5/64 + 3/64") << 0.3f << 4.f << 0.3125 << 0.078125 << 0.046875 << 0.4375;
+    // 6 mm = 0.236220 is 15.12 64ths, counted as 16: 16 + 5 + 3 = 24/64.
+    QTest::newRow("6 mm peg at 4: 16/64 + 5/64 + 3/64")
+        << float(6 / 25.4) << 4.f << 0.25 << 0.078125 << 0.046875 << 0.375;
+    QTest::newRow("1/4 peg stays 1/4") << 0.25f << 4.f << 0.25 << 0.078125 << 0.046875 << 0.375;
+    QTest::newRow("0.3 peg at the centre: 20/64, no room") << 0.3f << 0.f << 0.3125 << 0.0 << 0.0 << 0.3125;
+}
+
+void TestPlanner::breadboardSlotInInches()
+{
+    QFETCH(float, peg);
+    QFETCH(float, distance);
+    QFETCH(double, markedPeg);
+    QFETCH(double, centreRoom);
+    QFETCH(double, outerRoom);
+    QFETCH(double, slot);
+    const BreadboardSlot answer =
+        breadboardAnswer(makePlan(testBoard(0), MadeAt, WinterAndSummer, false), peg, distance, LengthUnit::Inches);
+    // Whole 64ths: exact in a float.
+    QCOMPARE(double(answer.peg), markedPeg);
+    QCOMPARE(double(answer.centreRoom), centreRoom);
+    QCOMPARE(double(answer.outerRoom), outerRoom);
+    QCOMPARE(double(answer.slotLength), slot);
 }
 
 void TestPlanner::fitAnOpening_data()

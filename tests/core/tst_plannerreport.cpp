@@ -79,6 +79,17 @@ Plan shrinkingPlan()
     return plan;
 }
 
+// Hardly moving: made 10 wide at 14 %, a winter 9.9995 wide at 13.98 % and
+// a summer 10.0005 wide at 14.02 %.
+Plan stillPlan()
+{
+    Plan plan = swellingPlan();
+    plan.madeAt = state("Made at", 14, 10);
+    plan.seasons = {state("Winter", 13.98f, 9.9995f), state("Summer", 14.02f, 10.0005f)};
+    plan.swing = 0.001f;
+    return plan;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(planner::DesignInputs)
@@ -91,6 +102,7 @@ private slots:
     void designAnswers();
     void safeFractions_data();
     void safeFractions();
+    void slotOfABoardHardlyMoving();
     void csvFields_data();
     void csvFields();
     void inchColumns();
@@ -226,16 +238,27 @@ void TestPlannerReport::safeFractions_data()
 
     // Panel: (10.168 - 10) / 2 = 0.084 each side, 5.376 64ths: up to 6/64;
     // the nearest would be 5/64, and the growth it makes room for is shown
-    // the same. In a 0.3765 groove the edge keeps 0.3765 -
-    // 0.084 - 0.05 = 0.2425 by winter, 15.52 64ths: down to 15/64, not 1/4.
+    // the same. Left as 3/32 = 0.09375, in a 0.3765 groove the edge keeps
+    // 0.3765 - 0.09375 - 0.05 = 0.23275 by winter, 14.896 64ths: down to
+    // 7/32, where the exact clearance would keep 0.3765 - 0.084 - 0.05 =
+    // 0.2425 (15.52 64ths, 15/64) and the nearest 64th of that 1/4.
     const DesignInputs panel{given(0.3765f), Empty, Empty, Empty, 0.f, true};
     QTest::newRow("clearance at the groove bottom: up")
         << true << panel << "panel"
         << "Leave 0.084\" (3/32\") at each groove bottom: the panel grows 0.084\" (3/32\") each side"
         << "(5/64\")";
-    QTest::newRow("depth kept in the groove: down") << true << panel << "panel"
-                                                    << "each edge still sits 0.242\" (15/64\") in"
-                                                    << "(1/4\")";
+    QTest::newRow("depth kept in the groove: from the clearance left, down")
+        << true << panel << "panel"
+        << "each edge still sits 0.233\" (7/32\") in"
+        << "(15/64\")";
+    // In a 0.14 groove the exact clearance would keep 0.14 - 0.084 - 0.05 =
+    // 0.006, but the 3/32 left takes the panel out: 0.14 - 0.09375 - 0.05 <
+    // 0.
+    QTest::newRow("groove too shallow for the clearance left: warning")
+        << true << DesignInputs{given(0.14f), Empty, Empty, Empty, 0.f, true} << "panel"
+        << ". Warning: by Winter it shrinks 0.050\" (3/64\") each side and pulls out of the 0.140\" (9/64\") "
+           "groove; cut the groove deeper."
+        << "still sits";
 
     // Breadboard: a 1/4 peg at 15.26 from the centre moves 15.26 * 0.168 /
     // 10 = 0.256368 outward (16.41 64ths: room of 17/64 on the peg's centre
@@ -254,6 +277,16 @@ void TestPlannerReport::safeFractions_data()
            "by Summer and 0.153\" (5/32\") inward by Winter."
         << "0.256\" (1/4\") of room";
 
+    // A 0.3 peg (19.2 64ths) is counted as 5/16 and says so; at 1 from the
+    // centre the board moves 0.0168 outward (1.08 64ths: room of 1/32) and
+    // 0.01 inward (0.64: 1/64), so the slot is 20 + 2 + 1 = 23/64 and the
+    // fractions add up, where the nearest 19/64 peg would not.
+    QTest::newRow("peg not a whole 64th: counted rounded up")
+        << true << DesignInputs{Empty, given(0.3f), given(1.f), Empty, 0.f, true} << "breadboard"
+        << "Make the outermost peg slots 0.359\" (23/64\") long: the 0.300\" (5/16\", rounded up) peg plus "
+           "0.031\" (1/32\") of room on its centre side and 0.016\" (1/64\") on its outer side."
+        << "(19/64\")";
+
     // Opening: 11 1/2 less 1/16 is 11.4375 by summer; cut today 11.4375 *
     // (1 - 20 * 8 / 3000) / (1 - 16 * 8 / 3000) = 11.4375 * 0.98885794 =
     // 11.310064, 723.84 64ths: down to 11 19/64, not the nearest 11 5/16.
@@ -262,6 +295,15 @@ void TestPlannerReport::safeFractions_data()
     QTest::newRow("width to cut: down") << true << opening << "opening"
                                         << "Cut it 11.310\" (11 19/64\") wide today"
                                         << "(11 5/16\")";
+    // A clearance of 0.07 is 4.48 64ths: the gap is shown up, 5/64, and the
+    // 11.5 - 0.07 = 11.43 the board grows to (731.52 64ths) down, 11 27/64,
+    // so that the two make up the 11 1/2 opening, where the nearest 11 7/16
+    // and 5/64 would make 11 33/64.
+    QTest::newRow("gap not a whole 64th: up, the widest width down to match")
+        << true << DesignInputs{Empty, Empty, Empty, given(11.5f), 0.07f, true} << "opening"
+        << "by Summer it grows to 11.430\" (11 27/64\", rounded down), leaving 0.070\" (5/64\") in the 11.500\" "
+           "(11 1/2\") opening."
+        << "(11 7/16\")";
     QTest::newRow("gap: a whole 64th stays") << true << opening << "opening"
                                              << "leaving 0.063\" (1/16\") in the"
                                              << "(5/64\")";
@@ -304,6 +346,22 @@ void TestPlannerReport::safeFractions()
                                                             : report.opening);
     QVERIFY2(text.contains(shown), qPrintable(text));
     QVERIFY2(!text.contains(unsafe), qPrintable(text));
+}
+
+void TestPlannerReport::slotOfABoardHardlyMoving()
+{
+    // A 6 mm peg, 0.236220 (15.12 64ths), 4 from the centre of a board that
+    // moves 4 * 0.0005 / 10 = 0.0002 each way: too little to show in three
+    // decimals, but each side still gets the 1/64 of room that the slot adds,
+    // and the peg counts as 1/4: 16 + 1 + 1 = 18/64 = 9/32.
+    Report report;
+    answerDesign(stillPlan(), {Empty, given(float(6 / 25.4)), given(4.f), Empty, 0.f, true}, LengthUnit::Inches,
+                 report);
+    QCOMPARE(toQString(report.breadboard),
+             QString("Make the outermost peg slots 0.281\" (9/32\") long: the 0.236\" (1/4\", rounded up) peg plus "
+                     "0.016\" (1/64\") of room on its centre side and 0.016\" (1/64\") on its outer side. At 4.000\" "
+                     "(4\") from the fixed centre peg the board moves 0.000\" (under 1/64\") outward by Summer and "
+                     "0.000\" (under 1/64\") inward by Winter."));
 }
 
 void TestPlannerReport::inchColumns()
