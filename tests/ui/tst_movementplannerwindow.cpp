@@ -275,12 +275,13 @@ void TestMovementPlannerWindow::workedCaseEndToEnd()
                           "0.884\" (57/64\")", "+0.088\" (+3/32\") (swells)", "+0.009\" (+1/64\") (swells)"}));
     // Swing 8.338111 - 8.214896 = 0.123".
     QCOMPARE(ui.swingLabel->text(), QString("Seasonal swing: 0.123\" (1/8\") in width between Winter and Summer."));
-    // Panel: (8.338111 - 8.25) / 2 = 0.044" each side; (8.25 - 8.214896) / 2
-    // = 0.018"; a 3/8" groove keeps 0.375 - 0.044 - 0.018 = 0.313".
+    // Panel: (8.338111 - 8.25) / 2 = 0.044056" each side, left as 3/64";
+    // (8.25 - 8.214896) / 2 = 0.017552"; a 3/8" groove keeps 0.375 -
+    // 0.046875 - 0.017552 = 0.310573" (19.88 64ths, down to 19/64").
     QCOMPARE(ui.panelAnswerLabel->text(),
              QString("Panel in a groove: Leave 0.044\" (3/64\") at each groove bottom: the panel grows 0.044\" "
                      "(3/64\") each side by Summer; by Winter it shrinks 0.018\" (1/64\") each side and each edge "
-                     "still sits 0.313\" (5/16\") in the 0.375\" (3/8\") groove."));
+                     "still sits 0.311\" (19/64\") in the 0.375\" (3/8\") groove."));
     // Breadboard: at 3" the board moves 3 * 0.088111 / 8.25 = 0.032"
     // outward (2.05 64ths: 3/64 of room on the peg's centre side) and
     // 3 * 0.035104 / 8.25 = 0.013" inward (0.82: 1/64 on its outer side);
