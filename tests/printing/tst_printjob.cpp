@@ -2,8 +2,8 @@
 // dialog's answer, one job per document and copy, the orientation, and what
 // an error leaves behind.
 #include "core/apperror.h"
-#include "printing/printjob.h"
 #include "printedfiles.h"
+#include "printing/printjob.h"
 #include "scripteddialogs.h"
 #include "smallfilesystem.h"
 
@@ -120,7 +120,10 @@ class RealPrintDialog : public Dialogs {
 public:
     void showError(QWidget *, const QString &text) override { qFatal("unexpected error box: %s", qPrintable(text)); }
     void showMessage(QWidget *, const QString &text) override { qFatal("unexpected box: %s", qPrintable(text)); }
-    PrintDialogAnswer askPrint(QWidget *parent, QPrinter &printer) override { return showPrintDialog(parent, printer); }
+    PrintDialogAnswer askPrint(QWidget *parent, QPrinter &printer) override
+    {
+        return showPrintDialog(parent, printer, *this);
+    }
     bool chooseFont(QWidget *, PrintFont &) override { qFatal("unexpected font dialog"); }
     void setUpPrinter(QWidget *, QPrinter &) override { qFatal("unexpected printer setup"); }
     QString askSaveFileName(QWidget *, const QString &, const QString &) override { qFatal("unexpected save dialog"); }
@@ -343,8 +346,9 @@ void TestPrintJob::failedJobEndsThePrintout()
         runTextPrintout(printer, dialogs_, nullptr, 1, documentsOf("shrinkage table"), NormalFont, TableFont);
         QFAIL("the printout went through");
     } catch (const AppError &error) {
-        QCOMPARE(message(error).right(60), ("Unable to write to " + dir.filePath(QString(251, 'o') + "-2.pdf") +
-                                            ": File name too long").right(60));
+        QCOMPARE(
+            message(error).right(60),
+            ("Unable to write to " + dir.filePath(QString(251, 'o') + "-2.pdf") + ": File name too long").right(60));
     }
     QCOMPARE(printed.takeJobs(), QStringList{dir.filePath(chosen)});
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{chosen});
