@@ -336,6 +336,9 @@ void runSingleJobPrintout(QPrinter &printer, PrintQuestions &questions, QWidget 
         const PrintDialogAnswer answer = questions.askPrint(parent, printer);
         if (!answer.accepted || answer.copies <= 0)
             return;
+        if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty() &&
+            !mayReplaceChosenFile(questions, parent, answer, printer.outputFileName()))
+            return;
         asked = true;
     }
     const OutputFileNameKeeper chosenName(printer);

@@ -94,7 +94,8 @@ void runTextPrintout(QPrinter &printer, PrintQuestions &questions, QWidget *pare
 // A printout that is one job and has no print dialog of its own (the graph):
 // `job` paints it on the current printer. When that printer cannot print
 // (no print queue and no output file), the print dialog is asked through
-// `questions` first and the job printed only when it is confirmed. A file
+// `questions` first and the job printed only when it is confirmed; a link
+// that points nowhere chosen there is asked about as runPrintout does. A file
 // chosen in an earlier print is never written over: the job then goes to the
 // first free numbered name beside it. The printer gets its file name back
 // afterwards.

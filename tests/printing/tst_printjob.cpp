@@ -526,28 +526,38 @@ void TestPrintJob::printoutAfterAFailedOne()
 
 void TestPrintJob::linkThatPointsNowhere_data()
 {
+    QTest::addColumn<bool>("singleJob"); // the graph's printout, where there is no printer
     QTest::addColumn<bool>("replace");
-    QTest::newRow("replaced when allowed") << true;
-    QTest::newRow("kept when not") << false;
+    QTest::newRow("replaced when allowed") << false << true;
+    QTest::newRow("kept when not") << false << false;
+    QTest::newRow("single job without a printer: replaced when allowed") << true << true;
+    QTest::newRow("single job without a printer: kept when not") << true << false;
 }
 
 // A link that points nowhere is a name that is taken: the printout asks once
-// whether to replace it. Replaced, the link becomes the PDF; nothing is
+// whether to replace it, also where a single job without a printer had the
+// print dialog choose it. Replaced, the link becomes the PDF; nothing is
 // written where it pointed, not even an empty file.
 void TestPrintJob::linkThatPointsNowhere()
 {
+    QFETCH(bool, singleJob);
     QFETCH(bool, replace);
     QTemporaryDir dir;
     const QString link = dir.filePath("out.pdf");
     const QString nowhere = dir.filePath("gone/away.pdf");
     QVERIFY(QFile::link(nowhere, link));
     QPrinter printer(QPrinter::HighResolution);
-    setUpPdf(printer, link);
+    setUpPdf(printer, singleJob ? QString() : link); // no file name: no printer to print on
     PrintedFiles printed = PrintedFiles::toFile(link);
 
-    dialogs_.answerNextPrintDialog(PrintDialogAnswer{true, 1});
+    dialogs_.answerNextPrintDialog(PrintDialogAnswer{true, 1, singleJob ? link : QString()});
     dialogs_.answerNextReplace(replace);
-    runTextPrintout(printer, dialogs_, nullptr, 0, documentsOf("results"), NormalFont, TableFont);
+    if (singleJob)
+        runSingleJobPrintout(printer, dialogs_, nullptr, [](QPrinter &target) {
+            paintTextDocument(target, documentsOf("results").front(), NormalFont, TableFont);
+        });
+    else
+        runTextPrintout(printer, dialogs_, nullptr, 0, documentsOf("results"), NormalFont, TableFont);
 
     QCOMPARE(dialogs_.takeReplaceQuestions(), QStringList{link});
     QCOMPARE(printed.takeJobs(), replace ? QStringList{link} : QStringList());
