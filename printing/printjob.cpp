@@ -6,8 +6,11 @@
 #include "printing/textprintdevice.h"
 
 #include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QObject>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -60,6 +63,18 @@ bool canPrint(const QPrinter &printer)
     return printer.isValid() && !printer.printerName().isEmpty();
 }
 
+// Whether the file chosen in the print dialog may be replaced. The dialog
+// asks before replacing a file that is there; a link that points nowhere is
+// no file to a dialog that says it did not ask about it, so it is asked
+// about here, once.
+bool mayReplaceChosenFile(PrintQuestions &questions, QWidget *parent, const PrintDialogAnswer &answer,
+                          const QString &fileName)
+{
+    if (answer.replaceAsked || QFileInfo::exists(fileName) || !fileNameTaken(fileName))
+        return true;
+    return questions.confirmReplace(parent, fileName);
+}
+
 } // namespace
 
 QString createJobFile(const QString &fileName, int &number, bool *created)
@@ -92,12 +107,88 @@ void setPrinterOrientation(QPrinter &printer, std::uint8_t orientation)
             QCoreApplication::translate("Printing", "Operation not supported on selected printer").toStdString());
 }
 
-PrintDialogAnswer showPrintDialog(QWidget *parent, QPrinter &printer)
+namespace {
+
+// The file named in the print dialog's file field, as the dialog gives it to
+// the printer: a relative name is taken from the home folder.
+QString dialogFileName(const QString &text)
 {
-    QPrintDialog dialog(&printer, parent);
+    if (text.isEmpty() || !QDir::isRelativePath(text))
+        return text;
+    return QDir::homePath() + QDir::separator() + text;
+}
+
+bool isWritableFolder(const QString &path)
+{
+    return ::access(QFile::encodeName(path).constData(), W_OK | X_OK) == 0;
+}
+
+// The print dialog with the program's own question before a file is
+// replaced. Qt checks the file field when Print is pressed by opening the
+// name for appending: that creates the file a link that points nowhere
+// points to (then removes the link) and, where no file was, an empty file
+// for a moment; for a file that is there it asks a question of its own. So
+// Print is taken here first: a taken name is asked about once, No staying in
+// the dialog, and Qt's check then runs without the file field. A folder, or
+// a new file in a folder that cannot be written, is left to Qt's check,
+// which warns and creates nothing.
+class ReplaceAskingPrintDialog : public QPrintDialog {
+public:
+    ReplaceAskingPrintDialog(QPrinter &printer, QWidget *parent, PrintQuestions &questions)
+        : QPrintDialog(&printer, parent), questions_(questions)
+    {
+        auto *buttons = findChild<QDialogButtonBox *>(QString(), Qt::FindDirectChildrenOnly);
+        const QList<QLineEdit *> fileFields = findChildren<QLineEdit *>(QStringLiteral("filename"));
+        if (!buttons || fileFields.size() != 1 || metaObject()->indexOfSlot("_q_checkFields()") < 0)
+            return; // a dialog made otherwise keeps its own check
+        fileField_ = fileFields.front();
+        QObject::disconnect(buttons, &QDialogButtonBox::accepted, this, nullptr);
+        QObject::connect(buttons, &QDialogButtonBox::accepted, this, [this] { printPressed(); });
+    }
+
+    // Whether a taken file name is asked about here.
+    bool asksBeforeReplacing() const { return fileField_ != nullptr; }
+
+private:
+    void printPressed()
+    {
+        bool fileChecked = false;
+        if (fileField_->isEnabled()) { // printing to a file
+            const QString name = dialogFileName(fileField_->text());
+            const QFileInfo info(name);
+            if (name.isEmpty() || info.isDir()) {
+                // Qt's check warns.
+            } else if (fileNameTaken(name)) {
+                if (!questions_.confirmReplace(this, name))
+                    return;
+                fileChecked = true;
+            } else {
+                fileChecked = isWritableFolder(info.absolutePath());
+            }
+        }
+        // Qt's check of the other fields, which accepts the dialog: a
+        // disabled file field is not checked.
+        if (fileChecked)
+            fileField_->setEnabled(false);
+        QMetaObject::invokeMethod(this, "_q_checkFields", Qt::DirectConnection);
+        if (fileChecked)
+            fileField_->setEnabled(true);
+    }
+
+    PrintQuestions &questions_;
+    QLineEdit *fileField_ = nullptr;
+};
+
+} // namespace
+
+PrintDialogAnswer showPrintDialog(QWidget *parent, QPrinter &printer, PrintQuestions &questions)
+{
+    ReplaceAskingPrintDialog dialog(printer, parent, questions);
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
     const bool accepted = dialog.exec() == QDialog::Accepted;
-    return PrintDialogAnswer{accepted, printer.copyCount(), {}};
+    PrintDialogAnswer answer{accepted, printer.copyCount(), {}};
+    answer.replaceAsked = dialog.asksBeforeReplacing();
+    return answer;
 }
 
 namespace {
@@ -165,10 +256,7 @@ void runPrintout(QPrinter &printer, PrintQuestions &questions, QWidget *parent,
 
     const OutputFileNameKeeper chosenName(printer);
     const bool toFile = printer.outputFormat() == QPrinter::PdfFormat && !chosenName.fileName().isEmpty();
-    // The print dialog asks before replacing a file, but a link that points
-    // nowhere is no file to it: a link is replaced only when allowed.
-    if (toFile && !QFileInfo::exists(chosenName.fileName()) && fileNameTaken(chosenName.fileName()) &&
-        !questions.confirmReplace(parent, chosenName.fileName()))
+    if (toFile && !mayReplaceChosenFile(questions, parent, answer, chosenName.fileName()))
         return;
     if (beforePrinting) {
         if (prepareCopy)
@@ -247,6 +335,9 @@ void runSingleJobPrintout(QPrinter &printer, PrintQuestions &questions, QWidget 
     if (!canPrint(printer)) {
         const PrintDialogAnswer answer = questions.askPrint(parent, printer);
         if (!answer.accepted || answer.copies <= 0)
+            return;
+        if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty() &&
+            !mayReplaceChosenFile(questions, parent, answer, printer.outputFileName()))
             return;
         asked = true;
     }

@@ -19,9 +19,9 @@
 // A job to a PDF file is made in memory and replaces the file in one step
 // (pdfjob.h): a full disk leaves any file that was there as it was.
 
-#include "printing/printquestions.h"
 #include "printing/printdocument.h"
 #include "printing/printfont.h"
+#include "printing/printquestions.h"
 
 #include <QString>
 #include <cstdint>
@@ -46,7 +46,11 @@ void setPrinterOrientation(QPrinter &printer, std::uint8_t orientation);
 
 // Shows the real print dialog on the printer (printer choice, copies, print
 // to file, page size): the program's own answer to PrintQuestions::askPrint.
-PrintDialogAnswer showPrintDialog(QWidget *parent, QPrinter &printer);
+// When Print is pressed with a file chosen whose name is taken (a file, or a
+// link even where it points nowhere), `questions` is asked once whether to
+// replace it, and No stays in the dialog. The dialog writes nothing: it
+// creates no file, not even where a link points.
+PrintDialogAnswer showPrintDialog(QWidget *parent, QPrinter &printer, PrintQuestions &questions);
 
 // Paints one document as one job: opened, the printer font given, the lines
 // written (table pieces in the table font), closed. `pageFinished`, when
@@ -70,10 +74,11 @@ void printJob(QPrinter &printer, const std::function<void(QPrinter &)> &job);
 // own. `beforePrinting`, when given,
 // is called once after the dialog and the first `prepareCopy`, with the
 // number of copies; the printout goes on only when it returns true. A job
-// that raises PrintoutCancelled ends the printout quietly. A symbolic link chosen as the
-// file that points nowhere is replaced only when `questions` allows it. An
-// error ends the printout (the remaining jobs and copies are not printed)
-// and reaches the caller.
+// that raises PrintoutCancelled ends the printout quietly. A symbolic link
+// chosen as the file that points nowhere is replaced only when `questions`
+// allows it (asked once: not again when the dialog asked). An error ends the
+// printout (the remaining jobs and copies are not printed) and reaches the
+// caller.
 void runPrintout(QPrinter &printer, PrintQuestions &questions, QWidget *parent,
                  const std::function<void(QPrinter &)> &prepareCopy,
                  const std::vector<std::function<void(QPrinter &)>> &jobsPerCopy,
@@ -89,7 +94,8 @@ void runTextPrintout(QPrinter &printer, PrintQuestions &questions, QWidget *pare
 // A printout that is one job and has no print dialog of its own (the graph):
 // `job` paints it on the current printer. When that printer cannot print
 // (no print queue and no output file), the print dialog is asked through
-// `questions` first and the job printed only when it is confirmed. A file
+// `questions` first and the job printed only when it is confirmed; a link
+// that points nowhere chosen there is asked about as runPrintout does. A file
 // chosen in an earlier print is never written over: the job then goes to the
 // first free numbered name beside it. The printer gets its file name back
 // afterwards.

@@ -20,6 +20,12 @@ struct PrintDialogAnswer {
     int copies;
     // When not empty, the answer chooses printing to this PDF file.
     QString outputFileName;
+    // The dialog itself asked whether to replace the file chosen when its
+    // name was taken (by a file or a link, even one that points nowhere): the
+    // printout asks no second time. A dialog that leaves this false is taken
+    // to ask only about a file that is there; a printout then asks about a
+    // link that points nowhere.
+    bool replaceAsked = false;
 };
 
 // The progress of a long task, shown while the object lives.

@@ -1,15 +1,16 @@
 #include "ui/piecewindow.h"
 
 #include "core/apperror.h"
-#include "ui/handler.h"
-#include "printing/pdfjob.h"
-#include "ui/piececlimateform.h"
-#include "data/piecefile.h"
-#include "ui/piecepartform.h"
-#include "printing/pieceprint.h"
 #include "core/piecereport.h"
-#include "ui/pieceresultsview.h"
+#include "data/piecefile.h"
 #include "data/safefile.h"
+#include "printing/pdfjob.h"
+#include "printing/pieceprint.h"
+#include "printing/printjob.h"
+#include "ui/handler.h"
+#include "ui/piececlimateform.h"
+#include "ui/piecepartform.h"
+#include "ui/pieceresultsview.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -145,6 +146,7 @@ void PieceWindow::createMenus()
     csvAction_ = file->addAction(tr("Save &CSV..."), this, run([this] { saveCsv(); }));
     file->addSeparator();
     printAction_ = file->addAction(tr("&Print..."), QKeySequence::Print, this, run([this] { print(); }));
+    printAction_->setObjectName("printAction");
     file->addSeparator();
     file->addAction(tr("&Close"), QKeySequence::Close, this, [this] { close(); });
 
@@ -445,15 +447,12 @@ void PieceWindow::print()
 {
     if (!results_)
         return;
-    QPrinter &printer = printer_.get();
-    const PrintDialogAnswer answer = dialogs_.askPrint(this, printer);
-    if (!answer.accepted || answer.copies < 1)
-        return;
-    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty() &&
-        !mayWrite(dialogs_, this, printer.outputFileName()))
-        return;
-    printer.setCopyCount(answer.copies);
-    printPiece(printer, *printout(QDate::currentDate()));
+    const std::unique_ptr<QTextDocument> document = printout(QDate::currentDate());
+    // The print flow of every printout: the print dialog (which asks once
+    // before replacing a file), each copy a job of its own, a refused job
+    // reported, a PDF file made in memory and replaced in one step.
+    runPrintout(printer_.get(), dialogs_, this, {},
+                {[&document](QPrinter &printer) { printPiece(printer, *document); }});
 }
 
 void PieceWindow::closeEvent(QCloseEvent *event)

@@ -1,7 +1,7 @@
 #include "ui/programdialogs.h"
 
-#include "ui/fontcolordialog.h"
 #include "printing/printjob.h"
+#include "ui/fontcolordialog.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -60,7 +60,7 @@ void ProgramDialogs::showMessage(QWidget *parent, const QString &text)
 
 PrintDialogAnswer ProgramDialogs::askPrint(QWidget *parent, QPrinter &printer)
 {
-    return showPrintDialog(parent, printer);
+    return showPrintDialog(parent, printer, *this);
 }
 
 bool ProgramDialogs::chooseFont(QWidget *parent, PrintFont &font)

@@ -1,32 +1,36 @@
 // Prints each printout once through the default printer of the running print
-// system, as a person would with the print dialog confirmed: the results report
-// (two copies), the shrinkage tables (radial and tangential), the EMC table and
-// the graph. The jobs are read back from the scheduler's spool folder, given
-// as the last argument: each printout must have handed the expected number of
-// jobs to the queue, each one page in the printout's orientation (the
-// settings are new: the results in portrait, the tables and the graph in
-// landscape). Prints one line per job the scheduler received, in order:
+// system, as a person would with the print dialog confirmed: the Piece
+// Planner's piece (two copies), the results report (two copies), the
+// shrinkage tables (radial and tangential), the EMC table and the graph. The
+// jobs are read back from the scheduler's spool folder, given as the last
+// argument: each printout must have handed the expected number of jobs to the
+// queue, each one page in the printout's orientation (the settings are new:
+// the results in portrait, the tables and the graph in landscape; the piece,
+// printed first, in the new printer's portrait). Prints one line per job the
+// scheduler received, in order:
 //   job <orientation> <document>
 //
 // With the argument "refused" first the queue is expected to refuse every
 // job: each printout must end with the print system's reason in the error
 // box, no job may reach the spool folder, and the results window must stay
-// open; the planner's shop card is refused likewise. Prints one line per
-// refusal:
+// open; the planner's shop card and the piece are refused likewise. Prints
+// one line per refusal:
 //   refused <document>: <message>
+#include "app/programwindows.h"
+#include "printedfiles.h"
+#include "printing/printjob.h"
+#include "scripteddialogs.h"
+#include "testsupport.h"
 #include "ui/emctabledialog.h"
 #include "ui/mainwindow.h"
 #include "ui/movementplannerwindow.h"
-#include "printing/printjob.h"
+#include "ui/piecewindow.h"
 #include "ui/programdialogs.h"
-#include "app/programwindows.h"
 #include "ui/resultsdialog.h"
-#include "printedfiles.h"
-#include "scripteddialogs.h"
 #include "ui/shrinkagegraphdialog.h"
 #include "ui/shrinkagetabledialog.h"
-#include "testsupport.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QPrinter>
@@ -135,6 +139,14 @@ int main(int argc, char *argv[])
         dialogs.answerNextBox();
         planner->findChild<QPushButton *>("printButton")->click();
         refused("shop card");
+
+        // So does the Piece Planner's piece, each copy a job.
+        form.showPiecePlanner();
+        dialogs.answerNextPrintDialog({true, 2});
+        dialogs.answerNextBox();
+        dialogs.answerNextBox();
+        form.piecePlanner()->findChild<QAction *>("printAction")->trigger();
+        refused("piece");
         std::fflush(stdout);
         form.close();
         return failures == 0 ? 0 : 1;
@@ -163,6 +175,13 @@ int main(int argc, char *argv[])
             std::printf("job %s %s\n", qPrintable(printed), document);
         }
     };
+
+    // The piece takes the printer's orientation: a new printer's portrait.
+    form.showPiecePlanner();
+    dialogs.answerNextPrintDialog({true, 2});
+    dialogs.answerNextBox();
+    form.piecePlanner()->findChild<QAction *>("printAction")->trigger();
+    report("piece", 2, "portrait");
 
     results->computeInitialFinal(inputs);
     dialogs.answerNextPrintDialog({true, 2});

@@ -92,7 +92,7 @@ if [ "$completed" -ne "${#expected[@]}" ]; then
 fi
 
 # Each job's spooled document: a PDF of the expected orientation, the text
-# printouts one page each, the graph one page.
+# printouts and the piece one page each, the graph one page.
 i=0
 for file in $(ls "$root"/spool/d*-001 | sort); do
   read -r orientation document <<<"${expected[$i]:-none none}"
@@ -123,7 +123,7 @@ cupsreject -r "closed for the test" TarvelloPDF || fail "the queue could not be 
 for _ in $(seq 50); do lpstat -a TarvelloPDF 2>/dev/null | grep -q 'not accepting' && break; sleep 0.1; done
 refused=$("$program" refused "$root/spool" 2>&1) || { echo "$refused"; fail "a refused job went unreported"; }
 echo "$refused"
-[ "$(echo "$refused" | grep -c '^refused ')" -eq 4 ] || fail "expected four refusals"
+[ "$(echo "$refused" | grep -c '^refused ')" -eq 5 ] || fail "expected five refusals"
 jobs_after=$(lpstat -W all -o TarvelloPDF | wc -l)
 [ "$jobs_after" -eq "$jobs_before" ] || fail "$((jobs_after - jobs_before)) jobs reached the refusing queue"
 echo "all refusals reported"

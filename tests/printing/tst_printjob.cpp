@@ -2,8 +2,8 @@
 // dialog's answer, one job per document and copy, the orientation, and what
 // an error leaves behind.
 #include "core/apperror.h"
-#include "printing/printjob.h"
 #include "printedfiles.h"
+#include "printing/printjob.h"
 #include "scripteddialogs.h"
 #include "smallfilesystem.h"
 
@@ -120,7 +120,10 @@ class RealPrintDialog : public Dialogs {
 public:
     void showError(QWidget *, const QString &text) override { qFatal("unexpected error box: %s", qPrintable(text)); }
     void showMessage(QWidget *, const QString &text) override { qFatal("unexpected box: %s", qPrintable(text)); }
-    PrintDialogAnswer askPrint(QWidget *parent, QPrinter &printer) override { return showPrintDialog(parent, printer); }
+    PrintDialogAnswer askPrint(QWidget *parent, QPrinter &printer) override
+    {
+        return showPrintDialog(parent, printer, *this);
+    }
     bool chooseFont(QWidget *, PrintFont &) override { qFatal("unexpected font dialog"); }
     void setUpPrinter(QWidget *, QPrinter &) override { qFatal("unexpected printer setup"); }
     QString askSaveFileName(QWidget *, const QString &, const QString &) override { qFatal("unexpected save dialog"); }
@@ -343,8 +346,9 @@ void TestPrintJob::failedJobEndsThePrintout()
         runTextPrintout(printer, dialogs_, nullptr, 1, documentsOf("shrinkage table"), NormalFont, TableFont);
         QFAIL("the printout went through");
     } catch (const AppError &error) {
-        QCOMPARE(message(error).right(60), ("Unable to write to " + dir.filePath(QString(251, 'o') + "-2.pdf") +
-                                            ": File name too long").right(60));
+        QCOMPARE(
+            message(error).right(60),
+            ("Unable to write to " + dir.filePath(QString(251, 'o') + "-2.pdf") + ": File name too long").right(60));
     }
     QCOMPARE(printed.takeJobs(), QStringList{dir.filePath(chosen)});
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{chosen});
@@ -522,28 +526,38 @@ void TestPrintJob::printoutAfterAFailedOne()
 
 void TestPrintJob::linkThatPointsNowhere_data()
 {
+    QTest::addColumn<bool>("singleJob"); // the graph's printout, where there is no printer
     QTest::addColumn<bool>("replace");
-    QTest::newRow("replaced when allowed") << true;
-    QTest::newRow("kept when not") << false;
+    QTest::newRow("replaced when allowed") << false << true;
+    QTest::newRow("kept when not") << false << false;
+    QTest::newRow("single job without a printer: replaced when allowed") << true << true;
+    QTest::newRow("single job without a printer: kept when not") << true << false;
 }
 
 // A link that points nowhere is a name that is taken: the printout asks once
-// whether to replace it. Replaced, the link becomes the PDF; nothing is
+// whether to replace it, also where a single job without a printer had the
+// print dialog choose it. Replaced, the link becomes the PDF; nothing is
 // written where it pointed, not even an empty file.
 void TestPrintJob::linkThatPointsNowhere()
 {
+    QFETCH(bool, singleJob);
     QFETCH(bool, replace);
     QTemporaryDir dir;
     const QString link = dir.filePath("out.pdf");
     const QString nowhere = dir.filePath("gone/away.pdf");
     QVERIFY(QFile::link(nowhere, link));
     QPrinter printer(QPrinter::HighResolution);
-    setUpPdf(printer, link);
+    setUpPdf(printer, singleJob ? QString() : link); // no file name: no printer to print on
     PrintedFiles printed = PrintedFiles::toFile(link);
 
-    dialogs_.answerNextPrintDialog(PrintDialogAnswer{true, 1});
+    dialogs_.answerNextPrintDialog(PrintDialogAnswer{true, 1, singleJob ? link : QString()});
     dialogs_.answerNextReplace(replace);
-    runTextPrintout(printer, dialogs_, nullptr, 0, documentsOf("results"), NormalFont, TableFont);
+    if (singleJob)
+        runSingleJobPrintout(printer, dialogs_, nullptr, [](QPrinter &target) {
+            paintTextDocument(target, documentsOf("results").front(), NormalFont, TableFont);
+        });
+    else
+        runTextPrintout(printer, dialogs_, nullptr, 0, documentsOf("results"), NormalFont, TableFont);
 
     QCOMPARE(dialogs_.takeReplaceQuestions(), QStringList{link});
     QCOMPARE(printed.takeJobs(), replace ? QStringList{link} : QStringList());

@@ -1,16 +1,20 @@
 // The Piece Planner window end to end: a piece built through the window,
 // saved, closed and opened again; undo and redo; the question before unsaved
-// changes are lost; a refused file; the printout's text and pages; the
-// controls a screen reader and the keyboard need.
+// changes are lost; a refused file; the printout's text and pages, and its
+// print flow (a job per copy, files and links that are there, a full disk);
+// the controls a screen reader and the keyboard need.
 #include "data/piecefile.h"
-#include "ui/piecewindow.h"
 #include "printedfiles.h"
 #include "scripteddialogs.h"
+#include "smallfilesystem.h"
 #include "testsupport.h"
+#include "ui/piecewindow.h"
 
+#include <QAction>
 #include <QComboBox>
-#include <QHeaderView>
+#include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPrinter>
@@ -58,6 +62,10 @@ private slots:
     void droppedFileOpens();
     void printout_data();
     void printout();
+    void printFlow_data();
+    void printFlow();
+    void fullDiskLeavesTheFileAsItWas_data();
+    void fullDiskLeavesTheFileAsItWas();
     void controlsForKeyboardAndReaders();
 
 private:
@@ -302,7 +310,8 @@ void TestPieceWindow::printout()
     QVERIFY(text.contains("Drawer front\n2\nCustom (radial 4.0 %, tangential 8.0 %)\nRing angle 30 deg\n"));
     QVERIFY(text.contains(", rounded down)\n0.750\" (3/4\")\nCut it "));
     QVERIFY(text.contains("Warning: boards 1 and 2"));
-    QVERIFY2(text.contains("Results\nPart\nState\nEMC (%)\nWidth\nWidth change\nThickness\nThickness change\nTop\nMade at\n"),
+    QVERIFY2(text.contains(
+                 "Results\nPart\nState\nEMC (%)\nWidth\nWidth change\nThickness\nThickness change\nTop\nMade at\n"),
              qPrintable(text.mid(text.indexOf("Results") - 20, 150)));
 
     const QString pdf = folder_->filePath("hall.pdf");
@@ -314,12 +323,117 @@ void TestPieceWindow::printout()
     const int pages = pdfPages(pdf);
     // The hall table fits two pages; thirty times its parts flow over many more.
     QVERIFY2(copies == 1 ? pages >= 1 && pages <= 2 : pages > 4, qPrintable(QString::number(pages)));
-    // Printing again to the same file asks first; No leaves it alone.
+    // Printing again to the same file asks once, in the print dialog (here
+    // answered by the test): the piece asks no second time and replaces the
+    // file whole.
     dialogs_.answerNextPrintDialog(PrintDialogAnswer(true, 1, pdf));
-    dialogs_.answerNextReplace(false);
     window->print();
-    QCOMPARE(dialogs_.takeReplaceQuestions(), QStringList{pdf});
-    QCOMPARE(printed.takeJobs(), QStringList());
+    QCOMPARE(dialogs_.takeReplaceQuestions(), QStringList());
+    QCOMPARE(printed.takeJobs(), QStringList{pdf});
+    QCOMPARE(pdfPages(pdf), pages);
+    printer_.setOutputFileName(QString());
+    printer_.setOutputFormat(QPrinter::NativeFormat);
+}
+
+void TestPieceWindow::printFlow_data()
+{
+    QTest::addColumn<QString>("there"); // at hall.pdf before printing: "", "file" or "link to nowhere"
+    QTest::addColumn<int>("copies");
+    QTest::addColumn<int>("replace"); // the answer to the replace question; -1: not asked
+    QTest::addColumn<QStringList>("jobs");
+    QTest::newRow("two copies, two jobs") << "" << 2 << -1 << QStringList{"hall.pdf", "hall-2.pdf"};
+    QTest::newRow("three copies onto a file that is there")
+        << "file" << 3 << -1 << QStringList{"hall.pdf", "hall-2.pdf", "hall-3.pdf"};
+    QTest::newRow("a link that points nowhere, replaced") << "link to nowhere" << 1 << 1 << QStringList{"hall.pdf"};
+    QTest::newRow("a link that points nowhere, kept") << "link to nowhere" << 1 << 0 << QStringList();
+}
+
+// The piece prints through the print flow of every printout: each copy a
+// job of its own, a whole PDF for each (the printer's copy count stays 1),
+// a file that is there replaced whole, and a link that points nowhere asked
+// about once and never written through.
+void TestPieceWindow::printFlow()
+{
+    QFETCH(QString, there);
+    QFETCH(int, copies);
+    QFETCH(int, replace);
+    QFETCH(QStringList, jobs);
+    auto window = newWindow();
+    QVERIFY(window->openFile(TEST_FIXTURES "/../../data/fixtures/hall-table.tarvello"));
+    const QString pdf = folder_->filePath("hall.pdf");
+    const QString nowhere = folder_->filePath("elsewhere/away.pdf");
+    QVERIFY(QDir(folder_->path()).mkdir("elsewhere"));
+    if (there == "file") {
+        QFile file(pdf);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("an earlier printout\n");
+    } else if (there == "link to nowhere") {
+        QVERIFY(QFile::link(nowhere, pdf));
+    }
+    PrintedFiles printed = PrintedFiles::toFile(pdf);
+
+    dialogs_.answerNextPrintDialog(PrintDialogAnswer(true, copies, pdf));
+    if (replace >= 0)
+        dialogs_.answerNextReplace(replace == 1);
+    child<QAction>(window.get(), "printAction")->trigger();
+
+    QCOMPARE(dialogs_.takeReplaceQuestions(), replace >= 0 ? QStringList{pdf} : QStringList());
+    QStringList jobFiles;
+    for (const QString &job : jobs)
+        jobFiles << folder_->filePath(job);
+    QCOMPARE(printed.takeJobs(), jobFiles);
+    for (const QString &job : jobFiles) {
+        const int pages = pdfPages(job);
+        QVERIFY2(pages >= 1 && pages <= 2, qPrintable(job + ": " + QString::number(pages)));
+    }
+    QCOMPARE(QFileInfo(pdf).isSymLink(), replace == 0);
+    QCOMPARE(QDir(folder_->filePath("elsewhere")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+    QCOMPARE(printer_.copyCount(), 1);
+    QCOMPARE(printer_.outputFileName(), pdf);
+    printer_.setOutputFileName(QString());
+    printer_.setOutputFormat(QPrinter::NativeFormat);
+}
+
+void TestPieceWindow::fullDiskLeavesTheFileAsItWas_data()
+{
+    QTest::addColumn<QByteArray>("existing"); // empty: no file there
+    QTest::newRow("a new file") << QByteArray();
+    QTest::newRow("replacing a file") << QByteArray("an earlier printout\n");
+}
+
+// On a file system with room for one page of 4 KB (the piece's PDF takes
+// more), Print fails with the system's reason in an error box; a file that
+// was there is left as it was, no cut-off file stays behind, and the next
+// printout into a folder with room is whole.
+void TestPieceWindow::fullDiskLeavesTheFileAsItWas()
+{
+    QFETCH(QByteArray, existing);
+    SmallFilesystem disk(4);
+    if (!disk.mounted())
+        QSKIP("mounting a small tmpfs needs root");
+    auto window = newWindow();
+    QVERIFY(window->openFile(TEST_FIXTURES "/../../data/fixtures/hall-table.tarvello"));
+    const QString pdf = disk.filePath("hall.pdf");
+    if (!existing.isEmpty()) {
+        QFile file(pdf);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(existing);
+    }
+    dialogs_.answerNextPrintDialog(PrintDialogAnswer(true, 1, pdf));
+    dialogs_.answerNextBox();
+    child<QAction>(window.get(), "printAction")->trigger();
+    QCOMPARE(dialogs_.takeBoxes(), QStringList{"error: Unable to write to " + pdf + ": No space left on device."});
+    QCOMPARE(disk.entries(), existing.isEmpty() ? QStringList() : QStringList{"hall.pdf"});
+    if (!existing.isEmpty()) {
+        QFile kept(pdf);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), existing);
+    }
+
+    const QString roomy = folder_->filePath("hall.pdf");
+    dialogs_.answerNextPrintDialog(PrintDialogAnswer(true, 1, roomy));
+    child<QAction>(window.get(), "printAction")->trigger();
+    QVERIFY(pdfPages(roomy) >= 1);
     printer_.setOutputFileName(QString());
     printer_.setOutputFormat(QPrinter::NativeFormat);
 }
@@ -338,8 +452,10 @@ void TestPieceWindow::controlsForKeyboardAndReaders()
                            qobject_cast<QAbstractSpinBox *>(control) || qobject_cast<QAbstractItemView *>(control);
         // Line edits inside spin boxes and combo boxes are named by their owners.
         if (input && !qobject_cast<QAbstractSpinBox *>(control->parentWidget()) &&
-            !qobject_cast<QComboBox *>(control->parentWidget()) && control->parentWidget()->objectName() != "qt_scrollarea_viewport" &&
-            !control->inherits("QComboBoxListView") && !qobject_cast<QHeaderView *>(control) && !control->objectName().startsWith("qt_"))
+            !qobject_cast<QComboBox *>(control->parentWidget()) &&
+            control->parentWidget()->objectName() != "qt_scrollarea_viewport" &&
+            !control->inherits("QComboBoxListView") && !qobject_cast<QHeaderView *>(control) &&
+            !control->objectName().startsWith("qt_"))
             QVERIFY2(!control->accessibleName().isEmpty(),
                      qPrintable(QString(control->metaObject()->className()) + " " + control->objectName()));
     }
