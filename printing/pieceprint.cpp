@@ -91,6 +91,8 @@ void printPiece(QPrinter &printer, const QTextDocument &document)
     if (!printer.isValid())
         throw AppError(
             QCoreApplication::translate("Printing", "There is no default printer currently selected").toStdString());
-    // Laid out again on a copy for the printer's page and numbered.
+    // Upright, whatever an earlier printout left the printer at; laid out
+    // again on a copy for the printer's page and numbered.
+    printer.setPageOrientation(QPageLayout::Portrait);
     document.print(&printer);
 }

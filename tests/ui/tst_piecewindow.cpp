@@ -371,6 +371,7 @@ void TestPieceWindow::printFlow()
         QVERIFY(QFile::link(nowhere, pdf));
     }
     PrintedFiles printed = PrintedFiles::toFile(pdf);
+    printer_.setPageOrientation(QPageLayout::Landscape); // as a table printout leaves it
 
     dialogs_.answerNextPrintDialog(PrintDialogAnswer(true, copies, pdf));
     if (replace >= 0)
@@ -385,6 +386,8 @@ void TestPieceWindow::printFlow()
     for (const QString &job : jobFiles) {
         const int pages = pdfPages(job);
         QVERIFY2(pages >= 1 && pages <= 2, qPrintable(job + ": " + QString::number(pages)));
+        for (const QPageLayout::Orientation orientation : pdfPageOrientations(job))
+            QCOMPARE(orientation, QPageLayout::Portrait);
     }
     QCOMPARE(QFileInfo(pdf).isSymLink(), replace == 0);
     QCOMPARE(QDir(folder_->filePath("elsewhere")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
