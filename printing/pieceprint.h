@@ -16,7 +16,7 @@ class QTextDocument;
 std::unique_ptr<QTextDocument> pieceDocument(const piece::Piece &piece, const piece::PieceResult &result,
                                              const QDate &date);
 
-// Paints the document on `printer` as one job: a job for printJob or
+// Paints the document on `printer`, in portrait, as one job: a job for printJob or
 // runPrintout (printjob.h), which make it whole or report it. Raises AppError
 // when the printer cannot be painted on.
 void printPiece(QPrinter &printer, const QTextDocument &document);
