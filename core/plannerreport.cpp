@@ -39,7 +39,6 @@ std::vector<std::string> split(const std::string &text, char separator)
     return parts;
 }
 
-
 } // namespace
 
 namespace {
@@ -131,12 +130,15 @@ Report describePlan(const Plan &plan, const Board &board, const ReportNames &nam
     report.rows.push_back({coreText("PlannerReport", "Made at"), givenAs(plan.madeAt.given, plan.celsius),
                            percent(plan.madeAt.emc, 2), length(plan.madeAt.width), length(plan.madeAt.thickness), "",
                            ""});
+    // Where every season gives the same moisture content, none is the driest.
+    const bool seasonsDiffer =
+        plan.seasons.at(std::size_t(plan.driest)).emc < plan.seasons.at(std::size_t(plan.mostHumid)).emc;
     for (std::size_t i = 0; i < plan.seasons.size(); ++i) {
         const StateResult &state = plan.seasons[i];
         std::string name = state.name;
-        if (static_cast<int>(i) == plan.driest)
+        if (seasonsDiffer && static_cast<int>(i) == plan.driest)
             name = seasonName(name, coreText("PlannerReport", "driest"));
-        else if (static_cast<int>(i) == plan.mostHumid)
+        else if (seasonsDiffer && static_cast<int>(i) == plan.mostHumid)
             name = seasonName(name, coreText("PlannerReport", "most humid"));
         report.rows.push_back({name, givenAs(state.given, plan.celsius), percent(state.emc, 2), length(state.width),
                                length(state.thickness), formatChange(state.widthChange, unit),

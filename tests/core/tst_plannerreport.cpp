@@ -394,29 +394,33 @@ void TestPlannerReport::roleNotDoubled_data()
 {
     QTest::addColumn<QString>("dry");
     QTest::addColumn<QString>("wet");
+    QTest::addColumn<float>("wetMoisture"); // the dry season is at 6 %
     QTest::addColumn<QString>("dryShown");
     QTest::addColumn<QString>("wetShown");
     QTest::newRow("own names: the role added") << "Winter"
-                                               << "Summer"
-                                               << "Winter (driest)"
+                                               << "Summer" << 12.f << "Winter (driest)"
                                                << "Summer (most humid)";
     QTest::newRow("names that say the role: as typed") << "Driest"
-                                                       << "Most humid"
-                                                       << "Driest"
+                                                       << "Most humid" << 12.f << "Driest"
                                                        << "Most humid";
     QTest::newRow("role inside a longer name") << "The driest month"
-                                               << "Wet"
-                                               << "The driest month"
+                                               << "Wet" << 12.f << "The driest month"
                                                << "Wet (most humid)";
+    // Neither is drier than the other.
+    QTest::newRow("seasons alike: no role") << "Winter"
+                                            << "Summer" << 6.f << "Winter"
+                                            << "Summer";
 }
 
 void TestPlannerReport::roleNotDoubled()
 {
     QFETCH(QString, dry);
     QFETCH(QString, wet);
+    QFETCH(float, wetMoisture);
     QFETCH(QString, dryShown);
     QFETCH(QString, wetShown);
-    const std::vector<Season> seasons{{dry.toStdString(), {true, 0, 0, 6.f}}, {wet.toStdString(), {true, 0, 0, 12.f}}};
+    const std::vector<Season> seasons{{dry.toStdString(), {true, 0, 0, 6.f}},
+                                      {wet.toStdString(), {true, 0, 0, wetMoisture}}};
     const Plan plan = makePlan(WorkedBoard, {true, 0, 0, 9.f}, seasons, false);
     const Report report = describePlan(plan, WorkedBoard, WorkedNames, LengthUnit::Millimetres);
     QCOMPARE(toQString(report.rows[1][0]), dryShown);
