@@ -1,12 +1,12 @@
 // Tarvello: how much a board swells or shrinks when the climate changes.
 
-#include "ui/closeonsignal.h"
 #include "app/commandline.h"
 #include "app/commands.h"
-#include "ui/movementplannerwindow.h"
-#include "ui/programdialogs.h"
 #include "app/programwindows.h"
 #include "app/translations.h"
+#include "ui/closeonsignal.h"
+#include "ui/movementplannerwindow.h"
+#include "ui/programdialogs.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -15,6 +15,7 @@
 #include <QTextStream>
 #include <QTimer>
 
+#include <csignal>
 #include <memory>
 
 namespace {
@@ -31,6 +32,12 @@ QStringList argumentsOf(int argc, char *argv[])
 
 int main(int argc, char *argv[])
 {
+    // Past a file-size limit (ulimit -f) a write then fails with EFBIG, which
+    // every save reports, leaving the old file as it was, instead of the
+    // signal ending the program with the work unsaved. Set before any thread
+    // is started.
+    std::signal(SIGXFSZ, SIG_IGN);
+
     // Decided before any application object exists: a command that needs no
     // window runs without a display.
     const QStringList arguments = argumentsOf(argc, argv);
