@@ -91,5 +91,7 @@ int main(int argc, char *argv[])
             windows.mainWindow->planner()->readClimateLog(file);
         });
     }
-    return application.exec();
+    const int status = application.exec();
+    // A save that failed as a signal closed the program is no success.
+    return closeOnSignal.closeFailed() ? ExitNotWritten : status;
 }

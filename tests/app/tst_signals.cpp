@@ -130,8 +130,9 @@ void TestSignals::secondSignalEndsAtOnce()
 }
 
 // Settings too large for the program's file-size limit: the save at the
-// signal fails instead of the limit's signal ending the program, says so,
-// and leaves the old file as it was and no temporary file beside it.
+// signal fails instead of the limit's signal ending the program, says so
+// once, ends with a status that says it failed, and leaves the old file as
+// it was and no temporary file beside it.
 void TestSignals::failedSaveIsReported()
 {
     StartedProgram program;
@@ -148,8 +149,9 @@ void TestSignals::failedSaveIsReported()
     program.send(SIGTERM);
     QVERIFY(program.process.waitForFinished(20000));
     QCOMPARE(program.process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.process.exitCode(), 3); // a save that failed is no success
     const QString err = QString::fromLocal8Bit(program.process.readAllStandardError());
-    QVERIFY2(err.contains("tarvello: Unable to write to " + program.settingsPath + ".\n"), qPrintable(err));
+    QVERIFY2(err.count("tarvello: Unable to write to " + program.settingsPath + ".\n") == 1, qPrintable(err));
     QCOMPARE(contents(program.settingsPath), oldSettings);
     QCOMPARE(QDir(program.dir.path()).entryList({"tarvello.ini*"}, QDir::AllEntries | QDir::Hidden),
              QStringList{"tarvello.ini"});
