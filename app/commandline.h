@@ -49,8 +49,8 @@ struct CommandLine {
 inline constexpr int ExitSuccess = 0;
 inline constexpr int ExitUsage = 1;   // the arguments are wrong
 inline constexpr int ExitRefused = 2; // the file named is refused
-// What was to be written could not be: the settings as a signal closed the
-// program.
+// What was to be written could not be: a command's output, or the settings
+// as a signal closed the program.
 inline constexpr int ExitNotWritten = 3;
 
 // Reads `arguments` (the program's name first) as given to main, Qt's own

@@ -12,7 +12,6 @@
 #include <QCoreApplication>
 #include <QPrinter>
 #include <QSessionManager>
-#include <QTextStream>
 #include <QTimer>
 
 #include <csignal>
@@ -46,11 +45,9 @@ int main(int argc, char *argv[])
         QCoreApplication application(argc, argv);
         QCoreApplication::setApplicationName(QStringLiteral("Tarvello"));
         installTranslations(application);
-        QTextStream out(stdout);
-        QTextStream err(stderr);
         // Read again now that the translations are installed, for the help
         // and the messages in the desktop's language.
-        return runCommand(readCommandLine(arguments), out, err);
+        return runCommandOnStandardStreams(readCommandLine(arguments));
     }
 
     QApplication application(argc, argv);
