@@ -13,6 +13,7 @@
 #include <csignal>
 #include <optional>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 // Where a command's standard output goes.
 enum class Output { FullDevice, SmallDisk, FileSizeLimit };
@@ -89,6 +90,8 @@ private slots:
     void speaksTheDesktopsLanguage();
     void unwrittenOutputFails_data();
     void unwrittenOutputFails();
+    void refusesWhatIsNoPlainFile_data();
+    void refusesWhatIsNoPlainFile();
 };
 
 void TestCommandLine::modes_data()
@@ -354,6 +357,38 @@ void TestCommandLine::unwrittenOutputFails()
     QCOMPARE(process.exitCode(), ExitNotWritten);
     QCOMPARE(QString::fromLocal8Bit(process.readAllStandardError()),
              "Unable to write to standard output: " + reason + ".\n");
+}
+
+void TestCommandLine::refusesWhatIsNoPlainFile_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<bool>("pipe"); // a named pipe with no writer, or a folder
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("summary of a named pipe")
+        << "--summary" << true << "The file cannot be read: it is not a plain file.";
+    QTest::newRow("summary of a folder") << "--summary" << false << "The file cannot be read: Is a directory.";
+}
+
+// A named pipe is refused at once, not waited on until someone writes to
+// it, and a folder is said to be one; the file is named first.
+void TestCommandLine::refusesWhatIsNoPlainFile()
+{
+    QFETCH(QString, option);
+    QFETCH(bool, pipe);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("log.csv");
+    if (pipe)
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    else
+        QVERIFY(QDir().mkdir(path));
+    QProcess process;
+    startWithoutDisplay(process, {option, path});
+    QVERIFY2(process.waitForFinished(20000), "still waiting on the file");
+    QCOMPARE(process.exitCode(), ExitRefused);
+    QCOMPARE(QString::fromLocal8Bit(process.readAllStandardError()), path + ": " + reason + "\n");
+    QCOMPARE(process.readAllStandardOutput(), QByteArray());
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)
