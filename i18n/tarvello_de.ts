@@ -1615,6 +1615,10 @@ Bewegungsplaner: Die Jahrringwinkel-Regel S = S_T cos²θ + S_R sin²θ folgt J.
         <translation>%1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
+        <source>Unable to read %1: it is not a plain file</source>
+        <translation>%1 kann nicht gelesen werden: Es ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
         <source>%1 is too large for a Tarvello piece.</source>
         <translation>%1 ist zu groß für ein Tarvello-Werkstück.</translation>
     </message>

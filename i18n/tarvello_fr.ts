@@ -1615,6 +1615,10 @@ Planificateur de mouvement : la règle de l’angle des cernes S = S_T cos²θ +
         <translation>Impossible de lire %1 : %2</translation>
     </message>
     <message>
+        <source>Unable to read %1: it is not a plain file</source>
+        <translation>Impossible de lire %1 : ce n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
         <source>%1 is too large for a Tarvello piece.</source>
         <translation>%1 est trop volumineux pour une pièce Tarvello.</translation>
     </message>

@@ -362,23 +362,25 @@ void TestCommandLine::unwrittenOutputFails()
 void TestCommandLine::refusesWhatIsNoPlainFile_data()
 {
     QTest::addColumn<QString>("option");
-    QTest::addColumn<bool>("pipe"); // a named pipe with no writer, or a folder
-    QTest::addColumn<QString>("reason");
+    QTest::addColumn<bool>("pipe");       // a named pipe with no writer, or a folder
+    QTest::addColumn<QString>("message"); // %1: the path
 
     QTest::newRow("summary of a named pipe")
-        << "--summary" << true << "The file cannot be read: it is not a plain file.";
-    QTest::newRow("summary of a folder") << "--summary" << false << "The file cannot be read: Is a directory.";
+        << "--summary" << true << "%1: The file cannot be read: it is not a plain file.";
+    QTest::newRow("summary of a folder") << "--summary" << false << "%1: The file cannot be read: Is a directory.";
+    QTest::newRow("report of a named pipe") << "--report" << true << "Unable to read %1: it is not a plain file";
+    QTest::newRow("report of a folder") << "--report" << false << "Unable to read %1: Is a directory";
 }
 
 // A named pipe is refused at once, not waited on until someone writes to
-// it, and a folder is said to be one; the file is named first.
+// it, and a folder is said to be one.
 void TestCommandLine::refusesWhatIsNoPlainFile()
 {
     QFETCH(QString, option);
     QFETCH(bool, pipe);
-    QFETCH(QString, reason);
+    QFETCH(QString, message);
     QTemporaryDir dir;
-    const QString path = dir.filePath("log.csv");
+    const QString path = dir.filePath(option == "--report" ? "piece.tarvello" : "log.csv");
     if (pipe)
         QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
     else
@@ -387,7 +389,7 @@ void TestCommandLine::refusesWhatIsNoPlainFile()
     startWithoutDisplay(process, {option, path});
     QVERIFY2(process.waitForFinished(20000), "still waiting on the file");
     QCOMPARE(process.exitCode(), ExitRefused);
-    QCOMPARE(QString::fromLocal8Bit(process.readAllStandardError()), path + ": " + reason + "\n");
+    QCOMPARE(QString::fromLocal8Bit(process.readAllStandardError()), message.arg(path) + "\n");
     QCOMPARE(process.readAllStandardOutput(), QByteArray());
 }
 
