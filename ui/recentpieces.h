@@ -5,9 +5,13 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstddef>
+
 class RecentPieces {
 public:
     static constexpr int MaxFiles = 8;
+    // A list file larger than this is not the program's: it is not read.
+    static constexpr std::size_t MaxFileSize = 64 * 1024;
 
     // Reads the list from `path`; an empty path keeps the list in memory only.
     explicit RecentPieces(QString path);
