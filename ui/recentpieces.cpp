@@ -1,6 +1,7 @@
 #include "ui/recentpieces.h"
 
 #include "data/safefile.h"
+#include "data/settingslocation.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -44,6 +45,10 @@ void RecentPieces::write() const
 {
     if (path_.isEmpty())
         return;
+    // On the first run the list may be written before the settings have made
+    // their folder, in which it lives.
+    const std::string path = QFile::encodeName(path_).toStdString();
+    makeSettingsFolder(path);
     // A list that cannot be written is only a convenience lost: no message.
-    replaceFileContents(QFile::encodeName(path_).toStdString(), (files_.join('\n') + '\n').toUtf8().toStdString());
+    replaceFileContents(path, (files_.join('\n') + '\n').toUtf8().toStdString());
 }

@@ -17,8 +17,8 @@ public:
     explicit RecentPieces(QString path);
 
     const QStringList &files() const { return files_; }
-    // Puts `file` first (once) and writes the list; a list that cannot be
-    // written is kept in memory.
+    // Puts `file` first (once) and writes the list, making its folder when
+    // it is not there yet; a list that cannot be written is kept in memory.
     void add(const QString &file);
     void remove(const QString &file);
 

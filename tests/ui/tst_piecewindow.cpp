@@ -72,6 +72,7 @@ private slots:
     void fullDiskLeavesTheFileAsItWas();
     void controlsForKeyboardAndReaders();
     void recentListOnANamedPipe();
+    void recentListMakesItsFolder();
 
 private:
     std::unique_ptr<PieceWindow> newWindow();
@@ -483,6 +484,21 @@ void TestPieceWindow::recentListOnANamedPipe()
             ::close(fd);
     QVERIFY2(atOnce, "the recent list waited on a named pipe");
     QCOMPARE(files.get(), QStringList());
+}
+
+// On the first run the configuration folder, where the list lives beside
+// the settings, is not there yet: the list makes it, and the piece opened is
+// listed at the next start.
+void TestPieceWindow::recentListMakesItsFolder()
+{
+    const QString recent = folder_->filePath("config/tarvello/TarvelloRecentPieces.txt");
+    const QString piece = folder_->filePath("table.tarvello");
+    {
+        PieceWindow window(species_, printer_, dialogs_, recent);
+        writePieceFile(piece, window.document().piece());
+        QVERIFY(window.openFile(piece));
+    }
+    QCOMPARE(RecentPieces(recent).files(), QStringList{piece});
 }
 
 QTEST_MAIN(TestPieceWindow)
