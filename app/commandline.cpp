@@ -121,7 +121,8 @@ CommandLine readCommandLine(const QStringList &arguments)
                        "Without options the windows open; a climate log named (FILE.csv) opens in the movement "
                        "planner, a piece (FILE.tarvello) in the piece planner. --summary reads a climate log and "
                        "prints its summary, --report reads a piece and prints its results; both end with exit "
-                       "status 0 when the file is read, 2 when it is refused, 1 when the arguments are wrong."));
+                       "status 0 when the file is read, 2 when it is refused, 1 when the arguments are wrong, 3 "
+                       "when their output cannot be written."));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                   QCoreApplication::translate("CommandLine", "Shows this help and ends."));
     const QCommandLineOption version(

@@ -45,10 +45,13 @@ struct CommandLine {
     } report;
 };
 
-// Exit statuses of the commands.
+// Exit statuses of the program and its commands.
 inline constexpr int ExitSuccess = 0;
 inline constexpr int ExitUsage = 1;   // the arguments are wrong
 inline constexpr int ExitRefused = 2; // the file named is refused
+// What was to be written could not be: a command's output, or the settings
+// as a signal closed the program.
+inline constexpr int ExitNotWritten = 3;
 
 // Reads `arguments` (the program's name first) as given to main, Qt's own
 // window options (-platform, -style...) let through for the application.

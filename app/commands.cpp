@@ -3,12 +3,14 @@
 #include "app/summarycommand.h"
 #include "core/apperror.h"
 #include "data/piececommand.h"
+#include "data/safefile.h"
 #include "data/woodspecies.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
 
 #include <sstream>
+#include <unistd.h>
 
 namespace {
 
@@ -60,4 +62,23 @@ int runCommand(const CommandLine &commandLine, QTextStream &out, QTextStream &er
         break;
     }
     return ExitSuccess;
+}
+
+int runCommandOnStandardStreams(const CommandLine &commandLine)
+{
+    QTextStream err(stderr);
+    QString output;
+    QTextStream out(&output);
+    const int status = runCommand(commandLine, out, err);
+    out.flush();
+    // Written with write(2) in one place, so that a failed write is seen
+    // with its reason; a stream on stdout would keep it in its buffers.
+    const QByteArray bytes = output.toUtf8();
+    if (const int error = writeAll(STDOUT_FILENO, std::string_view(bytes.constData(), std::size_t(bytes.size())))) {
+        err << QCoreApplication::translate("CommandLine", "Unable to write to standard output: %1.")
+                   .arg(QString::fromStdString(systemErrorText(error)))
+            << "\n";
+        return ExitNotWritten;
+    }
+    return status;
 }

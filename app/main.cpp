@@ -1,20 +1,20 @@
 // Tarvello: how much a board swells or shrinks when the climate changes.
 
-#include "ui/closeonsignal.h"
 #include "app/commandline.h"
 #include "app/commands.h"
-#include "ui/movementplannerwindow.h"
-#include "ui/programdialogs.h"
 #include "app/programwindows.h"
 #include "app/translations.h"
+#include "ui/closeonsignal.h"
+#include "ui/movementplannerwindow.h"
+#include "ui/programdialogs.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QPrinter>
 #include <QSessionManager>
-#include <QTextStream>
 #include <QTimer>
 
+#include <csignal>
 #include <memory>
 
 namespace {
@@ -31,6 +31,12 @@ QStringList argumentsOf(int argc, char *argv[])
 
 int main(int argc, char *argv[])
 {
+    // Past a file-size limit (ulimit -f) a write then fails with EFBIG, which
+    // every save reports, leaving the old file as it was, instead of the
+    // signal ending the program with the work unsaved. Set before any thread
+    // is started.
+    std::signal(SIGXFSZ, SIG_IGN);
+
     // Decided before any application object exists: a command that needs no
     // window runs without a display.
     const QStringList arguments = argumentsOf(argc, argv);
@@ -39,11 +45,9 @@ int main(int argc, char *argv[])
         QCoreApplication application(argc, argv);
         QCoreApplication::setApplicationName(QStringLiteral("Tarvello"));
         installTranslations(application);
-        QTextStream out(stdout);
-        QTextStream err(stderr);
         // Read again now that the translations are installed, for the help
         // and the messages in the desktop's language.
-        return runCommand(readCommandLine(arguments), out, err);
+        return runCommandOnStandardStreams(readCommandLine(arguments));
     }
 
     QApplication application(argc, argv);
@@ -84,5 +88,7 @@ int main(int argc, char *argv[])
             windows.mainWindow->planner()->readClimateLog(file);
         });
     }
-    return application.exec();
+    const int status = application.exec();
+    // A save that failed as a signal closed the program is no success.
+    return closeOnSignal.closeFailed() ? ExitNotWritten : status;
 }

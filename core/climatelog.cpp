@@ -6,9 +6,10 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
-#include <memory>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace climatelog {
 
@@ -32,33 +33,70 @@ void feedLines(std::string &data, LogBuilder &builder, int &number, bool atEnd)
     data.erase(0, std::min(start, data.size()));
 }
 
-struct FileCloser {
-    void operator()(std::FILE *file) const { std::fclose(file); }
+// Closes a file descriptor when leaving the scope.
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    Descriptor(const Descriptor &) = delete;
+    Descriptor &operator=(const Descriptor &) = delete;
+    int get() const { return fd_; }
+
+private:
+    int fd_;
 };
+
+std::string cannotBeRead(int systemError)
+{
+    return fillText(coreText("ClimateLog", "The file cannot be read: %1."), {std::strerror(systemError)});
+}
+
+// Up to `size` bytes read into `buffer`; -1 with errno set on failure.
+ssize_t readSome(int fd, char *buffer, std::size_t size)
+{
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, size);
+        if (got >= 0 || errno != EINTR)
+            return got;
+    }
+}
 
 } // namespace
 
 ReadResult readLogFile(const std::string &path, const ReadOptions &options, const Progress &progress)
 {
     ReadResult result;
-    const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
-    if (!file) {
-        result.message = fillText(coreText("ClimateLog", "The file cannot be read: %1."), {std::strerror(errno)});
+    // Opened without waiting, so that a named pipe in the file's place cannot
+    // stall the program; only a plain file is read.
+    const Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    if (file.get() < 0) {
+        result.message = cannotBeRead(errno);
         return result;
     }
-    std::int64_t size = -1;
-    if (std::fseek(file.get(), 0, SEEK_END) == 0)
-        size = std::ftell(file.get());
-    if (size < 0 || std::fseek(file.get(), 0, SEEK_SET) != 0) {
+    struct stat info {};
+    if (::fstat(file.get(), &info) != 0) {
+        result.message = cannotBeRead(errno);
+        return result;
+    }
+    if (S_ISDIR(info.st_mode)) {
+        result.message = cannotBeRead(EISDIR);
+        return result;
+    }
+    if (!S_ISREG(info.st_mode)) {
         result.message = coreText("ClimateLog", "The file cannot be read: it is not a plain file.");
         return result;
     }
-    if (size == 0) {
-        result.message = coreText("ClimateLog", "The file is empty.");
-        return result;
-    }
+    // A size of 0 may still have content (a file of /proc): it is read to its
+    // end all the same, and only then called empty.
+    const auto size = static_cast<std::int64_t>(info.st_size);
+    const std::string tooLarge =
+        coreText("ClimateLog", "The file is larger than 1 GB, more than a log of years of readings.");
     if (size > LargestFile) {
-        result.message = coreText("ClimateLog", "The file is larger than 1 GB, more than a log of years of readings.");
+        result.message = tooLarge;
         return result;
     }
 
@@ -71,15 +109,18 @@ ReadResult readLogFile(const std::string &path, const ReadOptions &options, cons
     while (!builder.hopeless()) {
         const std::size_t kept = data.size();
         data.resize(kept + chunkSize);
-        const std::size_t got = std::fread(data.data() + kept, 1, chunkSize, file.get());
-        data.resize(kept + got);
-        if (got == 0) {
-            if (std::ferror(file.get())) {
-                result.message =
-                    fillText(coreText("ClimateLog", "The file cannot be read: %1."), {std::strerror(errno)});
-                return result;
-            }
+        const ssize_t got = readSome(file.get(), data.data() + kept, chunkSize);
+        if (got < 0) {
+            result.message = cannotBeRead(errno);
+            return result;
+        }
+        data.resize(kept + static_cast<std::size_t>(got));
+        if (got == 0)
             break;
+        done += got;
+        if (done > LargestFile) { // it grew while being read
+            result.message = tooLarge;
+            return result;
         }
         if (first) {
             if (!looksLikeText(std::string_view(data).substr(0, 65536))) {
@@ -89,17 +130,20 @@ ReadResult readLogFile(const std::string &path, const ReadOptions &options, cons
             // Room for the readings, from the line length of the first chunk,
             // so that the list is not copied as it grows.
             const auto lines = std::count(data.begin(), data.end(), '\n');
-            builder.reserve(static_cast<std::size_t>(static_cast<double>(size) * static_cast<double>(lines + 1) /
-                                                     static_cast<double>(got) * 1.02) +
+            builder.reserve(static_cast<std::size_t>(static_cast<double>(std::max(size, done)) *
+                                                     static_cast<double>(lines + 1) / static_cast<double>(got) * 1.02) +
                             16);
             first = false;
         }
         feedLines(data, builder, number, false);
-        done += static_cast<std::int64_t>(got);
-        if (progress && !progress(done, size)) {
+        if (progress && !progress(done, std::max(size, done))) {
             result.outcome = Outcome::Cancelled;
             return result;
         }
+    }
+    if (done == 0) {
+        result.message = coreText("ClimateLog", "The file is empty.");
+        return result;
     }
     feedLines(data, builder, number, true);
     return builder.finish();

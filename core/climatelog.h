@@ -21,6 +21,9 @@ using Progress = std::function<bool(std::int64_t done, std::int64_t total)>;
 
 inline constexpr std::int64_t LargestFile = std::int64_t(1) << 30; // 1 GB
 
+// Reads the plain file at `path`, to its end whatever size the system gives
+// it; a folder, a named pipe or a device is refused at once, without
+// waiting on it.
 ReadResult readLogFile(const std::string &path, const ReadOptions &options, const Progress &progress = {});
 // The same from a file's bytes.
 ReadResult readLogText(std::string_view text, const ReadOptions &options);

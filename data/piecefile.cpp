@@ -11,6 +11,7 @@
 #include <QJsonValue>
 #include <QLocale>
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -22,7 +23,7 @@ namespace {
 
 // A piece file larger than this is refused unread: a piece of a thousand
 // parts is far smaller.
-constexpr qint64 MaxPieceFileSize = 4 * 1024 * 1024;
+constexpr std::size_t MaxPieceFileSize = 4 * 1024 * 1024;
 
 bool fitsFloat(double value)
 {
@@ -377,15 +378,21 @@ Piece parsePiece(const QByteArray &json, const SpeciesTables &species, const QSt
 
 Piece readPieceFile(const QString &path, const SpeciesTables &species)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw AppError(QCoreApplication::translate("PieceFile", "Unable to read %1: %2")
-                           .arg(path, file.errorString())
-                           .toStdString());
-    if (file.size() > MaxPieceFileSize)
+    // Through the bounded reader, which never waits on a named pipe.
+    const WholeFile file = readWholeFile(QFile::encodeName(path).toStdString(), MaxPieceFileSize);
+    if (file.status == WholeFile::Status::TooLarge)
         throw AppError(
             QCoreApplication::translate("PieceFile", "%1 is too large for a Tarvello piece.").arg(path).toStdString());
-    return parsePiece(file.read(MaxPieceFileSize + 1), species, path);
+    // A folder is told by the system's reason ("Is a directory").
+    if (file.status == WholeFile::Status::NotRegular && file.systemError != EISDIR)
+        throw AppError(QCoreApplication::translate("PieceFile", "Unable to read %1: it is not a plain file")
+                           .arg(path)
+                           .toStdString());
+    if (file.status != WholeFile::Status::Read)
+        throw AppError(QCoreApplication::translate("PieceFile", "Unable to read %1: %2")
+                           .arg(path, QString::fromStdString(systemErrorText(file.systemError)))
+                           .toStdString());
+    return parsePiece(QByteArray::fromStdString(file.content), species, path);
 }
 
 QString problemRefusal(const QString &fileName, const Problem &problem)

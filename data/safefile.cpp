@@ -6,6 +6,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <limits>
+#include <poll.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -35,24 +36,6 @@ public:
 private:
     int fd_;
 };
-
-// 0, or the errno of the write that failed. A write that makes no progress
-// (a file-size limit with SIGXFSZ ignored) is a failure too.
-int writeAll(int fd, const std::string &content)
-{
-    std::size_t done = 0;
-    while (done < content.size()) {
-        const ssize_t put = ::write(fd, content.data() + done, content.size() - done);
-        if (put < 0 && errno == EINTR)
-            continue;
-        if (put < 0)
-            return errno;
-        if (put == 0)
-            return ENOSPC;
-        done += static_cast<std::size_t>(put);
-    }
-    return 0;
-}
 
 std::string directoryOf(const std::string &path)
 {
@@ -253,6 +236,30 @@ void removeStaleTemporaryFiles(const std::string &path)
             ::unlink(file.c_str());
     }
     ::closedir(folder);
+}
+
+int writeAll(int fd, std::string_view content)
+{
+    std::size_t done = 0;
+    while (done < content.size()) {
+        const ssize_t put = ::write(fd, content.data() + done, content.size() - done);
+        if (put < 0 && errno == EINTR)
+            continue;
+        if (put < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            // A pipe left non-blocking by whoever opened it, full for now.
+            pollfd writable{fd, POLLOUT, 0};
+            if (::poll(&writable, 1, -1) < 0 && errno != EINTR)
+                return errno;
+            continue;
+        }
+        if (put < 0)
+            return errno;
+        // No progress (a file-size limit with SIGXFSZ ignored) is a failure too.
+        if (put == 0)
+            return ENOSPC;
+        done += static_cast<std::size_t>(put);
+    }
+    return 0;
 }
 
 std::string systemErrorText(int systemError)

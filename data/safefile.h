@@ -11,6 +11,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 struct WholeFile {
     enum class Status {
@@ -44,6 +45,11 @@ std::string replacedFile(const std::string &path);
 // that no longer run. Files of running processes and other names are left
 // alone.
 void removeStaleTemporaryFiles(const std::string &path);
+
+// Writes the whole of `content` to the open descriptor `fd`, waiting while
+// a pipe is full. Returns 0, or the errno of the write that failed; a write
+// that makes no progress counts as ENOSPC.
+int writeAll(int fd, std::string_view content);
 
 // The system's text for an errno value ("No space left on device").
 std::string systemErrorText(int systemError);

@@ -473,10 +473,14 @@
     <message>
         <source>How much wood swells or shrinks when the climate changes.
 
-Without options the windows open; a climate log named (FILE.csv) opens in the movement planner, a piece (FILE.tarvello) in the piece planner. --summary reads a climate log and prints its summary, --report reads a piece and prints its results; both end with exit status 0 when the file is read, 2 when it is refused, 1 when the arguments are wrong.</source>
+Without options the windows open; a climate log named (FILE.csv) opens in the movement planner, a piece (FILE.tarvello) in the piece planner. --summary reads a climate log and prints its summary, --report reads a piece and prints its results; both end with exit status 0 when the file is read, 2 when it is refused, 1 when the arguments are wrong, 3 when their output cannot be written.</source>
         <translation>Wie stark Holz quillt oder schwindet, wenn sich das Klima ändert.
 
-Ohne Optionen öffnen sich die Fenster; ein angegebenes Klimaprotokoll (FILE.csv) öffnet sich im Bewegungsplaner, ein Werkstück (FILE.tarvello) im Werkstückplaner. --summary liest ein Klimaprotokoll und gibt seine Zusammenfassung aus, --report liest ein Werkstück und gibt seine Ergebnisse aus; beide enden mit dem Exit-Status 0, wenn die Datei gelesen ist, 2, wenn sie abgelehnt wird, 1, wenn die Argumente falsch sind.</translation>
+Ohne Optionen öffnen sich die Fenster; ein angegebenes Klimaprotokoll (FILE.csv) öffnet sich im Bewegungsplaner, ein Werkstück (FILE.tarvello) im Werkstückplaner. --summary liest ein Klimaprotokoll und gibt seine Zusammenfassung aus, --report liest ein Werkstück und gibt seine Ergebnisse aus; beide enden mit dem Exit-Status 0, wenn die Datei gelesen ist, 2, wenn sie abgelehnt wird, 1, wenn die Argumente falsch sind, 3, wenn ihre Ausgabe nicht geschrieben werden kann.</translation>
+    </message>
+    <message>
+        <source>Unable to write to standard output: %1.</source>
+        <translation>Die Standardausgabe kann nicht geschrieben werden: %1.</translation>
     </message>
     <message>
         <source>Shows this help and ends.</source>
@@ -1609,6 +1613,10 @@ Bewegungsplaner: Die Jahrringwinkel-Regel S = S_T cos²θ + S_R sin²θ folgt J.
     <message>
         <source>Unable to read %1: %2</source>
         <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>Unable to read %1: it is not a plain file</source>
+        <translation>%1 kann nicht gelesen werden: Es ist keine gewöhnliche Datei</translation>
     </message>
     <message>
         <source>%1 is too large for a Tarvello piece.</source>

@@ -473,10 +473,14 @@
     <message>
         <source>How much wood swells or shrinks when the climate changes.
 
-Without options the windows open; a climate log named (FILE.csv) opens in the movement planner, a piece (FILE.tarvello) in the piece planner. --summary reads a climate log and prints its summary, --report reads a piece and prints its results; both end with exit status 0 when the file is read, 2 when it is refused, 1 when the arguments are wrong.</source>
+Without options the windows open; a climate log named (FILE.csv) opens in the movement planner, a piece (FILE.tarvello) in the piece planner. --summary reads a climate log and prints its summary, --report reads a piece and prints its results; both end with exit status 0 when the file is read, 2 when it is refused, 1 when the arguments are wrong, 3 when their output cannot be written.</source>
         <translation>De combien le bois gonfle ou se rétracte quand le climat change.
 
-Sans option, les fenêtres s’ouvrent ; un relevé climatique nommé (FILE.csv) s’ouvre dans le planificateur de mouvement, un ouvrage (FILE.tarvello) dans le planificateur d’ouvrage. --summary lit un relevé climatique et affiche son résumé, --report lit un ouvrage et affiche ses résultats ; tous deux se terminent avec le code de sortie 0 quand le fichier est lu, 2 quand il est refusé, 1 quand les arguments sont erronés.</translation>
+Sans option, les fenêtres s’ouvrent ; un relevé climatique nommé (FILE.csv) s’ouvre dans le planificateur de mouvement, un ouvrage (FILE.tarvello) dans le planificateur d’ouvrage. --summary lit un relevé climatique et affiche son résumé, --report lit un ouvrage et affiche ses résultats ; tous deux se terminent avec le code de sortie 0 quand le fichier est lu, 2 quand il est refusé, 1 quand les arguments sont erronés, 3 quand leur sortie ne peut pas être écrite.</translation>
+    </message>
+    <message>
+        <source>Unable to write to standard output: %1.</source>
+        <translation>Impossible d’écrire sur la sortie standard : %1.</translation>
     </message>
     <message>
         <source>Shows this help and ends.</source>
@@ -1609,6 +1613,10 @@ Planificateur de mouvement : la règle de l’angle des cernes S = S_T cos²θ +
     <message>
         <source>Unable to read %1: %2</source>
         <translation>Impossible de lire %1 : %2</translation>
+    </message>
+    <message>
+        <source>Unable to read %1: it is not a plain file</source>
+        <translation>Impossible de lire %1 : ce n’est pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>%1 is too large for a Tarvello piece.</source>

@@ -2,11 +2,13 @@
 
 #include <QApplication>
 #include <QSocketNotifier>
+#include <QStringList>
 #include <QWidget>
 
 #include <atomic>
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -20,6 +22,10 @@ int pipeEnds[2] = {-1, -1};
 // process, and two may take two at once: only an atomic test-and-set lets
 // exactly one of them be the first.
 std::atomic_flag signalReceived = ATOMIC_FLAG_INIT;
+
+// The errors written by reportOnStandardError since the handlers were put in
+// place (the main thread's alone).
+QStringList reportedErrors;
 
 extern "C" void onEndSignal(int signalNumber)
 {
@@ -46,6 +52,19 @@ void setAction(int signalNumber, void (*handler)(int))
 
 } // namespace
 
+bool reportOnStandardError(const QWidget *window, const QString &message)
+{
+    if (!window || !window->property(ClosingOnSignal).toBool())
+        return false;
+    // The planner closes with the main window and meets the same settings
+    // file: one line says it.
+    if (!reportedErrors.contains(message)) {
+        reportedErrors << message;
+        std::fprintf(stderr, "tarvello: %s\n", message.toLocal8Bit().constData());
+    }
+    return true;
+}
+
 CloseOnSignal::CloseOnSignal(QWidget &mainWindow, QObject *parent) : QObject(parent), mainWindow_(&mainWindow)
 {
     if (::pipe2(pipeEnds, O_CLOEXEC | O_NONBLOCK) != 0) {
@@ -53,6 +72,7 @@ CloseOnSignal::CloseOnSignal(QWidget &mainWindow, QObject *parent) : QObject(par
         return;
     }
     signalReceived.clear();
+    reportedErrors.clear();
     notifier_ = new QSocketNotifier(pipeEnds[0], QSocketNotifier::Read, this);
     connect(notifier_, &QSocketNotifier::activated, this, [this] {
         char byte = 0;
@@ -74,6 +94,11 @@ CloseOnSignal::~CloseOnSignal()
     ::close(pipeEnds[0]);
     ::close(pipeEnds[1]);
     pipeEnds[0] = pipeEnds[1] = -1;
+}
+
+bool CloseOnSignal::closeFailed() const
+{
+    return !reportedErrors.isEmpty();
 }
 
 void CloseOnSignal::closeProgram()

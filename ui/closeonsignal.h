@@ -11,6 +11,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QString>
 
 class QSocketNotifier;
 class QWidget;
@@ -19,6 +20,12 @@ class QWidget;
 // that close (a settings file that cannot be written) goes to standard
 // error, for no one may be there to answer a box.
 inline constexpr char ClosingOnSignal[] = "closingOnSignal";
+
+// Writes `message`, an error met while a signal closes `window` (its
+// ClosingOnSignal property), on standard error: once, however many windows
+// meet the same error as they close. Returns false, writing nothing, when no
+// signal closes `window`.
+bool reportOnStandardError(const QWidget *window, const QString &message);
 
 class CloseOnSignal : public QObject {
     Q_OBJECT
@@ -30,6 +37,9 @@ public:
 
     // Whether the handlers are in place (a pipe could be made).
     bool isActive() const { return notifier_ != nullptr; }
+    // Whether closing on a signal met an error (reportOnStandardError): the
+    // program then ends with a status that says it failed.
+    bool closeFailed() const;
 
 private:
     void closeProgram();

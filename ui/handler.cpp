@@ -4,7 +4,6 @@
 
 #include <QCoreApplication>
 #include <QWidget>
-#include <cstdio>
 #include <new>
 
 namespace {
@@ -26,10 +25,6 @@ void reportError(Dialogs &dialogs, QWidget *parent, const std::exception &error)
 
 void reportClosingError(Dialogs &dialogs, QWidget *window, const std::exception &error)
 {
-    if (window && window->property(ClosingOnSignal).toBool()) {
-        const QByteArray text = (messageOf(error) + ".").toLocal8Bit();
-        std::fprintf(stderr, "tarvello: %s\n", text.constData());
-        return;
-    }
-    reportError(dialogs, window, error);
+    if (!reportOnStandardError(window, messageOf(error) + "."))
+        reportError(dialogs, window, error);
 }

@@ -5,11 +5,21 @@
 #include "app/commandline.h"
 #include "app/commands.h"
 
+#include "smallfilesystem.h"
+
 #include <QProcess>
 #include <QTextStream>
 #include <QtTest>
+#include <csignal>
+#include <optional>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+// Where a command's standard output goes.
+enum class Output { FullDevice, SmallDisk, FileSizeLimit };
 
 Q_DECLARE_METATYPE(CommandLine::Mode)
+Q_DECLARE_METATYPE(Output)
 
 namespace {
 
@@ -49,6 +59,20 @@ void startWithoutDisplay(QProcess &process, const QStringList &arguments, const 
     process.start(QStringLiteral(TARVELLO_EXECUTABLE), arguments);
 }
 
+// Writes a log of a reading a day from 2000 to 2019 at `path`: its summary,
+// with a line for each of the 240 months, is 22 KB long.
+bool writeTwentyYears(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write("Date,Temperature (F),RH (%)\n");
+    for (QDate day(2000, 1, 1); day.year() < 2020; day = day.addDays(1))
+        file.write(
+            QStringLiteral("%1 12:00,70,%2\n").arg(day.toString(Qt::ISODate)).arg(30 + 4 * day.month()).toLatin1());
+    return file.error() == QFileDevice::NoError;
+}
+
 } // namespace
 
 class TestCommandLine : public QObject {
@@ -64,6 +88,10 @@ private slots:
     void theProgramRunsWithoutADisplay();
     void speaksTheDesktopsLanguage_data();
     void speaksTheDesktopsLanguage();
+    void unwrittenOutputFails_data();
+    void unwrittenOutputFails();
+    void refusesWhatIsNoPlainFile_data();
+    void refusesWhatIsNoPlainFile();
 };
 
 void TestCommandLine::modes_data()
@@ -267,6 +295,102 @@ void TestCommandLine::speaksTheDesktopsLanguage()
         QString::fromUtf8(process.readAllStandardOutput() + process.readAllStandardError()).split('\n');
     for (const QString &line : lines)
         QVERIFY2(output.contains(line), qPrintable(line + "\nnot in:\n" + output.join('\n')));
+}
+
+void TestCommandLine::unwrittenOutputFails_data()
+{
+    QTest::addColumn<QStringList>("arguments"); // "LONG" is a log whose summary is 22 KB long
+    QTest::addColumn<Output>("output");
+    QTest::addColumn<QString>("reason");
+
+    const QString piece = fixture("../../data/fixtures/hall-table.tarvello");
+    const QString full = "No space left on device";
+    QTest::newRow("summary to /dev/full")
+        << QStringList{"--summary", fixture("phone_app.csv")} << Output::FullDevice << full;
+    QTest::newRow("report to /dev/full") << QStringList{"--report", piece} << Output::FullDevice << full;
+    QTest::newRow("report as CSV to /dev/full")
+        << QStringList{"--report", piece, "--csv"} << Output::FullDevice << full;
+    QTest::newRow("help to /dev/full") << QStringList{"--help"} << Output::FullDevice << full;
+    // Cut off at 4 KB.
+    QTest::newRow("long summary to a small disk") << QStringList{"--summary", "LONG"} << Output::SmallDisk << full;
+    QTest::newRow("long summary past a file-size limit")
+        << QStringList{"--summary", "LONG"} << Output::FileSizeLimit << "File too large";
+}
+
+// Output that cannot be written whole is no success: the program says why
+// on standard error and ends with exit status 3, also where the system
+// would have sent the file-size limit's signal.
+void TestCommandLine::unwrittenOutputFails()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(Output, output);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    if (const qsizetype at = arguments.indexOf("LONG"); at >= 0) {
+        arguments[at] = dir.filePath("twenty-years.csv");
+        QVERIFY(writeTwentyYears(arguments[at]));
+    }
+    std::optional<SmallFilesystem> disk;
+    QProcess process;
+    switch (output) {
+    case Output::FullDevice:
+        process.setStandardOutputFile("/dev/full");
+        break;
+    case Output::SmallDisk:
+        disk.emplace(4);
+        if (!disk->mounted())
+            QSKIP("mounting a small tmpfs needs root");
+        process.setStandardOutputFile(disk->filePath("summary.txt"));
+        break;
+    case Output::FileSizeLimit:
+        process.setStandardOutputFile(dir.filePath("summary.txt"));
+        process.setChildProcessModifier([] {
+            std::signal(SIGXFSZ, SIG_DFL);
+            const rlimit limit{4096, 4096};
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+        });
+        break;
+    }
+    startWithoutDisplay(process, arguments);
+    QVERIFY(process.waitForFinished(30000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), ExitNotWritten);
+    QCOMPARE(QString::fromLocal8Bit(process.readAllStandardError()),
+             "Unable to write to standard output: " + reason + ".\n");
+}
+
+void TestCommandLine::refusesWhatIsNoPlainFile_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<bool>("pipe");       // a named pipe with no writer, or a folder
+    QTest::addColumn<QString>("message"); // %1: the path
+
+    QTest::newRow("summary of a named pipe")
+        << "--summary" << true << "%1: The file cannot be read: it is not a plain file.";
+    QTest::newRow("summary of a folder") << "--summary" << false << "%1: The file cannot be read: Is a directory.";
+    QTest::newRow("report of a named pipe") << "--report" << true << "Unable to read %1: it is not a plain file";
+    QTest::newRow("report of a folder") << "--report" << false << "Unable to read %1: Is a directory";
+}
+
+// A named pipe is refused at once, not waited on until someone writes to
+// it, and a folder is said to be one.
+void TestCommandLine::refusesWhatIsNoPlainFile()
+{
+    QFETCH(QString, option);
+    QFETCH(bool, pipe);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(option == "--report" ? "piece.tarvello" : "log.csv");
+    if (pipe)
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    else
+        QVERIFY(QDir().mkdir(path));
+    QProcess process;
+    startWithoutDisplay(process, {option, path});
+    QVERIFY2(process.waitForFinished(20000), "still waiting on the file");
+    QCOMPARE(process.exitCode(), ExitRefused);
+    QCOMPARE(QString::fromLocal8Bit(process.readAllStandardError()), message.arg(path) + "\n");
+    QCOMPARE(process.readAllStandardOutput(), QByteArray());
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

@@ -1,11 +1,14 @@
 // The program as started by a user, in a program folder of its own: kill,
 // logout and Ctrl+C (SIGTERM, SIGHUP, SIGINT) close it as File > Exit does,
 // so that the settings file is written; a second signal ends it at once.
+// A save that fails on the way is said on standard error.
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <csignal>
+#include <sys/resource.h>
 
 namespace {
 
@@ -16,7 +19,8 @@ struct StartedProgram {
     QString settingsPath = dir.filePath("tarvello.ini");
     QProcess process;
 
-    bool start()
+    // QProcess::SeparateChannels keeps the standard error for the test to read.
+    bool start(QProcess::ProcessChannelMode channels = QProcess::ForwardedErrorChannel)
     {
         for (const char *name : {"HardwoodTable.txt", "SoftwoodTable.txt", "ImportedWoodTable.txt"})
             if (!QFile::copy(QStringLiteral(SPECIES_DIR "/") + name, dir.filePath(name)))
@@ -24,9 +28,21 @@ struct StartedProgram {
         const QString program = dir.filePath("tarvello");
         if (!QFile::copy(QStringLiteral(TARVELLO_EXECUTABLE), program))
             return false;
-        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process.setProcessChannelMode(channels);
         process.start(program, {});
         return process.waitForStarted(10000);
+    }
+
+    // The files the program may write are at most `bytes` long, as after
+    // `ulimit -f` in a shell; the signal that a longer write raises keeps
+    // its default action, ending the process, unless the program ignores it.
+    void limitFileSize(rlim_t bytes)
+    {
+        process.setChildProcessModifier([bytes] {
+            std::signal(SIGXFSZ, SIG_DFL);
+            const rlimit limit{bytes, bytes};
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+        });
     }
 
     // Whether the program has put its own handler on `signalNumber` (the
@@ -46,6 +62,12 @@ struct StartedProgram {
     void send(int signalNumber) const { ::kill(pid_t(process.processId()), signalNumber); }
 };
 
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
 int keyCount(const QString &path)
 {
     QFile file(path);
@@ -62,6 +84,7 @@ private slots:
     void signalClosesAndSaves_data();
     void signalClosesAndSaves();
     void secondSignalEndsAtOnce();
+    void failedSaveIsReported();
 };
 
 void TestSignals::signalClosesAndSaves_data()
@@ -104,6 +127,34 @@ void TestSignals::secondSignalEndsAtOnce()
     QVERIFY(program.process.waitForFinished(20000));
     QCOMPARE(program.process.exitStatus(), QProcess::CrashExit);
     QVERIFY(!QFile::exists(program.settingsPath));
+}
+
+// Settings too large for the program's file-size limit: the save at the
+// signal fails instead of the limit's signal ending the program, says so
+// once, ends with a status that says it failed, and leaves the old file as
+// it was and no temporary file beside it.
+void TestSignals::failedSaveIsReported()
+{
+    StartedProgram program;
+    // Lines the program keeps as they are, past the limit of 4 KB.
+    const QByteArray oldSettings = "[Notes]\n" + QByteArray("; a line of notes kept as it is\n").repeated(300);
+    QFile file(program.settingsPath);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(oldSettings), oldSettings.size());
+    file.close();
+    program.limitFileSize(4096);
+    QVERIFY(program.start(QProcess::SeparateChannels));
+    QTRY_VERIFY_WITH_TIMEOUT(program.catches(SIGTERM), 20000);
+
+    program.send(SIGTERM);
+    QVERIFY(program.process.waitForFinished(20000));
+    QCOMPARE(program.process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.process.exitCode(), 3); // a save that failed is no success
+    const QString err = QString::fromLocal8Bit(program.process.readAllStandardError());
+    QVERIFY2(err.count("tarvello: Unable to write to " + program.settingsPath + ".\n") == 1, qPrintable(err));
+    QCOMPARE(contents(program.settingsPath), oldSettings);
+    QCOMPARE(QDir(program.dir.path()).entryList({"tarvello.ini*"}, QDir::AllEntries | QDir::Hidden),
+             QStringList{"tarvello.ini"});
 }
 
 QTEST_GUILESS_MAIN(TestSignals)

@@ -51,6 +51,8 @@ private slots:
     void refusals_data();
     void refusals();
     void refusesAFileLargerThanOneGigabyte();
+    void refusalsOfWhatIsNoFile_data();
+    void refusalsOfWhatIsNoFile();
     void readsInChunksAndCancels();
 };
 
@@ -371,6 +373,31 @@ void TestClimateLog::refusesAFileLargerThanOneGigabyte()
     QCOMPARE(result.outcome, Outcome::Refused);
     QVERIFY(QString::fromStdString(result.message).startsWith("The file is larger than 1 GB"));
     QCOMPARE(readLogFile("/nonexistent/log.csv", {}).outcome, Outcome::Refused);
+}
+
+// Each refusal gives its true reason: a folder is said to be one, and a file
+// the system says is 0 bytes long (those of /proc) is read to its end, and
+// refused only for what it holds.
+void TestClimateLog::refusalsOfWhatIsNoFile_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("a folder") << QDir::tempPath() << "The file cannot be read: Is a directory.";
+    QTest::newRow("no such file") << "/nonexistent/log.csv"
+                                  << "The file cannot be read: No such file or directory.";
+    QTest::newRow("a file of /proc") << "/proc/self/status"
+                                     << "The file has no time column.";
+    QTest::newRow("a device") << "/dev/null"
+                              << "The file cannot be read: it is not a plain file.";
+}
+
+void TestClimateLog::refusalsOfWhatIsNoFile()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, message);
+    const ReadResult result = readLogFile(path.toStdString(), {});
+    QCOMPARE(result.outcome, Outcome::Refused);
+    QVERIFY2(QString::fromStdString(result.message).startsWith(message), result.message.c_str());
 }
 
 void TestClimateLog::readsInChunksAndCancels()

@@ -10,6 +10,9 @@
 
 using namespace piece;
 
+enum class Unreadable { Missing, Folder, Device, TooLarge };
+Q_DECLARE_METATYPE(Unreadable)
+
 class TestPieceFile : public QObject {
     Q_OBJECT
 private slots:
@@ -19,6 +22,7 @@ private slots:
     void writesAtomically();
     void refusals_data();
     void refusals();
+    void unreadableFile_data();
     void unreadableFile();
 
 private:
@@ -104,33 +108,41 @@ void TestPieceFile::refusals_data()
 {
     QTest::addColumn<QByteArray>("json");
     QTest::addColumn<QString>("message");
-    const QByteArray head = R"({"format": "tarvello-piece", "version": 1, "unit": "in", "madeAt": {"moistureContent": 8},
+    const QByteArray head =
+        R"({"format": "tarvello-piece", "version": 1, "unit": "in", "madeAt": {"moistureContent": 8},
                                "seasons": [{"name": "Winter", "moistureContent": 6}], "parts": [)";
     QTest::newRow("not JSON") << QByteArray("{\"format\": ") << "f.tarvello is not a Tarvello piece: ";
     QTest::newRow("another format") << QByteArray(R"({"format": "other", "version": 1})")
                                     << "f.tarvello is not a Tarvello piece.";
     QTest::newRow("an array") << QByteArray("[]") << "f.tarvello is not a Tarvello piece.";
-    QTest::newRow("newer version") << QByteArray(R"({"format": "tarvello-piece", "version": 2})")
-                                   << "f.tarvello was written by a newer Tarvello (piece version 2); this one reads version 1.";
-    QTest::newRow("no seasons") << QByteArray(R"({"format": "tarvello-piece", "version": 1, "madeAt": {"moistureContent": 8}})")
-                                << "f.tarvello: field \"seasons\": must list at least one season";
+    QTest::newRow("newer version")
+        << QByteArray(R"({"format": "tarvello-piece", "version": 2})")
+        << "f.tarvello was written by a newer Tarvello (piece version 2); this one reads version 1.";
+    QTest::newRow("no seasons")
+        << QByteArray(R"({"format": "tarvello-piece", "version": 1, "madeAt": {"moistureContent": 8}})")
+        << "f.tarvello: field \"seasons\": must list at least one season";
     QTest::newRow("humidity over 100")
         << QByteArray(R"({"format": "tarvello-piece", "version": 1, "madeAt": {"temperature": 20, "humidity": 101}})")
         << "f.tarvello: field \"madeAt.humidity\": must be from 0 to 100 %";
-    QTest::newRow("unknown species") << head + R"({"name": "Top", "species": "Oak, imaginary", "width": 1}]})"
-                                     << "f.tarvello: part 1 (\"Top\"), field \"species\": \"Oak, imaginary\" is not a species of the species tables";
+    QTest::newRow("unknown species")
+        << head + R"({"name": "Top", "species": "Oak, imaginary", "width": 1}]})"
+        << "f.tarvello: part 1 (\"Top\"), field \"species\": \"Oak, imaginary\" is not a species of the species tables";
     QTest::newRow("width not a number")
-        << head + R"({"name": "Top", "species": "Cherry, black"}, {"name": "Leg", "species": "Cherry, black", "width": "2 x"}]})"
+        << head +
+               R"({"name": "Top", "species": "Cherry, black"}, {"name": "Leg", "species": "Cherry, black", "width": "2 x"}]})"
         << "f.tarvello: part 2 (\"Leg\"), field \"width\": \"2 x\" is not a length";
     QTest::newRow("width true") << head + R"({"name": "Top", "species": "Cherry, black", "width": true}]})"
                                 << "f.tarvello: part 1 (\"Top\"), field \"width\": is not a length";
     QTest::newRow("board width")
-        << head + R"({"name": "Strips", "role": {"kind": "glued-up"}, "boards": [{"species": "Cherry, black", "width": "1/0"}]}]})"
+        << head +
+               R"({"name": "Strips", "role": {"kind": "glued-up"}, "boards": [{"species": "Cherry, black", "width": "1/0"}]}]})"
         << "f.tarvello: part 1 (\"Strips\"), field \"boards[1].width\": \"1/0\" is not a length";
-    QTest::newRow("unknown role") << head + R"({"name": "Top", "species": "Cherry, black", "role": {"kind": "leg"}}]})"
-                                  << "f.tarvello: part 1 (\"Top\"), field \"role.kind\": must be free, panel, breadboard, opening or glued-up";
-    QTest::newRow("unknown cut") << head + R"({"name": "Top", "species": "Cherry, black", "cut": "sliced"}]})"
-                                 << "f.tarvello: part 1 (\"Top\"), field \"cut\": must be flatsawn, riftsawn, quartersawn or a ring angle";
+    QTest::newRow("unknown role")
+        << head + R"({"name": "Top", "species": "Cherry, black", "role": {"kind": "leg"}}]})"
+        << "f.tarvello: part 1 (\"Top\"), field \"role.kind\": must be free, panel, breadboard, opening or glued-up";
+    QTest::newRow("unknown cut")
+        << head + R"({"name": "Top", "species": "Cherry, black", "cut": "sliced"}]})"
+        << "f.tarvello: part 1 (\"Top\"), field \"cut\": must be flatsawn, riftsawn, quartersawn or a ring angle";
     QTest::newRow("quantity 1.5") << head + R"({"name": "Top", "species": "Cherry, black", "quantity": 1.5}]})"
                                   << "f.tarvello: part 1 (\"Top\"), field \"quantity\": must be a whole number from 1";
     QTest::newRow("custom without tangential")
@@ -150,9 +162,46 @@ void TestPieceFile::refusals()
     }
 }
 
+void TestPieceFile::unreadableFile_data()
+{
+    QTest::addColumn<Unreadable>("kind");
+    QTest::addColumn<QString>("message"); // %1: the path
+    QTest::newRow("missing") << Unreadable::Missing << "Unable to read %1: No such file or directory";
+    QTest::newRow("a folder") << Unreadable::Folder << "Unable to read %1: Is a directory";
+    QTest::newRow("a device") << Unreadable::Device << "Unable to read %1: it is not a plain file";
+    QTest::newRow("above 4 MB") << Unreadable::TooLarge << "%1 is too large for a Tarvello piece.";
+}
+
+// A piece that cannot be read says why, truly: a folder is said to be one,
+// and a device is never read from (a named pipe is refused the same way).
 void TestPieceFile::unreadableFile()
 {
-    QVERIFY_THROWS_EXCEPTION(AppError, readPieceFile("/nonexistent/piece.tarvello", species_));
+    QFETCH(Unreadable, kind);
+    QFETCH(QString, message);
+    QTemporaryDir folder;
+    QString path = folder.filePath("piece.tarvello");
+    switch (kind) {
+    case Unreadable::Missing:
+        break;
+    case Unreadable::Folder:
+        QVERIFY(QDir().mkdir(path));
+        break;
+    case Unreadable::Device:
+        path = "/dev/zero";
+        break;
+    case Unreadable::TooLarge: {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.resize(4 * 1024 * 1024 + 1));
+        break;
+    }
+    }
+    try {
+        readPieceFile(path, species_);
+        QFAIL("not refused");
+    } catch (const AppError &error) {
+        QCOMPARE(QString::fromStdString(error.message()), message.arg(path));
+    }
 }
 
 QTEST_APPLESS_MAIN(TestPieceFile)

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -159,6 +160,14 @@ void TestSafeFile::reading()
     file = readWholeFile(local(dir.path()), 4);
     QCOMPARE(int(file.status), int(WholeFile::Status::NotRegular));
     QCOMPARE(file.systemError, EISDIR);
+    // A named pipe without a writer is refused, not waited on.
+    QCOMPARE(::mkfifo(local(dir.filePath("pipe")).c_str(), 0600), 0);
+    file = readWholeFile(local(dir.filePath("pipe")), 4);
+    QCOMPARE(int(file.status), int(WholeFile::Status::NotRegular));
+    // A file the system gives no size is read to its end.
+    file = readWholeFile("/proc/self/status", 65536);
+    QCOMPARE(int(file.status), int(WholeFile::Status::Read));
+    QVERIFY(QByteArray::fromStdString(file.content).startsWith("Name:"));
     file = readWholeFile(std::string("a\0b", 3), 4);
     QCOMPARE(int(file.status), int(WholeFile::Status::Failed));
     QCOMPARE(file.systemError, EINVAL);

@@ -1,19 +1,22 @@
 // The end signals (SIGTERM, SIGHUP, SIGINT) close the program as File > Exit
 // does: open modal windows first, then the main window, which writes the
 // settings file.
+#include "app/programwindows.h"
+#include "testsupport.h"
 #include "ui/aboutdialog.h"
 #include "ui/closeonsignal.h"
 #include "ui/movementplannerwindow.h"
-#include "app/programwindows.h"
-#include "testsupport.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
 #include <QPrinter>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QtTest>
 #include <csignal>
+#include <cstdio>
+#include <unistd.h>
 
 namespace {
 
@@ -27,6 +30,43 @@ struct ProgramFolder {
             QFile::copy(QStringLiteral(SPECIES_DIR "/") + name, dir.filePath(name));
     }
     ProgramFiles files() const { return {(dir.path() + "/").toStdString(), settingsPath.toStdString()}; }
+};
+
+// Standard error goes to a file while this lives; lines() gives what was
+// written there.
+class CapturedStandardError {
+public:
+    CapturedStandardError()
+    {
+        std::fflush(stderr);
+        saved_ = ::dup(STDERR_FILENO);
+        if (file_.open())
+            ::dup2(file_.handle(), STDERR_FILENO);
+    }
+    ~CapturedStandardError() { restore(); }
+    CapturedStandardError(const CapturedStandardError &) = delete;
+    CapturedStandardError &operator=(const CapturedStandardError &) = delete;
+
+    QStringList lines()
+    {
+        restore();
+        file_.seek(0);
+        return QString::fromLocal8Bit(file_.readAll()).split('\n', Qt::SkipEmptyParts);
+    }
+
+private:
+    void restore()
+    {
+        if (saved_ < 0)
+            return;
+        std::fflush(stderr);
+        ::dup2(saved_, STDERR_FILENO);
+        ::close(saved_);
+        saved_ = -1;
+    }
+
+    QTemporaryFile file_;
+    int saved_ = -1;
 };
 
 int keyCount(const QString &path)
@@ -108,11 +148,13 @@ void TestCloseOnSignal::closesAndSaves()
     // The fifteen settings and the twelve keys of the main window's last inputs.
     QCOMPARE(keyCount(folder.settingsPath), 15 + 12);
     QCOMPARE(dialogs_.takeBoxes(), QStringList());
+    QVERIFY(!closeOnSignal.closeFailed());
 }
 
 // A close by a signal that cannot write the settings (their folder is a
 // file) reports it on standard error and ends: no box waits for an answer,
-// for the main window nor for the planner.
+// for the main window nor for the planner, and the one file that both could
+// not write is named once.
 void TestCloseOnSignal::saveErrorGoesToStandardError()
 {
     ProgramFolder folder;
@@ -121,8 +163,8 @@ void TestCloseOnSignal::saveErrorGoesToStandardError()
     blocker.close();
     const QString settingsPath = folder.dir.filePath("blocker/tarvello.ini");
     QPrinter printer;
-    ProgramWindows windows(ProgramFiles{(folder.dir.path() + "/").toStdString(), settingsPath.toStdString()},
-                           printer, dialogs_);
+    ProgramWindows windows(ProgramFiles{(folder.dir.path() + "/").toStdString(), settingsPath.toStdString()}, printer,
+                           dialogs_);
     const CloseOnSignal closeOnSignal(*windows.mainWindow);
     windows.showMainWindow();
     windows.mainWindow->showMovementPlanner();
@@ -131,11 +173,15 @@ void TestCloseOnSignal::saveErrorGoesToStandardError()
     // A box would wait for an answer: it is closed here and noted.
     QString boxShown;
     onNextModal([&boxShown](QWidget *modal) { boxShown = modal->metaObject()->className(); });
+    CapturedStandardError err;
     std::raise(SIGTERM);
     QTRY_VERIFY(!windows.mainWindow->isVisible());
     QVERIFY(!windows.mainWindow->planner()->isVisible());
     QCOMPARE(boxShown, QString());
     QCOMPARE(dialogs_.takeBoxes(), QStringList());
+    QCOMPARE(err.lines().filter(QRegularExpression("^tarvello: ")),
+             QStringList{"tarvello: Unable to write to " + settingsPath + "."});
+    QVERIFY(closeOnSignal.closeFailed());
 }
 
 // Once the program no longer listens, a signal does what it would have

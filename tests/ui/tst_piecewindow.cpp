@@ -25,6 +25,10 @@
 #include <QTextDocument>
 #include <QUndoStack>
 #include <QtTest>
+#include <fcntl.h>
+#include <future>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace piece;
 
@@ -67,6 +71,8 @@ private slots:
     void fullDiskLeavesTheFileAsItWas_data();
     void fullDiskLeavesTheFileAsItWas();
     void controlsForKeyboardAndReaders();
+    void recentListOnANamedPipe();
+    void recentListMakesItsFolder();
 
 private:
     std::unique_ptr<PieceWindow> newWindow();
@@ -463,6 +469,39 @@ void TestPieceWindow::controlsForKeyboardAndReaders()
                      qPrintable(QString(control->metaObject()->className()) + " " + control->objectName()));
     }
     window->document().undoStack().setClean();
+}
+
+// A named pipe in the recent list's place is not waited on: the Piece
+// Planner opens with an empty list. The list is read in a thread of its own;
+// one that waits on the pipe is let go by opening the pipe's writing end,
+// so that the test fails instead of hanging.
+void TestPieceWindow::recentListOnANamedPipe()
+{
+    const QString path = folder_->filePath("recent.txt");
+    const QByteArray pipe = QFile::encodeName(path);
+    QCOMPARE(::mkfifo(pipe.constData(), 0600), 0);
+    std::future<QStringList> files = std::async(std::launch::async, [&path] { return RecentPieces(path).files(); });
+    const bool atOnce = files.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+    while (files.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready)
+        if (const int fd = ::open(pipe.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC); fd >= 0)
+            ::close(fd);
+    QVERIFY2(atOnce, "the recent list waited on a named pipe");
+    QCOMPARE(files.get(), QStringList());
+}
+
+// On the first run the configuration folder, where the list lives beside
+// the settings, is not there yet: the list makes it, and the piece opened is
+// listed at the next start.
+void TestPieceWindow::recentListMakesItsFolder()
+{
+    const QString recent = folder_->filePath("config/tarvello/TarvelloRecentPieces.txt");
+    const QString piece = folder_->filePath("table.tarvello");
+    {
+        PieceWindow window(species_, printer_, dialogs_, recent);
+        writePieceFile(piece, window.document().piece());
+        QVERIFY(window.openFile(piece));
+    }
+    QCOMPARE(RecentPieces(recent).files(), QStringList{piece});
 }
 
 QTEST_MAIN(TestPieceWindow)
