@@ -52,7 +52,86 @@ QString tickLabel(double value, int decimals)
     return QString::fromStdString(formatFixed(value, 1, decimals));
 }
 
+// The legend's entries: a sample of each line, then its name. Side by side
+// when both fit on one line, else one under the other; a name too long for a
+// line of its own wraps at its blanks. `names` are the rectangles of the
+// names, each entry's sample on its first line before it.
+struct LegendLayout {
+    std::vector<QRectF> names;
+    qreal height = 0;
+};
+
+qreal legendSample(qreal line)
+{
+    return line * 1.6;
+}
+
+// The sample and the room between it and its name.
+qreal legendLead(qreal line)
+{
+    return legendSample(line) + line / 3;
+}
+
+LegendLayout layOutLegend(const QStringList &names, const QFontMetricsF &metrics, qreal left, qreal top, qreal width)
+{
+    const qreal line = metrics.height();
+    const qreal lead = legendLead(line);
+    const qreal indent = line * 2.5;
+    const qreal between = line;
+    std::vector<QSizeF> sizes;
+    qreal together = -between;
+    qreal widest = 0;
+    for (const QString &name : names) {
+        QSizeF size(metrics.horizontalAdvance(name), line);
+        const qreal room = std::max(width - lead, line);
+        if (size.width() > room)
+            size = metrics.boundingRect(QRectF(0, 0, room, 1e6), Qt::TextWordWrap, name).size();
+        sizes.push_back(size);
+        together += between + lead + size.width();
+        widest = std::max(widest, lead + size.width());
+    }
+    LegendLayout layout;
+    if (together <= width) {
+        qreal x = left + std::min(indent, width - together);
+        for (const QSizeF &size : sizes) {
+            layout.names.emplace_back(QPointF(x + lead, top), size);
+            x += lead + size.width() + between;
+            layout.height = std::max(layout.height, size.height());
+        }
+    } else {
+        const qreal x = left + std::max<qreal>(0, std::min(indent, width - widest));
+        for (const QSizeF &size : sizes) {
+            layout.names.emplace_back(QPointF(x + lead, top + layout.height), size);
+            layout.height += size.height();
+        }
+    }
+    return layout;
+}
+
+QStringList legendNames(const SeasonChart &chart)
+{
+    return {chart.widthLegend, chart.madeAtLegend};
+}
+
 } // namespace
+
+QSizeF seasonChartMinimumSize(const SeasonChart &chart, const QFont &font, const QPaintDevice *device)
+{
+    const QFontMetricsF metrics(font, device);
+    QFont titleFont = font;
+    titleFont.setBold(true);
+    const qreal line = metrics.height();
+    const qreal pad = line * 0.5;
+    // Room for the title and for each legend entry on a line of its own;
+    // whole pixels, so that a widget of this size leaves none of them short.
+    qreal widest = QFontMetricsF(titleFont, device).horizontalAdvance(chart.title);
+    for (const QString &name : legendNames(chart))
+        widest = std::max(widest, legendLead(line) + metrics.horizontalAdvance(name));
+    const qreal width = std::ceil(std::max(line * 16, widest + 2 * pad));
+    // Twelve lines with a legend of one.
+    const LegendLayout legend = layOutLegend(legendNames(chart), metrics, 0, 0, width - 2 * pad);
+    return {width, std::ceil(line * 11 + legend.height)};
+}
 
 void paintSeasonChart(QPainter &painter, const QRectF &area, const SeasonChart &chart, const QFont &font,
                       const SeasonChartColours &colours)
@@ -76,27 +155,29 @@ void paintSeasonChart(QPainter &painter, const QRectF &area, const SeasonChart &
                      titleMetrics.elidedText(chart.title, Qt::ElideRight, rest.width()));
     rest.setTop(rest.top() + titleMetrics.height() + pad / 2);
 
-    // The legend: a sample of each line and its name, side by side.
     painter.setFont(font);
-    const qreal sample = line * 1.6;
-    qreal x = rest.left() + line * 2.5;
-    auto legend = [&](const QColor &colour, Qt::PenStyle style, bool point, const QString &name) {
-        const qreal y = rest.top() + line / 2;
-        painter.setPen(QPen(colour, pen * 1.5, style));
-        painter.drawLine(QPointF(x, y), QPointF(x + sample, y));
-        if (point) {
-            painter.setBrush(colour);
-            painter.drawEllipse(QPointF(x + sample / 2, y), line / 5, line / 5);
+    const QStringList names = legendNames(chart);
+    const LegendLayout legend = layOutLegend(names, metrics, rest.left(), rest.top(), rest.width());
+    const QColor sampleColours[] = {colours.width, colours.madeAt};
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        const QRectF &name = legend.names[static_cast<std::size_t>(i)];
+        const qreal left = name.left() - legendLead(line);
+        const qreal y = name.top() + line / 2;
+        painter.setPen(QPen(sampleColours[i], pen * 1.5, i == 0 ? Qt::SolidLine : Qt::DashLine));
+        painter.drawLine(QPointF(left, y), QPointF(left + legendSample(line), y));
+        if (i == 0) {
+            // The width's sample carries a point, as each season does.
+            painter.setBrush(sampleColours[i]);
+            painter.drawEllipse(QPointF(left + legendSample(line) / 2, y), line / 5, line / 5);
             painter.setBrush(Qt::NoBrush);
         }
-        x += sample + line / 3;
         painter.setPen(colours.text);
-        painter.drawText(QPointF(x, rest.top() + metrics.ascent()), name);
-        x += metrics.horizontalAdvance(name) + line;
-    };
-    legend(colours.width, Qt::SolidLine, true, chart.widthLegend);
-    legend(colours.madeAt, Qt::DashLine, false, chart.madeAtLegend);
-    rest.setTop(rest.top() + line + pad);
+        if (name.height() > line)
+            painter.drawText(name, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, names[i]);
+        else
+            painter.drawText(QPointF(name.left(), name.top() + metrics.ascent()), names[i]);
+    }
+    rest.setTop(rest.top() + legend.height + pad);
 
     if (chart.seasons.isEmpty() || chart.widths.size() != static_cast<std::size_t>(chart.seasons.size())) {
         painter.restore();
@@ -153,7 +234,7 @@ void paintSeasonChart(QPainter &painter, const QRectF &area, const SeasonChart &
     painter.drawLine(QPointF(plot.left(), madeAtY), QPointF(plot.right(), madeAtY));
 
     // Each season in its own slot, a stem from the made-at width to its own.
-    const qreal slot = plot.width() / chart.seasons.size();
+    const qreal slot = plot.width() / static_cast<qreal>(chart.seasons.size());
     for (qsizetype i = 0; i < chart.seasons.size(); ++i) {
         const qreal centre = plot.left() + slot * (static_cast<qreal>(i) + 0.5);
         const qreal y = yOf(chart.widths[static_cast<std::size_t>(i)]);

@@ -6,11 +6,13 @@
 
 #include <QColor>
 #include <QFont>
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
 
 #include <vector>
 
+class QPaintDevice;
 class QPainter;
 class QRectF;
 
@@ -44,7 +46,12 @@ struct ValueTicks {
 };
 ValueTicks chooseValueTicks(double low, double high, double length, double minSpacing);
 
-// Paints `chart` into `area` with `font`. Nothing but the frame and the
-// title when it has no seasons.
+// The least room `chart` needs in `font` on `device` (a widget, a printer):
+// its title and each legend entry whole on a line of its own, and a plot that
+// can be read.
+QSizeF seasonChartMinimumSize(const SeasonChart &chart, const QFont &font, const QPaintDevice *device);
+
+// Paints `chart` into `area` with `font`. Nothing but the frame, the title and
+// the legend when it has no seasons.
 void paintSeasonChart(QPainter &painter, const QRectF &area, const SeasonChart &chart, const QFont &font,
                       const SeasonChartColours &colours);

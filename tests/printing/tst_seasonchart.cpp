@@ -1,13 +1,140 @@
 // The season chart: the value axis's ticks chosen from the room there is, so
-// that no two labels overprint, and the chart painted into any room without
-// spilling out of it.
+// that no two labels overprint, the legend whole at any width, and the chart
+// painted into any room without spilling out of it.
 #include "printing/seasonchart.h"
 
 #include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QtTest>
 
+#include <climits>
 #include <cmath>
+#include <set>
+
+namespace {
+
+// What a chart paints, as asked for before any clipping: each text with the
+// rectangle it covers, and each straight line with its colour, in the
+// device's coordinates.
+class PaintRecorder : public QPaintDevice {
+public:
+    struct Text {
+        QString text;
+        QRectF rect;
+        bool turned = false; // drawn at an angle (the value axis's title)
+    };
+    struct Line {
+        QLineF line;
+        QColor colour;
+    };
+    std::vector<Text> texts;
+    std::vector<Line> lines;
+
+    QPaintEngine *paintEngine() const override { return &engine_; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth:
+        case PdmHeight:
+            return 2000;
+        case PdmWidthMM:
+        case PdmHeightMM:
+            return 2000 * 254 / 960;
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
+            return 96;
+        case PdmNumColors:
+            return INT_MAX;
+        case PdmDepth:
+            return 32;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return static_cast<int>(devicePixelRatioFScale());
+        }
+        return 0;
+    }
+
+private:
+    class Engine : public QPaintEngine {
+    public:
+        explicit Engine(PaintRecorder &recorder) : QPaintEngine(AllFeatures), recorder_(recorder) {}
+        bool begin(QPaintDevice *) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState &) override {}
+        Type type() const override { return User; }
+        void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
+        void drawPath(const QPainterPath &) override {}
+        using QPaintEngine::drawPolygon;
+        void drawPolygon(const QPointF *, int, PolygonDrawMode) override {}
+        using QPaintEngine::drawLines;
+        void drawLines(const QLineF *lines, int count) override
+        {
+            for (int i = 0; i < count; ++i)
+                recorder_.lines.push_back({painter()->transform().map(lines[i]), painter()->pen().color()});
+        }
+        void drawTextItem(const QPointF &origin, const QTextItem &item) override
+        {
+            const QTransform &transform = painter()->transform();
+            const QRectF rect(origin.x(), origin.y() - item.ascent(), item.width(), item.ascent() + item.descent());
+            recorder_.texts.push_back({item.text(), transform.mapRect(rect), transform.isRotating()});
+        }
+
+    private:
+        PaintRecorder &recorder_;
+    };
+    mutable Engine engine_{*this};
+};
+
+const QString WidthLegend = "Width in each season";
+const QString MadeAtLegend = "Made at";
+
+SeasonChart chartOf(const QStringList &seasons)
+{
+    SeasonChart chart;
+    chart.title = "Width through the seasons";
+    chart.valueAxis = "Width (mm)";
+    chart.widthLegend = WidthLegend;
+    chart.madeAtLegend = MadeAtLegend;
+    chart.madeAt = 200;
+    for (qsizetype i = 0; i < seasons.size(); ++i) {
+        chart.seasons << seasons[i];
+        chart.widths.push_back(200 + 3 * std::sin(static_cast<double>(i)));
+    }
+    return chart;
+}
+
+// The program's face (app/programwindows.cpp), 11 pixels at an ordinary
+// desktop font.
+QFont fontOfPixels(int pixels)
+{
+    QFont font("Liberation Sans");
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(pixels);
+    return font;
+}
+
+// A text without its blanks: a name wrapped over lines reads the same.
+QString compact(QString text)
+{
+    return text.remove(QRegularExpression(R"(\s)"));
+}
+
+const SeasonChartColours Colours{Qt::white, Qt::black, Qt::gray, Qt::blue, QColor(200, 90, 0)};
+
+void record(PaintRecorder &recorder, const QRectF &area, const SeasonChart &chart, const QFont &font)
+{
+    QPainter painter(&recorder);
+    paintSeasonChart(painter, area, chart, font, Colours);
+}
+
+} // namespace
 
 class TestSeasonChart : public QObject {
     Q_OBJECT
@@ -16,6 +143,8 @@ private slots:
     void ticksFitTheRoom();
     void paintsWithinItsArea_data();
     void paintsWithinItsArea();
+    void legendIsWhole_data();
+    void legendIsWhole();
 };
 
 void TestSeasonChart::ticksFitTheRoom_data()
@@ -103,6 +232,82 @@ void TestSeasonChart::paintsWithinItsArea()
     for (int y = 0; y < image.height(); ++y)
         for (int x : {0, 19, image.width() - 20, image.width() - 1})
             QCOMPARE(image.pixelColor(x, y), QColor(Qt::magenta));
+}
+
+void TestSeasonChart::legendIsWhole_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("pixels");
+    QTest::addColumn<QString>("widthLegend");
+    QTest::addColumn<int>("lines");
+    // At 11 pixels both entries side by side take some 235 (the two samples
+    // and the room around them some 60, the names 105 and 40, the indent 30),
+    // with 6 either side: the planner's first widths of 190 to 240 need two
+    // lines.
+    QTest::newRow("190 pixels") << 190 << 11 << WidthLegend << 2;
+    QTest::newRow("201 pixels") << 201 << 11 << WidthLegend << 2;
+    QTest::newRow("300 pixels") << 300 << 11 << WidthLegend << 1;
+    // At 16 pixels some 300 together.
+    QTest::newRow("260 pixels, 16-pixel font") << 260 << 16 << WidthLegend << 2;
+    // At 22 pixels "Width in each season" alone takes some 260 with its
+    // sample, against 235: it wraps.
+    QTest::newRow("260 pixels, 22-pixel font") << 260 << 22 << WidthLegend << 3;
+    QTest::newRow("500 pixels, 22-pixel font") << 500 << 22 << WidthLegend << 1;
+    // The chart's least width (0 here) holds each entry on a line of its own,
+    // 16 lines of 24.6 at 22 pixels (too little for both side by side) ...
+    QTest::newRow("least width, 22-pixel font") << 0 << 22 << WidthLegend << 2;
+    // ... and a name longer than that, some 285 at 11 pixels.
+    QTest::newRow("least width, long name")
+        << 0 << 11 << QString("Breite des Brettes in jeder einzelnen Jahreszeit des Jahres") << 2;
+}
+
+// Each entry is painted with its whole name and its sample inside the chart,
+// on one line when there is room for both, else the second under the first;
+// nothing else is painted outside either.
+void TestSeasonChart::legendIsWhole()
+{
+    QFETCH(int, width);
+    QFETCH(int, pixels);
+    QFETCH(QString, widthLegend);
+    QFETCH(int, lines);
+    SeasonChart chart = chartOf({"Winter", "Summer"});
+    chart.widthLegend = widthLegend;
+    const QFont font = fontOfPixels(pixels);
+    PaintRecorder recorder;
+    const QSizeF least = seasonChartMinimumSize(chart, font, &recorder);
+    const QRectF area(10, 10, width > 0 ? width : least.width(), std::max(300.0, least.height()));
+    record(recorder, area, chart, font);
+    for (const PaintRecorder::Text &text : recorder.texts)
+        QVERIFY2(area.contains(text.rect),
+                 qPrintable(QString("%1 at %2..%3").arg(text.text).arg(text.rect.left()).arg(text.rect.right())));
+    // The legend's lines: the texts that are part of its names.
+    const QString names = compact(widthLegend) + compact(MadeAtLegend);
+    QString legend;
+    std::vector<QRectF> pieces;
+    for (const PaintRecorder::Text &text : recorder.texts)
+        if (compact(widthLegend).contains(compact(text.text)) || compact(MadeAtLegend).contains(compact(text.text))) {
+            legend += compact(text.text);
+            pieces.push_back(text.rect);
+        }
+    QCOMPARE(legend, names);
+    std::set<qreal> tops;
+    for (const QRectF &piece : pieces)
+        tops.insert(std::round(piece.top()));
+    QCOMPARE(int(tops.size()), lines);
+    if (lines == 1)
+        QVERIFY(pieces.back().left() > pieces.front().right());
+    else
+        QVERIFY(pieces.back().top() >= pieces[pieces.size() - 2].bottom() - 1);
+    // The samples too: every line in the made-at colour (the legend's dash and
+    // the made-at level across the plot) lies inside.
+    int madeAtLines = 0;
+    for (const PaintRecorder::Line &line : recorder.lines)
+        if (line.colour == Colours.madeAt) {
+            ++madeAtLines;
+            QVERIFY2(area.contains(line.line.p1()) && area.contains(line.line.p2()),
+                     qPrintable(QString("%1..%2").arg(line.line.x1()).arg(line.line.x2())));
+        }
+    QVERIFY(madeAtLines >= 2);
 }
 
 QTEST_MAIN(TestSeasonChart)

@@ -11,6 +11,7 @@ SeasonChartView::SeasonChartView(QWidget *parent) : QWidget(parent)
 
 void SeasonChartView::setChart(const SeasonChart &chart)
 {
+    const QSize least = minimumSizeHint();
     chart_ = chart;
     // What the eye reads off the chart, in words.
     QStringList points;
@@ -21,19 +22,23 @@ void SeasonChartView::setChart(const SeasonChart &chart)
                                               : tr("%1 by season: %2; %3 %4")
                                                     .arg(chart_.valueAxis, points.join("; "), chart_.madeAtLegend,
                                                          QString::fromStdString(formatPlain(chart_.madeAt, 3))));
+    // The title and the legend set the least room: other names may need
+    // more.
+    if (minimumSizeHint() != least)
+        updateGeometry();
     update();
 }
 
 QSize SeasonChartView::sizeHint() const
 {
     const int line = fontMetrics().height();
-    return {line * 26, line * 17};
+    return QSize(line * 26, line * 17).expandedTo(minimumSizeHint());
 }
 
 QSize SeasonChartView::minimumSizeHint() const
 {
-    const int line = fontMetrics().height();
-    return {line * 16, line * 12};
+    // The legend's names and the title set it, as well as the plot.
+    return seasonChartMinimumSize(chart_, font(), this).toSize();
 }
 
 void SeasonChartView::paintEvent(QPaintEvent *)
