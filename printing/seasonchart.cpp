@@ -5,9 +5,12 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRegularExpression>
+#include <QSet>
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 std::vector<double> ValueTicks::values() const
 {
@@ -50,6 +53,91 @@ namespace {
 QString tickLabel(double value, int decimals)
 {
     return QString::fromStdString(formatFixed(value, 1, decimals));
+}
+
+// A name without its trailing year or bracketed part ("January 2025",
+// "Driest (2025-01-30)"), the rest still naming the season; the name itself
+// when nothing else is left.
+QString withoutDate(const QString &name)
+{
+    static const QRegularExpression tail(R"(\s*(\([^()]*\)|\b\d{4})\s*$)");
+    QString core = name.trimmed();
+    for (QRegularExpressionMatch match = tail.match(core); match.hasMatch() && match.capturedStart() > 0;
+         match = tail.match(core))
+        core = core.left(match.capturedStart()).trimmed();
+    return core;
+}
+
+bool allDifferent(const QStringList &names)
+{
+    return QSet<QString>(names.begin(), names.end()).size() == names.size();
+}
+
+// The forms the names may take, longest first: whole, without their dates,
+// and cut short. A form that would make two names alike, or that shortens
+// nothing, is left out.
+std::vector<QStringList> nameForms(const QStringList &names)
+{
+    std::vector<QStringList> forms{names};
+    QStringList cores;
+    for (const QString &name : names)
+        cores << withoutDate(name);
+    if (!allDifferent(cores))
+        return forms;
+    if (cores != names)
+        forms.push_back(cores);
+    // The shortest start of at least three letters that no other name shares.
+    QStringList starts;
+    for (qsizetype i = 0; i < cores.size(); ++i) {
+        qsizetype length = std::min<qsizetype>(3, cores[i].size());
+        auto shared = [&] {
+            for (qsizetype j = 0; j < cores.size(); ++j)
+                if (j != i && cores[j].left(length) == cores[i].left(length))
+                    return true;
+            return false;
+        };
+        while (length < cores[i].size() && shared())
+            ++length;
+        starts << cores[i].left(length).trimmed();
+    }
+    if (allDifferent(starts) && starts != forms.back())
+        forms.push_back(starts);
+    return forms;
+}
+
+// The labels of the seasons `shown` (in order) in `form`, each centred under
+// its slot and kept inside the row, or nothing when two would come closer than
+// `gap`.
+std::optional<std::vector<CategoryLabel>> placeLabels(const std::vector<qsizetype> &shown, const QStringList &form,
+                                                      const std::vector<double> &widths, double slot, double gap)
+{
+    const double row = slot * static_cast<double>(form.size());
+    std::vector<CategoryLabel> labels;
+    for (const qsizetype season : shown) {
+        const double width = widths[static_cast<std::size_t>(season)];
+        if (width > row)
+            return std::nullopt;
+        const double centre = slot * (static_cast<double>(season) + 0.5);
+        const double left = std::clamp(centre - width / 2, 0.0, row - width);
+        if (!labels.empty() && labels.back().left + labels.back().width + gap > left)
+            return std::nullopt;
+        labels.push_back({season, form[season], left, width});
+    }
+    return labels;
+}
+
+// A text cut short with an ellipsis to fit `room`, keeping three letters at
+// least; empty when not even that fits.
+QString shortened(const QString &text, double room, const std::function<double(const QString &)> &advance)
+{
+    if (advance(text) <= room)
+        return text;
+    for (qsizetype length = text.size() - 1; length >= 3; --length) {
+        const QString cut = text.left(length).trimmed() + QChar(0x2026);
+        if (advance(cut) <= room)
+            return cut;
+    }
+    return {};
 }
 
 // The legend's entries: a sample of each line, then its name. Side by side
@@ -114,6 +202,55 @@ QStringList legendNames(const SeasonChart &chart)
 }
 
 } // namespace
+
+std::vector<CategoryLabel> chooseCategoryLabels(const QStringList &names, double slot, double gap,
+                                                const std::function<double(const QString &)> &advance)
+{
+    const qsizetype count = names.size();
+    if (count == 0)
+        return {};
+    const std::vector<QStringList> forms = nameForms(names);
+    std::vector<std::vector<double>> widths;
+    for (const QStringList &form : forms) {
+        std::vector<double> &measured = widths.emplace_back();
+        for (const QString &name : form)
+            measured.push_back(advance(name));
+    }
+    // Every name, then every second, third... one and the last, each step in
+    // the longest form that fits: a season left unnamed is harder to read off
+    // than a short name. Where the last stands too close to the one before
+    // it, that one is left out.
+    for (qsizetype step = 1; step < std::max<qsizetype>(count, 2); ++step) {
+        std::vector<qsizetype> shown;
+        for (qsizetype season = 0; season < count; season += step)
+            shown.push_back(season);
+        if (shown.back() != count - 1)
+            shown.push_back(count - 1);
+        for (std::size_t form = 0; form < forms.size(); ++form) {
+            if (auto labels = placeLabels(shown, forms[form], widths[form], slot, gap))
+                return *labels;
+            if (shown.size() > 2 && (count - 1) % step != 0) {
+                std::vector<qsizetype> fewer = shown;
+                fewer.erase(fewer.end() - 2);
+                if (auto labels = placeLabels(fewer, forms[form], widths[form], slot, gap))
+                    return *labels;
+            }
+        }
+    }
+    // Not even the first and the last fit: each in its shortest form, cut
+    // short into its half of the row, at its end.
+    const double row = slot * static_cast<double>(count);
+    const double room = count == 1 ? row : (row - gap) / 2;
+    std::vector<CategoryLabel> labels;
+    for (const qsizetype season : count == 1 ? std::vector<qsizetype>{0} : std::vector<qsizetype>{0, count - 1}) {
+        const QString text = shortened(forms.back()[season], room, advance);
+        if (text.isEmpty())
+            continue;
+        const double width = advance(text);
+        labels.push_back({season, text, season == 0 ? 0.0 : row - width, width});
+    }
+    return labels;
+}
 
 QSizeF seasonChartMinimumSize(const SeasonChart &chart, const QFont &font, const QPaintDevice *device)
 {
@@ -243,9 +380,12 @@ void paintSeasonChart(QPainter &painter, const QRectF &area, const SeasonChart &
         painter.setBrush(colours.width);
         painter.drawEllipse(QPointF(centre, y), line / 4, line / 4);
         painter.setBrush(Qt::NoBrush);
-        painter.setPen(colours.text);
-        const QString name = metrics.elidedText(chart.seasons[i], Qt::ElideRight, slot - line / 4);
-        painter.drawText(QRectF(centre - slot / 2, plot.bottom() + pad / 2, slot, line), Qt::AlignHCenter, name);
     }
+    // A third of a line between two names keeps them apart as words.
+    painter.setPen(colours.text);
+    const auto labels = chooseCategoryLabels(chart.seasons, slot, line / 3,
+                                             [&](const QString &text) { return metrics.horizontalAdvance(text); });
+    for (const CategoryLabel &label : labels)
+        painter.drawText(QPointF(plot.left() + label.left, plot.bottom() + pad / 2 + metrics.ascent()), label.text);
     painter.restore();
 }

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 class QPaintDevice;
@@ -45,6 +46,25 @@ struct ValueTicks {
     std::vector<double> values() const;
 };
 ValueTicks chooseValueTicks(double low, double high, double length, double minSpacing);
+
+// The seasons' names under the plot, for `names.size()` slots `slot` wide
+// side by side, measured by `advance`: every name, else every second, third...
+// one, always with the first and the last, all in the longest form that fits:
+// whole, without a trailing year or bracketed date ("January 2025", "Driest
+// (2025-01-30)"), or cut to the shortest start of at least three letters that
+// no other name shares ("Jan"). No two come closer than `gap`. Each is centred
+// under its slot, moved inwards where it would stick out of the row; `left`
+// counts from the row's start. Where not even the first and the last fit, each
+// is cut short with an ellipsis into its half of the row, or left out: never a
+// bare ellipsis.
+struct CategoryLabel {
+    qsizetype season = 0;
+    QString text;
+    double left = 0;
+    double width = 0;
+};
+std::vector<CategoryLabel> chooseCategoryLabels(const QStringList &names, double slot, double gap,
+                                                const std::function<double(const QString &)> &advance);
 
 // The least room `chart` needs in `font` on `device` (a widget, a printer):
 // its title and each legend entry whole on a line of its own, and a plot that

@@ -1,6 +1,6 @@
-// The season chart: the value axis's ticks chosen from the room there is, so
-// that no two labels overprint, the legend whole at any width, and the chart
-// painted into any room without spilling out of it.
+// The season chart: the value axis's ticks and the seasons' names chosen from
+// the room there is, so that no two labels overprint, the legend whole at any
+// width, and the chart painted into any room without spilling out of it.
 #include "printing/seasonchart.h"
 
 #include <QImage>
@@ -110,6 +110,15 @@ SeasonChart chartOf(const QStringList &seasons)
     return chart;
 }
 
+QStringList months()
+{
+    QStringList names;
+    for (const char *month : {"January", "February", "March", "April", "May", "June", "July", "August", "September",
+                              "October", "November", "December"})
+        names << QString("%1 2025").arg(month);
+    return names;
+}
+
 // The program's face (app/programwindows.cpp), 11 pixels at an ordinary
 // desktop font.
 QFont fontOfPixels(int pixels)
@@ -143,8 +152,12 @@ private slots:
     void ticksFitTheRoom();
     void paintsWithinItsArea_data();
     void paintsWithinItsArea();
+    void categoryLabelsFitTheRoom_data();
+    void categoryLabelsFitTheRoom();
     void legendIsWhole_data();
     void legendIsWhole();
+    void seasonNamesAreReadable_data();
+    void seasonNamesAreReadable();
 };
 
 void TestSeasonChart::ticksFitTheRoom_data()
@@ -234,6 +247,61 @@ void TestSeasonChart::paintsWithinItsArea()
             QCOMPARE(image.pixelColor(x, y), QColor(Qt::magenta));
 }
 
+void TestSeasonChart::categoryLabelsFitTheRoom_data()
+{
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<double>("slot");
+    QTest::addColumn<QStringList>("shown");
+    // Ten pixels a letter, five between two names.
+    const QStringList shortMonths{"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    // "January 2025" takes 120, "January" 70 and "February" 80 (75 from
+    // centre to centre and 5 between, against 40): only the short names fit.
+    QTest::newRow("12 months, 40 each") << months() << 40.0 << shortMonths;
+    // "Jan" takes 30 against 20: every second month, each 5 off its
+    // neighbours ("Jan" kept inside at 0..30, "Mar" at 35..65); "Nov" would
+    // overprint "Dec" (195..225 and 210..240), so the last but one is "Sep".
+    QTest::newRow("12 months, 20 each") << months() << 20.0 << QStringList{"Jan", "", "Mar", "", "May", "",
+                                                                           "Jul", "", "Sep", "", "",    "Dec"};
+    // 140 a month: "September 2025", the longest, fills its slot.
+    QTest::newRow("12 months, 140 each") << months() << 140.0 << months();
+    // The log's states without their dates: "Driest" at 15..75, "Most
+    // humid" centred at 135 would reach the row's end at 180, so it sits at
+    // 80..180, 5 from "Driest".
+    QTest::newRow("the log's states, 90 each")
+        << QStringList{"Driest (2025-01-30)", "Most humid (2025-07-28)"} << 90.0 << QStringList{"Driest", "Most humid"};
+    // Names that only their numbers tell apart keep them; "Season 1" takes
+    // 80 and its neighbour three slots on starts at 65: every fourth, and
+    // "Season 9" (215..295) would overprint "Season 12" (270..360).
+    QStringList numbered;
+    for (int i = 1; i <= 12; ++i)
+        numbered << QString("Season %1").arg(i);
+    QTest::newRow("numbered seasons, 30 each")
+        << numbered << 30.0 << QStringList{"Season 1", "", "", "", "Season 5", "", "", "", "", "", "", "Season 12"};
+    // Not even "Win" fits in half of 20: no name at all, rather than a bare
+    // ellipsis.
+    QTest::newRow("no room") << QStringList{"Winter", "Summer"} << 10.0 << QStringList{"", ""};
+}
+
+void TestSeasonChart::categoryLabelsFitTheRoom()
+{
+    QFETCH(QStringList, names);
+    QFETCH(double, slot);
+    QFETCH(QStringList, shown);
+    const double gap = 5;
+    const auto labels = chooseCategoryLabels(
+        names, slot, gap, [](const QString &text) { return 10.0 * static_cast<double>(text.size()); });
+    QStringList chosen(names.size());
+    for (const CategoryLabel &label : labels)
+        chosen[label.season] = label.text;
+    QCOMPARE(chosen, shown);
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        QCOMPARE(labels[i].width, 10.0 * static_cast<double>(labels[i].text.size()));
+        QVERIFY(labels[i].left >= 0 && labels[i].left + labels[i].width <= slot * static_cast<double>(names.size()));
+        if (i > 0)
+            QVERIFY(labels[i - 1].left + labels[i - 1].width + gap <= labels[i].left);
+    }
+}
+
 void TestSeasonChart::legendIsWhole_data()
 {
     QTest::addColumn<int>("width");
@@ -308,6 +376,94 @@ void TestSeasonChart::legendIsWhole()
                      qPrintable(QString("%1..%2").arg(line.line.x1()).arg(line.line.x2())));
         }
     QVERIFY(madeAtLines >= 2);
+}
+
+void TestSeasonChart::seasonNamesAreReadable_data()
+{
+    QTest::addColumn<QStringList>("seasons");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("pixels");
+    QTest::addColumn<int>("least");
+    QTest::addColumn<QStringList>("shown"); // when the names are known
+    // At 11 pixels a chart 260 wide has a plot of some 205 (6 either side,
+    // 15 for the axis's title, 25 for its labels): 17 a month, against 22
+    // for "Jan" and 4 between two names, so every second month and the last.
+    QTest::newRow("12 months, 260 pixels") << months() << 260 << 11 << 6 << QStringList();
+    // 11 a month: every second or third month, the first and the last.
+    QTest::newRow("12 months, 190 pixels") << months() << 190 << 11 << 4 << QStringList();
+    // 62 a month: "September" takes 54, "September 2025" 80.
+    QTest::newRow("12 months, 800 pixels")
+        << months() << 800 << 11 << 12
+        << QStringList{"January", "February", "March",     "April",   "May",      "June",
+                       "July",    "August",   "September", "October", "November", "December"};
+    // At 22 pixels 13 a month, against 44 for "Jan" and the room after it.
+    QTest::newRow("12 months, 260 pixels, 22-pixel font") << months() << 260 << 22 << 2 << QStringList();
+    // 35 a season, against 33 for "Winter" and 32 for "Spring" with 4
+    // between them.
+    QTest::newRow("4 seasons, 190 pixels") << QStringList{"Winter", "Spring", "Summer", "Autumn"} << 190 << 11 << 4
+                                           << QStringList{"Win", "Spr", "Sum", "Aut"};
+    // The log's driest and most humid states as the worked case shows them:
+    // 73 each, "Driest" 29 and "Most humid" 57 without their dates.
+    QTest::newRow("the log's two states, 201 pixels") << QStringList{"Driest (2025-01-30)", "Most humid (2025-07-28)"}
+                                                      << 201 << 11 << 2 << QStringList{"Driest", "Most humid"};
+}
+
+// The seasons' names under the plot: none overprints another, none is a bare
+// ellipsis, each starts as its season's name does, and the first and the last
+// season are always named.
+void TestSeasonChart::seasonNamesAreReadable()
+{
+    QFETCH(QStringList, seasons);
+    QFETCH(int, width);
+    QFETCH(int, pixels);
+    QFETCH(int, least);
+    QFETCH(QStringList, shown);
+    const QRectF area(0, 0, width, 300);
+    PaintRecorder recorder;
+    const SeasonChart chart = chartOf(seasons);
+    record(recorder, area, chart, fontOfPixels(pixels));
+    // The names are the lowest row of upright texts that are no tick label.
+    auto isName = [](const PaintRecorder::Text &text) {
+        bool number = false;
+        text.text.toDouble(&number);
+        return !text.turned && !number;
+    };
+    qreal bottom = 0;
+    for (const PaintRecorder::Text &text : recorder.texts)
+        if (isName(text))
+            bottom = std::max(bottom, text.rect.bottom());
+    std::vector<PaintRecorder::Text> names;
+    for (const PaintRecorder::Text &text : recorder.texts)
+        if (isName(text) && std::abs(text.rect.bottom() - bottom) < 0.5)
+            names.push_back(text);
+    std::sort(names.begin(), names.end(), [](const auto &a, const auto &b) { return a.rect.left() < b.rect.left(); });
+    QVERIFY2(int(names.size()) >= least, qPrintable(QString::number(names.size())));
+    qsizetype next = 0; // the names are in the seasons' order
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const QString &text = names[i].text;
+        QVERIFY2(area.contains(names[i].rect), qPrintable(text));
+        // A name cut short keeps three letters at least.
+        QString start = text;
+        if (start.endsWith(QChar(0x2026)))
+            start.chop(1);
+        QVERIFY2(start.trimmed().size() >= 3, qPrintable(text));
+        while (next < seasons.size() && !seasons[next].startsWith(start))
+            ++next;
+        QVERIFY2(next < seasons.size(), qPrintable(text + " is no season's name, or out of order"));
+        if (i == 0)
+            QCOMPARE(next, 0);
+        ++next;
+        if (i > 0)
+            QVERIFY2(names[i - 1].rect.right() < names[i].rect.left(),
+                     qPrintable(names[i - 1].text + " overprints " + text));
+    }
+    QCOMPARE(next, seasons.size());
+    if (!shown.isEmpty()) {
+        QStringList texts;
+        for (const PaintRecorder::Text &name : names)
+            texts << name.text;
+        QCOMPARE(texts, shown);
+    }
 }
 
 QTEST_MAIN(TestSeasonChart)
