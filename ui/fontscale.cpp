@@ -23,8 +23,13 @@ void scaleWidget(QWidget *widget, double factor, bool isWindow)
         widget->setGeometry(scaled(place.x(), factor), scaled(place.y(), factor), scaled(place.width(), factor),
                             scaled(place.height(), factor));
     }
-    if (widget->minimumSize() == widget->maximumSize() && !widget->minimumSize().isEmpty())
-        widget->setFixedSize(scaled(widget->minimumWidth(), factor), scaled(widget->minimumHeight(), factor));
+    // A width or a height held fixed, alone or both.
+    const QSize least = widget->minimumSize();
+    const QSize most = widget->maximumSize();
+    if (least.width() == most.width() && least.width() > 0)
+        widget->setFixedWidth(scaled(least.width(), factor));
+    if (least.height() == most.height() && least.height() > 0)
+        widget->setFixedHeight(scaled(least.height(), factor));
     if (widget->testAttribute(Qt::WA_SetFont) && widget->font().pixelSize() > 0 &&
         widget->font().resolveMask() & QFont::SizeResolved) {
         QFont font = widget->font();

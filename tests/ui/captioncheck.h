@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QStringList>
 #include <QStyle>
@@ -99,6 +100,10 @@ inline QStringList clippedCaptions(const QWidget *window)
                          (qobject_cast<const QRadioButton *>(button) ? 2 : 8);
         if (need > button->width())
             clipped << QString("%1 (%2 > %3)").arg(button->objectName()).arg(need).arg(button->width());
+        // A push button's text keeps two pixels clear of its frame.
+        const int height = button->fontMetrics().height() + (qobject_cast<const QPushButton *>(button) ? 4 : 0);
+        if (height > button->height())
+            clipped << QString("%1 (height %2 > %3)").arg(button->objectName()).arg(height).arg(button->height());
     }
     for (const QGroupBox *group : window->findChildren<QGroupBox *>()) {
         const int need = group->fontMetrics().horizontalAdvance(group->title()) + 16;
