@@ -20,6 +20,9 @@ int programFontPixels(double desktopFontPixels, double logicalDpi);
 double fontScale(const QWidget *widget);
 
 // Scales the fixed geometry of `window` and its named children (places,
-// fixed sizes, and fonts set in pixels) by fontScale(window). Call once, at
-// the end of the window's construction.
+// fixed sizes, and fonts set in pixels) by fontScale(window), or by less
+// where the window would not fit the free area of the screen it opens on
+// (its parent's): then the window's font is made smaller to match, though
+// never below the design font. Call once, at the end of the window's
+// construction.
 void scaleForFont(QWidget *window);

@@ -2,9 +2,10 @@
 #include "ui_shrinkagegraphdialog.h"
 
 #include "core/apperror.h"
-#include "ui/displaytext.h"
-#include "ui/handler.h"
 #include "printing/printjob.h"
+#include "ui/displaytext.h"
+#include "ui/fontscale.h"
+#include "ui/handler.h"
 #include "ui/screenplacement.h"
 #include "ui/widgets/xygraph.h"
 
@@ -20,11 +21,12 @@ ShrinkageGraphDialog::ShrinkageGraphDialog(CalculationState &state, ProgramPrint
     // Sizeable, with the system menu and the minimise and maximise buttons.
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
                    Qt::WindowCloseButtonHint);
-    // Centred on the screen rather than over the main window.
-    centreOnScreen(*this);
 
     connect(ui_->printButton, &QPushButton::clicked, this, guarded(dialogs_, this, [this](auto &&...) { print(); }));
     connect(ui_->closeButton, &QPushButton::clicked, this, guarded(dialogs_, this, [this](auto &&...) { accept(); }));
+    scaleForFont(this);
+    // Centred on the screen rather than over the main window, at its size.
+    centreOnScreen(*this);
 }
 
 ShrinkageGraphDialog::~ShrinkageGraphDialog() = default;

@@ -1,8 +1,13 @@
 // Every window as a person sees it, under a light and a dark palette: no
-// caption may be clipped under the program's font, and every caption must
-// stand out from its background. With TARVELLO_RENDER_DIR set, each window is
-// also saved as a PNG there (the dark ones suffixed -dark), filled with a
-// worked case, to be looked at.
+// caption may be clipped under the program's font or a larger one, and every
+// caption must stand out from its background. A window grown with a larger
+// font still fits its screen. With TARVELLO_RENDER_DIR set, each window is
+// also saved as a PNG there (the dark ones suffixed -dark, the larger fonts
+// with their size), filled with a worked case, to be looked at.
+//
+// Headless, the windows show on the offscreen platform's screens: a large
+// desktop, where even the much larger font's windows have room, and a
+// laptop's 1366 x 768.
 #include "app/programwindows.h"
 #include "captioncheck.h"
 #include "testsupport.h"
@@ -19,18 +24,26 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrinter>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStyle>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QtTest>
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
+
+const QRect DesktopScreen(0, 0, 2560, 1440);
+const QRect LaptopScreen(2560, 0, 1366, 768);
 
 // The dark palette of a desktop dark theme, on the Fusion style.
 QPalette darkPalette()
@@ -100,15 +113,90 @@ void save(QWidget *window, const QString &name)
     window->grab().save(dir + "/" + name + suffix() + ".png");
 }
 
+// Empty when the window, frame and all, fits the free area of `screen`.
+QString overflow(const QWidget *window, const QScreen *screen)
+{
+    const QSize room = screen->availableGeometry().size();
+    const QSize size = window->frameGeometry().size();
+    if (size.width() <= room.width() && size.height() <= room.height())
+        return {};
+    return QString("%1: %2x%3 on %4x%5")
+        .arg(window->objectName())
+        .arg(size.width())
+        .arg(size.height())
+        .arg(room.width())
+        .arg(room.height());
+}
+
+QJsonObject screenConfig(const QString &name, const QRect &geometry)
+{
+    return {{"name", name},
+            {"x", geometry.x()},
+            {"y", geometry.y()},
+            {"width", geometry.width()},
+            {"height", geometry.height()},
+            {"logicalDpi", 96},
+            {"logicalBaseDpi", 96},
+            {"dpr", 1.0}};
+}
+
+// A program folder with the species files.
+struct ProgramFolder {
+    QTemporaryDir dir;
+    ProgramFiles files() const
+    {
+        for (const char *name : {"HardwoodTable.txt", "SoftwoodTable.txt", "ImportedWoodTable.txt"})
+            QFile::copy(QStringLiteral(SPECIES_DIR "/") + name, dir.filePath(name));
+        return {(dir.path() + "/").toStdString(), dir.filePath("x.ini").toStdString()};
+    }
+};
+
+// The result windows of the main window, each showing the worked case.
+struct WorkedResults {
+    explicit WorkedResults(MainWindow &form) : made(form.windows())
+    {
+        form.state().selectedWoodName = "Example Wood";
+        form.state().selectedRadialShrinkage = 4.0f;
+        form.state().selectedTangentialShrinkage = 8.0f;
+        const MainWindowInputs inputs = form.inputs();
+        results->computeInitialFinal(inputs);
+        shrinkageTable->computeShrinkageTable(inputs);
+        emcTable->computeEmcTable();
+        shrinkageGraph->computeShrinkageGraph(inputs);
+    }
+
+    ResultWindows &made;
+    std::unique_ptr<ResultsDialog> results = made.newResultsDialog();
+    std::unique_ptr<ShrinkageTableDialog> shrinkageTable = made.newShrinkageTableDialog();
+    std::unique_ptr<EmcTableDialog> emcTable = made.newEmcTableDialog();
+    std::unique_ptr<ShrinkageGraphDialog> shrinkageGraph = made.newShrinkageGraphDialog();
+};
+
+// The program's font at `pixels` (0: as it is), for as long as the guard lives.
+auto useFontPixels(int pixels)
+{
+    const QFont programFont = QApplication::font();
+    if (pixels > 0) {
+        QFont larger = programFont;
+        larger.setPixelSize(pixels);
+        QApplication::setFont(larger);
+    }
+    return qScopeGuard([programFont] { QApplication::setFont(programFont); });
+}
+
 } // namespace
 
 class TestScreens : public QObject {
     Q_OBJECT
+public:
+    static void initMain();
+
 private slots:
     void initTestCase();
     void cleanup();
     void windows_data();
     void windows();
+    void grownWindowsFitALaptopScreen();
     void programFontFollowsDesktop_data();
     void programFontFollowsDesktop();
 
@@ -116,6 +204,21 @@ private:
     QPrinter printer_;
     TestDialogs dialogs_;
 };
+
+// Before the application starts: the offscreen platform's own screen of
+// 800 x 800 would leave the larger fonts' windows no room to grow.
+void TestScreens::initMain()
+{
+    if (qgetenv("QT_QPA_PLATFORM") != "offscreen")
+        return;
+    static QTemporaryFile config(QDir::tempPath() + "/tst_screens-XXXXXX.json");
+    if (!config.open())
+        return;
+    const QJsonArray screens{screenConfig("desktop", DesktopScreen), screenConfig("laptop", LaptopScreen)};
+    config.write(QJsonDocument(QJsonObject{{"screens", screens}}).toJson());
+    config.flush();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.fileName().toLocal8Bit());
+}
 
 void TestScreens::initTestCase()
 {
@@ -136,27 +239,20 @@ void TestScreens::windows_data()
     // A larger desktop or accessibility font: the pixel layouts grow with it.
     QTest::newRow("larger font") << false << 16;
     QTest::newRow("much larger font") << false << 22;
+    QTest::newRow("larger font, dark palette") << true << 16;
+    QTest::newRow("much larger font, dark palette") << true << 22;
 }
 
 void TestScreens::windows()
 {
     QFETCH(bool, dark);
     QFETCH(int, fontPixels);
-    const QFont programFont = QApplication::font();
-    if (fontPixels > 0) {
-        QFont larger = programFont;
-        larger.setPixelSize(fontPixels);
-        QApplication::setFont(larger);
-    }
-    const auto restoreFont = qScopeGuard([&] { QApplication::setFont(programFont); });
+    const auto restoreFont = useFontPixels(fontPixels);
     QApplication::setStyle("Fusion");
     QApplication::setPalette(dark ? darkPalette() : QApplication::style()->standardPalette());
 
-    QTemporaryDir dir;
-    for (const char *name : {"HardwoodTable.txt", "SoftwoodTable.txt", "ImportedWoodTable.txt"})
-        QFile::copy(QStringLiteral(SPECIES_DIR "/") + name, dir.filePath(name));
-    ProgramWindows windows(ProgramFiles{(dir.path() + "/").toStdString(), dir.filePath("x.ini").toStdString()},
-                           printer_, dialogs_);
+    const ProgramFolder folder;
+    ProgramWindows windows(folder.files(), printer_, dialogs_);
     MainWindow &form = *windows.mainWindow;
     const MainWindowControls ui(&form);
     enterWorkedCase(form, ui);
@@ -165,35 +261,27 @@ void TestScreens::windows()
     save(&form, "main");
     QCOMPARE(clippedCaptions(&form).join(", "), QString());
     QCOMPARE(unreadableCaptions(&form).join(", "), QString());
+    // A grown window fits its screen; at the program's font every window
+    // keeps its design size, whatever the screen.
+    if (fontPixels > 0)
+        QCOMPARE(overflow(&form, form.screen()), QString());
 
-    // The worked case in every result window.
-    form.state().selectedWoodName = "Example Wood";
-    form.state().selectedRadialShrinkage = 4.0f;
-    form.state().selectedTangentialShrinkage = 8.0f;
-    const MainWindowInputs inputs = form.inputs();
-    ResultWindows &made = form.windows();
-    const auto aboutDialog = made.newAboutDialog();
-    const auto creditsDialog = made.newCreditsDialog();
-    const auto results = made.newResultsDialog();
-    const auto shrinkageTable = made.newShrinkageTableDialog();
-    const auto emcTable = made.newEmcTableDialog();
-    const auto shrinkageGraph = made.newShrinkageGraphDialog();
-    results->computeInitialFinal(inputs);
-    shrinkageTable->computeShrinkageTable(inputs);
-    emcTable->computeEmcTable();
-    shrinkageGraph->computeShrinkageGraph(inputs);
-
+    const auto aboutDialog = form.windows().newAboutDialog();
+    const auto creditsDialog = form.windows().newCreditsDialog();
+    const WorkedResults worked(form);
     const std::pair<QWidget *, const char *> shown[] = {
-        {aboutDialog.get(), "about"}, {creditsDialog.get(), "credits"},
-        {results.get(), "results"},   {shrinkageTable.get(), "shrinkagetable"},
-        {emcTable.get(), "emctable"}, {shrinkageGraph.get(), "shrinkagegraph"},
+        {aboutDialog.get(), "about"},        {creditsDialog.get(), "credits"},
+        {worked.results.get(), "results"},   {worked.shrinkageTable.get(), "shrinkagetable"},
+        {worked.emcTable.get(), "emctable"}, {worked.shrinkageGraph.get(), "shrinkagegraph"},
     };
     for (const auto &[window, name] : shown) {
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
+        save(window, name);
         QCOMPARE(clippedCaptions(window).join(", "), QString());
         QCOMPARE(unreadableCaptions(window).join(", "), QString());
-        save(window, name);
+        if (fontPixels > 0)
+            QCOMPARE(overflow(window, window->screen()), QString());
         window->hide();
     }
 
@@ -221,6 +309,49 @@ void TestScreens::windows()
     QCOMPARE(clippedCaptions(pieces).join(", "), QString());
     QCOMPARE(unreadableCaptions(pieces).join(", "), QString());
     save(pieces, "piece");
+}
+
+// On a laptop's screen the much larger font's windows would run off it: they
+// grow only as far as it has room, their font with them, and still show every
+// caption whole.
+void TestScreens::grownWindowsFitALaptopScreen()
+{
+    QScreen *laptop = nullptr;
+    for (QScreen *screen : QGuiApplication::screens())
+        if (screen->geometry().size() == LaptopScreen.size())
+            laptop = screen;
+    if (!laptop)
+        QSKIP("no screen of 1366 x 768 (its size is set for the offscreen platform, at a scale factor of 1)");
+    const auto restoreFont = useFontPixels(22);
+    QApplication::setStyle("Fusion");
+
+    // Windows open on their parent's screen.
+    QWidget anchor;
+    anchor.setScreen(laptop);
+    anchor.move(laptop->geometry().topLeft());
+    anchor.winId();
+    const ProgramFolder folder;
+    MainWindow form(folder.files(), printer_, dialogs_, &anchor);
+    enterWorkedCase(form, MainWindowControls(&form));
+    const WorkedResults worked(form);
+    const std::pair<QWidget *, const char *> shown[] = {
+        {&form, "main"},
+        {worked.results.get(), "results"},
+        {worked.shrinkageTable.get(), "shrinkagetable"},
+        {worked.emcTable.get(), "emctable"},
+        {worked.shrinkageGraph.get(), "shrinkagegraph"},
+    };
+    for (const auto &[window, name] : shown) {
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        save(window, QString(name) + "-laptop");
+        QCOMPARE(overflow(window, laptop), QString());
+        QCOMPARE(clippedCaptions(window).join(", "), QString());
+        window->hide();
+    }
+    // Smaller than asked for, but still larger than the program's own.
+    const int mainPixels = QFontInfo(form.font()).pixelSize();
+    QVERIFY2(mainPixels > 16 && mainPixels < 22, qPrintable(QString::number(mainPixels)));
 }
 
 // At 96 dpi an 11-point font is 14.67 pixels: up to that the desktop's font

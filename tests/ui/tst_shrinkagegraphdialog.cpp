@@ -88,6 +88,8 @@ class TestShrinkageGraphDialog : public QObject {
     Q_OBJECT
 
 private slots:
+    // The window as the program shows it: at its own font, nothing is scaled.
+    void initTestCase() { useProgramFont(); }
     void windowLayout();
     void chartFollowsWindowSize();
     void workedCasePoints_data();

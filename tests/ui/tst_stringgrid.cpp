@@ -1,4 +1,5 @@
 #include "gridsupport.h"
+#include "ui/fontscale.h"
 #include "ui/widgets/stringgrid.h"
 
 #include <QApplication>
@@ -7,6 +8,8 @@
 #include <QItemSelectionModel>
 #include <QScrollBar>
 #include <QTest>
+
+#include <cmath>
 
 namespace {
 
@@ -129,6 +132,54 @@ private slots:
         // The first data column starts right after the label column.
         QCOMPARE(grid.viewport()->geometry().left(), grid.frameWidth() + labelWidth);
         QCOMPARE(grid.viewport()->geometry().top(), grid.frameWidth() + 18);
+    }
+
+    // Under a larger font every size grows in proportion, a widened column
+    // stays as wide as its text, and the program's font brings back the
+    // design sizes exactly.
+    void sizesFollowTheFont_data()
+    {
+        QTest::addColumn<int>("pixels");
+        QTest::newRow("16 pixels") << 16;
+        QTest::newRow("22 pixels") << 22;
+    }
+
+    void sizesFollowTheFont()
+    {
+        QFETCH(int, pixels);
+        QWidget window;
+        StringGrid grid(&window);
+        fillWithAddresses(grid);
+        const QString wide = "-107.591";
+        grid.setCell(3, 5, wide);
+        grid.setGeometry(0, 0, 1000, 400);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        QFont font = window.font();
+        const int programPixels = font.pixelSize();
+        font.setPixelSize(pixels);
+        window.setFont(font);
+        const double scale = fontScale(&grid);
+        QVERIFY(scale > 1);
+        auto scaled = [scale](int size) { return static_cast<int>(std::lround(size * scale)); };
+        QCOMPARE(grid.columnWidth(0), scaled(40));
+        const int widened = grid.columnWidth(2);
+        QVERIFY(widened > grid.fontMetrics().horizontalAdvance(wide));
+        for (int row = 0; row < StringGrid::DataRowCount; ++row)
+            QCOMPARE(grid.rowHeight(row), scaled(17));
+        QCOMPARE(grid.horizontalHeader()->height(), scaled(18));
+        QCOMPARE(grid.labelColumnWidth(), scaled(40));
+        QCOMPARE(grid.horizontalHeader()->fontMetrics().height(), grid.fontMetrics().height());
+
+        font.setPixelSize(programPixels);
+        window.setFont(font);
+        QCOMPARE(grid.columnWidth(0), 40);
+        QVERIFY(grid.columnWidth(2) > grid.fontMetrics().horizontalAdvance(wide));
+        QVERIFY(grid.columnWidth(2) < widened);
+        QCOMPARE(grid.rowHeight(0), 17);
+        QCOMPARE(grid.horizontalHeader()->height(), 18);
+        QCOMPARE(grid.labelColumnWidth(), 40);
     }
 
     // A column widens to its widest text, so that a long number keeps its

@@ -1,4 +1,6 @@
 #include "core/apperror.h"
+#include "testsupport.h"
+#include "ui/fontscale.h"
 #include "ui/widgets/chartprint.h"
 #include "ui/widgets/xygraph.h"
 
@@ -115,6 +117,23 @@ void fillWorkedCase(XYGraph &graph)
     }
 }
 
+// The height of the topmost line of dark text in the picture: the graph
+// title's, from its capitals to its descenders.
+int topTextHeight(const QImage &image)
+{
+    int top = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        bool ink = false;
+        for (int x = 0; x < image.width() && !ink; ++x)
+            ink = qGray(image.pixel(x, y)) < 128;
+        if (ink && top < 0)
+            top = y;
+        if (!ink && top >= 0)
+            return y - top;
+    }
+    return 0;
+}
+
 void saveRender(const QImage &image, const QString &name)
 {
     const QString dir = qEnvironmentVariable("TARVELLO_RENDER_DIR");
@@ -131,6 +150,7 @@ class TestXYGraph : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { useProgramFont(); }
     void newSeriesDefaults_data();
     void newSeriesDefaults();
     void pointsFilledBelowFive_data();
@@ -153,6 +173,8 @@ private slots:
     void printToInvalidPrinterRaises();
     void textsReadableInLightAndDarkPalettes_data();
     void textsReadableInLightAndDarkPalettes();
+    void textsGrowWithTheFont_data();
+    void textsGrowWithTheFont();
     void printPlacement_data();
     void printPlacement();
     void accessibleNameAndRole();
@@ -514,6 +536,41 @@ void TestXYGraph::textsReadableInLightAndDarkPalettes()
     QVERIFY(strongestContrast(image, QRect(200, 8, 400, 20), chartBackground) >= 4.5);
     QVERIFY(strongestContrast(image, QRect(0, 480, 792, 40), chartBackground) >= 4.5);
     QVERIFY(strongestContrast(image, QRect(0, 100, 45, 300), chartBackground) >= 4.5);
+}
+
+void TestXYGraph::textsGrowWithTheFont_data()
+{
+    QTest::addColumn<int>("pixels");
+    QTest::newRow("16 pixels") << 16;
+    QTest::newRow("22 pixels") << 22;
+}
+
+// Under a font larger than the program's, the chart's texts grow with it, and
+// the legend box with them.
+void TestXYGraph::textsGrowWithTheFont()
+{
+    QFETCH(int, pixels);
+    XYGraph graph;
+    fillWorkedCase(graph);
+    graph.resize(792, 520);
+    const int designHeight = topTextHeight(graph.grab().toImage());
+    QVERIFY(designHeight > 5);
+
+    QFont font = graph.font();
+    font.setPixelSize(pixels);
+    graph.setFont(font);
+    const double scale = fontScale(&graph);
+    QVERIFY(scale > 1.4);
+    graph.resize(qRound(792 * scale), qRound(520 * scale));
+    const QImage image = graph.grab().toImage();
+    saveRender(image, QString("graph_%1px").arg(pixels));
+    const int height = topTextHeight(image);
+    QVERIFY2(std::abs(height - designHeight * scale) <= 2,
+             qPrintable(QString("%1 at %2 pixels, %3 at the design font").arg(height).arg(pixels).arg(designHeight)));
+    // The legend box's left edge, at (60, 50) to (60, 150) by design.
+    const int left = static_cast<int>(60 * scale);
+    for (double y : {55.0, 100.0, 145.0})
+        QCOMPARE(image.pixelColor(left, static_cast<int>(y * scale)), QColor(Qt::black));
 }
 
 void TestXYGraph::printPlacement_data()

@@ -11,7 +11,10 @@
 
 namespace {
 
-// Geometry of the chart, in pixels of the chart's own area.
+// Geometry of the chart, in pixels of the chart's own area at the design
+// font. Under a larger font (ChartContent::scale) the texts and the lengths
+// that hold or space them grow with it; lines stay one pixel wide and marks
+// keep their series' sizes.
 constexpr double LeftMargin = 50;
 constexpr double RightMargin = 15;
 constexpr double TopMargin = 45;
@@ -33,11 +36,11 @@ const QColor CrossColor = Qt::red;
 // the legend stay readable under a dark theme too.
 const QColor LegendBackground(240, 240, 240);
 
-QFont chartFont(bool bold)
+QFont chartFont(bool bold, double scale)
 {
     QFont font;
     font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
-    font.setPixelSize(FontPixels);
+    font.setPixelSize(static_cast<int>(std::lround(FontPixels * scale)));
     font.setBold(bold);
     return font;
 }
@@ -153,8 +156,9 @@ void paintLines(QPainter &painter, const ValueMap &map, const QList<const XYSeri
 
 // The two axis lines along the left and bottom edges of the plot, with their
 // ticks pointing outwards.
-void paintAxes(QPainter &painter, const ValueMap &map)
+void paintAxes(QPainter &painter, const ValueMap &map, double scale)
 {
+    const double tick = TickLength * scale;
     painter.setPen(QPen(Ink, 1));
     const double left = sharp(map.plot.left());
     const double bottom = sharp(map.plot.bottom());
@@ -162,11 +166,11 @@ void paintAxes(QPainter &painter, const ValueMap &map)
     painter.drawLine(QPointF(left, bottom), QPointF(sharp(map.plot.right()), bottom));
     for (double value : tickValues(map.x)) {
         const double x = sharp(map.xAt(value));
-        painter.drawLine(QPointF(x, bottom), QPointF(x, bottom + TickLength));
+        painter.drawLine(QPointF(x, bottom), QPointF(x, bottom + tick));
     }
     for (double value : tickValues(map.y)) {
         const double y = sharp(map.yAt(value));
-        painter.drawLine(QPointF(left - TickLength, y), QPointF(left, y));
+        painter.drawLine(QPointF(left - tick, y), QPointF(left, y));
     }
 }
 
@@ -174,8 +178,9 @@ void paintAxes(QPainter &painter, const ValueMap &map)
 void paintTexts(QPainter &painter, const ValueMap &map, const ChartContent &content, const QRectF &area)
 {
     const QRectF &plot = map.plot;
-    const QFont titleFont = chartFont(true);
-    const QFont labelFont = chartFont(false);
+    const double scale = content.scale;
+    const QFont titleFont = chartFont(true, scale);
+    const QFont labelFont = chartFont(false, scale);
     const QFontMetricsF titleMetrics(titleFont);
     const QFontMetricsF labelMetrics(labelFont);
     const double titleHeight = titleMetrics.height();
@@ -184,7 +189,7 @@ void paintTexts(QPainter &painter, const ValueMap &map, const ChartContent &cont
 
     // A title centred over the plot, or over the whole chart when wider than the plot.
     auto drawCentred = [&](const QString &title, double top) {
-        const QString text = elided(titleMetrics, title, area.width() - 10);
+        const QString text = elided(titleMetrics, title, area.width() - 10 * scale);
         const double width = titleMetrics.horizontalAdvance(text);
         const double centre = width <= plot.width() ? plot.center().x() : area.center().x();
         painter.drawText(QRectF(centre - width / 2 - 1, top, width + 2, titleHeight),
@@ -192,17 +197,17 @@ void paintTexts(QPainter &painter, const ValueMap &map, const ChartContent &cont
     };
 
     painter.setFont(titleFont);
-    drawCentred(content.graphTitle, GraphTitleOffset);
+    drawCentred(content.graphTitle, GraphTitleOffset * scale);
     {
         // The vertical axis's title stands above that axis, clear of its top label.
-        const double width = area.width() - plot.left() - RightMargin;
-        painter.drawText(QRectF(plot.left(), plot.top() - 2 - titleHeight, width, titleHeight),
+        const double width = area.width() - plot.left() - RightMargin * scale;
+        painter.drawText(QRectF(plot.left(), plot.top() - 2 * scale - titleHeight, width, titleHeight),
                          Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
                          elided(titleMetrics, content.verticalTitle, width));
     }
 
     painter.setFont(labelFont);
-    const double labelTop = plot.bottom() + TickLength + 1;
+    const double labelTop = plot.bottom() + (TickLength + 1) * scale;
     const std::vector<double> xTicks = tickValues(map.x);
     const std::vector<std::string> xLabels = tickLabels(map.x);
     for (size_t i = 0; i < xTicks.size(); ++i) {
@@ -212,24 +217,25 @@ void paintTexts(QPainter &painter, const ValueMap &map, const ChartContent &cont
     }
     const std::vector<double> yTicks = tickValues(map.y);
     const std::vector<std::string> yLabels = tickLabels(map.y);
-    const double labelRight = plot.left() - TickLength - LabelGap;
+    const double labelRight = plot.left() - (TickLength + LabelGap) * scale;
     for (size_t i = 0; i < yTicks.size(); ++i)
         painter.drawText(QRectF(0, map.yAt(yTicks[i]) - labelHeight / 2, labelRight, labelHeight),
                          Qt::AlignRight | Qt::AlignVCenter, QString::fromStdString(yLabels[i]));
 
     painter.setFont(titleFont);
-    drawCentred(content.horizontalTitle, labelTop + labelHeight + 2);
+    drawCentred(content.horizontalTitle, labelTop + labelHeight + 2 * scale);
 }
 
 // The small red cross at (0, 0), when both ranges hold 0.
-void paintCrossAtZero(QPainter &painter, const ValueMap &map)
+void paintCrossAtZero(QPainter &painter, const ValueMap &map, double scale)
 {
     if (map.x.min > 0 || map.x.max < 0 || map.y.min > 0 || map.y.max < 0)
         return;
     const QPointF zero(sharp(map.xAt(0)), sharp(map.yAt(0)));
+    const double half = CrossHalf * scale;
     painter.setPen(QPen(CrossColor, 1));
-    painter.drawLine(zero - QPointF(CrossHalf, 0), zero + QPointF(CrossHalf, 0));
-    painter.drawLine(zero - QPointF(0, CrossHalf), zero + QPointF(0, CrossHalf));
+    painter.drawLine(zero - QPointF(half, 0), zero + QPointF(half, 0));
+    painter.drawLine(zero - QPointF(0, half), zero + QPointF(0, half));
 }
 
 // The marks of the points that lie within the plot.
@@ -254,25 +260,27 @@ void paintMarks(QPainter &painter, const ValueMap &map, const QList<const XYSeri
 
 // The legend box, its entries one below the other: line sample and mark in
 // the symbol space, then the series name.
-void paintLegend(QPainter &painter, const QList<LegendEntry> &entries)
+void paintLegend(QPainter &painter, const QList<LegendEntry> &entries, double scale)
 {
     if (entries.isEmpty())
         return;
     painter.save();
-    const QRectF box(sharp(LegendBox.left()), sharp(LegendBox.top()), LegendBox.width(), LegendBox.height());
+    const QRectF legendBox(LegendBox.topLeft() * scale, LegendBox.size() * scale);
+    const double padding = LegendPadding * scale;
+    const QRectF box(sharp(legendBox.left()), sharp(legendBox.top()), legendBox.width(), legendBox.height());
     painter.setPen(QPen(Ink, 1));
     painter.setBrush(LegendBackground);
     painter.drawRect(box);
-    painter.setClipRect(LegendBox);
-    const QFont font = chartFont(true);
+    painter.setClipRect(legendBox);
+    const QFont font = chartFont(true, scale);
     const QFontMetricsF metrics(font);
     painter.setFont(font);
-    double top = LegendBox.top() + LegendPadding / 2;
+    double top = legendBox.top() + padding / 2;
     for (const LegendEntry &entry : entries) {
-        const double rowHeight = std::max<double>(metrics.height(), entry.pointSize) + 4;
+        const double rowHeight = std::max<double>(metrics.height(), entry.pointSize) + 4 * scale;
         const double middle = top + rowHeight / 2;
-        const double symbolLeft = LegendBox.left() + LegendPadding;
-        const double symbolRight = symbolLeft + LegendSymbolSpace - LegendPadding;
+        const double symbolLeft = legendBox.left() + padding;
+        const double symbolRight = symbolLeft + (LegendSymbolSpace - LegendPadding) * scale;
         if (entry.lineSample) {
             painter.setPen(QPen(entry.lineColor, 1, penStyleOf(entry.lineStyle)));
             painter.drawLine(QPointF(symbolLeft, middle), QPointF(symbolRight, middle));
@@ -283,8 +291,8 @@ void paintLegend(QPainter &painter, const QList<LegendEntry> &entries)
                      centre.x() + entry.pointSize / 2.0);
         }
         painter.setPen(Ink);
-        const double textLeft = LegendBox.left() + LegendPadding + LegendSymbolSpace;
-        const double textWidth = LegendBox.right() - LegendPadding - textLeft;
+        const double textLeft = legendBox.left() + padding + LegendSymbolSpace * scale;
+        const double textWidth = legendBox.right() - padding - textLeft;
         painter.drawText(QRectF(textLeft, top, textWidth, rowHeight),
                          Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, elided(metrics, entry.text, textWidth));
         top += rowHeight;
@@ -294,15 +302,16 @@ void paintLegend(QPainter &painter, const QList<LegendEntry> &entries)
 
 } // namespace
 
-QRectF plotArea(QSizeF size, const AxisScale &yScale)
+QRectF plotArea(QSizeF size, const AxisScale &yScale, double scale)
 {
-    const QFontMetricsF labelMetrics(chartFont(false));
+    const QFontMetricsF labelMetrics(chartFont(false, scale));
     double widestLabel = 0;
     for (const std::string &label : tickLabels(yScale))
         widestLabel = std::max(widestLabel, labelMetrics.horizontalAdvance(QString::fromStdString(label)));
-    const double left = std::max(LeftMargin, std::ceil(widestLabel + TickLength + LabelGap + 2));
-    return {left, TopMargin, std::max(1.0, size.width() - left - RightMargin),
-            std::max(1.0, size.height() - TopMargin - BottomMargin)};
+    const double left = std::max(LeftMargin * scale, std::ceil(widestLabel + (TickLength + LabelGap + 2) * scale));
+    const double top = TopMargin * scale;
+    return {left, top, std::max(1.0, size.width() - left - RightMargin * scale),
+            std::max(1.0, size.height() - top - BottomMargin * scale)};
 }
 
 void paintChart(QPainter &painter, const ChartContent &content, QSizeF size, bool background)
@@ -312,18 +321,18 @@ void paintChart(QPainter &painter, const ChartContent &content, QSizeF size, boo
     const QRectF area(QPointF(0, 0), size);
     if (background)
         painter.fillRect(area, Background);
-    const ValueMap map{plotArea(size, content.yScale), content.xScale, content.yScale};
+    const ValueMap map{plotArea(size, content.yScale, content.scale), content.xScale, content.yScale};
     const bool drawable = content.xScale.usable && content.yScale.usable;
 
     paintGrid(painter, map);
     if (drawable)
         paintLines(painter, map, content.series);
-    paintAxes(painter, map);
+    paintAxes(painter, map, content.scale);
     paintTexts(painter, map, content, area);
     if (drawable) {
-        paintCrossAtZero(painter, map);
+        paintCrossAtZero(painter, map, content.scale);
         paintMarks(painter, map, content.series);
     }
-    paintLegend(painter, content.legend);
+    paintLegend(painter, content.legend, content.scale);
     painter.restore();
 }

@@ -26,11 +26,15 @@ struct ChartContent {
     AxisScale yScale;
     QList<const XYSeries *> series; // in number order
     QList<LegendEntry> legend;      // in the order shown
+    // How much larger than the design font the chart's texts are: 1 at the
+    // program's own font.
+    double scale = 1;
 };
 
-// Where the plot area lies in a chart of this size. The left margin grows
-// when the vertical axis's labels need more room than it gives.
-QRectF plotArea(QSizeF size, const AxisScale &yScale);
+// Where the plot area lies in a chart of this size, with texts `scale` times
+// the design size. The left margin grows when the vertical axis's labels need
+// more room than it gives.
+QRectF plotArea(QSizeF size, const AxisScale &yScale, double scale);
 
 // Paints the chart into the rectangle (0, 0, size). With `background` false
 // the white background is left off, as on paper.

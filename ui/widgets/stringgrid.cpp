@@ -1,5 +1,7 @@
 #include "ui/widgets/stringgrid.h"
 
+#include "ui/fontscale.h"
+
 #include <QAbstractTableModel>
 #include <QApplication>
 #include <QClipboard>
@@ -10,6 +12,7 @@
 #include <QStyleOptionHeader>
 #include <QStyledItemDelegate>
 #include <array>
+#include <cmath>
 
 // The texts of the grid. The view shows columns 1..19 and data rows as its
 // items; the titles of those columns are the horizontal header, the label
@@ -159,25 +162,39 @@ StringGrid::StringGrid(QWidget *parent)
     // with an ellipsis: "-0.025" must stay readable in a 40-pixel column.
     setTextElideMode(Qt::ElideNone);
 
-    QHeaderView *titles = horizontalHeader();
-    titles->setSectionResizeMode(QHeaderView::Fixed);
-    titles->setMinimumSectionSize(1);
-    titles->setDefaultSectionSize(ColumnWidth);
-    titles->setDefaultAlignment(Qt::AlignCenter);
-    titles->setTextElideMode(Qt::ElideNone);
-    titles->setHighlightSections(false);
-    titles->setFixedHeight(TitleRowHeight);
-
-    QHeaderView *labels = verticalHeader();
-    labels->setSectionResizeMode(QHeaderView::Fixed);
-    labels->setMinimumSectionSize(1);
-    labels->setDefaultSectionSize(DataRowHeight);
-    labels->setDefaultAlignment(Qt::AlignCenter);
-    labels->setTextElideMode(Qt::ElideNone);
-    labels->setHighlightSections(false);
-    labels->setFixedWidth(ColumnWidth);
+    for (QHeaderView *header : {horizontalHeader(), verticalHeader()}) {
+        header->setSectionResizeMode(QHeaderView::Fixed);
+        header->setMinimumSectionSize(1);
+        header->setDefaultAlignment(Qt::AlignCenter);
+        header->setTextElideMode(Qt::ElideNone);
+        header->setHighlightSections(false);
+    }
+    fitToFont();
 
     corner_->show();
+}
+
+void StringGrid::fitToFont()
+{
+    const double scale = fontScale(this);
+    auto scaled = [scale](int pixels) { return static_cast<int>(std::lround(pixels * scale)); };
+    usualWidth_ = scaled(ColumnWidth);
+    // Setting the default size resizes every section to it.
+    horizontalHeader()->setDefaultSectionSize(usualWidth_);
+    horizontalHeader()->setFixedHeight(scaled(TitleRowHeight));
+    verticalHeader()->setDefaultSectionSize(scaled(DataRowHeight));
+    verticalHeader()->setFixedWidth(usualWidth_);
+    for (int col = 1; col < ColCount; ++col)
+        fitColumn(col);
+}
+
+void StringGrid::changeEvent(QEvent *event)
+{
+    QTableView::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        fitToFont();
+        updateGeometries();
+    }
 }
 
 void StringGrid::setTitle(int col, const QString &text)
@@ -214,20 +231,23 @@ int StringGrid::textWidth(int col, int gridRow) const
 
 void StringGrid::fitColumn(int col, const QString &text)
 {
-    QHeaderView *titles = horizontalHeader();
-    const int section = col - 1;
-    const int current = titles->sectionSize(section);
+    const int current = horizontalHeader()->sectionSize(col - 1);
     // A column of the usual width holds only texts that fit it: a new text
     // that fits too costs one measurement. Only a widened column, or one
     // about to widen, is measured in full.
     const QFontMetrics metrics = fontMetrics();
-    if (current == ColumnWidth && metrics.horizontalAdvance(text) + 2 * TextMargin <= ColumnWidth)
+    if (current == usualWidth_ && metrics.horizontalAdvance(text) + 2 * TextMargin <= usualWidth_)
         return;
-    int widest = ColumnWidth;
+    fitColumn(col);
+}
+
+void StringGrid::fitColumn(int col)
+{
+    int widest = usualWidth_;
     for (int gridRow = 0; gridRow < RowCount; ++gridRow)
         widest = std::max(widest, textWidth(col, gridRow));
-    if (widest != current)
-        titles->resizeSection(section, widest);
+    if (widest != horizontalHeader()->sectionSize(col - 1))
+        horizontalHeader()->resizeSection(col - 1, widest);
 }
 
 QString StringGrid::cell(int col, int dataRow) const
@@ -301,12 +321,12 @@ void StringGrid::keyPressEvent(QKeyEvent *event)
 int StringGrid::expandedLabelWidth() const
 {
     if (!autoExpand_)
-        return ColumnWidth;
+        return usualWidth_;
     int inner = width() - 2 * frameWidth();
     if (verticalScrollBar()->isVisible())
         inner -= verticalScrollBar()->width();
     const int free = inner - horizontalHeader()->length();
-    return std::max(ColumnWidth, free);
+    return std::max(usualWidth_, free);
 }
 
 void StringGrid::updateGeometries()

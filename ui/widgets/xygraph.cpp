@@ -1,5 +1,6 @@
 #include "ui/widgets/xygraph.h"
 
+#include "ui/fontscale.h"
 #include "ui/widgets/chartpainter.h"
 #include "ui/widgets/chartprint.h"
 
@@ -178,6 +179,7 @@ ChartContent XYGraph::content() const
     for (const auto &entry : series_)
         content.series << entry.second.get();
     content.legend = legendEntries();
+    content.scale = fontScale(this);
     return content;
 }
 

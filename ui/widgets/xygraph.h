@@ -6,7 +6,8 @@
 //
 // The chart's look is fixed here: horizontal axis 0 to 100, vertical axis
 // sized to the data, dotted silver gridlines, Arial 13-pixel fonts, the
-// legend box at (60, 50), 360 x 100.
+// legend box at (60, 50), 360 x 100. Under a font larger than the program's
+// own, the texts and the room around them grow with it (see fontscale.h).
 //
 // Assistive technology reads the chart as a whole: its name, and a
 // description that gives the titles, the legend and every point.
