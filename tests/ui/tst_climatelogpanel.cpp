@@ -351,6 +351,9 @@ void TestClimateLogPanel::render()
         }
         auto planner = makePlanner();
         QVERIFY(planner->readClimateLog(year));
+        // Placed first, so that its styles and fonts are set and its size
+        // hint is the whole window's; then shown unscrolled.
+        planner->placeBeside(nullptr);
         planner->resize(planner->sizeHint());
         planner->show();
         QVERIFY(QTest::qWaitForWindowExposed(planner.get()));
