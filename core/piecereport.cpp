@@ -2,6 +2,7 @@
 
 #include "core/csvfield.h"
 #include "core/numberformat.h"
+#include "core/plannerreport.h"
 #include "core/text.h"
 
 namespace piece {
@@ -67,6 +68,33 @@ std::string answerOf(const Part &part, const PartResult &result, LengthUnit unit
         const planner::PanelInGroove &panel = *result.panel;
         const std::string room = up(panel.clearancePerSide);
         const std::string &driest = seasonName(result, result.driest);
+        const std::string depth = length(panel.grooveDepth, unit);
+        const bool shrinks = !planner::shownAsZero(panel.shrinkPerSide, unit);
+        // A panel that never grows, or pulls out without shrinking, is
+        // told in the Movement Planner's words: no "Leave 0" or "shrinks 0".
+        if (panel.clearancePerSide <= 0) {
+            const std::string noRoom =
+                coreText("PlannerReport",
+                         "The panel never grows wider than it is made, so it needs no room at the groove bottoms");
+            if (panel.pullsOut && !shrinks)
+                return fillText(coreText("PlannerReport", "%1. Warning: its edges do not reach into the %2 groove; "
+                                                          "cut the groove deeper."),
+                                {noRoom, depth});
+            if (panel.pullsOut)
+                return fillText(coreText("PlannerReport", "%1. Warning: by %2 it shrinks %3 each side and pulls out "
+                                                          "of the %4 groove; cut the groove deeper."),
+                                {noRoom, driest, length(panel.shrinkPerSide, unit), depth});
+            return fillText(coreText("PlannerReport",
+                                     "%1; by %2 it shrinks %3 each side and each edge still sits %4 in the %5 groove."),
+                            {noRoom, driest, length(panel.shrinkPerSide, unit), down(panel.driestEngagement), depth});
+        }
+        if (panel.pullsOut && !shrinks)
+            return fillText(coreText("PlannerReport", "%1. Warning: its edges do not reach into the %2 groove; "
+                                                      "cut the groove deeper."),
+                            {fillText(coreText("PlannerReport", "Leave %1 at each groove bottom: the panel grows %1 "
+                                                                "each side by %2"),
+                                      {room, seasonName(result, result.mostHumid)}),
+                             depth});
         if (panel.pullsOut)
             return fillText(coreText("PieceReport",
                                      "Leave %1 at each groove bottom. Warning: by %2 it shrinks %3 each side and "
@@ -159,7 +187,8 @@ std::vector<std::string> describeClimate(const Piece &piece, const PieceResult &
     std::vector<std::string> lines{coreText("PieceReport", "Made at: ") +
                                    describeState(piece.madeAt, piece.celsius, emcOf(0))};
     for (std::size_t i = 0; i < piece.seasons.size(); ++i)
-        lines.push_back(piece.seasons[i].name + ": " + describeState(piece.seasons[i].state, piece.celsius, emcOf(i + 1)));
+        lines.push_back(piece.seasons[i].name + ": " +
+                        describeState(piece.seasons[i].state, piece.celsius, emcOf(i + 1)));
     return lines;
 }
 
@@ -176,13 +205,15 @@ std::vector<CutListLine> cutList(const Piece &piece, const PieceResult &result)
             line.species = coreText("PieceReport", "Glued-up");
             line.cut = "";
             for (std::size_t b = 0; b < part.boards.size(); ++b)
-                line.cut += (b == 0 ? "" : "; ") + speciesText(part.boards[b].species) + " " + part.boards[b].cut.name();
+                line.cut +=
+                    (b == 0 ? "" : "; ") + speciesText(part.boards[b].species) + " " + part.boards[b].cut.name();
         } else {
             line.species = speciesText(part.species);
             line.cut = part.cut.name();
         }
-        line.width = partResult.opening ? formatSafeLength(partResult.opening->cutWidth, piece.unit, FractionRounding::Down)
-                                        : length(partResult.width, piece.unit);
+        line.width = partResult.opening
+                         ? formatSafeLength(partResult.opening->cutWidth, piece.unit, FractionRounding::Down)
+                         : length(partResult.width, piece.unit);
         line.thickness = length(partResult.thickness, piece.unit);
         line.answer = answerOf(part, partResult, piece.unit);
         line.warnings = warningsOf(part, partResult);
@@ -225,7 +256,6 @@ ResultsTable resultsTable(const Piece &piece, const PieceResult &result)
     }
     return table;
 }
-
 
 std::string resultsCsv(const Piece &piece, const PieceResult &result)
 {

@@ -62,12 +62,6 @@ std::string seasonName(const std::string &name, const std::string &role)
     return lower.find(role) == std::string::npos ? fillText(coreText("PlannerReport", "%1 (%2)"), {name, role}) : name;
 }
 
-bool shownAsZero(float value, LengthUnit unit)
-{
-    const std::string digits = formatFixed(value, 1, unit == LengthUnit::Inches ? 3 : 2);
-    return digits.find_first_of("123456789") == std::string::npos;
-}
-
 void addDataTable(const Plan &plan, LengthUnit unit, Report &report)
 {
     const bool inches = unit == LengthUnit::Inches;
@@ -107,6 +101,12 @@ void addDataTable(const Plan &plan, LengthUnit unit, Report &report)
 }
 
 } // namespace
+
+bool shownAsZero(float value, LengthUnit unit)
+{
+    const std::string digits = formatFixed(value, 1, unit == LengthUnit::Inches ? 3 : 2);
+    return digits.find_first_of("123456789") == std::string::npos;
+}
 
 Report describePlan(const Plan &plan, const Board &board, const ReportNames &names, LengthUnit unit)
 {

@@ -63,6 +63,10 @@ struct Report {
     std::string humidity;
 };
 
+// Whether a length shows as nothing in `unit`'s decimals (0.000" or
+// 0.00 mm), as a change too small to name.
+bool shownAsZero(float value, LengthUnit unit);
+
 // The species, cut, board and made-at lines, the states table and the
 // seasonal swing. Lengths in `unit`.
 Report describePlan(const Plan &plan, const Board &board, const ReportNames &names, LengthUnit unit);

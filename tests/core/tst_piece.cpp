@@ -91,6 +91,8 @@ private slots:
     void safeAnswers_data();
     void safeAnswers();
     void cutListLines();
+    void panelAnswers_data();
+    void panelAnswers();
     void csv();
     void unitSwitch();
 };
@@ -448,6 +450,52 @@ void TestPiece::safeAnswers()
     const QString answer = QString::fromStdString(cutList(piece, evaluatePiece(piece)).at(0).answer);
     QVERIFY2(answer.contains(shown), qPrintable(answer));
     QVERIFY2(!answer.contains(unsafe), qPrintable(answer));
+}
+
+void TestPiece::panelAnswers_data()
+{
+    QTest::addColumn<float>("madeAt"); // the seasons are at 6 % and 12 %
+    QTest::addColumn<QString>("grooveDepth");
+    QTest::addColumn<QString>("starts");
+    QTest::addColumn<QString>("then");
+    // Made at 12 %, the most humid season: it never grows, and by 6 % it
+    // shrinks about 0.08" each side, well inside a 3/8" groove.
+    QTest::newRow("never grows") << 12.f << "3/8"
+                                 << "The panel never grows wider than it is made, so it needs no room at the groove "
+                                    "bottoms; by Winter it shrinks "
+                                 << "each edge still sits";
+    // The same panel in a 1/16" groove: its edges leave it by winter.
+    QTest::newRow("never grows, shrinks out") << 12.f << "1/16"
+                                              << "The panel never grows wider than it is made, so it needs no room "
+                                                 "at the groove bottoms. Warning: by Winter it shrinks "
+                                              << "pulls out of the 0.063\" (1/16\") groove";
+    // Made at 6 %, the driest: it only grows, from 6 % to 12 % about twice
+    // the 0.042373 each side it grows from 9 % (0.085", 5.4 64ths, up to
+    // 3/32), more than a 1/64" groove holds.
+    QTest::newRow("only grows, past its groove")
+        << 6.f << "1/64"
+        << "Leave 0.085\" (3/32\", rounded up) at each groove bottom: the panel grows 0.085\" (3/32\", rounded up) "
+           "each side by Summer. Warning: its edges do not reach into the 0.016\" (1/64\") groove"
+        << "cut the groove deeper.";
+}
+
+// No answer tells the user to leave nothing or that a panel shrinks by
+// nothing.
+void TestPiece::panelAnswers()
+{
+    QFETCH(float, madeAt);
+    QFETCH(QString, grooveDepth);
+    QFETCH(QString, starts);
+    QFETCH(QString, then);
+    Piece piece = testPiece(madeAt);
+    Role panel;
+    panel.kind = RoleKind::Panel;
+    panel.grooveDepth = grooveDepth.toStdString();
+    piece.parts.push_back(board("Panel", CutKind::Flatsawn, "10", "1/2", panel));
+    const QString answer = QString::fromStdString(cutList(piece, evaluatePiece(piece)).at(0).answer);
+    QVERIFY2(answer.startsWith(starts), qPrintable(answer));
+    QVERIFY2(answer.contains(then), qPrintable(answer));
+    QVERIFY2(!answer.contains("0.000\""), qPrintable(answer));
 }
 
 void TestPiece::cutListLines()
