@@ -4,6 +4,7 @@
 #include "core/text.h"
 #include "data/safefile.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -301,4 +302,20 @@ void IniFile::save() const
     // A file the reader would refuse as too large must never be written.
     if (content.size() > MaxFileSize || replaceFileContents(path_, content) != 0)
         throw failure;
+}
+
+std::string iniValue(std::string text, std::size_t limit)
+{
+    if (text.size() > limit) {
+        std::size_t end = limit;
+        while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+            --end;
+        text.resize(end);
+    }
+    std::replace_if(
+        text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }

@@ -8,6 +8,11 @@
 #include <string>
 #include <vector>
 
+// `text` as a value can hold it: one line (line ends become blanks), no
+// blanks at its ends (they would be trimmed when read), and at most `limit`
+// bytes of UTF-8, never cut inside a character.
+std::string iniValue(std::string text, std::size_t limit = std::string::npos);
+
 class IniFile {
 public:
     // The largest file that is read. A settings file of the program is well

@@ -30,30 +30,6 @@ const IntegerKey IntegerKeys[] = {
     {"Calculation", &MainWindowSettings::calculation, 0, 3},
 };
 
-// At most `limit` bytes of UTF-8 text, never cut inside a character.
-std::string cutToLength(std::string text, std::size_t limit)
-{
-    if (text.size() <= limit)
-        return text;
-    std::size_t end = limit;
-    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
-        --end;
-    text.resize(end);
-    return text;
-}
-
-// A value as the INI format can hold it: one line, no blanks at its ends
-// (they would be trimmed when read).
-std::string oneLine(std::string text)
-{
-    std::replace_if(
-        text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
-
 } // namespace
 
 MainWindowSettings loadMainWindowSettings(const std::string &path)
@@ -86,7 +62,7 @@ void saveMainWindowSettings(const std::string &path, const MainWindowSettings &s
     for (const auto &[key, field] : TextKeys) {
         const bool species = field == &MainWindowSettings::species;
         file.writeString(MainWindowSection, key,
-                         oneLine(species ? settings.*field : cutToLength(settings.*field, MaxMainWindowTextLength)));
+                         iniValue(settings.*field, species ? std::string::npos : MaxMainWindowTextLength));
     }
     file.save();
 }

@@ -43,31 +43,6 @@ std::string seasonKey(int number, const char *field)
     return "Season" + std::to_string(number) + field;
 }
 
-// At most `limit` bytes of UTF-8 text, never cut inside a character.
-std::string cutToLength(std::string text, std::size_t limit)
-{
-    if (text.size() <= limit)
-        return text;
-    std::size_t end = limit;
-    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
-        --end;
-    text.resize(end);
-    return text;
-}
-
-// A value as the INI format can hold it: one line, no blanks at its ends
-// (they would be trimmed when read), no longer than a field keeps.
-std::string oneLine(std::string text, std::size_t limit = MaxPlannerTextLength)
-{
-    text = cutToLength(std::move(text), limit);
-    std::replace_if(
-        text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
-
 } // namespace
 
 PlannerSettings plannerDefaults(bool celsius, const std::string &driestName, const std::string &mostHumidName)
@@ -133,13 +108,14 @@ void savePlannerSettings(const std::string &path, const PlannerSettings &setting
     IniFile file(path);
     for (const auto &[key, field] : PlannerKeys)
         file.writeString(PlannerSection, key,
-                         oneLine(settings.*field, field == &PlannerSettings::species ? MaxPlannerSpeciesLength
-                                                                                     : MaxPlannerTextLength));
+                         iniValue(settings.*field,
+                                  field == &PlannerSettings::species ? MaxPlannerSpeciesLength : MaxPlannerTextLength));
     const int count = std::min<int>(static_cast<int>(settings.seasons.size()), MaxPlannerSeasons);
     file.writeInteger(PlannerSection, "SeasonCount", count);
     for (int number = 1; number <= count; ++number)
         for (const auto &[key, field] : SeasonKeys)
-            file.writeString(PlannerSection, seasonKey(number, key),
-                             oneLine(settings.seasons[static_cast<std::size_t>(number - 1)].*field));
+            file.writeString(
+                PlannerSection, seasonKey(number, key),
+                iniValue(settings.seasons[static_cast<std::size_t>(number - 1)].*field, MaxPlannerTextLength));
     file.save();
 }
