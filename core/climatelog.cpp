@@ -2,14 +2,12 @@
 
 #include "core/climatelogbuilder.h"
 #include "core/climatelogtext.h"
+#include "core/plainfile.h"
 #include "core/text.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace climatelog {
 
@@ -33,36 +31,9 @@ void feedLines(std::string &data, LogBuilder &builder, int &number, bool atEnd)
     data.erase(0, std::min(start, data.size()));
 }
 
-// Closes a file descriptor when leaving the scope.
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    ~Descriptor()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    Descriptor(const Descriptor &) = delete;
-    Descriptor &operator=(const Descriptor &) = delete;
-    int get() const { return fd_; }
-
-private:
-    int fd_;
-};
-
 std::string cannotBeRead(int systemError)
 {
     return fillText(coreText("ClimateLog", "The file cannot be read: %1."), {std::strerror(systemError)});
-}
-
-// Up to `size` bytes read into `buffer`; -1 with errno set on failure.
-ssize_t readSome(int fd, char *buffer, std::size_t size)
-{
-    for (;;) {
-        const ssize_t got = ::read(fd, buffer, size);
-        if (got >= 0 || errno != EINTR)
-            return got;
-    }
 }
 
 } // namespace
@@ -72,27 +43,18 @@ ReadResult readLogFile(const std::string &path, const ReadOptions &options, cons
     ReadResult result;
     // Opened without waiting, so that a named pipe in the file's place cannot
     // stall the program; only a plain file is read.
-    const Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-    if (file.get() < 0) {
-        result.message = cannotBeRead(errno);
+    const OpenedFile file = openPlainFile(path);
+    if (file.descriptor.get() < 0 || file.error == EISDIR) {
+        result.message = cannotBeRead(file.error);
         return result;
     }
-    struct stat info {};
-    if (::fstat(file.get(), &info) != 0) {
-        result.message = cannotBeRead(errno);
-        return result;
-    }
-    if (S_ISDIR(info.st_mode)) {
-        result.message = cannotBeRead(EISDIR);
-        return result;
-    }
-    if (!S_ISREG(info.st_mode)) {
+    if (!file.plain) {
         result.message = coreText("ClimateLog", "The file cannot be read: it is not a plain file.");
         return result;
     }
     // A size of 0 may still have content (a file of /proc): it is read to its
     // end all the same, and only then called empty.
-    const auto size = static_cast<std::int64_t>(info.st_size);
+    const std::int64_t size = file.size;
     const std::string tooLarge =
         coreText("ClimateLog", "The file is larger than 1 GB, more than a log of years of readings.");
     if (size > LargestFile) {
@@ -109,7 +71,7 @@ ReadResult readLogFile(const std::string &path, const ReadOptions &options, cons
     while (!builder.hopeless()) {
         const std::size_t kept = data.size();
         data.resize(kept + chunkSize);
-        const ssize_t got = readSome(file.get(), data.data() + kept, chunkSize);
+        const ssize_t got = readSome(file.descriptor.get(), data.data() + kept, chunkSize);
         if (got < 0) {
             result.message = cannotBeRead(errno);
             return result;

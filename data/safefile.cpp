@@ -1,5 +1,7 @@
 #include "data/safefile.h"
 
+#include "core/plainfile.h"
+
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -13,29 +15,6 @@
 
 namespace {
 
-// Closes a file descriptor when leaving the scope.
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    ~Descriptor()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    Descriptor(const Descriptor &) = delete;
-    Descriptor &operator=(const Descriptor &) = delete;
-    int get() const { return fd_; }
-    // Closes now; returns 0 or the errno of the close.
-    int close()
-    {
-        const int fd = fd_;
-        fd_ = -1;
-        return ::close(fd) == 0 ? 0 : errno;
-    }
-
-private:
-    int fd_;
-};
 
 std::string directoryOf(const std::string &path)
 {
@@ -114,37 +93,29 @@ WholeFile readWholeFile(const std::string &path, std::size_t limit)
         file.systemError = EINVAL;
         return file;
     }
-    // Non-blocking, so that a pipe put in the file's place cannot stall the
-    // program; anything but a regular file is refused below.
-    const Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-    if (fd.get() < 0) {
-        file.systemError = errno;
-        file.status = errno == ENOENT || errno == ENOTDIR ? WholeFile::Status::Missing : WholeFile::Status::Failed;
+    // Opened without waiting; anything but a plain file is refused.
+    const OpenedFile opened = openPlainFile(path);
+    if (opened.descriptor.get() < 0) {
+        file.systemError = opened.error;
+        file.status = opened.error == ENOENT || opened.error == ENOTDIR ? WholeFile::Status::Missing
+                                                                         : WholeFile::Status::Failed;
         return file;
     }
-    struct stat info {};
-    if (::fstat(fd.get(), &info) != 0) {
-        file.systemError = errno;
-        file.status = WholeFile::Status::Failed;
-        return file;
-    }
-    if (!S_ISREG(info.st_mode)) {
-        file.systemError = S_ISDIR(info.st_mode) ? EISDIR : EACCES;
+    if (!opened.plain) {
+        file.systemError = opened.error ? opened.error : EACCES;
         file.status = WholeFile::Status::NotRegular;
         return file;
     }
-    if (static_cast<unsigned long long>(info.st_size) > limit) {
+    if (static_cast<unsigned long long>(opened.size) > limit) {
         file.systemError = EFBIG;
         file.status = WholeFile::Status::TooLarge;
         return file;
     }
     file.status = WholeFile::Status::Read;
-    file.content.reserve(static_cast<std::size_t>(info.st_size));
+    file.content.reserve(static_cast<std::size_t>(opened.size));
     char buffer[65536];
     for (;;) {
-        const ssize_t got = ::read(fd.get(), buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR)
-            continue;
+        const ssize_t got = readSome(opened.descriptor.get(), buffer, sizeof buffer);
         if (got < 0) {
             file.systemError = errno;
             file.status = WholeFile::Status::Failed;
@@ -188,7 +159,7 @@ int replaceFileContents(const std::string &path, const std::string &content)
         return S_ISDIR(old.st_mode) ? EISDIR : EACCES;
 
     std::string temporary;
-    Descriptor fd(createTemporaryBeside(target, temporary));
+    FileDescriptor fd(createTemporaryBeside(target, temporary));
     if (fd.get() < 0)
         return errno;
     int error = writeAll(fd.get(), content);
@@ -207,7 +178,7 @@ int replaceFileContents(const std::string &path, const std::string &content)
     }
     // Make the rename itself durable; the new contents are in place already,
     // so a failure here is not worth an error.
-    const Descriptor directory(::open(directoryOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const FileDescriptor directory(::open(directoryOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (directory.get() >= 0)
         ::fsync(directory.get());
     return 0;
